@@ -1,0 +1,49 @@
+# Shared build settings and the two helpers that every subsystem folder uses.
+
+add_library(kestrow_warnings INTERFACE)
+target_compile_options(kestrow_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+  -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(KESTROW_WERROR)
+  target_compile_options(kestrow_warnings INTERFACE -Werror)
+endif()
+
+# kestrow_subsystem(<folder> [DEPENDS <targets>...])
+# Builds every source file of src/<folder> into the static library
+# kestrow_<folder>. New files are picked up without editing a list.
+function(kestrow_subsystem folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
+    "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h")
+  set(target kestrow_${folder})
+  if(NOT sources)
+    # A subsystem whose sources have not been written yet still takes its
+    # place in the link order.
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
+    return()
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE kestrow_warnings)
+endfunction()
+
+# kestrow_test_suite(<label> LIBS <targets>...)
+# One GoogleTest executable per subsystem from tests/<label>/*.cpp; every
+# test carries the CTest label of its folder so `ctest -L <label>` runs it.
+function(kestrow_test_suite label)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/${label}/*.cpp"
+    "${CMAKE_CURRENT_SOURCE_DIR}/${label}/*.h")
+  set(target ${label}_tests)
+  add_executable(${target} ${sources})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} kestrow_test_support GTest::gtest kestrow_warnings)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
