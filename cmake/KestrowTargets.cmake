@@ -19,12 +19,12 @@ function(kestrow_subsystem folder)
   set(target kestrow_${folder})
   if(NOT sources)
     # A subsystem whose sources have not been written yet still takes its
-    # place in the link order.
-    add_library(${target} INTERFACE)
-    target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
-    return()
+    # place in the link order, as an empty library.
+    set(sources "${CMAKE_CURRENT_BINARY_DIR}/${folder}_empty.cpp")
+    file(WRITE "${sources}" "")
   endif()
   add_library(${target} STATIC ${sources})
+  set_target_properties(${target} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
   target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE kestrow_warnings)
 endfunction()
@@ -37,6 +37,9 @@ function(kestrow_test_suite label)
   file(GLOB sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/${label}/*.cpp"
     "${CMAKE_CURRENT_SOURCE_DIR}/${label}/*.h")
+  if(NOT sources)
+    return()
+  endif()
   set(target ${label}_tests)
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")

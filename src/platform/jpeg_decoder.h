@@ -1,0 +1,33 @@
+#pragma once
+
+// JPEG decoding with libjpeg, with the decompressor's scale and speed options. A damaged,
+// truncated or foreign file is an error result with a clear text; it never ends the program.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <string>
+
+struct TJpegDecodeOptions {
+    // The picture is decoded at 1/ScaleDenominator of its size: 1, 2, 4 or 8.
+    int ScaleDenominator = 1;
+    // Fast integer DCT and no fancy upsampling: quicker, slightly rougher. The default is the best
+    // quality the decoder offers.
+    bool Fast = false;
+};
+
+struct TJpegDecodeResult {
+    // The picture in QImage::Format_RGB32; a null image on failure.
+    QImage Image;
+    // Empty on success, else what went wrong.
+    std::string Error;
+
+    bool Ok() const { return Error.empty() && !Image.isNull(); }
+};
+
+TJpegDecodeResult fnDecodeJpeg(const QByteArray& data, const TJpegDecodeOptions& options = {});
+TJpegDecodeResult fnDecodeJpegFile(const QString& path, const TJpegDecodeOptions& options = {});
+
+// Pictures above this many pixels are refused instead of decoded (a 256 MB picture in memory),
+// which keeps a hostile file from exhausting memory.
+inline constexpr long long kJpegMaxPixels = 64LL * 1024 * 1024;

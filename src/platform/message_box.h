@@ -1,0 +1,60 @@
+#pragma once
+
+// The one door every message box of the program goes through. The routines of the program
+// (`fnShowInfoMessage`, `fnRequireFile` and the rest, declared in foundation/files.h) build a
+// request and hand it to the current presenter. The default presenter shows a modal QMessageBox;
+// tests and headless tools install their own presenter, which records the request and answers
+// at once instead of blocking.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The kind decides the icon of the box.
+enum class TMessageKind { Information, Warning, Error, Confirmation };
+
+// The sets of buttons a box can offer.
+enum class TMessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+
+// The button the player pressed. Closing a box without a button counts as Cancel, or as No in a
+// box without a Cancel button, or as Ok in a box that has only Ok.
+enum class TMessageResult { Ok, Cancel, Yes, No };
+
+struct TMessageRequest {
+    TMessageKind Kind = TMessageKind::Information;
+    // An empty caption shows the application's name.
+    std::string Caption;
+    // Single-byte (Latin-1) text; CR, LF and CR LF all end a line.
+    std::string Text;
+    TMessageButtons Buttons = TMessageButtons::Ok;
+};
+
+using TMessagePresenter = std::function<TMessageResult(const TMessageRequest&)>;
+
+// Installs a presenter; an empty function brings the default QMessageBox back.
+void setMessagePresenter(TMessagePresenter presenter);
+
+// Shows one box through the current presenter and gives the button pressed.
+TMessageResult fnShowMessageBox(const TMessageRequest& request);
+
+// The system's alert sound. The type is accepted for the callers' sake; there is one sound here.
+void fnMessageBeep(int soundType);
+
+// Records every box shown while it lives and answers each with a fixed button; the presenter that
+// was installed before comes back when it goes. Meant for tests and headless tools.
+class TScopedMessageRecorder {
+public:
+    explicit TScopedMessageRecorder(TMessageResult answer = TMessageResult::Ok);
+    ~TScopedMessageRecorder();
+    TScopedMessageRecorder(const TScopedMessageRecorder&) = delete;
+    TScopedMessageRecorder& operator=(const TScopedMessageRecorder&) = delete;
+
+    const std::vector<TMessageRequest>& Messages() const { return mMessages; }
+    // The texts of the boxes shown, in order.
+    std::vector<std::string> Texts() const;
+    void Clear() { mMessages.clear(); }
+
+private:
+    TMessagePresenter mPrevious;
+    std::vector<TMessageRequest> mMessages;
+};

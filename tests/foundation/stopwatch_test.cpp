@@ -1,0 +1,71 @@
+#include "foundation/stopwatch.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// Only lower bounds and ordering are checked: how long a wait overshoots depends on the machine.
+
+TEST(Stopwatch, ElapsedTimeNeverGoesBack)
+{
+    C_TCounter counter;
+    counter.Start();
+    std::int64_t previous = counter.ElapsedMicroseconds();
+    EXPECT_GE(previous, 0);
+    for (int i = 0; i < 10000; ++i) {
+        const std::int64_t now = counter.ElapsedMicroseconds();
+        ASSERT_GE(now, previous);
+        previous = now;
+    }
+}
+
+TEST(Stopwatch, WaitMicrosecondsCountsFromTheLastStart)
+{
+    C_TCounter counter;
+    counter.Start();
+    counter.WaitMicroseconds(1000);
+    const std::int64_t afterFirstWait = counter.ElapsedMicroseconds();
+    EXPECT_GE(afterFirstWait, 1000);
+
+    // Without a new start the time has already passed; a restart measures afresh.
+    counter.WaitMicroseconds(1000);
+    counter.WaitMicroseconds(-5);
+    counter.Start();
+    counter.WaitMicroseconds(500);
+    EXPECT_GE(counter.ElapsedMicroseconds(), 500);
+}
+
+TEST(Stopwatch, BusyWaitLastsAtLeastItsTimeAndLetsNoEventThrough)
+{
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&delivered] { delivered = true; }, Qt::QueuedConnection);
+
+    fnWaitMs(0);
+    fnWaitMs(-5);
+    C_TCounter counter;
+    counter.Start();
+    fnWaitMs(3);
+    EXPECT_GE(counter.ElapsedMicroseconds(), 3000);
+    EXPECT_FALSE(delivered);
+
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delivered);
+}
+
+TEST(Stopwatch, PumpingWaitDeliversPendingEventsEvenForNoTime)
+{
+    for (int ms : {0, -5, 2}) {
+        SCOPED_TRACE(ms);
+        bool delivered = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&delivered] { delivered = true; }, Qt::QueuedConnection);
+        C_TCounter counter;
+        counter.Start();
+        fnWaitProcessMessages(ms);
+        EXPECT_TRUE(delivered);
+        EXPECT_GE(counter.ElapsedMicroseconds(), 1000 * std::max(ms, 0));
+    }
+}
