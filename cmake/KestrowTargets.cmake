@@ -22,6 +22,7 @@ function(kestrow_subsystem folder)
     # place in the link order, as an empty library.
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/${folder}_empty.cpp")
     file(WRITE "${sources}" "")
+    set_source_files_properties("${sources}" PROPERTIES SKIP_AUTOGEN ON)
   endif()
   add_library(${target} STATIC ${sources})
   set_target_properties(${target} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)

@@ -251,7 +251,10 @@ std::string fnFormatFixed(int width, int decimals, long double value)
     const int minus = Pos("-", raw);
     if (minus == 0)
         return filled;
-    return "-" + Copy(filled, 1, minus - 1) + Copy(filled, minus + 1);
+    std::string result(1, '-');
+    result += Copy(filled, 1, minus - 1);
+    result += Copy(filled, minus + 1);
+    return result;
 }
 
 std::string fnZeroPad(std::int64_t value, int width)
