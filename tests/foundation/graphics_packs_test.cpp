@@ -6,10 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "support/test_bundles.h"
 
 #include <map>
 
@@ -47,26 +48,8 @@ protected:
     // Writes the module `name` holding the files (paths like "BITMAP/b_ca01.bmp").
     void writeModule(const QString& name, const std::map<QString, QByteArray>& files) const
     {
-        const QDir source(QDir(mRoot.path()).filePath("src_" + name));
-        QDir().mkpath(source.path());
-        QByteArray qrc = "<RCC><qresource>\n";
-        for (const auto& [path, bytes] : files) {
-            QDir().mkpath(QFileInfo(source.filePath(path)).absolutePath());
-            QFile file(source.filePath(path));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-            qrc += "<file>" + path.toUtf8() + "</file>\n";
-        }
-        QFile list(source.filePath("bundle.qrc"));
-        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-        list.write(qrc + "</qresource></RCC>\n");
-        list.close();
-        QProcess rcc;
-        rcc.setWorkingDirectory(source.path());
-        rcc.start(KESTROW_RCC_EXECUTABLE,
-            {"--binary", "bundle.qrc", "-o", QDir(mRoot.path()).filePath("plus/" + name)});
-        ASSERT_TRUE(rcc.waitForFinished(30000));
-        ASSERT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().toStdString();
+        ASSERT_TRUE(fnMakeTestBundle(
+            mRoot.path(), QDir(mRoot.path()).filePath("plus/" + name), {files.begin(), files.end()}));
     }
 
     QTemporaryDir mRoot;

@@ -6,9 +6,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/test_bundles.h"
 
 namespace {
 
@@ -35,27 +36,12 @@ void writeFile(const QString& path, const QByteArray& data)
     file.write(data);
 }
 
-// Builds a bundle at test time from (path inside the bundle, content) pairs.
+// Builds a bundle named `name` in `dir` from (path inside the bundle, content) pairs.
 QString makeBundle(
     const QTemporaryDir& dir, const QString& name, const std::vector<std::pair<QString, QByteArray>>& entries)
 {
-    const QString source = dir.filePath(name + QStringLiteral(".src"));
-    QString qrc = QStringLiteral("<RCC><qresource prefix=\"/\">\n");
-    for (const auto& [path, data] : entries) {
-        const QString file = source + QLatin1Char('/') + path;
-        QDir().mkpath(QFileInfo(file).path());
-        writeFile(file, data);
-        qrc += QStringLiteral("<file alias=\"%1\">%2</file>\n").arg(path, file);
-    }
-    qrc += QStringLiteral("</qresource></RCC>\n");
-    const QString qrcFile = dir.filePath(name + QStringLiteral(".qrc"));
-    writeFile(qrcFile, qrc.toUtf8());
     const QString output = dir.filePath(name);
-    QProcess rcc;
-    rcc.start(QStringLiteral(KESTROW_RCC_EXECUTABLE),
-        {QStringLiteral("--binary"), QStringLiteral("--output"), output, qrcFile});
-    EXPECT_TRUE(rcc.waitForFinished(30000));
-    EXPECT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().toStdString();
+    fnMakeTestBundle(dir.path(), output, entries);
     return output;
 }
 

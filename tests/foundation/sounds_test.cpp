@@ -8,10 +8,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "support/test_bundles.h"
 
 #include <cstdint>
 
@@ -98,32 +99,13 @@ protected:
     {
         sFolder = new QTemporaryDir;
         const QDir root(sFolder->path());
-        root.mkpath(QStringLiteral("src/WAVE"));
-        const std::pair<const char*, QByteArray> files[] = {
-            {"card_up.wav", waveOf("card_up")},
-            {"Shuffle.wav", waveOf("shuffle")},
-            {"New.wav", waveOf("new")},
-            {"broken.wav", QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20)},
-        };
-        QByteArray qrc = "<RCC><qresource>\n";
-        for (const auto& [name, bytes] : files) {
-            QFile file(root.filePath(QStringLiteral("src/WAVE/") + name));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-            qrc += QByteArray("<file>WAVE/") + name + "</file>\n";
-        }
-        qrc += "</qresource></RCC>\n";
-        QFile list(root.filePath(QStringLiteral("src/sounds.qrc")));
-        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-        list.write(qrc);
-        list.close();
-        QProcess rcc;
-        rcc.setWorkingDirectory(root.filePath(QStringLiteral("src")));
-        rcc.start(QStringLiteral(KESTROW_RCC_EXECUTABLE),
-            {QStringLiteral("--binary"), QStringLiteral("sounds.qrc"), QStringLiteral("-o"),
-                root.filePath(QStringLiteral("QEL.RGF"))});
-        ASSERT_TRUE(rcc.waitForFinished(30000));
-        ASSERT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().toStdString();
+        ASSERT_TRUE(fnMakeTestBundle(root.path(), root.filePath(QStringLiteral("QEL.RGF")),
+            {
+                {QStringLiteral("WAVE/card_up.wav"), waveOf("card_up")},
+                {QStringLiteral("WAVE/Shuffle.wav"), waveOf("shuffle")},
+                {QStringLiteral("WAVE/New.wav"), waveOf("new")},
+                {QStringLiteral("WAVE/broken.wav"), QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20)},
+            }));
     }
 
     static void TearDownTestSuite()
