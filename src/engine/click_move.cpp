@@ -1,0 +1,99 @@
+#include "engine/move_validity.h"
+
+#include "engine/auto_move.h"
+#include "engine/cards_table.h"
+#include "engine/game_end.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_reading.h"
+#include "foundation/program_state.h"
+#include "foundation/text_routines.h"
+#include "interaction/grid_columns.h"
+#include "platform/one_based.h"
+
+#include <string>
+
+namespace {
+
+// Game 126 never moves a clicked card, and a face-down card moves only in game 120.
+bool clickMayMoveCard(int card)
+{
+    const int id = gGameRules[57];
+    return id != 126 && (id == 120 || !fnIsCardFaceDown(card));
+}
+
+bool tableauCardEligible(int card, bool takeCheck, bool& singleCard)
+{
+    if (gGameRules[14] == 0)
+        return false;
+    const int id = gGameRules[57];
+    const int location = fnLocateCard(card);
+    bool eligible = false;
+    if (id == 97 || !takeCheck) {
+        eligible = true;
+    } else if (fnIsTableauLocation(location) && fnPileTopCode(gFilaPiles.line(location - 1)) == card) {
+        // A face-down top card got this far only in game 120, which moves it as it is.
+        eligible = true;
+    } else if (fnCanTakeRun(card, false, true)) {
+        eligible = true;
+        const int fanStyle = gGameRules[3];
+        if (fanStyle != 9 && fanStyle != 12)
+            singleCard = false;
+    }
+    if (eligible && gGameRules[27] > 0 && gGameRules[28] > 0)
+        eligible = fnIsColumnEmptyBelow("Fila" + fnZeroPad(location, 2));
+    return eligible;
+}
+
+} // namespace
+
+TClickMovePlan fnPlanClickMove(bool doubleClick, int card, std::string_view pileName, bool takeCheck)
+{
+    TClickMovePlan plan;
+    if (!clickMayMoveCard(card))
+        return plan;
+
+    if (pileName == "Mazzo_Vis") {
+        plan.Eligible = true;
+    } else if (Copy(pileName, 1, 4) == "Dest") {
+        const int cards = fnPileSlotCount(gDestPiles.line(fnPileNumberInName(pileName, 4) - 1));
+        plan.Eligible = gGameRules[19] == 1 || (gGameRules[19] == 2 && cards >= 2);
+    } else if (Copy(pileName, 1, 4) == "Fila") {
+        plan.Eligible = tableauCardEligible(card, takeCheck, plan.SingleCard);
+    } else if (Copy(pileName, 1, 6) == "Appogg") {
+        plan.Eligible
+            = (fnIsTopCardOfTableauOrReserve(card) && !fnIsCardFaceDown(card)) || gGameRules[15] == -11;
+    }
+
+    if (gMainGame) {
+        plan.ToFoundations
+            = doubleClick ? gMainGame->DoubleClick_To_Foundations : gMainGame->RightClick_To_Foundations;
+        plan.ToTableaus
+            = doubleClick ? gMainGame->DoubleClick_To_Tableaus : gMainGame->RightClick_To_Tableaus;
+    }
+    if (gGameRules[39] == 1) {
+        plan.ToFoundations = true;
+        plan.ToTableaus = true;
+    }
+    if (gGameRules[57] == 137)
+        plan.ToFoundations = false;
+    return plan;
+}
+
+bool fnDropCardOnPile(bool doubleClick, bool rightClick, int left, int top, int right, int bottom, int card,
+    std::string_view pileName, bool toReserves, bool takeCheck)
+{
+    if (!clickMayMoveCard(card) || (!doubleClick && !rightClick))
+        return false;
+    const TClickMovePlan plan = fnPlanClickMove(doubleClick, card, pileName, takeCheck);
+    if (doubleClick)
+        fnSetFlag(kFlagDoubleClickPending, true);
+    if (!plan.Eligible || (!plan.ToFoundations && !plan.ToTableaus))
+        return false;
+
+    const bool moved = fnAutoMoveCard(card, left, top, right, bottom, true, plan.SingleCard, false,
+        plan.ToTableaus, toReserves, plan.ToFoundations);
+    if (fnGetFlag(kFlagGameWon))
+        fnEndGame();
+    return moved;
+}

@@ -1,0 +1,3 @@
+#include "engine/game_rules.h"
+
+TGameRules gGameRules;

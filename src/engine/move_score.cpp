@@ -1,0 +1,41 @@
+#include "engine/move_score.h"
+
+#include "engine/game_rules.h"
+#include "engine/score_caption.h"
+#include "foundation/settings_store.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+constexpr int kPointsPerCard = 5;
+
+// The stored score; a field that does not hold a number counts as 0.
+int storedScore()
+{
+    const std::string text = fnGetSetting(TSettingsStore::Score);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? value : 0;
+}
+
+bool keepsOwnScore(int gameId)
+{
+    return gameId == 9 || gameId == 59 || gameId == 76 || gameId == 77;
+}
+
+} // namespace
+
+void fnScoreAfterMove(int count)
+{
+    if (keepsOwnScore(gGameRules[57]))
+        return;
+    int score = storedScore();
+    if (fnGetSetting(TSettingsStore::ScoringType) == "01")
+        score += kPointsPerCard * count;
+    const std::string text = std::to_string(score);
+    fnShowScore(text);
+    fnSetSetting(TSettingsStore::Score, text);
+}

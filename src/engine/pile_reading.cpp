@@ -1,0 +1,52 @@
+#include "engine/pile_reading.h"
+
+#include "engine/game_rules.h"
+#include "engine/pile_model.h"
+
+#include <algorithm>
+
+int fnFoundationPilesInPlay()
+{
+    return std::clamp(gGameRules[386], 0, kFoundationPileCount);
+}
+
+int fnTableauPilesInPlay()
+{
+    return std::clamp(gGameRules[387], 0, kTableauPileCount);
+}
+
+int fnReservePilesInPlay()
+{
+    return std::clamp(gGameRules[388], 0, kReservePileCount);
+}
+
+int fnPileBottomCode(std::string_view line)
+{
+    return line.size() < 3 ? 0 : std::max(fnPileSlotCode(line, 0), 0);
+}
+
+int fnPileTopCode(std::string_view line)
+{
+    const int slotTotal = fnPileSlotCount(line);
+    return slotTotal == 0 ? 0 : std::max(fnPileSlotCode(line, slotTotal - 1), 0);
+}
+
+int fnPileCardCount(std::string_view line)
+{
+    int cards = 0;
+    for (int k = 0; k < fnPileSlotCount(line); ++k) {
+        if (fnPileSlotCode(line, k) > 0)
+            ++cards;
+    }
+    return cards;
+}
+
+bool fnIsTableauLocation(int location)
+{
+    return location >= 1 && location <= kTableauPileCount;
+}
+
+bool fnIsReserveLocation(int location)
+{
+    return location <= -21 && location >= -20 - kReservePileCount;
+}

@@ -1,0 +1,23 @@
+#include "engine/score_caption.h"
+
+#include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
+
+#include <charconv>
+
+std::string gScoreCaption;
+
+void fnShowScore(std::string_view text)
+{
+    gScoreCaption = "Score:  ";
+    gScoreCaption += text;
+}
+
+int fnReadStoredScore()
+{
+    const std::string text = fnTrimLeft(fnGetSetting(TSettingsStore::Score));
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? value : 0;
+}

@@ -1,0 +1,3 @@
+#include "engine/table_notes.h"
+
+void fnShowJokerCaption() { }

@@ -1,0 +1,38 @@
+#include "interaction/grid_columns.h"
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kHalfOf144 = 16;
+
+} // namespace
+
+bool fnIsColumnEmptyBelow(std::string_view pileName)
+{
+    const int rows = gGameRules[27];
+    const int columns = gGameRules[28];
+    if (rows <= 0 || columns <= 0)
+        return true;
+    const int pile = fnPileNumberInName(pileName, 4) - 1;
+    int end = std::min(rows * columns, kTableauPileCount);
+
+    if (gGameRules[57] == 144) {
+        const int mode = gMainGame ? gMainGame->GameValue1 : 0;
+        const bool firstHalf = pile < kHalfOf144;
+        if (mode == 0 || (mode == 1 && firstHalf) || (mode == 2 && !firstHalf))
+            return true;
+        end = std::min(end, firstHalf ? kHalfOf144 : 2 * kHalfOf144);
+    }
+    if (pile < 0)
+        return true;
+    for (int below = pile + columns; below < end; below += columns) {
+        if (!gFilaPiles.line(below).empty())
+            return false;
+    }
+    return true;
+}

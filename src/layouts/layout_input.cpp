@@ -1,0 +1,148 @@
+#include "layouts/layout_input.h"
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_model.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
+#include "layouts/exact_arithmetic.h"
+#include "layouts/layouts.h"
+#include "rendering/pile_drawing.h"
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+// The game object's spacings and the pile contents the bounding box needs. Without a game object (a
+// headless tool before the start-up) the spacings stay 0.
+void gatherGameState(TLayoutInput& in)
+{
+    // A tableau pile's top card counts at the pile's own X (TableauTopCardOffsetX stays 0): where the
+    // top card of a sideways fan lies needs the per-card fan positions, which the layouts do not have.
+    for (int i = 0; i < kTableauPiles; ++i)
+        in.TableauSlotCount[static_cast<std::size_t>(i)] = fnPileSlotCount(gFilaPiles.line(i));
+    if (!gMainGame)
+        return;
+    const TMainGame& game = *gMainGame;
+    // The spacings under the names the game object gives them: the face-up steps of the horizontal
+    // and vertical fans, the face-down vertical step, the step of the small rightward fan, the gap
+    // of side-by-side piles and the gap between the slots of a row pile.
+    in.FanStepX = game.FanUpX;
+    in.FanStepY = game.FanUpY;
+    in.FanStepYDown = game.FanDownY;
+    in.FanStepAlt = game.FanHorizUpStep;
+    in.RowCardGap = game.WasteFanStep;
+    in.SlotGap = game.HorizCardSpacing;
+    in.GridGapX = game.GridGapX;
+    in.GridGapY = game.GridGapY;
+    in.ShadowSize = game.ShadowSize;
+    // Half of what the selection frame is wider than a card; no frame image, no margin.
+    if (!game.SelectionOverlay.isNull())
+        in.SelectionOverlayMargin = fnTruncDiv(game.SelectionOverlay.width() - in.CardWidth, 2);
+    for (int i = 0; i < kReservePiles; ++i) {
+        const int bottom = fnPileBottom("Appogg" + std::to_string(i + 1));
+        in.ReserveFanDepth[static_cast<std::size_t>(i)] = bottom - game.GetReserveY(i) - in.CardHeight;
+    }
+}
+
+} // namespace
+
+int fnLayoutGridColumnCount(const TGameRules& rules, int formWidth, int cardWidth, int gridGapX)
+{
+    if (rules[57] == 112)
+        return 11;
+    if (rules[45] == -1)
+        return fnTruncDiv(formWidth - 16, cardWidth + gridGapX);
+    return rules[45];
+}
+
+std::string fnMakeLayoutCode(int row, int number)
+{
+    const std::string rowText = std::to_string(row);
+    if (number < 0 || number > 999)
+        return rowText.substr(0, 1) + "???";
+    return rowText.substr(0, 1) + fnZeroPad(number, 3);
+}
+
+TLayoutInput fnGatherLayoutInput(const TLayoutWindow& window)
+{
+    TLayoutInput in;
+    in.Rules = gGameRules;
+    const TGameRules& rules = in.Rules;
+    in.StockGroupCode = fnMakeLayoutCode(rules[375], rules[374]);
+    in.FoundationCode = fnMakeLayoutCode(rules[377], rules[376]);
+    in.TableauCode = fnMakeLayoutCode(rules[379], rules[378]);
+    in.ReserveCode = fnMakeLayoutCode(rules[382], rules[381]);
+    in.FifthGroupCode = fnMakeLayoutCode(rules[384], rules[383]);
+    in.StockGroupCount = rules[385];
+    in.FoundationCount = rules[386];
+    in.TableauCount = rules[387];
+    in.ReserveCount = rules[388];
+    in.FifthGroupCount = rules[389];
+
+    in.AreaWidth = window.ClientWidth - (window.ScrollBarVisible ? window.ScrollBarWidth : 0);
+    in.FormHeight = window.FormHeight;
+    in.AreaBottom = window.StatusBarShown ? window.StatusBarTop : window.ClientHeight - 1;
+    in.StatusBarHeight = window.StatusBarShown ? window.StatusBarHeight : 0;
+    in.AreaTop = window.TableAreaTop;
+    in.AreaLeft = 0;
+    in.FormWidth = window.FormWidth;
+    in.ClientWidth = window.ClientWidth;
+    in.ClientHeight = window.ClientHeight;
+    in.ScrollPosition = window.ScrollPosition;
+    in.ScreenWidth = window.ScreenWidth;
+    in.ScreenHeight = window.ScreenHeight;
+    in.CaptionLineHeight = window.CaptionLineHeight;
+
+    in.CardWidth = gCardWidth;
+    in.CardHeight = gCardHeight;
+    const std::string letter = fnGetSetting(TSettingsStore::CardSizeLetter);
+    in.CardSizeLetter = letter.empty() ? ' ' : letter.front();
+    gatherGameState(in);
+    in.GridColumnCount = fnLayoutGridColumnCount(rules, in.FormWidth, in.CardWidth, in.GridGapX);
+    return in;
+}
+
+void fnApplyLayoutResult(const TLayoutResult& result)
+{
+    const TPilePositions& p = result.Positions;
+    for (int i = 0; i < kTableauPiles; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        gFilaX[k] = fnWrap16(p.X(TPileGroup::Tableau, i));
+        gFilaY[k] = fnWrap16(p.Y(TPileGroup::Tableau, i));
+        gFilaAngle[k] = fnWrap16(p.Angle(TPileGroup::Tableau, i));
+    }
+    if (!gMainGame)
+        return;
+    TMainGame& game = *gMainGame;
+    for (int i = 0; i < kStockGroupPiles; ++i) {
+        game.SetStockX(i, p.X(TPileGroup::Stock, i));
+        game.SetStockY(i, p.Y(TPileGroup::Stock, i));
+        game.SetStockAngle(i, p.Angle(TPileGroup::Stock, i));
+    }
+    for (int i = 0; i < kFoundationPiles; ++i) {
+        game.SetFoundationX(i, p.X(TPileGroup::Foundation, i));
+        game.SetFoundationY(i, p.Y(TPileGroup::Foundation, i));
+        game.SetFoundationAngle(i, p.Angle(TPileGroup::Foundation, i));
+    }
+    for (int i = 0; i < kReservePiles; ++i) {
+        game.SetReserveX(i, p.X(TPileGroup::Reserve, i));
+        game.SetReserveY(i, p.Y(TPileGroup::Reserve, i));
+        game.SetReserveAngle(i, p.Angle(TPileGroup::Reserve, i));
+    }
+    // The caption copies are the positions where the top cards of the stock group and the
+    // foundations are drawn.
+    for (std::size_t k = 0; k < result.StockXCopy.size(); ++k) {
+        game.StockFaceX[k] = result.StockXCopy[k];
+        game.StockFaceY[k] = result.StockYCopy[k];
+        game.StockFaceYUnscrolled[k] = result.StockYUnscrolled[k];
+    }
+    for (std::size_t k = 0; k < result.FoundationXCopy.size(); ++k) {
+        game.FoundationFaceX[k] = result.FoundationXCopy[k];
+        game.FoundationFaceY[k] = result.FoundationYCopy[k];
+        game.FoundationFaceYUnscrolled[k] = result.FoundationYUnscrolled[k];
+    }
+    game.ScrollOffset = result.ScrollOffset;
+}

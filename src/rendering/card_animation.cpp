@@ -1,0 +1,3 @@
+#include "rendering/card_animation.h"
+
+void fnAnimateCardMove(int, int, int, int, int, int, int, int, bool, bool, bool, bool) { }

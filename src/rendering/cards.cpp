@@ -1,0 +1,5 @@
+#include "rendering/cards.h"
+
+C_TCards::C_TCards() = default;
+
+C_TCards::~C_TCards() = default;

@@ -1,0 +1,3 @@
+#include "rendering/column_sum_panel.h"
+
+void fnDrawColumnSumPanel() { }

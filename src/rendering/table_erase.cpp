@@ -1,0 +1,3 @@
+#include "rendering/table_erase.h"
+
+void fnEraseTable(DrawSurface) { }

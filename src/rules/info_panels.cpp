@@ -1,0 +1,5 @@
+#include "rules/info_panels.h"
+
+void fnDrawFoundationNextRankLabels() { }
+
+void fnDrawFoundationNextRankBox() { }

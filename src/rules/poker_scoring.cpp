@@ -1,0 +1,3 @@
+#include "rules/poker_scoring.h"
+
+void fnScorePokerHands(int, int) { }

@@ -1,0 +1,135 @@
+#include "rules/rule_predicates.h"
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "foundation/card_codes.h"
+
+namespace {
+
+constexpr int kKing = 13;
+constexpr int kAce = 1;
+
+// A pile index outside its kind would read a neighbouring kind's parameter; it reads as 0 instead.
+int pileParameter(int base, int index, int pileCount)
+{
+    return index >= 0 && index < pileCount ? gGameRules[base + index] : 0;
+}
+
+} // namespace
+
+bool fnSameSuit(int cardA, int cardB)
+{
+    return fnCardSuit(static_cast<std::int16_t>(cardA)) == fnCardSuit(static_cast<std::int16_t>(cardB));
+}
+
+bool fnSameColourGroup(int cardA, int cardB)
+{
+    return fnIsFirstColorCard(cardA) == fnIsFirstColorCard(cardB);
+}
+
+bool fnIsOneUp(int targetRank, int movingRank)
+{
+    return movingRank == targetRank + 1;
+}
+
+bool fnIsOneDown(int targetRank, int movingRank)
+{
+    return movingRank == targetRank - 1;
+}
+
+bool fnIsAceOnKing(int targetRank, int movingRank)
+{
+    return targetRank == kKing && movingRank == kAce;
+}
+
+bool fnIsKingOnAce(int targetRank, int movingRank)
+{
+    return targetRank == kAce && movingRank == kKing;
+}
+
+bool fnIsStepWithWrap(int targetRank, int movingRank, int k)
+{
+    return movingRank == targetRank + k || movingRank == (targetRank + k) % kKing;
+}
+
+bool fnIsFoundationLocation(int location)
+{
+    return location >= -20 && location <= -1;
+}
+
+bool fnIsStockGroupLocation(int location)
+{
+    return location == kLocationStock || location == kLocationWaste || location == kLocationThirdStock;
+}
+
+int fnFoundationCardCount(int foundation)
+{
+    return fnPileSlotCount(gDestPiles.line(foundation));
+}
+
+int fnTableauCardCount(int pile)
+{
+    return fnPileSlotCount(gFilaPiles.line(pile));
+}
+
+int fnStockCardCount()
+{
+    return fnPileSlotCount(gMazzoPiles.line(kStockLine));
+}
+
+int fnWasteCardCount()
+{
+    return fnPileSlotCount(gMazzoPiles.line(kWasteLine));
+}
+
+int fnFoundationTopCard(int foundation)
+{
+    return fnPileTopCode(gDestPiles.line(foundation));
+}
+
+int fnFoundationBottomCard(int foundation)
+{
+    return fnPileBottomCode(gDestPiles.line(foundation));
+}
+
+int fnTableauTopCard(int pile)
+{
+    return fnPileTopCode(gFilaPiles.line(pile));
+}
+
+int fnTableauBottomCard(int pile)
+{
+    return fnPileBottomCode(gFilaPiles.line(pile));
+}
+
+int fnFoundationStartRank(int foundation)
+{
+    return pileParameter(59, foundation, kFoundationPileCount);
+}
+
+int fnFoundationDirection(int foundation)
+{
+    return pileParameter(75, foundation, kFoundationPileCount);
+}
+
+int fnTableauStartRank(int pile)
+{
+    return pileParameter(139, pile, kTableauPileCount);
+}
+
+int fnTableauDirection(int pile)
+{
+    return pileParameter(179, pile, kTableauPileCount);
+}
+
+int fnTableauWrapMode(int pile)
+{
+    return pileParameter(259, pile, kTableauPileCount);
+}
+
+int fnCurrentStockPass()
+{
+    return gMainGame ? gMainGame->StockPass : 0;
+}

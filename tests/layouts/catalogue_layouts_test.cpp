@@ -1,0 +1,114 @@
+#include "engine/catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/files.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
+#include "layouts/card_metrics.h"
+#include "layouts/layout_input.h"
+#include "layouts/layout_run.h"
+#include "layouts/layouts.h"
+#include "platform/message_box.h"
+#include "platform/one_based.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+// The layouts of the real catalogue, as the build compiles it into the program folder beside the
+// tests: every game whose tableau layout is generic gets every pile it uses on the table, at every card
+// size and in a small, a middle and a large window, and no two piles of a group on one spot.
+
+namespace {
+
+TLayoutWindow windowOfSize(int width, int height)
+{
+    TLayoutWindow window;
+    window.FormWidth = width;
+    window.FormHeight = height;
+    window.ClientWidth = width - 16;
+    window.ClientHeight = height - 39;
+    window.StatusBarShown = true;
+    window.StatusBarHeight = 23;
+    window.StatusBarTop = window.ClientHeight - 23;
+    window.TableAreaTop = 96;
+    window.ScreenWidth = width;
+    window.ScreenHeight = height;
+    return window;
+}
+
+class CatalogueLayouts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + "/../bin/";
+        if (!QFileInfo::exists(folder + "GAMES.DAT"))
+            GTEST_SKIP() << "no catalogue in " << folder.toStdString()
+                         << ": build the target kestrow_catalogue";
+        fnSetProgramFolder(QFileInfo(folder).absoluteFilePath().toStdString() + "/");
+        fnInitSettings(true);
+        gGameRules.Clear();
+        gMainGame = std::make_unique<TMainGame>();
+        ASSERT_TRUE(fnBuildCatalogueRows());
+    }
+
+    void TearDown() override
+    {
+        gMainGame.reset();
+        gGameRules.Clear();
+        fnSetProgramFolder("");
+    }
+
+    TScopedMessageRecorder messages;
+};
+
+TEST_F(CatalogueLayouts, EveryGenericGamePlacesItsPilesApart)
+{
+    const std::pair<int, int> windows[] = {{800, 600}, {1024, 768}, {1920, 1080}};
+    int checked = 0;
+    for (const std::string& row : *gMainGame->CatalogueRows) {
+        int id = -1;
+        ASSERT_TRUE(fnTryStrToInt(fnTrimRight(Copy(row, 5, 3)), id)) << row;
+        fnSetSetting(TSettingsStore::GameId, std::to_string(id));
+        gGameRules.Clear();
+        ASSERT_TRUE(fnLoadGameParameters()) << row;
+        for (const auto& [width, height] : windows) {
+            const TLayoutInput game = fnGatherLayoutInput(windowOfSize(width, height));
+            if (fnIsSpecialLayoutNumber(TLayoutCode::Parse(game.TableauCode).Number))
+                break;
+            for (const TCardSize& size : kCardSizes) {
+                TLayoutInput in = game;
+                ASSERT_TRUE(fnApplyCardSizeToLayoutInput(in, size.Letter));
+                const TLayoutResult r = C_TLayouts().BuildLayout(in);
+                const std::string what = row + " card " + size.Letter + " window " + std::to_string(width);
+                EXPECT_EQ(r.Outcome, TLayoutOutcome::Generic) << what;
+                for (const TPileGroup group :
+                    {TPileGroup::Stock, TPileGroup::Foundation, TPileGroup::Tableau, TPileGroup::Reserve}) {
+                    std::map<std::pair<int, int>, int> taken;
+                    for (int i = 0; i < TPilePositions::Capacity(group); ++i) {
+                        if (!fnIsPileInUse(in, group, i))
+                            continue;
+                        const int x = r.Positions.X(group, i);
+                        const int y = r.Positions.Y(group, i);
+                        EXPECT_TRUE(TPilePositions::IsPlaced(x) && TPilePositions::IsPlaced(y))
+                            << what << " group " << static_cast<int>(group) << " pile " << i << " at " << x
+                            << ", " << y;
+                        const auto [at, fresh] = taken.try_emplace({x, y}, i);
+                        EXPECT_TRUE(fresh) << what << " group " << static_cast<int>(group) << " piles "
+                                           << at->second << " and " << i << " at " << x << ", " << y;
+                    }
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+} // namespace
