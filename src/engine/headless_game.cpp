@@ -1,0 +1,102 @@
+#include "engine/headless_game.h"
+
+#include "engine/cards_table.h"
+#include "engine/catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/initial_deal.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDealTypeParameter = 36;
+constexpr int kCardCountParameter = 390;
+constexpr int kJokerSwitchParameter = 47;
+constexpr int kJokerCountParameter = 393;
+
+std::string gameText(int id)
+{
+    return "game " + std::to_string(id);
+}
+
+} // namespace
+
+bool fnIsGameNumberText(std::string_view text)
+{
+    return !text.empty() && text.size() <= static_cast<std::size_t>(kGameNumberDigits)
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool fnSetUpGameHeadless(int id, std::string_view number, std::string& reason)
+{
+    if (!gMainGame) {
+        reason = "there is no game object";
+        return false;
+    }
+    if (!fnIsGameNumberText(number)) {
+        // Built by appending: the optimiser of our compiler warns wrongly about a chain of + here.
+        reason.assign(1, '"');
+        reason.append(number);
+        reason.append("\" is not a game number (1 to 13 digits)");
+        return false;
+    }
+    if (gMainGame->CatalogueRows->empty()) {
+        reason = "the game catalogue holds no games";
+        return false;
+    }
+    // An id of neither the catalogue nor the customized games would otherwise only show up as rules
+    // that cannot be loaded; the player of the tool deserves the plainer answer.
+    if (id < 0 || gMainGame->GameNameById(id).empty()) {
+        reason = gameText(id) + " is not in the game catalogue";
+        return false;
+    }
+
+    gGameRules.Clear();
+    fnSetSetting(TSettingsStore::GameId, std::to_string(id));
+    std::string padded(static_cast<std::size_t>(kGameNumberDigits) - number.size(), '0');
+    padded.append(number);
+    fnSetSetting(TSettingsStore::GameNumber, padded);
+    if (!fnLoadGameParameters()) {
+        reason = "the rules of " + gameText(id) + " cannot be read from the game catalogue";
+        return false;
+    }
+    return true;
+}
+
+bool fnDealGameHeadless(int id, std::string_view number, std::string& reason)
+{
+    if (!fnSetUpGameHeadless(id, number, reason))
+        return false;
+
+    // The table of a new deal: nothing on the piles, no history, every card face up until the deal
+    // turns it, and the counters of a game that has not begun.
+    fnClearPileLists();
+    fnClearUndoRedo();
+    fnFillCardsTable(gCardsTable);
+    fnSetSetting(TSettingsStore::Score, "0");
+    fnSetIntValue(kIntStockDeals, 0);
+    fnSetIntValue(kIntMoves, 0);
+    fnSetIntValue(kIntUndos, 0);
+    gMainGame->StockPass = 1;
+
+    if (!fnDealCards()) {
+        reason = gameText(id) + " cannot be dealt: its deal type "
+            + std::to_string(gGameRules[kDealTypeParameter]) + " is not supported";
+        fnClearPileLists();
+        return false;
+    }
+
+    const int jokers = gGameRules[kJokerSwitchParameter] != 0 ? gGameRules[kJokerCountParameter] : 0;
+    std::string problem;
+    if (!fnCheckDeckInvariant(gGameRules[kCardCountParameter], jokers, &problem)) {
+        reason = "the deal of " + gameText(id) + " is faulty: " + problem;
+        fnClearPileLists();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,218 @@
+#include "catalogue_fixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Two games written out of id order, one of them in two chooser groups and with pile hints.
+constexpr std::string_view kTwoGames = R"(
+[template Base]
+card_count = 52
+
+[game Seventh Heaven]
+base = Base
+id = 7
+type = 9
+new_game = yes
+groups = selected
+tableau_count = 3
+tableau_deal_count = 1, 2, 3
+
+[game Trois]
+base = Base
+id = 3
+type = 5
+wide_screen = yes
+groups = children, selected
+cards_per_stock_click = 3
+stock_passes = -1
+foundation_count = 4
+foundation_start_rank = 13
+test_deals_played = 500
+hint T000 = Build down by = rank
+hint TD00 = Column,07
+)";
+
+TEST(CatalogueCompiler, GamesFileRoundTrip)
+{
+    const TCatalogueBuild build = compileFixture(kTwoGames);
+    ASSERT_TRUE(build.ok()) << build.Errors.front();
+    const TCatalogueOutputFile* games = outputFile(build, "GAMES.DAT");
+    ASSERT_NE(games, nullptr);
+
+    // Rows in id order, whole rows scrambled: type, id, the two flags and the name, not blank-filled.
+    const auto rows = sectionLines(games->Lines, "[Sect1]");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(fnScrambleShift(rows[0]), "005 003 10Trois");
+    EXPECT_EQ(fnScrambleShift(rows[1]), "009 007 01Seventh Heaven");
+
+    // One matrix line per row 1..522, the row number plain, each game's cell at 17 + 11c.
+    const auto matrix = sectionLines(games->Lines, "[Sect2]");
+    ASSERT_EQ(matrix.size(), 522u);
+    for (int n = 1; n <= 522; ++n)
+        ASSERT_EQ(Copy(matrix[static_cast<std::size_t>(n - 1)], 1, 4), fnZeroPad(n, 4));
+    struct Cell {
+        int row;
+        const char* trois;
+        const char* seventh;
+    };
+    const Cell cells[] = {
+        {16, "-1", "0"},
+        {24, "3", "0"},
+        {57, "3", "7"}, // the game id the engine keys by is the entry's id
+        {59, "13", "0"},
+        {62, "13", "0"}, // one value for every foundation of the game
+        {63, "0", "0"}, // ... and none beyond them
+        {387, "0", "3"},
+        {390, "52", "52"},
+        {394, "0", "1"},
+        {396, "0", "3"},
+        {397, "0", "0"},
+        {522, "500", "0"},
+        {1, "0", "0"},
+    };
+    for (const auto& cell : cells) {
+        const std::string& line = matrix[static_cast<std::size_t>(cell.row - 1)];
+        EXPECT_EQ(matrixCell(line, 0), cell.trois) << "row " << cell.row;
+        EXPECT_EQ(matrixCell(line, 1), cell.seventh) << "row " << cell.row;
+    }
+
+    // The chooser keeps the first five characters of a matrix line and unscrambles the rest; it finds
+    // blanks before and between the cells.
+    const std::string& line24 = matrix[23];
+    const std::string plain = Copy(line24, 1, 5) + fnScrambleShift(Copy(line24, 6));
+    EXPECT_EQ(plain, "0024" + fnSpaces(12) + fnPadRight("3", 10) + " " + fnPadRight("0", 10));
+
+    // The chooser groups list scrambled ids.
+    const auto selected = sectionLines(games->Lines, "[SectS]");
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(fnScrambleShift(selected[0]), "3");
+    EXPECT_EQ(fnScrambleShift(selected[1]), "7");
+    const auto children = sectionLines(games->Lines, "[SectK]");
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(fnScrambleShift(children[0]), "3");
+    EXPECT_TRUE(sectionLines(games->Lines, "[SectO]").empty());
+    EXPECT_EQ(games->Lines.indexOf("[SectO]"), games->Lines.count() - 3);
+}
+
+TEST(CatalogueCompiler, PileHintsAreFoundByTheScrambledKey)
+{
+    const TCatalogueBuild build = compileFixture(kTwoGames);
+    ASSERT_TRUE(build.ok()) << build.Errors.front();
+    const TCatalogueOutputFile* hints = outputFile(build, "qelr.dat");
+    ASSERT_NE(hints, nullptr);
+    ASSERT_EQ(hints->Lines.count(), 2);
+
+    // Every line of the game begins with its scrambled four-digit id.
+    const std::string gameKey = fnAddKeyScramble(fnZeroPad(3, 4), kRulesDataKey);
+    for (const auto& line : hints->Lines)
+        EXPECT_EQ(Copy(line, 1, 4), gameKey);
+
+    // A hint is found by its scrambled key followed by "=", and its value unscrambles on its own, even
+    // when it holds "=" itself.
+    const auto lookUp = [&](const std::string& key) {
+        const std::string prefix = fnAddKeyScramble(key, kRulesDataKey) + "=";
+        for (const auto& line : hints->Lines) {
+            if (line.starts_with(prefix))
+                return fnSubtractKeyScramble(line.substr(prefix.size()), kRulesDataKey);
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(lookUp("0003T000"), "Build down by = rank");
+    EXPECT_EQ(lookUp("0003TD00"), "Column,07");
+    EXPECT_EQ(lookUp("0007T000"), "(none)");
+}
+
+TEST(CatalogueCompiler, VariantsOverrideTheirBasesAndKeepTheirOwnRow)
+{
+    const TCatalogueBuild build = compileFixture(R"(
+[template Base]
+card_count = 52
+tableau_count = 3
+tableau_start_rank = 13
+
+[game Alpha]
+base = Base
+id = 20
+type = 5
+wide_screen = yes
+new_game = yes
+groups = original
+tableau_deal_count = 1, 2, 3
+hint T000 = alpha tableau
+hint F000 = alpha foundation
+
+[game Alpha Four]
+base = alpha
+id = 21
+tableau_count = 4
+tableau_deal_count = 4, 3, 2, 1
+hint T000 = four tableau
+
+[game Alpha Keyed]
+base = Alpha Four
+id = 22
+game_id = 20
+type = 6
+card_count = 104
+)");
+    ASSERT_TRUE(build.ok()) << build.Errors.front();
+    ASSERT_EQ(build.Games.size(), 3u);
+    const TCatalogueGame& alpha = build.Games[0];
+    const TCatalogueGame& four = build.Games[1];
+    const TCatalogueGame& keyed = build.Games[2];
+
+    // Type and screen width are inherited; the new-game mark and the chooser groups are not.
+    EXPECT_EQ(four.TypeCode, 5);
+    EXPECT_TRUE(four.NeedsWideScreen);
+    EXPECT_FALSE(four.IsNew);
+    EXPECT_TRUE(four.ChooserGroups.empty());
+    EXPECT_EQ(keyed.TypeCode, 6);
+
+    // A single value for all piles follows the variant's own pile count; a list replaces the base's.
+    EXPECT_EQ(alpha.Rows[141], 13);
+    EXPECT_EQ(alpha.Rows[142], 0);
+    EXPECT_EQ(four.Rows[142], 13);
+    EXPECT_EQ(four.Rows[143], 0);
+    EXPECT_EQ(four.Rows[394], 4);
+    EXPECT_EQ(four.Rows[397], 1);
+    EXPECT_EQ(keyed.Rows[397], 1);
+    EXPECT_EQ(keyed.Rows[390], 104);
+
+    // Each row keeps its own id; a variant of a keyed game carries that game's id for the engine.
+    EXPECT_EQ(four.Rows[57], 21);
+    EXPECT_EQ(keyed.Rows[57], 20);
+
+    // Hints are inherited and may be overridden one by one.
+    const std::vector<std::pair<std::string, std::string>> expectedHints
+        = {{"T000", "four tableau"}, {"F000", "alpha foundation"}};
+    EXPECT_EQ(four.Hints, expectedHints);
+    const auto games = sectionLines(outputFile(build, "GAMES.DAT")->Lines, "[Sect1]");
+    EXPECT_EQ(fnScrambleShift(games[1]), "005 021 10Alpha Four");
+    EXPECT_EQ(fnScrambleShift(games[2]), "006 022 10Alpha Keyed");
+}
+
+TEST(CatalogueCompiler, WritesEachFileWholeWithCrLf)
+{
+    const TCatalogueBuild build = compileFixture(kTwoGames);
+    ASSERT_TRUE(build.ok());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string output = folder.path().toStdString() + "/program";
+    std::string error;
+    ASSERT_TRUE(fnWriteCatalogueFiles(build, output, error)) << error;
+
+    QFile games(QString::fromStdString(output + "/GAMES.DAT"));
+    ASSERT_TRUE(games.open(QIODevice::ReadOnly));
+    const QByteArray bytes = games.readAll();
+    EXPECT_TRUE(bytes.startsWith("[Sect1]\r\n"));
+    EXPECT_TRUE(bytes.endsWith("[SectK]\r\n" + QByteArray(fnScrambleShift("3").c_str()) + "\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count("\n"));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(output + "/qelr.dat")));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The data that flows through the catalogue compiler: the parameter dictionary, the entries as an author
+// wrote them, and the games as they go into the program's catalogue files. Texts are single-byte Latin-1,
+// as in the files the program reads.
+
+// The parameter matrix of the catalogue has one line per row 1..522. Row n holds rules parameter n for
+// n up to 521; row 522 (test deals played) is read from the file only. There is no row 0: line n of the
+// matrix must hold row n, because the program also reads rows by their line number.
+inline constexpr int kFirstCatalogueRow = 1;
+inline constexpr int kLastCatalogueRow = 522;
+using TCatalogueRowValues = std::array<int, kLastCatalogueRow + 1>;
+
+// Rows whose meaning the compiler itself relies on (the rest it only copies).
+namespace CatalogueRow {
+inline constexpr int GameId = 57;
+inline constexpr int StockLayout = 374;
+inline constexpr int StockLayoutRow = 375;
+inline constexpr int FoundationLayout = 376;
+inline constexpr int FoundationLayoutRow = 377;
+inline constexpr int TableauLayout = 378;
+inline constexpr int TableauLayoutRow = 379;
+inline constexpr int TableauRows = 380;
+inline constexpr int ReserveLayout = 381;
+inline constexpr int ReserveLayoutRow = 382;
+inline constexpr int FifthGroupLayout = 383;
+inline constexpr int FifthGroupLayoutRow = 384;
+inline constexpr int StockGroupCount = 385;
+inline constexpr int FoundationCount = 386;
+inline constexpr int TableauCount = 387;
+inline constexpr int ReserveCount = 388;
+inline constexpr int FifthGroupCount = 389;
+inline constexpr int CardCount = 390;
+} // namespace CatalogueRow
+
+// The pile groups that per-pile parameters belong to. A per-pile parameter has one row per pile the
+// group can hold; a single value given for it applies to the piles the game has (the group's count row).
+enum class TPileGroup { None, Foundations, Tableau, Reserves };
+
+struct TPileGroupInfo {
+    TPileGroup Group;
+    std::string_view Word; // as written in the dictionary
+    int CountRow; // the row that holds a game's number of such piles
+    int MaxPiles;
+};
+
+inline constexpr std::array<TPileGroupInfo, 3> kPileGroups = {{
+    {TPileGroup::Foundations, "foundations", CatalogueRow::FoundationCount, 16},
+    {TPileGroup::Tableau, "tableau", CatalogueRow::TableauCount, 40},
+    {TPileGroup::Reserves, "reserves", CatalogueRow::ReserveCount, 16},
+}};
+
+// The pile group named `word` in the dictionary, or nullptr.
+const TPileGroupInfo* fnFindPileGroup(std::string_view word);
+// The description of a group; nullptr for TPileGroup::None.
+const TPileGroupInfo* fnPileGroupInfo(TPileGroup group);
+
+// The groups of the game chooser that the catalogue lists in sections of their own.
+struct TChooserGroupInfo {
+    std::string_view Word; // as written in a source entry
+    std::string_view SectionHeader; // the catalogue section that lists the group's games
+};
+
+inline constexpr std::array<TChooserGroupInfo, 3> kChooserGroups = {{
+    {"selected", "[SectS]"},
+    {"original", "[SectO]"},
+    {"children", "[SectK]"},
+}};
+
+// The keys of an entry that are not parameters; no parameter may take one of these names.
+inline constexpr std::array<std::string_view, 7> kEntryKeywords
+    = {"base", "id", "type", "wide_screen", "new_game", "groups", "hint"};
+
+// One parameter of the dictionary: a single row, or a block of rows with one row per pile of a group.
+struct TParameterInfo {
+    std::string Name;
+    int FirstRow = 0;
+    int RowCount = 1;
+    TPileGroup Group = TPileGroup::None;
+    std::string Meaning;
+};
+
+// One "name = value" of an entry that sets a parameter.
+struct TParameterSetting {
+    const TParameterInfo* Parameter = nullptr;
+    std::vector<int> Values; // one value for every pile of the group, or the list as written
+    bool ForAllPiles = false; // a single value given for a per-pile parameter
+    std::string Origin; // "file:line" of the setting
+};
+
+// An entry as the author wrote it, before its base is applied. A template is an entry that only serves
+// as a base for others; it is not a game of the catalogue.
+struct TCatalogueEntry {
+    bool IsTemplate = false;
+    std::string Name;
+    std::string Origin; // "file:line" of the entry's header
+    std::string Base; // the name of the base entry, empty when none
+
+    // Properties of a game row. Type and screen width are inherited from the base; the id, the new-game
+    // mark and the chooser groups belong to the entry alone.
+    std::optional<int> Id;
+    std::optional<int> TypeCode;
+    std::optional<bool> NeedsWideScreen;
+    bool IsNew = false;
+    std::vector<int> ChooserGroups; // indexes into kChooserGroups
+
+    std::vector<TParameterSetting> Settings; // in the order written
+    std::vector<std::pair<std::string, std::string>> Hints; // key after the game id, value
+};
+
+// A game as it goes into the catalogue files.
+struct TCatalogueGame {
+    std::string Name;
+    std::string Origin;
+    int Id = 0;
+    int TypeCode = 0;
+    bool NeedsWideScreen = false;
+    bool IsNew = false;
+    std::vector<int> ChooserGroups;
+    TCatalogueRowValues Rows {};
+    std::vector<std::pair<std::string, std::string>> Hints;
+};
+
+// "kind "name"" of an entry, the way every message names it.
+std::string fnDescribeEntry(bool isTemplate, std::string_view name);

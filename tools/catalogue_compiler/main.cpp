@@ -1,0 +1,74 @@
+// kestrow-catalogue: compiles the readable game sources into the program's catalogue files.
+//
+//   kestrow-catalogue --dictionary <parameter table> --output <folder> <source>...
+//
+// Exit status 0 when the files were written; 1 when an entry has a fault (every fault is reported on
+// the error stream, and no file is written); 2 for a wrong command line or a file that cannot be read
+// or written.
+
+#include "catalogue_compiler/catalogue_compiler.h"
+#include "catalogue_compiler/source_text.h"
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kExitFaults = 1;
+constexpr int kExitUsage = 2;
+
+int usage()
+{
+    std::cerr << "usage: kestrow-catalogue --dictionary <parameter table> --output <folder> <source>...\n";
+    return kExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string dictionaryPath;
+    std::string outputFolder;
+    std::vector<std::string> sourcePaths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if ((argument == "--dictionary" || argument == "--output") && i + 1 < argc)
+            (argument == "--dictionary" ? dictionaryPath : outputFolder) = argv[++i];
+        else if (argument.starts_with("--"))
+            return usage();
+        else
+            sourcePaths.emplace_back(argument);
+    }
+    if (dictionaryPath.empty() || outputFolder.empty() || sourcePaths.empty())
+        return usage();
+
+    std::string error;
+    TCatalogueSourceFile dictionary;
+    if (!fnReadCatalogueSourceFile(dictionaryPath, dictionary, error)) {
+        std::cerr << "kestrow-catalogue: " << error << "\n";
+        return kExitUsage;
+    }
+    std::vector<TCatalogueSourceFile> sources(sourcePaths.size());
+    for (std::size_t i = 0; i < sourcePaths.size(); ++i) {
+        if (!fnReadCatalogueSourceFile(sourcePaths[i], sources[i], error)) {
+            std::cerr << "kestrow-catalogue: " << error << "\n";
+            return kExitUsage;
+        }
+    }
+
+    const TCatalogueBuild build = fnCompileCatalogue(dictionary, sources);
+    if (!build.ok()) {
+        for (const auto& message : build.Errors)
+            std::cerr << fnLatin1ToUtf8(message) << "\n";
+        std::cerr << "kestrow-catalogue: " << build.Errors.size()
+                  << " fault(s); no catalogue file was written\n";
+        return kExitFaults;
+    }
+    if (!fnWriteCatalogueFiles(build, outputFolder, error)) {
+        std::cerr << "kestrow-catalogue: " << error << "\n";
+        return kExitUsage;
+    }
+    return 0;
+}

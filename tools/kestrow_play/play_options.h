@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The command line of kestrow-play:
+//   kestrow-play [--dir PROGRAM_FOLDER] (--game ID | --name NAME) [--number N] [--order | --snapshot |
+//   --list]
+// The game is needed except with --list, which lists the catalogue's games (a game given with it is
+// still checked). Without --order, --snapshot or --list the table of the deal is printed.
+
+enum class TPlayOutput { Table, Order, Snapshot, List };
+
+struct TPlayOptions {
+    // Empty: the folder of the executable.
+    std::string ProgramFolder;
+    bool HasGameId = false;
+    int GameId = -1;
+    bool HasGameName = false;
+    // As given on the command line (the local encoding).
+    std::string GameName;
+    std::string Number = "1234567890123";
+    TPlayOutput Output = TPlayOutput::Table;
+    bool Help = false;
+};
+
+// Reads the arguments that follow the program name. False with `error` naming the fault for an unknown
+// option, a missing or malformed value, an option given twice, two outputs, both --game and --name, or
+// no game where one is needed. --help (or -h) sets Help and ends the reading.
+bool fnParsePlayOptions(const std::vector<std::string>& arguments, TPlayOptions& options, std::string& error);
+
+// The usage text, ended by a line break.
+std::string fnPlayUsage();
