@@ -4,10 +4,13 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <system_error>
 #include <string>
 
 namespace {
@@ -259,7 +262,23 @@ std::string fnFormatFixed(int width, int decimals, long double value)
 
 std::string fnZeroPad(std::int64_t value, int width)
 {
-    return fnFormatFixed(width, 0, static_cast<long double>(value));
+    // The same result as fnFormatFixed(width, 0, value), on integers: every card code, pile line and
+    // record of the program passes through here, so it avoids the floating-point formatting.
+    if (width <= 0)
+        return {};
+    char digits[24];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value);
+    const auto rawLength = static_cast<int>(end - digits);
+    if (error != std::errc() || rawLength > width)
+        return std::string(static_cast<std::size_t>(width), '*');
+    const bool negative = value < 0;
+    std::string result(static_cast<std::size_t>(width), '0');
+    if (negative)
+        result[0] = '-';
+    const int digitCount = negative ? rawLength - 1 : rawLength;
+    result.replace(static_cast<std::size_t>(width - digitCount), static_cast<std::size_t>(digitCount),
+        digits + (negative ? 1 : 0), static_cast<std::size_t>(digitCount));
+    return result;
 }
 
 std::string fnSecondsToTimeText(int seconds, int hourWidth)

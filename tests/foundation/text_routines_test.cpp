@@ -52,6 +52,10 @@ TEST(TextRoutines, ZeroPadSignAndOverflow)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fnZeroPad(c.value, c.width), c.expected) << c.value << " width " << c.width;
+    // The integer path must give exactly what the general fixed-width formatting gives.
+    for (int width = 0; width <= 6; ++width)
+        for (int value = -1200; value <= 1200; value += 7)
+            ASSERT_EQ(fnZeroPad(value, width), fnFormatFixed(width, 0, value)) << value << " width " << width;
 }
 
 TEST(TextRoutines, FormatFixedUsesTheLocaleDecimalSeparator)
