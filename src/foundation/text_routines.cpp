@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 namespace {
 
