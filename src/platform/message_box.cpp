@@ -46,28 +46,13 @@ QMessageBox::StandardButtons buttonsOf(TMessageButtons buttons)
     return QMessageBox::Ok;
 }
 
-// The answer of a box that was closed without pressing a button.
-TMessageResult dismissedResult(TMessageButtons buttons)
-{
-    switch (buttons) {
-    case TMessageButtons::Ok:
-        return TMessageResult::Ok;
-    case TMessageButtons::YesNo:
-        return TMessageResult::No;
-    case TMessageButtons::OkCancel:
-    case TMessageButtons::YesNoCancel:
-        return TMessageResult::Cancel;
-    }
-    return TMessageResult::Cancel;
-}
-
 TMessageResult showQMessageBox(const TMessageRequest& request)
 {
     // Without a widget application (a console tool) there is nothing to show a box on: the text
     // goes to the error stream and the box counts as dismissed.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::fprintf(stderr, "%s\n", displayText(request.Text).toLocal8Bit().constData());
-        return dismissedResult(request.Buttons);
+        return fnDismissedMessageResult(request.Buttons);
     }
     QMessageBox box(iconOf(request.Kind),
         request.Caption.empty() ? QApplication::applicationDisplayName()
@@ -84,7 +69,7 @@ TMessageResult showQMessageBox(const TMessageRequest& request)
     case QMessageBox::Cancel:
         return TMessageResult::Cancel;
     default:
-        return dismissedResult(request.Buttons);
+        return fnDismissedMessageResult(request.Buttons);
     }
 }
 
@@ -141,4 +126,18 @@ std::vector<std::string> TScopedMessageRecorder::Texts() const
         texts.push_back(request.Text);
     }
     return texts;
+}
+
+TMessageResult fnDismissedMessageResult(TMessageButtons buttons)
+{
+    switch (buttons) {
+    case TMessageButtons::Ok:
+        return TMessageResult::Ok;
+    case TMessageButtons::YesNo:
+        return TMessageResult::No;
+    case TMessageButtons::OkCancel:
+    case TMessageButtons::YesNoCancel:
+        return TMessageResult::Cancel;
+    }
+    return TMessageResult::Cancel;
 }

@@ -37,6 +37,9 @@ void setMessagePresenter(TMessagePresenter presenter);
 // Shows one box through the current presenter and gives the button pressed.
 TMessageResult fnShowMessageBox(const TMessageRequest& request);
 
+// The answer of a box closed without pressing a button (and of a box nobody can answer).
+TMessageResult fnDismissedMessageResult(TMessageButtons buttons);
+
 // The system's alert sound. The type is accepted for the callers' sake; there is one sound here.
 void fnMessageBeep(int soundType);
 

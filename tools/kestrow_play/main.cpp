@@ -66,21 +66,6 @@ std::string messageLine(std::string text)
     return text;
 }
 
-// No one answers a box here: it counts as closed without a button.
-TMessageResult closedAnswer(TMessageButtons buttons)
-{
-    switch (buttons) {
-    case TMessageButtons::Ok:
-        return TMessageResult::Ok;
-    case TMessageButtons::YesNo:
-        return TMessageResult::No;
-    case TMessageButtons::OkCancel:
-    case TMessageButtons::YesNoCancel:
-        return TMessageResult::Cancel;
-    }
-    return TMessageResult::Cancel;
-}
-
 // The run of one command line, with the program-wide objects it sets up and puts away again.
 class TPlayRun {
 public:
@@ -89,7 +74,7 @@ public:
         setMessagePresenter([this](const TMessageRequest& request) {
             ++mMessagesShown;
             printError(messageLine(request.Text));
-            return closedAnswer(request.Buttons);
+            return fnDismissedMessageResult(request.Buttons); // no one answers a box here
         });
         // A missing file ends the run through our own error path, after its message has been printed.
         setProgramEndHandler([](int) {});
