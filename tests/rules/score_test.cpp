@@ -266,21 +266,27 @@ TEST_F(ScoreTest, LostGamesEndOnlyWhileInProgress)
     EXPECT_EQ(stored(), "-30");
 }
 
-// The score computation and the won test are questions: for any table and game they leave the piles, the
-// rules record, the cards table, the counters, the game object and the stored score as they were.
+// The questions of the rules change no state. For any table, game and pile values, whether a card may be
+// placed (every build-rule code, either kind of target), the won test and the score computation leave the
+// piles, the rules record, the cards table, the counters, the game object and the stored score as they
+// were and show nothing; updating the score writes only the stored score.
 TEST_F(ScoreTest, QuestionsChangeNoState)
 {
     const int games[] = {0, 2, 4, 32, 34, 36, 38, 40, 42, 43, 44, 46, 57, 58, 64, 73, 74, 79, 81, 85, 96, 98,
         99, 100, 113, 120, 128, 132, 134, 139, 145};
+    const int startRanks[] = {-1, 0, 1, 7, 12, 13, 79, 81, 82, 83, 84, 85, 86, 87, 88, 90, 92, 93, 96};
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> place(0, 40);
-    std::uniform_int_distribution<int> coin(0, 4);
+    const auto pick
+        = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto startRank
+        = [&] { return startRanks[static_cast<std::size_t>(pick(0, std::size(startRanks) - 1))]; };
     TScopedMessageRecorder messages;
-    fnSetSetting(TSettingsStore::Score, "17");
+    fnSetFlag(kFlagGameInProgress, false);
     for (int round = 0; round < 60; ++round) {
+        fnSetSetting(TSettingsStore::Score, "17");
         fnClearPileLists();
         for (int code = 1; code <= 104; ++code) {
-            const int where = place(random);
+            const int where = pick(0, 40);
             TPileList& list = where < 3 ? gMazzoPiles
                 : where < 11            ? gDestPiles
                 : where < 37            ? gFilaPiles
@@ -289,21 +295,55 @@ TEST_F(ScoreTest, QuestionsChangeNoState)
                 : where < 11            ? where - 3
                 : where < 37            ? where - 11
                                         : where - 37;
-            fnAppendCardToPile(list, index, coin(random) == 0 ? 0 : code, coin(random) == 0 ? "0" : "1");
+            fnAppendCardToPile(list, index, pick(0, 4) == 0 ? 0 : code, pick(0, 4) == 0 ? "0" : "1");
         }
-        gGameRules.Set(57, games[static_cast<std::size_t>(round) % std::size(games)]);
+        const int game = games[static_cast<std::size_t>(round) % std::size(games)];
+        gGameRules.Set(57, game);
         gGameRules.Set(387, 10 + round % 27);
         gGameRules.Set(58, round % 4);
+        gGameRules.Set(37, round % 4);
+        gGameRules.Set(53, pick(0, 4));
+        gGameRules.Set(392, pick(0, 104));
+        // The start rank, direction and build-rule code of every foundation and tableau pile, and the wrap
+        // mode of every tableau pile.
+        for (int f = 0; f < 16; ++f) {
+            gGameRules.Set(59 + f, startRank());
+            gGameRules.Set(75 + f, pick(0, 3));
+            gGameRules.Set(91 + f, pick(0, 290));
+        }
+        for (int t = 0; t < 40; ++t) {
+            gGameRules.Set(139 + t, startRank());
+            gGameRules.Set(179 + t, pick(0, 3));
+            gGameRules.Set(219 + t, pick(0, 290));
+            gGameRules.Set(259 + t, pick(0, 2));
+        }
         gMainGame->TableDrawn = static_cast<std::int16_t>(round % 2);
         fnSetFlag(kFlagGameWon, round % 3 == 0);
 
         const TRulesStateSnapshot before = TRulesStateSnapshot::take();
-        fnComputeScore();
+        for (int code = -2; code <= 290; ++code) {
+            for (const bool isFoundation : {false, true}) {
+                const int target = pick(0, 3) == 0 ? pick(-1, 0) : pick(1, 104);
+                fnCanPlaceCard(target, pick(1, 104), startRank(), startRank(), pick(0, 3), code, isFoundation,
+                    pick(0, 1) == 1, pick(-1, isFoundation ? 16 : 40));
+            }
+        }
+        EXPECT_TRUE(TRulesStateSnapshot::take() == before) << "placement questions, round " << round;
+        const int score = fnComputeScore();
         fnIsGameWon();
         fnScoreRowRunsFromAce();
         fnThirdPileGroupPoints();
-        EXPECT_TRUE(TRulesStateSnapshot::take() == before) << "game " << gGameRules[57];
+        EXPECT_TRUE(TRulesStateSnapshot::take() == before) << "game " << game;
         EXPECT_EQ(stored(), "17");
+        if (game != 44) {
+            EXPECT_TRUE(messages.Texts().empty()) << "game " << game;
+        }
+        messages.Clear();
+
+        fnUpdateScore();
+        EXPECT_TRUE(TRulesStateSnapshot::take() == before) << "score update, game " << game;
+        EXPECT_EQ(stored(), std::to_string(score)) << "game " << game;
+        EXPECT_TRUE(messages.Texts().empty()) << "score update, game " << game;
     }
 }
 
