@@ -66,23 +66,14 @@ void setGridGaps(TLayoutInput& in, char letter)
 
 } // namespace
 
-bool fnCardSizeOfLetter(char letter, int& width, int& height)
-{
-    for (const TCardSize& size : kCardSizes) {
-        if (size.Letter == letter) {
-            width = size.Width;
-            height = size.Height;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool fnApplyCardSizeToLayoutInput(TLayoutInput& in, char letter)
 {
     const TFanSteps* steps = fanStepsOf(letter);
-    if (!steps || !fnCardSizeOfLetter(letter, in.CardWidth, in.CardHeight))
+    const TCardSize* size = fnFindCardSize(letter);
+    if (!steps || !size)
         return false;
+    in.CardWidth = size->Width;
+    in.CardHeight = size->Height;
     in.CardSizeLetter = letter;
     const TGameRules& rules = in.Rules;
     const int tableau = rules[3];

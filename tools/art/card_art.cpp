@@ -30,7 +30,7 @@ void addScalableSet(ArtOutput& qel, const TCardStyle& style, const TCardArtSourc
 {
     const std::string prefix = "CZ" + style.SetNumber;
     qel.addImage("RCDATA", prefix, fnDrawScalableSheet(style, sources), "JPG", kSheetQuality);
-    for (const TCardSizeLetter& size : kCardSizeLetters) {
+    for (const TCardSize& size : kCardSizes) {
         addBitmap(qel, prefix + "_NUMBERS_" + size.Letter, fnMakeNumbersImage(style, sources, size.Letter));
         addBitmap(qel, prefix + "_SUITS_" + size.Letter, fnMakeSuitsImage(style, sources, size.Letter));
     }
@@ -38,7 +38,7 @@ void addScalableSet(ArtOutput& qel, const TCardStyle& style, const TCardArtSourc
 
 void addFixedSet(ArtOutput& qel, const TCardStyle& style, const TCardArtSources& sources)
 {
-    for (const TCardSizeLetter& size : kCardSizeLetters) {
+    for (const TCardSize& size : kCardSizes) {
         const TIndexImages indexes = fnPrepareIndexImages(
             fnMakeNumbersImage(style, sources, size.Letter), fnMakeSuitsImage(style, sources, size.Letter));
         for (int suit = 0; suit < 4; ++suit) {
@@ -50,7 +50,7 @@ void addFixedSet(ArtOutput& qel, const TCardStyle& style, const TCardArtSources&
 
 void addCardShapes(ArtOutput& qel)
 {
-    for (const TCardSizeLetter& size : kCardSizeLetters) {
+    for (const TCardSize& size : kCardSizes) {
         const QSize card(size.Width, size.Height);
         const std::string prefix = std::string("crd_") + size.Letter + "_a";
         addBitmap(qel, prefix + "1", fnMakeCornerImage(card, TCornerImage::Alpha));

@@ -159,6 +159,12 @@ void drawGlow(QImage& canvas, const QImage& glow, QPoint at, const QColor& colou
     }
 }
 
+// The gap between neighbouring cards of a size in the rows of whole sets.
+int cardGap(QSize card)
+{
+    return std::max(4, card.width() / 12);
+}
+
 void label(QImage& canvas, QPoint at, const QString& text)
 {
     QPainter painter(&canvas);
@@ -173,14 +179,17 @@ void label(QImage& canvas, QPoint at, const QString& text)
 
 QImage fnDrawCardContactSheet(const ArtOutput& qel)
 {
-    QImage canvas(2200, 2900, QImage::Format_RGB32);
+    // Wide enough for a row of the largest cards with the joker and the stack face beside it; the
+    // canvas is cut to the height used at the end.
+    const QSize largest = fnCardSizeOfLetter('Z');
+    QImage canvas(2 * kMargin + 14 * largest.width() + 13 * cardGap(largest), 3600, QImage::Format_RGB32);
     canvas.fill(kTable);
     int y = kMargin;
 
     // The default set at three sizes, every card, with the joker and the stack face.
     for (const char letter : {'Z', 'B', 'N'}) {
         const QSize card = fnCardSizeOfLetter(letter);
-        const int gap = std::max(4, card.width() / 12);
+        const int gap = cardGap(card);
         label(canvas, QPoint(kMargin, y + 12), QStringLiteral("Modern (012) at %1").arg(QLatin1Char(letter)));
         y += 20;
         const std::vector<QImage> faces = scalableFaces(qel, "012", letter);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+// The design grid is the largest card, so every other size is a reduction of it.
+static_assert(kDesignWidth == kCardSizes.front().Width && kDesignHeight == kCardSizes.front().Height);
+
 namespace {
 
 // The outline's radius on the design grid.
@@ -15,12 +18,8 @@ constexpr int kCoverageSamples = 16;
 
 QSize fnCardSizeOfLetter(char letter)
 {
-    for (const TCardSizeLetter& size : kCardSizeLetters) {
-        if (size.Letter == letter) {
-            return {size.Width, size.Height};
-        }
-    }
-    return {};
+    const TCardSize* size = fnFindCardSize(letter);
+    return size ? QSize(size->Width, size->Height) : QSize();
 }
 
 double fnCardCornerRadius(QSize cardSize)

@@ -1,29 +1,11 @@
 #pragma once
 
-// Sizes shared by every card picture: the eight card sizes by their letters, the design grid the
-// faces are drawn on, and the rounded outline of a card at each size.
+// Sizes shared by every card picture: the card sizes by their letters as pictures measure them, the
+// design grid the faces are drawn on, and the rounded outline of a card at each size.
+
+#include "foundation/card_sizes.h"
 
 #include <QSize>
-
-#include <array>
-
-struct TCardSizeLetter {
-    char Letter;
-    int Width;
-    int Height;
-};
-
-// The card sizes from the largest to the smallest.
-inline constexpr std::array<TCardSizeLetter, 8> kCardSizeLetters = {{
-    {'Z', 146, 198},
-    {'Y', 122, 165},
-    {'X', 102, 138},
-    {'S', 85, 115},
-    {'B', 71, 96},
-    {'M', 59, 80},
-    {'N', 49, 66},
-    {'L', 25, 32},
-}};
 
 // Faces are designed on the grid of the largest card and scaled to the others.
 inline constexpr double kDesignWidth = 146.0;

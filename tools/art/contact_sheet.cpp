@@ -1,3 +1,4 @@
+#include "art/card_contact_sheet.h"
 #include "art/icon_files.h"
 #include "art/table_art.h"
 
@@ -73,26 +74,13 @@ bool startsWith(const ArtEntry& entry, const char* type, const char* prefix)
         && QString::fromStdString(entry.name).startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
 }
 
-// The cards of the default sheet at one size: the sheet scaled to that card width.
-void addSheetAtSize(SheetSection& section, const ArtOutput& qel, const char* name, int cardWidth)
-{
-    const QImage sheet = qel.image("RCDATA", name);
-    if (sheet.isNull()) {
-        return;
-    }
-    const double factor = cardWidth / (sheet.width() / 5.0);
-    section.items.push_back({QStringLiteral("%1 at card width %2").arg(QLatin1String(name)).arg(cardWidth),
-        sheet.scaled(qRound(sheet.width() * factor), qRound(sheet.height() * factor), Qt::IgnoreAspectRatio,
-            Qt::SmoothTransformation)});
-}
-
-int sectionHeight(const SheetSection& section)
+int sectionHeight(const SheetSection& section, int sheetWidth)
 {
     int x = kGap;
     int rowHeight = 0;
     int height = 24;
     for (const SheetItem& item : section.items) {
-        if (x + item.image.width() > kSheetWidth - kGap && x > kGap) {
+        if (x + item.image.width() > sheetWidth - kGap && x > kGap) {
             height += rowHeight + kLabelHeight + kGap;
             x = kGap;
             rowHeight = 0;
@@ -110,10 +98,11 @@ QImage fnDrawContactSheet(const ArtOutput& qel, const ArtOutput& qel2)
     std::vector<SheetSection> sections;
     const auto one = [](const QImage&) { return 1.0; };
 
-    SheetSection cards {QStringLiteral("Default card set at sizes Z, B and N"), {}};
-    addSheetAtSize(cards, qel, "CZ012", 146);
-    addSheetAtSize(cards, qel, "CZ012", 71);
-    addSheetAtSize(cards, qel, "CZ012", 49);
+    // The cards as the program composes them: the raw sheets carry no indexes, so they would
+    // not show what a player sees.
+    SheetSection cards {
+        QStringLiteral("Cards with their indexes: default set at sizes Z, B and N, and more"), {}};
+    cards.items.push_back({QStringLiteral("cards as the program shows them"), fnDrawCardContactSheet(qel)});
     sections.push_back(cards);
 
     SheetSection backs {QStringLiteral("Card backs (Z)"), {}};
@@ -174,11 +163,18 @@ QImage fnDrawContactSheet(const ArtOutput& qel, const ArtOutput& qel2)
         [](const QImage&) { return 2.0; });
     sections.push_back(icons2);
 
+    // The sheet widens for a picture wider than the usual width, so that nothing is cut.
+    int sheetWidth = kSheetWidth;
+    for (const SheetSection& section : sections) {
+        for (const SheetItem& item : section.items) {
+            sheetWidth = qMax(sheetWidth, item.image.width() + 2 * kGap);
+        }
+    }
     int height = kGap;
     for (const SheetSection& section : sections) {
-        height += sectionHeight(section);
+        height += sectionHeight(section, sheetWidth);
     }
-    QImage sheet(kSheetWidth, height, QImage::Format_RGB32);
+    QImage sheet(sheetWidth, height, QImage::Format_RGB32);
     sheet.fill(QColor(0xb4, 0xb9, 0xb4));
     QPainter painter(&sheet);
     QFont titleFont(QStringLiteral("DejaVu Sans"));
@@ -196,7 +192,7 @@ QImage fnDrawContactSheet(const ArtOutput& qel, const ArtOutput& qel2)
         int rowHeight = 0;
         painter.setFont(labelFont);
         for (const SheetItem& item : section.items) {
-            if (x + item.image.width() > kSheetWidth - kGap && x > kGap) {
+            if (x + item.image.width() > sheetWidth - kGap && x > kGap) {
                 top += rowHeight + kLabelHeight + kGap;
                 x = kGap;
                 rowHeight = 0;
@@ -208,7 +204,7 @@ QImage fnDrawContactSheet(const ArtOutput& qel, const ArtOutput& qel2)
             x += qMax(item.image.width(), 40) + kGap;
             rowHeight = qMax(rowHeight, item.image.height());
         }
-        y += sectionHeight(section);
+        y += sectionHeight(section, sheetWidth);
     }
     return sheet;
 }

@@ -25,6 +25,6 @@ void fnGenerateSplashAndIcon(ArtOutput& qel);
 // The command icons of the main window at every size, with their disabled variants.
 void fnGenerateCommandIcons(ArtOutput& qel2);
 
-// Draws a contact sheet of the default card set, the backs, the backgrounds and the smaller
-// pictures of both bundles.
+// Draws a contact sheet of the cards as the program composes them (the default set at sizes Z, B and
+// N among them), the backs, the backgrounds and the smaller pictures of both bundles.
 QImage fnDrawContactSheet(const ArtOutput& qel, const ArtOutput& qel2);
