@@ -56,9 +56,9 @@ constexpr MixedRange kMixedTableau[] = {
     {10, 4, kHigh, 2},
 };
 
-// The vertical step a card of a downward fan adds below itself: by face for kinds 1, 12 and 13 (an
-// empty slot counts as face up), the foundation step for kind 5, nothing for the other kinds.
-int downwardStep(int kind, int code)
+} // namespace
+
+int fnDownwardFanStep(int kind, int code)
 {
     switch (kind) {
     case 1:
@@ -73,8 +73,6 @@ int downwardStep(int kind, int code)
         return 0;
     }
 }
-
-} // namespace
 
 int fnTableauX(int i)
 {
@@ -134,6 +132,6 @@ int fnPileBottom(std::string_view name)
     if (kind == 7 && cards > 1)
         y += fnFromGameObject([](const TMainGame& g) { return g.FanUpY; });
     for (int slot = 0; slot + 1 < cards; ++slot)
-        y += downwardStep(kind, fnPileSlotCode(line, slot));
+        y += fnDownwardFanStep(kind, fnPileSlotCode(line, slot));
     return y + gCardHeight;
 }

@@ -40,3 +40,7 @@ int fnTableauPileKind(int i);
 // The lower edge of the named pile ("Fila" + n, "Dest" + n, "Appogg" + n, "Mazzo", "Mazzo_Vis"): its y plus
 // the fan step of every card but the top card, plus the card height. Another name gives the card height.
 int fnPileBottom(std::string_view name);
+
+// The vertical step a card of a downward fan adds below itself: by face for kinds 1, 12 and 13 (an empty
+// slot counts as face up), the foundation step for kind 5, nothing for the other kinds.
+int fnDownwardFanStep(int kind, int code);

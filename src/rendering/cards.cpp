@@ -1,5 +1,90 @@
 #include "rendering/cards.h"
 
+#include "engine/main_game.h"
+#include "engine/rotated_piles.h"
+#include "foundation/card_sizes.h"
+#include "foundation/settings_store.h"
+#include "rendering/card_size_file.h"
+#include "rendering/pile_drawing.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+char currentSizeLetter()
+{
+    const std::string letter = fnGetSetting(TSettingsStore::CardSizeLetter);
+    return letter.empty() ? ' ' : letter.front();
+}
+
+int currentGameId()
+{
+    return std::atoi(fnGetSetting(TSettingsStore::GameId).c_str());
+}
+
+std::int16_t narrow(int value)
+{
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
 C_TCards::C_TCards() = default;
 
 C_TCards::~C_TCards() = default;
+
+void C_TCards::ApplyCardSize()
+{
+    const TCardSize* size = fnFindCardSize(currentSizeLetter());
+    if (!size)
+        return;
+    if (size->Width != gCardWidth || size->Height != gCardHeight) {
+        // Rotated cards are cached at the card size they were drawn for.
+        fnClearRotationCache();
+    }
+    gCardWidth = size->Width;
+    gCardHeight = size->Height;
+    if (!gMainGame)
+        return;
+    const bool shadowsOn = fnGetSetting(TSettingsStore::CardsShadowed) != "N";
+    const TCardShadow shadow = fnCardShadowFor(gCardHeight, shadowsOn);
+    gMainGame->ShadowSize = shadow.Extent;
+    gMainGame->DragShadowOffset = shadow.DragShadowSize;
+}
+
+void C_TCards::ComputeFanOffsets(int formWidth, int clientWidth)
+{
+    FanOffsets = fnComputeFanOffsets(currentSizeLetter(), gGameRules, {LargePrint, formWidth, clientWidth});
+    if (!gMainGame)
+        return;
+    TMainGame& game = *gMainGame;
+    game.FanUpY = narrow(FanOffsets.FaceUp);
+    game.FanDownY = narrow(FanOffsets.FaceDown);
+    game.FanUpX = narrow(FanOffsets.FaceUpH);
+    game.FanDownX = narrow(FanOffsets.FaceDownH);
+    game.FanHorizUpStep = narrow(FanOffsets.Style6FaceUp);
+    game.FanHorizDownStep = narrow(FanOffsets.Style6FaceDown);
+    game.FoundationFanStep = narrow(FanOffsets.Fixed);
+    game.WasteFanStep = narrow(FanOffsets.SideBySideGap);
+    game.HorizCardSpacing = narrow(FanOffsets.TableauSlotGap);
+    game.GridGapX = narrow(FanOffsets.GridGapX);
+    game.GridGapY = narrow(FanOffsets.GridGapY);
+}
+
+std::string C_TCards::ReadGameCardSize() const
+{
+    return fnReadGameCardSize(C_TIni(fnCardSizeFilePath()), currentGameId());
+}
+
+void C_TCards::ClearGameCardSize()
+{
+    C_TIni file(fnCardSizeFilePath());
+    fnClearGameCardSize(file, currentGameId());
+}
+
+void C_TCards::ClearResetCardSizeAdvice()
+{
+    C_TIni file(fnCardSizeFilePath());
+    fnClearResetCardSizeAdvice(file, currentGameId());
+}

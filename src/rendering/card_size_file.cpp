@@ -1,0 +1,45 @@
+#include "rendering/card_size_file.h"
+
+#include "foundation/card_sizes.h"
+#include "foundation/program_state.h"
+#include "foundation/text_routines.h"
+
+namespace {
+
+constexpr const char* kGamesSection = "Games";
+constexpr const char* kAdviceSection = "Show_Reset_Card_Size";
+
+} // namespace
+
+std::string fnCardSizeGameKey(int gameId)
+{
+    return fnZeroPad(gameId, 4);
+}
+
+std::string fnCardSizeFilePath()
+{
+    return gDataFolder + "Crd_sz.dat";
+}
+
+std::string fnReadGameCardSize(const C_TIni& file, int gameId)
+{
+    const std::string value = file.ReadString(kGamesSection, fnCardSizeGameKey(gameId), "");
+    if (value.size() != 1 || !fnFindCardSize(value.front()))
+        return "";
+    return value;
+}
+
+bool fnClearGameCardSize(C_TIni& file, int gameId)
+{
+    return file.WriteString(kGamesSection, fnCardSizeGameKey(gameId), "");
+}
+
+bool fnClearResetCardSizeAdvice(C_TIni& file, int gameId)
+{
+    return file.WriteString(kAdviceSection, fnCardSizeGameKey(gameId), "");
+}
+
+bool fnResetCardSizeAdviceSuppressed(const C_TIni& file, int gameId)
+{
+    return file.ReadString(kAdviceSection, fnCardSizeGameKey(gameId), "") == "N";
+}
