@@ -2,6 +2,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
+#include "engine/hit_tests.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "foundation/card_codes.h"
@@ -408,22 +409,30 @@ bool probeHits(std::string_view word, int i, int code, int probeX, int probeY, i
     return fnCardAtPointInPile(word, line, i, false, y, x, probeY, probeX) == code;
 }
 
-bool findInFoundation(int code, int& x, int& y)
+// A foundation card is found by hitting the point where the top card of its style shows; the
+// rectangle comes from the point hit test, so it is the one the player sees and presses.
+bool findInFoundation(int code, int& left, int& top, int& bottom, int& right)
 {
     const int style = gGameRules[4];
     if (!isOneOf(style, {1, 2, 3, 12}))
         return false;
     for (int i = 0; i < kFoundationPileCount; ++i) {
         const int pileY = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationY(i); });
-        const std::string& line = gDestPiles.line(i);
-        const int count = fnPileSlotCount(line);
-        // Only the top card of a foundation shows where the probe points of its styles fall.
-        if (pileY < kUnplacedY || count == 0 || fnPileSlotCode(line, count - 1) != code)
+        if (pileY < kUnplacedY)
             continue;
         const std::string name = "Dest" + std::to_string(i + 1);
-        x = fnPileCardLeft(name, i, 0, false);
-        y = fnPileCardTop(name, i, 0, false);
-        return true;
+        const int pileX = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationX(i); });
+        const int probeX = style == 2 ? fnPileCardLeft(name, i, 0, false) + 1 : pileX + 1;
+        const int probeY = style == 2 ? pileY + 1 : fnPileBottom(name) - 1;
+        std::string pileName;
+        TRect rect {};
+        if (fnCardAtPoint(probeX, probeY, false, pileName, rect) == code) {
+            left = rect.Left;
+            top = rect.Top;
+            bottom = rect.Bottom;
+            right = rect.Right;
+            return true;
+        }
     }
     return false;
 }
@@ -493,7 +502,9 @@ bool fnFindCardRect(int code, int& left, int& top, int& bottom, int& right)
             return true;
         }
     }
-    if (findInFoundation(code, x, y) || findInTableau(code, x, y) || findInReserves(code, x, y)) {
+    if (findInFoundation(code, left, top, bottom, right))
+        return true;
+    if (findInTableau(code, x, y) || findInReserves(code, x, y)) {
         setRect(x, y, left, top, bottom, right);
         return true;
     }

@@ -266,8 +266,13 @@ bool reserveHit(int x, int y, bool emptyPile, THit& hit)
         const TSearchArea area = gGameRules[5] == 2
             ? TSearchArea {left, top, fnPileCardLeft(name, i, 0, false) + gCardWidth, top + gCardHeight}
             : TSearchArea {left, top, left + gCardWidth, fnPileBottom(name)};
-        if (area.holds(x, y) && pileCardHit("Appogg", gAppoggPiles.line(i), i, x, y, emptyPile, hit))
-            return true;
+        if (!area.holds(x, y) || !pileCardHit("Appogg", gAppoggPiles.line(i), i, x, y, emptyPile, hit))
+            continue;
+        // A found card is taken with every card above it, so its rectangle reaches down to the pile's
+        // lower edge; where any single card of a reserve can be taken, the rectangle is that card alone.
+        if (hit.Code > 0 && gGameRules[15] != -11)
+            hit.Rect.Bottom = std::max(hit.Rect.Bottom, area.Bottom);
+        return true;
     }
     return false;
 }

@@ -21,6 +21,9 @@ bool fnCardRectsOverlap(int dragLeft, int dragTop, int dragRight, int dragBottom
 // ((0, 0, 0, 0) when nothing is hit). With emptyPile set, a pile whose area holds the point is reported
 // even where no card shows (with code 0 and the rectangle of the place of its top card). The stock group
 // is searched first, then the tableau, the foundations and the reserves; the first hit ends the search.
+// A card found in a reserve reports the rectangle from its top down to the pile's lower edge, the cards
+// taken with it; under the reserve rule that lets any single reserve card be taken, it reports that
+// card alone.
 int fnCardAtPoint(int x, int y, bool emptyPile, std::string& pileName, TRect& rect);
 
 // Whether the mouse cursor (screen coordinates) is over the table: inside the main window horizontally

@@ -1,5 +1,7 @@
 #include "rendering/grid_slots.h"
 
+#include "engine/window_metrics.h"
+
 #include "engine/game_rules.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
@@ -8,8 +10,6 @@
 
 #include <algorithm>
 #include <string>
-
-int gMainWindowWidth = 0;
 
 namespace {
 
@@ -37,7 +37,7 @@ int fnGridColumnCount()
     int columns = gGameRules[45];
     if (columns == -1) {
         const int pitch = gCardWidth + gameValue([](const TMainGame& g) -> int { return g.GridGapX; });
-        columns = pitch > 0 ? (gMainWindowWidth - 16) / pitch : 1;
+        columns = pitch > 0 ? (gWindowMetrics.Width - 16) / pitch : 1;
     }
     // A grid needs one column at least: a narrow window or a damaged parameter must not divide by zero.
     return std::max(columns, 1);

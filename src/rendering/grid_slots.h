@@ -6,10 +6,8 @@
 // left to right and odd rows right to left. Style 9 makes each tableau pile one row of slots spread to
 // the right of the pile's position.
 
-// The width of the main window, kept by the window as it is resized; the grid fits its columns into it.
-extern int gMainWindowWidth;
-
-// The number of grid columns: rules parameter 45, or when it is -1 as many as fit the main window
+// The number of grid columns: rules parameter 45, or when it is -1 as many as fit the main window's width
+// (gWindowMetrics.Width)
 // (never fewer than 1); game 112 always has 11.
 int fnGridColumnCount();
 

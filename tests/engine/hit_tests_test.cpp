@@ -168,6 +168,39 @@ TEST_F(HitTests, OverlappingRowsAnswerTheLaterPile)
     EXPECT_EQ(name, "Fila1");
 }
 
+TEST_F(HitTests, ReserveCardRectangleByReserveRule)
+{
+    gGameRules.Set(5, 1);
+    gGameRules.Set(388, 1);
+    gMainGame->SetReserveX(0, 100);
+    gMainGame->SetReserveY(0, 50);
+    for (int code : {1, 2, 3})
+        fnSetCardFace(gCardsTable, code, "1");
+    gAppoggPiles.setLine(0, pileLine({1, 2, 3}));
+    // The pile's lower edge is 50 + 2 * 18 + 56 = 142; a covered card is taken with the cards above it.
+    struct Case {
+        int rule;
+        int pointY;
+        int code;
+        TRect rect;
+    };
+    const Case cases[] = {
+        {0, 60, 1, {100, 50, 140, 142}},
+        {0, 100, 3, {100, 86, 140, 142}},
+        {-11, 60, 1, {100, 50, 140, 106}},
+        {-11, 75, 2, {100, 68, 140, 124}},
+        {-11, 100, 3, {100, 86, 140, 142}},
+    };
+    for (const Case& c : cases) {
+        gGameRules.Set(15, c.rule);
+        std::string name;
+        TRect rect;
+        EXPECT_EQ(fnCardAtPoint(110, c.pointY, false, name, rect), c.code) << c.rule << " " << c.pointY;
+        EXPECT_EQ(name, "Appogg1");
+        EXPECT_EQ(rect, c.rect) << c.rule << " " << c.pointY;
+    }
+}
+
 TEST_F(HitTests, UprightOverlapAgreesWithPixelByPixelTest)
 {
     std::mt19937 random(2117);

@@ -4,6 +4,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/window_metrics.h"
 #include "rendering/pile_drawing.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,72 @@ TEST_F(PileGeometryTest, CoveredCardHasNoRectangle)
     EXPECT_EQ(top, 90);
     EXPECT_EQ(right, 100 + kW);
     EXPECT_EQ(bottom, 90 + kH);
+}
+
+TEST_F(PileGeometryTest, FoundationCardRectangleIsWhereTheHitTestFindsIt)
+{
+    gMainGame->SetFoundationX(0, 300);
+    gMainGame->SetFoundationY(0, 10);
+    gDestPiles.setLine(0, lineOf({1, 2, 3}));
+    struct Case {
+        int style;
+        bool covered;
+        int code;
+        bool found;
+        int left, top, bottom, right;
+    };
+    // Style 12 shows its top card at the pile's lower edge (10 + 2 * 20 + kH); style 2 fans it to the
+    // right. A tableau card lying over the probe point hides the foundation card.
+    const Case cases[] = {
+        {12, false, 3, true, 300, 50, 146, 300 + kW},
+        {12, false, 2, false, 0, 0, 0, 0},
+        {2, false, 3, true, 330, 10, 10 + kH, 330 + kW},
+        {1, false, 3, true, 300, 50, 146, 300 + kW},
+        {7, false, 3, false, 0, 0, 0, 0},
+        {12, true, 3, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        gGameRules.Set(4, c.style);
+        gGameRules.Set(3, 1);
+        gGameRules.Set(387, c.covered ? 1 : 0);
+        lay(0, 290, 100, {40});
+        int left = 9, top = 9, bottom = 9, right = 9;
+        SCOPED_TRACE(
+            testing::Message() << "style " << c.style << " covered " << c.covered << " card " << c.code);
+        EXPECT_EQ(fnFindCardRect(c.code, left, top, bottom, right), c.found);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(top, c.top);
+        EXPECT_EQ(bottom, c.bottom);
+        EXPECT_EQ(right, c.right);
+    }
+}
+
+TEST(TableAreaTop, BarsAboveTheTableByWindowMode)
+{
+    const TWindowMetrics saved = gWindowMetrics;
+    struct Case {
+        bool ribbon;
+        bool floating;
+        bool dockedTop;
+        int pixelsPerInch;
+        int expected;
+    };
+    // Ribbon 140 high, top dock 30 high.
+    const Case cases[] = {
+        {false, false, false, 96, 30},
+        {false, true, true, 120, 40},
+        {true, false, true, 96, 140},
+        {true, true, false, 96, 140},
+        {true, true, true, 96, 170},
+        {true, true, true, 144, 180},
+        {true, false, false, 97, 150},
+    };
+    for (const Case& c : cases) {
+        gWindowMetrics = TWindowMetrics {c.ribbon, 140, 30, c.floating, c.dockedTop, c.pixelsPerInch};
+        EXPECT_EQ(fnTableAreaTop(), c.expected)
+            << c.ribbon << c.floating << c.dockedTop << " " << c.pixelsPerInch;
+    }
+    gWindowMetrics = saved;
 }
 
 TEST_F(PileGeometryTest, TallCardExtraHeight)

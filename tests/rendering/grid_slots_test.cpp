@@ -1,5 +1,7 @@
 #include "rendering/grid_slots.h"
 
+#include "engine/window_metrics.h"
+
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -29,7 +31,7 @@ protected:
         gMainGame->ScrollOffset = 5;
         savedWidth = gCardWidth;
         savedHeight = gCardHeight;
-        savedWindow = gMainWindowWidth;
+        savedWindow = gWindowMetrics.Width;
         gCardWidth = kW;
         gCardHeight = kH;
         fnClearPileLists();
@@ -46,7 +48,7 @@ protected:
         gMainGame.reset();
         gCardWidth = savedWidth;
         gCardHeight = savedHeight;
-        gMainWindowWidth = savedWindow;
+        gWindowMetrics.Width = savedWindow;
     }
 
     int savedWidth = 0;
@@ -76,10 +78,10 @@ TEST_F(GridSlotsTest, ColumnCount)
     gGameRules.Set(45, 7);
     EXPECT_EQ(fnGridColumnCount(), 7);
     gGameRules.Set(45, -1);
-    gMainWindowWidth = 16 + 5 * kPitchX + kPitchX - 1;
+    gWindowMetrics.Width = 16 + 5 * kPitchX + kPitchX - 1;
     EXPECT_EQ(fnGridColumnCount(), 5);
     // A window narrower than one card, or a damaged parameter, still gives one column.
-    gMainWindowWidth = 10;
+    gWindowMetrics.Width = 10;
     EXPECT_EQ(fnGridColumnCount(), 1);
     gGameRules.Set(45, 0);
     EXPECT_EQ(fnGridColumnCount(), 1);
