@@ -2,8 +2,8 @@
 
 #include "foundation/card_sizes.h"
 #include "layouts/card_metrics.h"
+#include "layouts/fan_offsets.h"
 #include "layouts/layouts.h"
-#include "rendering/card_size.h"
 #include "rendering/card_size_file.h"
 
 #include <algorithm>

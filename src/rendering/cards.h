@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layouts/fan_offsets.h"
 #include "rendering/animation_speed.h"
-#include "rendering/card_size.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "foundation/settings_store.h"
-#include "rendering/card_size.h"
+#include "layouts/fan_offsets.h"
 #include "rendering/card_size_file.h"
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"

@@ -1,4 +1,4 @@
-#include "rendering/card_size.h"
+#include "layouts/fan_offsets.h"
 
 #include "foundation/card_sizes.h"
 
