@@ -1,7 +1,9 @@
 #include "rendering/cards.h"
 
+#include "engine/card_sets.h"
 #include "engine/main_game.h"
 #include "engine/rotated_piles.h"
+#include "foundation/app_config.h"
 #include "foundation/card_sizes.h"
 #include "foundation/settings_store.h"
 #include "rendering/card_size_file.h"
@@ -30,7 +32,10 @@ std::int16_t narrow(int value)
 
 } // namespace
 
-C_TCards::C_TCards() = default;
+C_TCards::C_TCards()
+{
+    StackFaceImage = QImage(0, 0, QImage::Format_RGB32);
+}
 
 C_TCards::~C_TCards() = default;
 
@@ -87,4 +92,39 @@ void C_TCards::ClearResetCardSizeAdvice()
 {
     C_TIni file(fnCardSizeFilePath());
     fnClearResetCardSizeAdvice(file, currentGameId());
+}
+
+bool C_TCards::IsScalableCardSet(const std::string& setNumber, bool additionalOn, bool customizedOn)
+{
+    if (additionalOn)
+        return fnAdditionalCardSetInCardsZ();
+    if (customizedOn) {
+        std::string letter;
+        return fnCustomCardSetSizeLetter("", letter) && letter == "Z";
+    }
+    return setNumber == "002" || setNumber == "011" || setNumber == "012" || setNumber == "013";
+}
+
+bool C_TCards::IsFixedCardSet(bool additionalOn, bool customizedOn)
+{
+    if (additionalOn) {
+        if (fnAdditionalCardSetInCardsZ())
+            return false;
+        return fnSettingsFile().ReadString("Preference", "Additional_Cards_Set", "").rfind("B_", 0) == 0;
+    }
+    if (customizedOn)
+        return false;
+    const std::string set = fnGetSetting(TSettingsStore::CardSet);
+    return set == "001" || set == "003" || set == "004" || set == "006" || set == "007" || set == "009";
+}
+
+void C_TCards::UpdateLargePrintFlag()
+{
+    LargePrint = false;
+    if (fnGetSetting(TSettingsStore::HasCustomizedCardsSet) != "Y"
+        && fnGetSetting(TSettingsStore::HasAdditionalCardsSet) == "Y") {
+        LargePrint = fnSettingsFile().ReadString("Preference", "Additional_Cards_Set", "") == "J_CZ01_018";
+    } else if (gMainGame && gMainGame->ScalableCardSet != 0) {
+        LargePrint = fnGetSetting(TSettingsStore::CardSet) == "013";
+    }
 }

@@ -2,8 +2,53 @@
 
 #include "layouts/fan_offsets.h"
 #include "rendering/animation_speed.h"
+#include "rendering/card_image_cache.h"
+#include "rendering/card_indexes.h"
+
+#include <QImage>
 
 #include <string>
+
+class C_TCards;
+
+// The card-set loader: it turns the chosen card set and card size into the card images (the faces, the
+// joker, the stack face and the corner images). A set comes from the card-image cache, from an external
+// sheet (a customized ".crs" sheet of the data folder or a graphics-pack set), or from the graphics
+// module: a scalable set as one JPEG sheet at size Z, a fixed set as four per-suit sheets per size.
+class C_TCardsLoad {
+public:
+    explicit C_TCardsLoad(C_TCards& owner);
+
+    // Loads the chosen set at the chosen size and refreshes what depends on the card size. With
+    // adoptSetSize an external set imposes its size: "Z" for a scalable pack set, the sheet's own size
+    // letter for the others.
+    void ReloadCards(bool adoptSetSize);
+    // The load itself: cache, external set, built-in set. False when a fixed built-in set's images are
+    // missing.
+    bool LoadCardSet();
+    // Loads the customized or pack set; an empty name means the one chosen in the preferences. A set that
+    // does not load is reported and, with resetOnFailure, the default set is chosen and loaded instead.
+    void LoadExternalCardSet(const std::string& name, bool resetOnFailure);
+    // Cuts the faces and the stack face out of a sheet resampled to the card size, and sharpens them by
+    // part with the amounts of the set.
+    void SplitCardSheet(const QImage& sheet, const std::string& setName);
+    // Loads one suit of a fixed built-in set (suit letter H, D, C or S); false when its sheet is missing.
+    bool LoadSuitImages(char suitLetter);
+    // The stack face made from the two of hearts.
+    void BuildStackFaceImage();
+    // The game object's clean face copy and the 17 corner images of the card size.
+    void LoadCornerMasks();
+    // The unsharp-mask amount of kind 1 (sheet), 2 (court cards), 3 (number cards) or 4 (aces); any other
+    // kind shows "Error UMK01" and gives 0.
+    float GetSharpenAmount(int kind, const std::string& setName) const;
+    // Draws the corner indexes of the faces of a built-in scalable set (empty name) or a pack set.
+    void ComposeNumberCards(const std::string& setName);
+    static bool IsListedPackSet(const std::string& setName);
+    static TCardPartFlags GetCardPartFlags(int cardNumber, const std::string& setName);
+
+private:
+    C_TCards& mOwner;
+};
 
 // The card-set object: it loads the card images of the chosen set and size and keeps the fan steps of the
 // game object up to date. Owned by the game object.
@@ -32,9 +77,22 @@ public:
     void ClearGameCardSize();
     void ClearResetCardSizeAdvice();
 
+    // Whether a set can be drawn at every card size: a listed pack set, a customized sheet of size Z, or
+    // one of the built-in sets "002", "011", "012" and "013".
+    static bool IsScalableCardSet(const std::string& setNumber, bool additionalOn, bool customizedOn);
+    // Whether a set exists in a few sizes only.
+    static bool IsFixedCardSet(bool additionalOn, bool customizedOn);
+    // Sets LargePrint for the chosen set.
+    void UpdateLargePrintFlag();
+    bool IsLargePrintDeck() const { return LargePrint; }
+
     // The card set draws its indices in large print.
     bool LargePrint = false;
+    C_TCardsCch Cache;
+    C_TCardsLoad Load {*this};
     // The spacings of the last ComputeFanOffsets.
     TFanOffsets FanOffsets;
     C_TCardsSpeed Speed;
+    // The face shown in the thickness edge of face-up piles.
+    QImage StackFaceImage;
 };

@@ -1,5 +1,25 @@
 #include "rendering/pile_drawing.h"
 
+#include "engine/card_position.h"
+#include "engine/cards_table.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_model.h"
+#include "engine/scroll_bar.h"
+#include "engine/status_bar.h"
+#include "foundation/stopwatch.h"
+#include "rendering/card_bitmaps.h"
+#include "rendering/card_drawing.h"
+#include "rendering/cards.h"
+#include "rendering/surfaces.h"
+#include "rendering/table_erase.h"
+#include "rendering/table_renderer.h"
+#include "rendering/table_support.h"
+
+#include <QPainter>
+
+#include <algorithm>
 #include <string>
 
 int gCardWidth = 0;
@@ -8,22 +28,73 @@ int gCardHeight = 0;
 namespace {
 
 StringList* gTrace = nullptr;
+int gTraceDepth = 0;
 
-const char* surfaceName(DrawSurface surface)
+int pileKindOfName(std::string_view name)
 {
-    return surface == DrawSurface::MainWindow ? "window" : "back";
+    if (name.starts_with("Fila"))
+        return 4;
+    if (name.starts_with("Dest"))
+        return 5;
+    if (name.starts_with("Appogg"))
+        return 6;
+    if (name == "Mazzo_Vis")
+        return 2;
+    if (name == "Mazzo")
+        return 1;
+    return 0;
 }
 
-std::string rectText(const TRect& rect)
+int foundationAngle(int i)
 {
-    return std::to_string(rect.Left) + "," + std::to_string(rect.Top) + "," + std::to_string(rect.Right) + ","
-        + std::to_string(rect.Bottom);
+    return gMainGame ? gMainGame->GetFoundationAngle(i) : 0;
 }
 
-void record(const std::string& line)
+int stockAngle(int i)
 {
-    if (gTrace)
-        gTrace->append(line);
+    return gMainGame ? gMainGame->GetStockAngle(i) : 0;
+}
+
+int reserveAngle(int i)
+{
+    return gMainGame ? gMainGame->GetReserveAngle(i) : 0;
+}
+
+int stockX(int i)
+{
+    return gMainGame ? gMainGame->GetStockX(i) : kUnplacedPosition;
+}
+
+int stockY(int i)
+{
+    return gMainGame ? gMainGame->GetStockY(i) : kUnplacedPosition;
+}
+
+int foundationX(int i)
+{
+    return gMainGame ? gMainGame->GetFoundationX(i) : kUnplacedPosition;
+}
+
+int foundationY(int i)
+{
+    return gMainGame ? gMainGame->GetFoundationY(i) : kUnplacedPosition;
+}
+
+// The stock-group piles show backs in their thickness edge unless their parameter asks for faces.
+bool stockGroupShowsBack(int i)
+{
+    return gGameRules[7 + std::clamp(i, 0, 2)] != 0;
+}
+
+// Draws a stock-group pile (0 stock, 1 waste, 2 third pile) at its moved position: a back with the stock
+// look or its top card face up.
+void drawStockGroupTop(int i, int top, DrawSurface surface, bool back)
+{
+    const int kind = i == 0 ? 0 : (i == 1 ? 2 : 3);
+    if (back)
+        fnDrawCardBack(stockX(i), stockY(i), gCardHeight, kind, i, surface, true);
+    else
+        fnDrawCardFace(top, stockX(i), stockY(i), kind, i, surface, false, stockAngle(i), kNoTint);
 }
 
 } // namespace
@@ -33,55 +104,249 @@ void fnSetDrawingTrace(StringList* trace)
     gTrace = trace;
 }
 
+TDrawingTraceScope::TDrawingTraceScope(const std::string& line)
+{
+    if (gTrace && gTraceDepth == 0)
+        gTrace->append(line);
+    ++gTraceDepth;
+}
+
+TDrawingTraceScope::~TDrawingTraceScope()
+{
+    --gTraceDepth;
+}
+
+const char* fnSurfaceTraceName(DrawSurface surface)
+{
+    return surface == DrawSurface::MainWindow ? "window" : "back";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The engine's calls.
+
 void fnDrawPileByName(std::string_view name, int kind, int index, DrawSurface surface)
 {
-    record("fnDrawPileByName " + std::string(name) + " " + std::to_string(kind) + " " + std::to_string(index)
-        + " " + surfaceName(surface));
-}
-
-void fnRedrawPileByName(std::string_view name, int x, int y, DrawSurface surface)
-{
-    record("fnRedrawPileByName " + std::string(name) + " " + std::to_string(x) + " " + std::to_string(y) + " "
-        + surfaceName(surface));
-}
-
-void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int x, DrawSurface surface,
-    int index, int kind, std::string_view name)
-{
-    record("fnRedrawChangedPile " + std::string(name) + " " + std::to_string(kind) + " "
-        + std::to_string(index) + " " + std::to_string(x) + " " + surfaceName(surface) + " ["
-        + std::string(newLine) + "] [" + std::string(oldLine) + "]");
-}
-
-void fnEraseTableRect(DrawSurface surface, const TRect& rect)
-{
-    record(std::string("fnEraseTableRect ") + surfaceName(surface) + " " + rectText(rect));
-}
-
-void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& doesNotFit)
-{
-    doesNotFit = false;
-    record(std::string("fnRedrawTable ") + surfaceName(surface) + " " + std::to_string(animate ? 1 : 0) + " "
-        + std::to_string(noCacheWrite ? 1 : 0));
-}
-
-void fnDrawSelectedCards(DrawSurface surface, bool onWindow)
-{
-    record(
-        std::string("fnDrawSelectedCards ") + surfaceName(surface) + " " + std::to_string(onWindow ? 1 : 0));
-}
-
-void fnFlipBackBuffer()
-{
-    record("fnFlipBackBuffer");
-}
-
-void fnInvalidateMainRect(const TRect& rect)
-{
-    record("fnInvalidateMainRect " + rectText(rect));
+    const TDrawingTraceScope trace("fnDrawPileByName " + std::string(name) + " " + std::to_string(kind) + " "
+        + std::to_string(index) + " " + fnSurfaceTraceName(surface));
+    fnDrawPile(name, kind, index, surface, fnPileCardLeft(name, index, 0, false),
+        fnPileCardTop(name, index, 0, false), kNoTint);
 }
 
 void fnEraseGridCard(int code)
 {
-    record("fnEraseGridCard " + std::to_string(code));
+    const TDrawingTraceScope trace("fnEraseGridCard " + std::to_string(code));
+    int left = 0;
+    int top = 0;
+    int bottom = 0;
+    int right = 0;
+    if (fnFindCardRect(code, left, top, bottom, right)) {
+        fnEraseTableRect(DrawSurface::BackBuffer, {left, top, right, bottom});
+        fnEraseTableRect(DrawSurface::MainWindow, {left, top, right, bottom});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Single piles.
+
+void fnDrawPile(std::string_view name, int kind, int pileIndex, DrawSurface surface, int x, int y, int tint)
+{
+    const int pileKind = pileKindOfName(name);
+    const int stockIndex = pileKind == 2 ? 1 : (pileIndex == 2 ? 2 : 0);
+    const int top = gMainGame ? gMainGame->TopCardOfPile(name, pileKind == 1 ? stockIndex : pileIndex) : 0;
+    if (pileKind == 1 || pileKind == 2) {
+        const std::string& line = fnStockGroupLine(stockIndex);
+        if (top == 0) {
+            const int markerKind = stockIndex == 2 ? 7 : (stockIndex == 1 ? 2 : 1);
+            fnDrawEmptyPile(markerKind, stockX(stockIndex), stockY(stockIndex), -1, surface,
+                stockAngle(stockIndex), tint);
+            return;
+        }
+        fnDrawPileDepth(surface, 0, stockIndex, static_cast<int>(line.size()));
+        const bool faceDown = fnIsCardFaceDown(top);
+        drawStockGroupTop(
+            stockIndex, top, surface, faceDown && pileKind == 2 ? true : stockGroupShowsBack(stockIndex));
+        return;
+    }
+    if (top == 0) {
+        if (pileKind == 5)
+            fnDrawEmptyPile(3, x, y, pileIndex, surface, foundationAngle(pileIndex), tint);
+        else if (pileKind == 6)
+            fnDrawEmptyPile(5, x, y, pileIndex, surface, reserveAngle(pileIndex), tint);
+        return;
+    }
+    if (fnIsCardFaceDown(top)) {
+        if (pileKind >= 4)
+            fnDrawCardBack(x, y, gCardHeight, pileKind, pileIndex, surface, false);
+        return;
+    }
+    switch (pileKind) {
+    case 4:
+        fnDrawCardFace(top, x, y, 4, pileIndex, surface, false,
+            gFilaAngle[static_cast<std::size_t>(std::clamp(pileIndex, 0, kTableauPositionCount - 1))], tint);
+        break;
+    case 6:
+        fnDrawCardFace(top, x, y, 6, pileIndex, surface, false, reserveAngle(pileIndex), tint);
+        break;
+    case 5: {
+        const bool depth = gGameRules[4] != 2 && gGameRules[4] != 7;
+        const std::string& line = gDestPiles.line(pileIndex);
+        if (depth)
+            fnDrawPileDepth(surface, 5, pileIndex, static_cast<int>(line.size()));
+        const int fx = foundationX(pileIndex);
+        const int fy = foundationY(pileIndex);
+        fnDrawCardFace(top, fx, fy, 5, pileIndex, surface, depth, foundationAngle(pileIndex), tint);
+        if (fnLineCardCount(line) == 1 && foundationAngle(pileIndex) == 0)
+            fnCutCardCornersOnBoth(fx, fy, fx + gCardWidth, fy + gCardHeight);
+        break;
+    }
+    default:
+        break;
+    }
+    (void)kind;
+}
+
+void fnDrawPileOfKind(int kind, int pileIndex, DrawSurface surface, int& x, int& y, int tint)
+{
+    std::string name;
+    switch (kind) {
+    case 4:
+        name = "Fila";
+        break;
+    case 5:
+        name = "Dest";
+        break;
+    case 6:
+        name = "Appogg";
+        break;
+    case 0:
+        name = "Mazzo";
+        break;
+    default:
+        break;
+    }
+    if (kind != 0)
+        name += (pileIndex + 1 < 10 ? "0" : "") + std::to_string(pileIndex + 1);
+    if (x < -999 || y < -999) {
+        x = fnPileCardLeft(name, pileIndex, 0, false);
+        y = fnPileCardTop(name, pileIndex, 0, false);
+    }
+    fnDrawPile(name, kind, pileIndex, surface, x, y, tint);
+}
+
+void fnRedrawPileByName(std::string_view name, int x, int y, DrawSurface surface)
+{
+    const TDrawingTraceScope trace("fnRedrawPileByName " + std::string(name) + " " + std::to_string(x) + " "
+        + std::to_string(y) + " " + fnSurfaceTraceName(surface));
+    fnRedrawPileCards(name, surface);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Thickness edges.
+
+int fnPileDepthPixels(int cardCount, int group)
+{
+    const int cap = group == 0 ? 16 : 2;
+    int depth = 0;
+    if (cardCount == 2)
+        depth = 2;
+    else if (cardCount > 2)
+        depth = cardCount / 14 * 2 + 2;
+    return std::min(depth, cap);
+}
+
+void fnDrawPileDepth(std::optional<DrawSurface> surface, int group, int pileIndex, int length)
+{
+    if (!gMainGame)
+        return;
+    TMainGame& game = *gMainGame;
+    if (group == 5 && game.RotatedFoundations == 1)
+        return;
+    const bool stock = group == 0;
+    const int cap = stock ? 16 : 2;
+    const int depth = fnPileDepthPixels(length / 3, group);
+    const int baseX = stock ? fnStockBaseX(pileIndex) : fnFoundationBaseX(pileIndex);
+    const int baseY = stock ? fnStockBaseY(pileIndex) : fnFoundationBaseY(pileIndex);
+    if (stock) {
+        game.SetStockX(pileIndex, baseX - depth);
+        game.SetStockY(pileIndex, baseY - depth + game.ScrollOffset);
+    } else {
+        game.SetFoundationX(pileIndex, baseX - depth);
+        game.SetFoundationY(pileIndex, baseY - depth + game.ScrollOffset);
+    }
+    if (!surface || depth == 0 || !fnIsPlacedPosition(baseX) || !fnIsPlacedPosition(baseY))
+        return;
+
+    // The edge is composed off screen over the table under it, then put on the surface with one copy.
+    const bool faces = !stock || !stockGroupShowsBack(pileIndex);
+    QImage card(gCardWidth, gCardHeight, kBitmap24Format);
+    if (faces && !fnStackFaceImage().isNull())
+        card = fnStackFaceImage();
+    else
+        fnDrawCardBack(0, 0, gCardHeight, -11, -1, card, true);
+
+    QImage& target = fnSurfaceImage(*surface);
+    const int offset = fnSurfaceOffsetY(*surface);
+    const QRect work(baseX - cap, baseY - cap + offset, gCardWidth + cap, gCardHeight + cap);
+    QImage& depthWork = game.DepthEdgeImage;
+    if (depthWork.size() != work.size())
+        depthWork = QImage(work.size(), kBitmap24Format);
+    depthWork.fill(Qt::black);
+    {
+        QPainter painter(&depthWork);
+        painter.drawImage(
+            QPoint(0, 0), surface == DrawSurface::BackBuffer ? gBackgroundBitmap : target, work);
+    }
+    const int corner = std::max(2, gCardWidth / 12);
+    const int layers = depth / 2;
+    QImage layer = card;
+    const QRect cardRect(0, 0, gCardWidth, gCardHeight);
+    for (int i = 0; i < layers; ++i) {
+        const int lx = cap - 2 * i;
+        const QRect placed(lx, lx, gCardWidth, gCardHeight);
+        layer = card;
+        fnBlitRoundedCorners(depthWork, placed, layer, cardRect, 10, 1);
+        QPainter painter(&depthWork);
+        painter.drawImage(
+            QPoint(lx, lx + gCardHeight - corner), layer, QRect(0, gCardHeight - corner, gCardWidth, corner));
+        painter.drawImage(
+            QPoint(lx + gCardWidth - corner, lx), layer, QRect(gCardWidth - corner, 0, corner, gCardHeight));
+    }
+    const int whole = cap - 2 * layers;
+    layer = card;
+    fnBlitRoundedAll(depthWork, QRect(whole, whole, gCardWidth, gCardHeight), layer, cardRect);
+    {
+        QPainter painter(&depthWork);
+        painter.drawImage(QPoint(whole, whole), layer);
+    }
+    {
+        QPainter painter(&target);
+        painter.drawImage(work.topLeft(), depthWork);
+    }
+    fnImageChanged(target, work);
+}
+
+void fnCheckRotatedFoundations()
+{
+    if (!gMainGame)
+        return;
+    bool rotated = false;
+    for (int i = 0; i < gGameRules[386] && i < kFoundationPileCount; ++i)
+        rotated = rotated || gMainGame->GetFoundationAngle(i) != 0;
+    gMainGame->RotatedFoundations = rotated ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fits check.
+
+void fnCheckCardFitsTable(int x, int y, bool& cardOutside)
+{
+    if (x + gCardWidth / 2 > fnClientWidth()) {
+        cardOutside = true;
+        return;
+    }
+    const int statusTop
+        = gMainGame && gMainGame->StatusBar ? gMainGame->StatusBar->GetTop() : fnClientHeight();
+    const bool canScroll = gMainGame && gMainGame->ScrollBar && gMainGame->ScrollBar->TableCanScroll();
+    if (y + gCardHeight > fnClientHeight() && y + gCardHeight / 2 > statusTop && !canScroll)
+        cardOutside = true;
 }

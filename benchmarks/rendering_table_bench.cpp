@@ -1,0 +1,132 @@
+#include "engine/background.h"
+#include "engine/cards_table.h"
+#include "engine/catalogue.h"
+#include "engine/drag_state.h"
+#include "engine/game_rules.h"
+#include "engine/game_setup.h"
+#include "engine/headless_game.h"
+#include "engine/main_game.h"
+#include "engine/startup.h"
+#include "foundation/files.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "layouts/layout_input.h"
+#include "platform/message_box.h"
+#include "rendering/card_drawing.h"
+#include "rendering/card_images.h"
+#include "rendering/cards.h"
+#include "rendering/drag_frame.h"
+#include "rendering/pile_drawing.h"
+#include "rendering/surfaces.h"
+#include "rendering/table_erase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// Spider of two decks dealt at size Z on a 1920 x 1080 table, drawn once; false when the program folder
+// lacks the catalogue or the art.
+bool setUpTable()
+{
+    const QString program
+        = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
+    fnSetProgramFolder(program.toStdString() + "/");
+    static QTemporaryDir data;
+    gDataFolder = data.path().toStdString() + "/";
+    setMessagePresenter([](const TMessageRequest&) { return TMessageResult::Ok; });
+    fnResetSettings();
+    fnSetSetting(TSettingsStore::CardSet, "012");
+    fnSetSetting(TSettingsStore::CardSizeLetter, "Z");
+    fnSetSetting(TSettingsStore::BackCard, "034");
+    fnFillCardsTable(gCardsTable);
+    gGraphicsModule = fnLoadLibrary("QEL.RGF");
+    gMainGame = std::make_unique<TMainGame>();
+    std::string reason;
+    if (gGraphicsModule == 0 || !fnBuildCatalogueRows() || !fnDealGameHeadless(13, "1234567", reason))
+        return false;
+    gMainGame->Cards->ApplyCardSize();
+    if (!gMainGame->Cards->Load.LoadCardSet())
+        return false;
+    gMainGame->Cards->Speed.SetSpeedLevel(-31);
+    gGameSetupHooks.MeasureWindow = [] {
+        TLayoutWindow window;
+        window.ClientWidth = window.FormWidth = window.ScreenWidth = kWidth;
+        window.ClientHeight = window.FormHeight = window.ScreenHeight = kHeight;
+        return window;
+    };
+    fnResizeWindowSurface(kWidth, kHeight);
+    fnSetTableBufferSize(kWidth, kHeight);
+    fnRecalcTableLayout();
+    C_TBackground background;
+    background.PaintBackground(gBackgroundBitmap, 0, "", false, 0, 0);
+    fnSetFlag(kFlagGameInProgress, true);
+    return true;
+}
+
+void BM_FullRedrawTwoDecks(benchmark::State& state)
+{
+    for (auto _ : state) {
+        bool outside = false;
+        fnEraseTable(DrawSurface::BackBuffer);
+        fnRedrawTable(DrawSurface::BackBuffer, false, true, outside);
+        fnFlipBackBuffer();
+        benchmark::DoNotOptimize(outside);
+    }
+}
+
+// One step of a dragged card with its shadow, 13 pixels further on each step.
+void dragSteps(benchmark::State& state, bool shadow, int mode)
+{
+    fnSetSetting(178, 1, shadow ? " " : "N");
+    gDragHeight = gCardHeight;
+    gDragBitmap = QImage(gCardWidth, gCardHeight, kBitmap24Format);
+    fnDrawCardFace(1, 0, 0, -11, -1, gDragBitmap, false, 0, -1);
+    fnSetDragRects(300, 400, 300 + gCardWidth, 400 + gCardHeight);
+    int x = 300;
+    for (auto _ : state) {
+        x = x > 1500 ? 300 : x + 13;
+        benchmark::DoNotOptimize(fnDrawDragFrame(x, 400 + x / 7, false, mode, 0, 4, 0));
+    }
+}
+
+void BM_DragFrameStep(benchmark::State& state)
+{
+    dragSteps(state, true, 1);
+}
+
+void BM_AnimationFrame(benchmark::State& state)
+{
+    dragSteps(state, false, 2);
+}
+
+BENCHMARK(BM_FullRedrawTwoDecks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragFrameStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (!setUpTable()) {
+        std::fprintf(stderr, "The program folder lacks the catalogue, the art or the card set.\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gMainGame.reset();
+    return 0;
+}

@@ -1,0 +1,348 @@
+#include "engine/background.h"
+
+#include "engine/game_setup.h"
+#include "engine/main_game.h"
+#include "engine/scroll_bar.h"
+#include "engine/startup.h"
+#include "engine/window_metrics.h"
+#include "foundation/app_config.h"
+#include "foundation/bitmap_filters.h"
+#include "foundation/files.h"
+#include "foundation/gradient.h"
+#include "foundation/graphics_packs.h"
+#include "foundation/ini_file.h"
+#include "foundation/resample.h"
+#include "foundation/settings_store.h"
+#include "rendering/surfaces.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr int kDefaultGreen = 0x008000;
+// The system colour of button faces, as a colour setting stores it, and the colour it shows.
+constexpr int kButtonFaceSetting = -16777201;
+constexpr int kButtonFaceColour = 0xF0F0F0;
+constexpr int kStretchMinWidth = 512;
+constexpr int kStretchMinHeight = 384;
+constexpr int kCropWidth = 1920;
+constexpr int kCropHeight = 1200;
+constexpr int kCroppedWidth = 1600;
+constexpr int kCropLeft = 160;
+constexpr int kFirstBuiltInFullScreen = 500;
+constexpr int kPackFallbackPicture = 501;
+constexpr int kScrollFadeExtra = 80;
+constexpr const char* kMainModuleFile = "QEL.RGF";
+
+struct OldBackground {
+    int number;
+    const char* name;
+};
+
+constexpr std::array<OldBackground, 45> kOldBackgrounds
+    = {{{257, "Ocean"}, {258, "Straw"}, {259, "Rough_paper"}, {260, "Marble_02"}, {265, "Bubbles"},
+        {266, "Flowers"}, {267, "Carpet"}, {268, "Tablecloth"}, {269, "Light"}, {270, "Carved_wood"},
+        {272, "Metallic"}, {274, "Blue"}, {276, "Zigzag"}, {279, "Fantasy"}, {284, "Letters"}, {285, "Tiles"},
+        {288, "Stucco_04"}, {289, "Ply_wood"}, {291, "Stucco"}, {296, "Yellow"}, {297, "Abstract"},
+        {299, "Abstract_02"}, {301, "Ribbon"}, {302, "Pattern"}, {303, "Fold_paper"}, {306, "Stucco_02"},
+        {311, "Parquet"}, {312, "Light_brown"}, {313, "Light_02"}, {315, "Dark_brown"}, {316, "Puzzle"},
+        {318, "Pattern_02"}, {319, "Pattern_03"}, {320, "Pattern_04"}, {321, "Moquette"}, {323, "Cloth"},
+        {324, "Meadow"}, {401, "Marble"}, {402, "Stucco_03"}, {403, "Brick"}, {404, "Brick_02"},
+        {405, "Honeycomb"}, {406, "Brick_03"}, {407, "Tiles_02"}, {408, "Algae"}}};
+
+// A colour setting (0xBBGGRR, or a negative system colour) as the colour it shows.
+QColor settingColour(int value)
+{
+    if (value < 0)
+        value = value == kButtonFaceSetting ? kButtonFaceColour : 0;
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+int settingNumber(SettingField field)
+{
+    return std::atoi(fnGetSetting(field).c_str());
+}
+
+std::string preference(std::string_view key)
+{
+    return fnSettingsFile().ReadString("Preference", key, "");
+}
+
+void setPreference(std::string_view key, std::string_view value)
+{
+    fnSettingsFile().WriteString("Preference", key, value);
+}
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool hasFolder(const std::string& name)
+{
+    return name.find('/') != std::string::npos || name.find('\\') != std::string::npos;
+}
+
+// The size the table images are painted at: the back buffer's, or the target's while there is none.
+QSize tableSize(const QImage& target)
+{
+    return gBackBuffer.isNull() ? target.size() : gBackBuffer.size();
+}
+
+bool scrollBarVisible()
+{
+    return gMainGame && gMainGame->ScrollBar && gMainGame->ScrollBar->Visible;
+}
+
+// A plain colour over the table size, faded to black at the bottom when the player wants it.
+void paintColour(QImage& image, const QColor& colour)
+{
+    if (image.isNull())
+        return;
+    const QSize size = tableSize(image);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, size.width() + 1, size.height() + 1), colour);
+    if (fnGetSetting(TSettingsStore::FadeBackground) == "Y") {
+        const int extra = scrollBarVisible() ? kScrollFadeExtra : 1;
+        fnFillGradientVertical(
+            painter, QRect(0, 0, size.width() + 1, size.height() + extra), colour, Qt::black);
+    }
+}
+
+// The size a large picture is stretched to for the table: the client area and half the bars above it.
+QSize tableStretchSize(int width, int height)
+{
+    if (!gGameSetupHooks.ClientWidth || !gGameSetupHooks.ClientHeight)
+        return {width, height};
+    return {gGameSetupHooks.ClientWidth(), gGameSetupHooks.ClientHeight() + fnTableAreaTop() / 2};
+}
+
+} // namespace
+
+std::string fnOldBackgroundPackName(const std::string& setting)
+{
+    if (setting.size() != 3 || setting < "257" || setting > "408")
+        return "";
+    const int number = std::atoi(setting.c_str());
+    for (const OldBackground& old : kOldBackgrounds) {
+        if (old.number == number) {
+            std::string name = "J_";
+            for (const char* c = old.name; *c; ++c)
+                name += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+            return name;
+        }
+    }
+    return "";
+}
+
+void fnTileBackground(const QImage& picture, QImage& target, int width, int height)
+{
+    if (picture.isNull() || target.isNull())
+        return;
+    width = std::min(width, target.width());
+    height = std::min(height, target.height());
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int x = 0; x < width; x += picture.width())
+        painter.drawImage(
+            QPoint(x, 0), picture, QRect(0, 0, std::min(picture.width(), width - x), picture.height()));
+    painter.end();
+    const QImage band = target.copy(0, 0, width, std::min(picture.height(), height));
+    painter.begin(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y = band.height(); y < height; y += band.height())
+        painter.drawImage(QPoint(0, y), band, QRect(0, 0, width, std::min(band.height(), height - y)));
+}
+
+void C_TBackground::Paint(QImage& target)
+{
+    if (fnGetSetting(TSettingsStore::BackgroundImage).empty())
+        fnSetSetting(TSettingsStore::BackgroundImage, "0");
+    if (fnGetSetting(TSettingsStore::BackgroundColor).empty())
+        fnSetSetting(TSettingsStore::BackgroundColor, std::to_string(kButtonFaceSetting));
+    if (fnGetSetting(TSettingsStore::BackgroundFixedColor).empty())
+        fnSetSetting(TSettingsStore::BackgroundFixedColor, "32768");
+    const int picture = settingNumber(TSettingsStore::BackgroundImage);
+    if (fnGetSetting(TSettingsStore::BackgroundDef) == "Y")
+        PaintBackground(target, 0, "", false, 0, 0);
+    else if (fnGetSetting(TSettingsStore::HasCustomizedBackground) == "Y")
+        PaintBackground(target, 2, "", false, 0, 0);
+    else if (fnGetSetting(TSettingsStore::HasAdditionalBackground) == "Y")
+        PaintBackground(target, 3, "", false, 0, 0);
+    else if (picture != 0)
+        PaintBackground(target, picture, "", false, 0, 0);
+    else
+        PaintBackground(target, 1, "", false, settingNumber(TSettingsStore::BackgroundFixedColor),
+            settingNumber(TSettingsStore::BackgroundColor));
+}
+
+void C_TBackground::PaintBackground(
+    QImage& target, int kind, const std::string& name, bool preview, int fixedColour, int colour)
+{
+    const int kernel = preview ? 1 : 0;
+    const QSize size = tableSize(target);
+    auto paintPlain = [&](const QColor& plain) {
+        paintColour(target, plain);
+        if (!preview)
+            paintColour(gBackgroundBitmap, plain);
+    };
+    if (kind == 0) {
+        paintPlain(settingColour(kDefaultGreen));
+        return;
+    }
+    if (kind == 1 || fixedColour != 0) {
+        paintPlain(settingColour(fixedColour > 0 ? fixedColour : colour));
+        return;
+    }
+    if (kind == 2) {
+        std::string path = name.empty() ? preference("Customized_Background") : name;
+        if (!hasFolder(path))
+            path = gDataFolder + path + ".bmp";
+        if (fnCanLoadImageFile(path)) {
+            LoadBackgroundBitmap(
+                target, size.width(), size.height(), path, false, QImage(), false, kernel, true);
+            if (!preview)
+                LoadBackgroundBitmap(gBackgroundBitmap, size.width(), size.height(), path, false, QImage(),
+                    false, kernel, true);
+            return;
+        }
+        fnShowInfoMessage(
+            (fnFileExists(path) ? "Image is not valid: " : "Customized background image not found: ") + path);
+        fnSetSetting(TSettingsStore::HasCustomizedBackground, "N");
+        fnSetSetting(TSettingsStore::HasAdditionalBackground, "N");
+        fnSetSetting(TSettingsStore::BackgroundDef, "Y");
+        fnSetSetting(TSettingsStore::FadeBackground, "Y");
+        setPreference("Customized_Background", "");
+        setPreference("Additional_Background", "");
+        setPreference("Background_Def", "Y");
+        setPreference("Fade_Background", "Y");
+        Paint(target);
+        return;
+    }
+    if (kind == 3) {
+        const std::string packName = name.empty() ? preference("Additional_Background") : name;
+        QImage work(1, 1, kBitmap24Format);
+        const bool loaded = gApplicationConfig && gApplicationConfig->GraphicsPack
+            && gApplicationConfig->GraphicsPack->LoadJpegBitmap(work, packName, 0);
+        if (loaded) {
+            LoadBackgroundBitmap(
+                target, target.width(), target.height(), "", false, work, false, kernel, true);
+            if (!preview)
+                LoadBackgroundBitmap(
+                    gBackgroundBitmap, size.width(), size.height(), "", false, work, false, kernel, true);
+            return;
+        }
+        fnDeleteFileQuiet(gDataFolder + "Rnd_read.dat");
+        const std::string fallback = std::to_string(kPackFallbackPicture);
+        fnSetSetting(TSettingsStore::BackgroundImage, fallback);
+        setPreference("Background_bmp", fallback);
+        fnSetSetting(TSettingsStore::HasCustomizedBackground, "N");
+        fnSetSetting(TSettingsStore::HasAdditionalBackground, "N");
+        fnSetSetting(TSettingsStore::BackgroundDef, "N");
+        fnSetSetting(TSettingsStore::FadeBackground, "Y");
+        setPreference("Customized_Background", "");
+        setPreference("Additional_Background", "");
+        setPreference("Background_Def", "N");
+        setPreference("Fade_Background", "Y");
+        Paint(target);
+        return;
+    }
+    // A built-in picture. One that does not load leaves the default green table rather than nothing.
+    char resource[8];
+    std::snprintf(resource, sizeof resource, "B%03d", kind % 1000);
+    bool loaded = false;
+    if (preview) {
+        loaded = LoadBackgroundBitmap(
+            target, target.width(), target.height(), resource, true, QImage(), true, kernel, true);
+    } else if (kind < kFirstBuiltInFullScreen) {
+        loaded = LoadBackgroundBitmap(
+            target, size.width() + 1, size.height() + 1, resource, true, QImage(), true, kernel, true);
+        loaded = loaded
+            && LoadBackgroundBitmap(gBackgroundBitmap, size.width() + 1, size.height() + 1, resource, true,
+                QImage(), true, kernel, true);
+    } else {
+        loaded = LoadBackgroundBitmap(gBackgroundBitmap, gBackgroundBitmap.width(),
+            gBackgroundBitmap.height(), resource, true, QImage(), true, kernel, true);
+        if (loaded && &target != &gBackgroundBitmap && !target.isNull()) {
+            QPainter painter(&target);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, gBackgroundBitmap);
+        }
+    }
+    if (!loaded)
+        PaintBackground(target, 0, "", preview, 0, 0);
+}
+
+bool C_TBackground::LoadBackgroundBitmap(QImage& target, int width, int height, const std::string& name,
+    bool fromModule, const QImage& sourceBitmap, bool jpegResource, int kernel, bool crop)
+{
+    QImage work;
+    bool loaded = false;
+    if (name.empty()) {
+        work = sourceBitmap.convertToFormat(kBitmap24Format);
+        loaded = !work.isNull();
+    } else if (fromModule) {
+        if (jpegResource) {
+            loaded = fnLoadJpegResource(work, name, kMainModuleFile, gGraphicsModule);
+        } else {
+            work = fnLoadBitmapResource(gGraphicsModule, name);
+            loaded = !work.isNull();
+        }
+    } else {
+        const std::string lower = lowerCase(name);
+        if (lower.find(".jpg") != std::string::npos || lower.find(".jpe") != std::string::npos)
+            loaded = fnLoadJpegFile(work, name);
+        else
+            loaded = fnLoadBitmapFile(work, name);
+    }
+    if (!loaded || work.isNull() || width <= 0 || height <= 0)
+        return false;
+    if (crop)
+        CropWideBackground(work);
+    if (target.isNull()) {
+        target = QImage(width, height, kBitmap24Format);
+        if (target.isNull())
+            return false;
+    }
+    if (work.width() >= kStretchMinWidth && work.height() >= kStretchMinHeight) {
+        const QSize stretch
+            = gBackgroundBitmap.height() > height ? QSize(width, height) : tableStretchSize(width, height);
+        fnResizeBitmapSharpen(stretch.width(), stretch.height(), work, kernel, 0.0);
+    }
+    if (work.width() < width || work.height() < height) {
+        fnTileBackground(work, target, width, height);
+    } else {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, work);
+    }
+    return true;
+}
+
+bool C_TBackground::CropWideBackground(QImage& bitmap)
+{
+    if (bitmap.width() != kCropWidth || bitmap.height() != kCropHeight || !fnIsNarrowScreen())
+        return false;
+    bitmap = bitmap.copy(kCropLeft, 0, kCroppedWidth, kCropHeight);
+    return true;
+}
+
+void C_TBackground::ConvertOldBackgroundSetting()
+{
+    const std::string packName = fnOldBackgroundPackName(preference("Background_bmp"));
+    if (packName.empty() || !gApplicationConfig || !gApplicationConfig->GraphicsPack)
+        return;
+    if (!gApplicationConfig->GraphicsPack->DataFilesHaveKey(3, packName))
+        return;
+    setPreference("Background_bmp", "0");
+    setPreference("Additional_Background", packName);
+}

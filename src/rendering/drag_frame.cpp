@@ -1,0 +1,137 @@
+#include "rendering/drag_frame.h"
+
+#include "engine/main_game.h"
+#include "rendering/card_bitmaps.h"
+#include "rendering/card_drawing.h"
+#include "rendering/surfaces.h"
+#include "rendering/table_support.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+QImage gDragComposeBitmap;
+QImage gDragSaveBitmap;
+int gGrabOffsetX = 0;
+int gGrabOffsetY = 0;
+
+namespace {
+
+QRect toQRect(const TRect& r)
+{
+    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+int shadowExtent()
+{
+    return gMainGame ? gMainGame->ShadowSize : 0;
+}
+
+// Copies a window-coordinate area of the back buffer onto the window surface and shows it.
+void restoreWindowArea(const QRect& area)
+{
+    if (gWindowSurface.isNull() || area.isEmpty())
+        return;
+    {
+        QPainter painter(&gWindowSurface);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(area.topLeft(), gBackBuffer, area.translated(0, fnTableScrollPosition()));
+    }
+    fnImageChanged(gWindowSurface, area);
+}
+
+} // namespace
+
+TRect fnDragFrameArea(const TRect& previous, int x, int y, int width, int height, bool shadow, int extent)
+{
+    TRect area {std::min(previous.Left, x), std::min(previous.Top, y), std::max(previous.Right, x + width),
+        std::max(previous.Bottom, y + height)};
+    if (shadow) {
+        area.Right += extent + 2;
+        area.Bottom += extent + 3;
+    } else {
+        area.Bottom += 1;
+    }
+    return area;
+}
+
+bool fnDrawDragFrame(int x, int y, bool settle, int mode, int angle, int kind, int pileIndex)
+{
+    bool drawn = false;
+    const int pickUpX = gMainGame ? gMainGame->DragX : 0;
+    const int pickUpY = gMainGame ? gMainGame->DragY : 0;
+    const QRect image(x, y, gCardWidth, gDragHeight);
+    if (x != pickUpX || y != pickUpY) {
+        const bool shadow = fnCardShadowsOn();
+        const QRect area
+            = toQRect(fnDragFrameArea(gDragRect, x, y, gCardWidth, gDragHeight, shadow, shadowExtent()));
+        const int scroll = fnTableScrollPosition();
+        const QRect imageRect(0, 0, gCardWidth, gDragHeight);
+
+        // The image's corners take the table under its new place.
+        if (!gDragBitmap.isNull() && !gBackBuffer.isNull()) {
+            if (mode == 2 || settle)
+                fnBlitRoundedByPileKind(gBackBuffer, image, gDragBitmap, imageRect, kind, pileIndex, mode);
+            else
+                fnBlitRoundedAll(gBackBuffer, image, gDragBitmap, imageRect);
+        }
+        if (gDragComposeBitmap.size() != area.size())
+            gDragComposeBitmap = QImage(area.size(), kBitmap24Format);
+        if (gDragSaveBitmap.size() != area.size())
+            gDragSaveBitmap = QImage(area.size(), kBitmap24Format);
+        {
+            QPainter painter(&gDragComposeBitmap);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(0, 0), gBackBuffer, area.translated(0, scroll));
+            painter.drawImage(QPoint(x - area.left(), y - area.top()), gDragBitmap, imageRect);
+        }
+        gDragRect = {x, y, x + gCardWidth, y + gDragHeight};
+        if (settle && angle == 0) {
+            QPainter painter(&gBackBuffer);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(x, y + scroll), gDragBitmap, imageRect);
+        } else if (shadow) {
+            fnDrawDragShadow(
+                gDragComposeBitmap, image.translated(-area.left(), -area.top()), image.translated(0, scroll));
+        }
+        // The frame goes straight onto the window surface; only the frame's area is repainted.
+        if (!gWindowSurface.isNull()) {
+            {
+                QPainter painter(&gWindowSurface);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(area.topLeft(), gDragComposeBitmap);
+            }
+            fnImageChanged(gWindowSurface, area);
+        }
+        if (gMainGame) {
+            gMainGame->DragX = static_cast<std::int16_t>(x);
+            gMainGame->DragY = static_cast<std::int16_t>(y);
+        }
+        drawn = true;
+    }
+    if (angle != 0) {
+        restoreWindowArea(image);
+        if (settle && !gDragBitmap.isNull()) {
+            const QImage card = gDragBitmap.copy(0, 0, gCardWidth, gCardHeight);
+            fnDrawCardBitmap(card, x, y, -1, angle, DrawSurface::BackBuffer);
+            fnDrawCardBitmap(card, x, y, -1, angle, DrawSurface::MainWindow);
+        }
+    }
+    return drawn;
+}
+
+void fnRestoreShadowStrips()
+{
+    const int extent = shadowExtent();
+    const TRect& r = gDragRect;
+    restoreWindowArea(QRect(r.Left, r.Bottom, r.Right + extent - r.Left, extent));
+    restoreWindowArea(QRect(r.Right, r.Top, extent, r.Bottom + extent - r.Top));
+}
+
+void fnSettleDragImage()
+{
+    const int half = gMainGame ? gMainGame->DragShadowOffset : 0;
+    fnDrawDragFrame(gDragRect.Left - half, gDragRect.Top - half, false, 1, 0, -1, -1);
+    gGrabOffsetX += half;
+    gGrabOffsetY += half;
+}

@@ -1,0 +1,263 @@
+#include "rendering/pile_overlays.h"
+
+#include "engine/card_position.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "rendering/card_bitmaps.h"
+#include "rendering/card_drawing.h"
+#include "rendering/surfaces.h"
+#include "rendering/table_erase.h"
+#include "rendering/table_support.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// Overlay colours as $BBGGRR values.
+constexpr std::array<unsigned, 15> kOverlayColours = {0x000000, 0xFF0000, 0xFFCC33, 0x669357, 0x8080FF,
+    0x4646FF, 0x80FFFF, 0xA00000, 0x808000, 0x408000, 0xFF80FF, 0x400080, 0x008080, 0x000080, 0xC0C0C0};
+
+QColor fromBgr(unsigned value)
+{
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+        static_cast<int>((value >> 16) & 0xFF));
+}
+
+bool selectionGame()
+{
+    const int id = fnCurrentGameId();
+    return id == 3 || id == 4 || id == 33 || id == 83 || id == 87 || gGameRules[41] != 0;
+}
+
+std::vector<int> selectedCards()
+{
+    std::vector<int> cards;
+    const std::string& line = gDestPiles.line(0);
+    for (int slot = 0; slot < fnLineCardCount(line); ++slot) {
+        if (const int code = fnLineCode(line, slot); code > 0)
+            cards.push_back(code);
+    }
+    return cards;
+}
+
+void showOnWindow()
+{
+    if (gMainGame)
+        gMainGame->ProcessPaintMessages();
+}
+
+} // namespace
+
+QColor fnOverlayColor(int index)
+{
+    if (index < 0 || index >= static_cast<int>(kOverlayColours.size()))
+        return Qt::black;
+    return fromBgr(kOverlayColours[static_cast<std::size_t>(index)]);
+}
+
+void fnSetOverlayBrush(QBrush& brush, int type)
+{
+    switch (type) {
+    case 1:
+        brush.setStyle(Qt::SolidPattern);
+        break;
+    case 3:
+        brush.setStyle(Qt::BDiagPattern);
+        break;
+    case 4:
+        brush.setStyle(Qt::CrossPattern);
+        break;
+    case 5:
+        brush.setStyle(Qt::DiagCrossPattern);
+        break;
+    default:
+        break;
+    }
+}
+
+void fnDrawPileOverlay(int x, int y, int width, int height, DrawSurface surface, int type, int colourIndex,
+    bool noCorners, unsigned colour, int kind, int pileIndex, int card, int angle)
+{
+    if (type == 0 || width <= 0 || height <= 0)
+        return;
+    QImage& target = fnSurfaceImage(surface);
+    if (target.isNull())
+        return;
+    const int offset = fnSurfaceOffsetY(surface);
+    const QColor tint = colour != 0 ? fromBgr(colour) : fnOverlayColor(colourIndex);
+    const QRect area(x, y + offset, width, height);
+    const QRect cardRect(x, y, width, height);
+    QImage piece = target.copy(area);
+    if (type == 1) {
+        // 70 % of the table under the area, 30 % of the colour.
+        for (int row = 0; row < piece.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(piece.scanLine(row));
+            for (int column = 0; column < piece.width(); ++column) {
+                const QRgb p = line[column];
+                line[column] = qRgb((qRed(p) * 70 + tint.red() * 30) / 100,
+                    (qGreen(p) * 70 + tint.green() * 30) / 100, (qBlue(p) * 70 + tint.blue() * 30) / 100);
+            }
+        }
+    } else {
+        QPainter painter(&piece);
+        painter.setPen(QPen(tint, 1));
+        if (type == 2) {
+            const int w = angle == 0 ? width - 1 : width;
+            const int h = angle == 0 ? height - 1 : height;
+            for (int row = 0; row < h; row += 2)
+                painter.drawLine(0, row, h - row, h);
+            for (int column = 0; column < w; column += 2)
+                painter.drawLine(column, 0, column + h, h);
+        } else {
+            QBrush brush(tint);
+            brush.setStyle(Qt::Dense4Pattern);
+            fnSetOverlayBrush(brush, type);
+            painter.fillRect(piece.rect(), brush);
+        }
+    }
+    if (!noCorners)
+        fnBlitRoundedForPile(
+            gBackBuffer, cardRect, piece, QRect(0, 0, width, height), kind, pileIndex, false, false);
+    (void)card;
+    {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(area.topLeft(), piece);
+    }
+    fnImageChanged(target, area);
+}
+
+void fnMarkCompletedFoundations(int start)
+{
+    if (!gMainGame)
+        return;
+    const int first = start < 0 ? 0 : start;
+    const int last = start < 0 ? fnFoundationCount() - 1 : start;
+    for (int i = first; i <= last; ++i) {
+        const std::string& line = gDestPiles.line(i);
+        const int own = gGameRules[123 + i];
+        const int wanted = own == -1 ? gGameRules[34] : own;
+        if (fnLineCardCount(line) != wanted || wanted <= 0)
+            continue;
+        const std::string name = "Dest" + std::string(i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
+        const int x = fnPileCardLeft(name, i, 0, false);
+        const int y = fnPileCardTop(name, i, 0, false);
+        const int top = line.empty() ? -1 : fnLineTopCode(line);
+        for (DrawSurface surface : {DrawSurface::BackBuffer, DrawSurface::MainWindow})
+            fnDrawPileOverlay(x, y, gCardWidth, gCardHeight, surface, gMainGame->HighLights_Foundations_Mark,
+                5, false, 0, 5, i, top, gMainGame->GetFoundationAngle(i));
+        fnInvalidateMainRect(fnCardRectAt(x, y));
+    }
+}
+
+void fnDrawInvertedCardArea(DrawSurface surface, int left, int top, int right, int bottom, int kind,
+    int pileIndex, bool flagB, bool flagA)
+{
+    const QRect cardRect(left, top, right - left, bottom - top);
+    if (cardRect.isEmpty() || gBackBuffer.isNull())
+        return;
+    QImage piece = gBackBuffer.copy(cardRect.translated(0, fnTableScrollPosition()));
+    piece.invertPixels();
+    // The corners are fitted to the table at the card's own place, whatever the scroll position.
+    fnBlitRoundedForPile(
+        gBackBuffer, cardRect, piece, QRect(QPoint(0, 0), cardRect.size()), kind, pileIndex, flagB, flagA);
+    QImage& target = fnSurfaceImage(surface);
+    if (target.isNull())
+        return;
+    const QPoint at(left, top + fnSurfaceOffsetY(surface));
+    {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(at, piece);
+    }
+    fnImageChanged(target, QRect(at, piece.size()));
+}
+
+void fnInvertCardArea(DrawSurface surface, int left, int top, int right, int bottom, int kind, int pileIndex)
+{
+    fnDrawInvertedCardArea(surface, left, top, right, bottom, kind, pileIndex, false, false);
+}
+
+void fnInvertSelectionArea(
+    DrawSurface surface, int left, int top, int right, int bottom, int kind, int pileIndex)
+{
+    fnDrawInvertedCardArea(surface, left, top, right, bottom, kind, pileIndex, false, false);
+}
+
+void fnDrawSelectedCards(DrawSurface surface, bool onWindow)
+{
+    const TDrawingTraceScope trace(std::string("fnDrawSelectedCards ") + fnSurfaceTraceName(surface) + " "
+        + std::to_string(onWindow ? 1 : 0));
+    if (!selectionGame()) {
+        if (fnCurrentGameId() == 67)
+            fnDrawSelectedCardsInverted();
+        return;
+    }
+    const int angle = gMainGame ? gMainGame->GetFoundationAngle(0) : 0;
+    const std::vector<int> cards = selectedCards();
+    for (int card : cards) {
+        int left = 0;
+        int top = 0;
+        int bottom = 0;
+        int right = 0;
+        if (fnFindCardRect(card, left, top, bottom, right))
+            fnDrawCardFace(card, left, top, 4, 0, surface, false, angle, kNoTint);
+    }
+    showOnWindow();
+    for (int card : cards) {
+        int left = 0;
+        int top = 0;
+        int bottom = 0;
+        int right = 0;
+        if (fnFindCardRect(card, left, top, bottom, right))
+            fnInvertCardArea(surface, left, top, right, bottom, -1, -1);
+    }
+}
+
+void fnDrawSelectedCardsInverted()
+{
+    const std::vector<int> cards = selectedCards();
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
+        int left = 0;
+        int top = 0;
+        int bottom = 0;
+        int right = 0;
+        if (!fnFindCardRect(*it, left, top, bottom, right))
+            continue;
+        const QRect cardRect(left, top, gCardWidth, gCardHeight);
+        QImage image(gCardWidth, gCardHeight, kBitmap24Format);
+        image.fill(Qt::black);
+        fnDrawCardFace(*it, 0, 0, -11, -1, image, false, 0, kNoTint);
+        image.invertPixels();
+        const QRect imageRect(0, 0, gCardWidth, gCardHeight);
+        fnBlitRoundedTop(gBackBuffer, cardRect, image, imageRect);
+        fnBlitRoundedBottom(gBackgroundBitmap, cardRect, image, imageRect);
+        fnDrawCardBitmap(image, left, top, -1, 0, DrawSurface::MainWindow);
+        fnDrawCardBitmap(image, left, top, -1, 0, DrawSurface::BackBuffer);
+    }
+}
+
+void fnClearCardSelection()
+{
+    const int id = fnCurrentGameId();
+    if (!selectionGame() && id != 67)
+        return;
+    const int angle = gMainGame ? gMainGame->GetFoundationAngle(0) : 0;
+    for (int card : selectedCards()) {
+        int left = 0;
+        int top = 0;
+        int bottom = 0;
+        int right = 0;
+        if (!fnFindCardRect(card, left, top, bottom, right))
+            continue;
+        fnDrawCardFace(card, left, top, 4, 0, DrawSurface::BackBuffer, false, angle, kNoTint);
+        fnDrawCardFace(card, left, top, 4, 0, DrawSurface::MainWindow, false, angle, kNoTint);
+    }
+    gDestPiles.setLine(0, "");
+    showOnWindow();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+// The widget the card table is shown in. It keeps the window surface (rendering/surfaces.h) at its own
+// size and paints nothing but that image; every drawing of the program goes into the images. While it
+// exists it serves the repaint requests of the drawing code with an immediate repaint of the rectangle.
+class TTableWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTableWidget(QWidget* parent = nullptr);
+    ~TTableWidget() override;
+    TTableWidget(const TTableWidget&) = delete;
+    TTableWidget& operator=(const TTableWidget&) = delete;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};

@@ -1,0 +1,121 @@
+#include "rendering/table_renderer.h"
+
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_model.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Three tableau piles of 2, 0 and 1 cards and two reserves of 1 and 0 cards, every pile placed.
+class DealOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gGameRules.Clear();
+        fnClearPileLists();
+        gMainGame = std::make_unique<TMainGame>();
+        gGameRules.Set(387, 3);
+        gGameRules.Set(388, 2);
+        for (int i = 0; i < 3; ++i) {
+            gFilaX[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(10 + 100 * i);
+            gFilaY[static_cast<std::size_t>(i)] = 200;
+        }
+        for (int i = 0; i < 2; ++i) {
+            gMainGame->SetReserveX(i, 400 + 100 * i);
+            gMainGame->SetReserveY(i, 20);
+        }
+        gFilaPiles.setLine(0, "001002");
+        gFilaPiles.setLine(2, "003");
+        gAppoggPiles.setLine(0, "004");
+        gCardWidth = 71;
+        gCardHeight = 96;
+    }
+    void TearDown() override
+    {
+        gMainGame.reset();
+        gGameRules.Clear();
+        fnClearPileLists();
+        gFilaX.fill(0);
+        gFilaY.fill(0);
+    }
+};
+
+TEST_F(DealOrderTest, LayerByLayerOrPileByPile)
+{
+    const std::vector<TDealVisit> layered = {{6, 0, 0}, {6, 0, 1}, {6, 1, 0}, {4, 0, 0}, {4, 1, 0}, {4, 2, 0},
+        {4, 0, 1}, {4, 1, 1}, {4, 2, 1}, {4, 0, 2}, {4, 1, 2}, {4, 2, 2}};
+    EXPECT_EQ(fnDealVisitOrder(1), layered);
+
+    gGameRules.Set(26, 1);
+    const std::vector<TDealVisit> pileByPile = {{6, 0, 0}, {6, 0, 1}, {6, 1, 0}, {4, 0, 0}, {4, 0, 1},
+        {4, 0, 2}, {4, 1, 0}, {4, 1, 1}, {4, 1, 2}, {4, 2, 0}, {4, 2, 1}, {4, 2, 2}};
+    EXPECT_EQ(fnDealVisitOrder(1), pileByPile);
+}
+
+TEST_F(DealOrderTest, SkipsTheOriginPileAndUnplacedPiles)
+{
+    gFilaY[1] = -10000;
+    EXPECT_EQ(fnDealVisitOrder(2),
+        (std::vector<TDealVisit> {
+            {6, 1, 0}, {4, 0, 0}, {4, 2, 0}, {4, 0, 1}, {4, 2, 1}, {4, 0, 2}, {4, 2, 2}}));
+    EXPECT_EQ(fnDealVisitOrder(6),
+        (std::vector<TDealVisit> {{6, 0, 0}, {6, 0, 1}, {6, 1, 0}, {4, 2, 0}, {4, 2, 1}, {4, 2, 2}}));
+}
+
+TEST_F(DealOrderTest, OriginCascade)
+{
+    struct Case {
+        const char* what;
+        int stockX;
+        const char* stock;
+        const char* waste;
+        int wasteX;
+        int thirdX;
+        int foundationX;
+        int id;
+        TDealOrigin origin;
+    };
+    const Case cases[] = {
+        {"the stock", 30, "005", "", 130, -10000, -10000, 0, {1, 30, 5, false}},
+        {"an empty stock", 30, "", "", 130, -10000, -10000, 0, {1, 30, 5, true}},
+        {"the waste when the stock is empty", 30, "", "005", 130, -10000, -10000, 0, {5, 130, 5, false}},
+        {"the waste when there is no stock", -10000, "", "005", 130, -10000, -10000, 0, {5, 130, 5, false}},
+        {"the first reserve", -10000, "", "", -10000, -10000, -10000, 0, {2, 400, 20, true}},
+        {"from below the window in game 137", -10000, "", "", 130, 0, 0, 137, {5, 364, 610, false}},
+    };
+    for (const Case& c : cases) {
+        gMainGame->SetStockX(0, c.stockX);
+        gMainGame->SetStockY(0, 5);
+        gMainGame->SetStockX(1, c.wasteX);
+        gMainGame->SetStockY(1, 5);
+        gMainGame->SetStockX(2, c.thirdX);
+        gMainGame->SetFoundationX(0, c.foundationX);
+        gMazzoPiles.setLine(kStockLine, c.stock);
+        gMazzoPiles.setLine(kWasteLine, c.waste);
+        gGameRules.Set(57, c.id);
+        EXPECT_EQ(fnChooseDealOrigin(800, 600), c.origin) << c.what;
+    }
+}
+
+TEST_F(DealOrderTest, AFullFirstReserveIsPassedOverForTheThirdPileThenTheFoundation)
+{
+    for (int i = 0; i < 2; ++i)
+        gMainGame->SetStockX(i, -10000);
+    gAppoggPiles.setLine(0, "004006");
+    gMainGame->SetStockX(2, 60);
+    EXPECT_EQ(fnChooseDealOrigin(800, 600).kind, 3);
+    gMainGame->SetStockX(2, -10000);
+    gMainGame->SetFoundationX(0, 70);
+    EXPECT_EQ(fnChooseDealOrigin(800, 600).kind, 4);
+    gMainGame->SetFoundationX(0, -10000);
+    EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {6, 10, 200, true}));
+    gGameRules.Set(57, 46);
+    EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {6, 364, 610, true}));
+}
+
+} // namespace
