@@ -1,6 +1,142 @@
 #include "engine/auto_move.h"
 
-bool fnAutoMoveCard(int, int, int, int, int, bool, bool, bool, bool, bool, bool)
+#include "engine/card_position.h"
+#include "engine/cards_table.h"
+#include "engine/drag_drop.h"
+#include "engine/drag_state.h"
+#include "engine/form_updates.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "rendering/pile_drawing.h"
+
+#include <string>
+
+namespace {
+
+struct Offer {
+    int Card;
+    bool Autoplay;
+    bool TutorCheck;
+};
+
+bool dropOn(const Offer& offer, int kind, int index, int x, int y)
 {
+    return fnDropCard(
+        offer.Card, x, y, x, y, true, true, offer.Autoplay, offer.TutorCheck, kind, index, false);
+}
+
+// Under automatic play nothing goes to the foundations while every foundation is empty and waits for
+// the start rank codes 92 or 93, which take their base card only from the player.
+bool foundationsWaitForPlayer()
+{
+    for (int i = 0; i < fnFoundationPilesInPlay(); ++i) {
+        const int startRank = gGameRules[59 + i];
+        if (!gDestPiles.line(i).empty() || (startRank != 92 && startRank != 93))
+            return false;
+    }
+    return true;
+}
+
+bool toFoundations(const Offer& offer)
+{
+    if (offer.Autoplay && foundationsWaitForPlayer())
+        return false;
+    const int rule = gGameRules[22];
+    for (int i = 0; i < fnFoundationPilesInPlay(); ++i) {
+        if (rule != 0 && (rule != 1 || gDestPiles.line(i).empty()))
+            continue;
+        const std::string name = TMainGame::PileName(5, i);
+        int x = fnPileCardLeft(name, i, 0, false);
+        int y = fnPileCardTop(name, i, 0, false);
+        if (gMainGame->GetFoundationAngle(i) != 0) {
+            TRect bounds {};
+            gMainGame->GetFoundationRect(i, bounds);
+            x += (bounds.Right - bounds.Left) / 2;
+            y += (bounds.Bottom - bounds.Top) / 2;
+        }
+        if (dropOn(offer, 5, i, x, y))
+            return true;
+    }
     return false;
+}
+
+bool toTableauPile(const Offer& offer, int index, int ownPile)
+{
+    if (index == ownPile)
+        return false;
+    const std::string name = TMainGame::PileName(4, index);
+    return dropOn(
+        offer, 4, index, fnPileCardLeft(name, index, 0, false), fnPileCardTop(name, index, 0, false));
+}
+
+bool toTableaus(const Offer& offer, int ownPile)
+{
+    const int order = gGameRules[46];
+    if (order != 0 && order != 1)
+        return false;
+    for (int pass = 0; pass < (order == 0 ? 2 : 1); ++pass) {
+        for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
+            const bool empty = gFilaPiles.line(i).empty();
+            if (order == 0 && empty != (pass == 1))
+                continue;
+            if (toTableauPile(offer, i, ownPile))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool toReserves(const Offer& offer)
+{
+    for (int i = 0; i < fnReservePilesInPlay(); ++i) {
+        const std::string name = TMainGame::PileName(6, i);
+        if (dropOn(offer, 6, i, fnPileCardLeft(name, i, 0, false), fnPileCardTop(name, i, 0, false)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool fnAutoMoveCard(int card, int left, int top, int right, int bottom, bool tutorCheck, bool singleCard,
+    bool autoplay, bool toTableausSwitch, bool toReservesSwitch, bool toFoundationsSwitch)
+{
+    if (gMainGame == nullptr || card <= 0)
+        return false;
+    if (fnIsCardFaceDown(card) && gGameRules[57] != 120)
+        return false;
+    const int location = fnLocateCard(card);
+    const int ownPile = fnIsTableauLocation(location) ? location - 1 : -1;
+    if (singleCard) {
+        gDragHeight = gCardHeight;
+    } else {
+        if (ownPile < 0)
+            return false;
+        const std::string name = TMainGame::PileName(4, ownPile);
+        gDragHeight = fnPileCardTop(name, ownPile, 0, false) + gCardHeight - top;
+    }
+    gMainGame->HeldCard = static_cast<std::int16_t>(card);
+    gMainGame->HeldRunPile = 0;
+    fnSetDragRects(left, top, right, bottom);
+    gMainGame->DragX = 0;
+    gMainGame->DragY = 0;
+
+    const Offer offer {card, autoplay, tutorCheck};
+    bool moved = false;
+    if (toFoundationsSwitch && singleCard)
+        moved = toFoundations(offer);
+    if (!moved && toTableausSwitch)
+        moved = toTableaus(offer, ownPile);
+    if (!moved && toReservesSwitch && singleCard)
+        moved = toReserves(offer);
+    if (!moved && toTableausSwitch)
+        moved = dropOn(offer, 2, 0, gMainGame->GetStockX(kWasteLine), gMainGame->GetStockY(kWasteLine));
+
+    gMainGame->HeldCard = 0;
+    gMainGame->HeldRunPile = 0;
+    if (moved)
+        fnUpdateMainForm();
+    return moved;
 }

@@ -1,9 +1,329 @@
 #include "engine/game_end.h"
 
+#include "engine/form_updates.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/score_caption.h"
+#include "engine/status_bar.h"
+#include "engine/tableau_fill.h"
+#include "foundation/files.h"
 #include "foundation/program_state.h"
+#include "foundation/raw_ini.h"
+#include "foundation/settings_store.h"
+#include "foundation/sounds.h"
+#include "foundation/stat_files.h"
+#include "foundation/text_routines.h"
+#include "rendering/pile_drawing.h"
+#include "rendering/table_erase.h"
+#include "rules/score.h"
+
+#include <QDateTime>
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <utility>
+
+namespace {
+
+TGameEndHooks gHooks;
+
+constexpr char CR = '\r';
+constexpr const char* kStatFileName = "Stat.dat";
+
+template <typename... Args> void callHook(const std::function<void(Args...)>& hook, Args... args)
+{
+    if (hook)
+        hook(args...);
+}
+
+// A number written in full, without leading blanks or trailing text; false otherwise.
+bool readNumber(std::string_view text, std::int64_t& value)
+{
+    value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+int settingNumber(SettingField field)
+{
+    std::int64_t value = 0;
+    return readNumber(fnTrimLeft(fnGetSetting(field)), value) ? static_cast<int>(value) : 0;
+}
+
+std::string wonWord(bool won)
+{
+    return won ? "Won" : "Lost";
+}
+
+std::string totals(int moves, const std::string& score)
+{
+    return std::string(1, CR) + CR + "Total Moves:" + "  " + std::to_string(moves) + CR
+        + "Total Score:" + "  " + score + CR + CR;
+}
+
+void clearTable()
+{
+    fnEraseTable(DrawSurface::BackBuffer);
+    fnFlipBackBuffer();
+}
+
+// The result box of the built-in score puzzles, which also decides whether the game counts as won.
+void showScorePuzzleResult(int gameId)
+{
+    const int moves = fnGetIntValue(kIntMoves);
+    const bool wonOnEntry = fnGetFlag(kFlagGameWon);
+    std::string text;
+    bool won = false;
+    if (gameId == 98 || gameId == 120 || gameId == 113 || gameId == 99) {
+        const int score = fnReadStoredScore();
+        if (gameId == 98) {
+            won = moves <= 8;
+            text = std::string("Score for each card correctly placed:  ") + "10" + CR
+                + "Score for each move made:" + "  " + "-5" + CR + CR + "The game is won when finished within"
+                + " " + "8" + " " + "moves.";
+        } else if (gameId == 120) {
+            won = moves <= 40;
+            text = std::string("Score for each King correctly placed:  ") + "80" + CR
+                + "Score for each move made:" + "  " + "-5" + CR + CR + "The game is won when finished within"
+                + " " + "40" + " " + "moves.";
+        } else if (gameId == 113) {
+            won = score >= 100;
+            text = std::string("Score for each card correctly placed:  ") + "10" + CR
+                + "Score for each move made:" + "  " + "-1" + CR + CR
+                + "The game is won when your score is 100 points or more.";
+        } else {
+            won = moves <= 18;
+            text = std::string("Score for each card removed:  ") + "20" + CR + "Score for each move made:"
+                + "  " + "-5" + CR + CR + "The game is won when finished within 18 moves.";
+        }
+        won = won && wonOnEntry;
+        text += totals(moves, fnGetSetting(TSettingsStore::Score)) + "Game:" + "  " + wonWord(won);
+    } else if (gameId == 128) {
+        fnUpdateScore();
+        won = wonOnEntry && moves <= 12;
+        if (gMazzoPiles.line(kStockLine).empty() && gMazzoPiles.line(kWasteLine).empty()) {
+            text = std::string(
+                       "160 points are awarded when the layout is complete.\r5 points are deducted for "
+                       "each move.\r\rThe game is won if the layout is completed in ")
+                + "12" + " " + "moves." + totals(moves, fnGetSetting(TSettingsStore::Score));
+            if (!wonOnEntry)
+                text += std::string("The cards are not arranged in proper positions.") + CR + CR;
+            text += std::string("Game:") + "  " + wonWord(won);
+        } else {
+            text = std::string("The cards are not arranged in proper positions.") + CR + CR + "Game:" + "  "
+                + wonWord(won);
+        }
+    } else {
+        return;
+    }
+    fnSetFlag(kFlagGameWon, won);
+    fnShowInfoMessage(text);
+    if (!won)
+        clearTable();
+}
+
+// The eight numbers of a player's record of a game in "Stat.dat": won, lost, longest winning and losing
+// sequence, current winning and losing sequence, total score and a further number kept as it is.
+using StatRecord = std::array<std::int64_t, 8>;
+constexpr std::array<int, 8> kRecordWidths = {6, 6, 6, 6, 6, 6, 12, 12};
+
+StatRecord parseRecord(std::string_view text)
+{
+    StatRecord record {};
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < record.size(); ++k) {
+        const auto width = static_cast<std::size_t>(kRecordWidths[k]);
+        if (at + width > text.size() || !readNumber(text.substr(at, width), record[k]))
+            break;
+        at += width + 1;
+    }
+    return record;
+}
+
+std::string formatRecord(const StatRecord& record)
+{
+    std::string text;
+    for (std::size_t k = 0; k < record.size(); ++k) {
+        if (k > 0)
+            text += ' ';
+        text += fnZeroPad(record[k], kRecordWidths[k]);
+    }
+    return text;
+}
+
+std::string statFilePath()
+{
+    return gDataFolder + kStatFileName;
+}
+
+bool readRecord(int gameId, const std::string& player, StatRecord& record)
+{
+    std::string value;
+    try {
+        fnReadIniBlockValue(nullptr, statFilePath(), fnZeroPad(gameId, 4), player, "", value);
+    } catch (const TFileOpenError& error) {
+        fnShowInfoMessage(error.what());
+        return false;
+    }
+    record = parseRecord(fnTrimLeft(value));
+    return true;
+}
+
+void raiseSessionCounter(SettingField field)
+{
+    fnSetSetting(field, fnZeroPad(settingNumber(field) + 1, 4));
+}
+
+} // namespace
+
+void fnSetGameEndHooks(TGameEndHooks hooks)
+{
+    gHooks = std::move(hooks);
+}
+
+void fnRecordGameResult(int gameId, bool won, int score)
+{
+    if (gMainGame != nullptr && gMainGame->Disable_Statistics == 1)
+        return;
+    raiseSessionCounter(won ? TSettingsStore::SessionWon : TSettingsStore::SessionLost);
+    const std::string player = fnTrimLeft(fnGetSetting(TSettingsStore::PlayerName));
+    if (player.empty() || gameId < 0)
+        return;
+    StatRecord record {};
+    if (!readRecord(gameId, player, record))
+        return;
+    const std::size_t count = won ? 0 : 1;
+    const std::size_t current = won ? 4 : 5;
+    const std::size_t other = won ? 5 : 4;
+    const std::size_t longest = won ? 2 : 3;
+    record[count] += 1;
+    record[current] += 1;
+    record[other] = 0;
+    record[longest] = std::max(record[longest], record[current]);
+    record[6] += score;
+    try {
+        fnWriteIniBlockValues(statFilePath(), fnZeroPad(gameId, 4), {player}, {formatRecord(record)});
+    } catch (const TFileOpenError& error) {
+        fnShowInfoMessage(error.what());
+    }
+}
 
 bool fnEndGame()
 {
+    if (!fnGetFlag(kFlagGameInProgress))
+        return false;
+    showScorePuzzleResult(gGameRules[57]);
+
+    std::int64_t parsedId = 0;
+    int gameId = 0;
+    if (readNumber(fnTrimLeft(fnGetSetting(TSettingsStore::GameId)), parsedId)) {
+        gameId = static_cast<int>(parsedId);
+    } else {
+        fnShowInfoMessage("Error FPN01");
+    }
+    try {
+        fnEnsureStatFiles();
+    } catch (const std::exception& error) {
+        fnShowInfoMessage(error.what());
+    }
+    const int score = fnReadStoredScore();
+    if (gGameRules[56] != 0)
+        fnSetFlag(kFlagGameWon, score >= gGameRules[56]);
+    const bool won = fnGetFlag(kFlagGameWon);
+    fnRecordGameResult(gameId, won, score);
+
+    fnSetTime(kTimeLastGameEnd, QTime::currentTime().msecsSinceStartOfDay() / 86400000.0);
+    fnSetFlag(kFlagClockRunning, false);
+    if (gMainGame != nullptr && !fnTrimLeft(gMainGame->BookmarkFile).empty()) {
+        fnDeleteFileQuiet(gMainGame->BookmarkFile);
+        gMainGame->BookmarkFile.clear();
+    }
+    if (gameId >= 36 && gameId <= 39)
+        fnShowMemoryGameEnd(won);
+    if (gMainGame != nullptr && gMainGame->Open_Show_Won_Lost != 0)
+        callHook(gHooks.RefreshGameIcon, gameId);
+    if (gMainGame != nullptr) {
+        gMainGame->HeldCard = 0;
+        gMainGame->HeldRunPile = 0;
+    }
+    fnUpdateMainForm();
+    fnSetFlag(kFlagGameWon, false);
     fnSetFlag(kFlagGameInProgress, false);
-    return fnGetFlag(kFlagGameWon);
+    fnSetFlag(kFlagGameEnded, true);
+    if (gMainGame != nullptr)
+        gMainGame->Closing = 0;
+    callHook(gHooks.HideOperatorListBoxes);
+
+    if (won) {
+        fnAutomaticPause(200);
+        fnPlaySound("Won", fnGetSetting(TSettingsStore::SoundsGameWon) == "Y");
+        // The animation lets the window's events through, so the player may close the window meanwhile.
+        callHook(gHooks.PlayWinningAnimation);
+    }
+    if (gMainGame != nullptr && gMainGame->Closing == 1) {
+        callHook(gHooks.CloseMainWindow);
+        return won;
+    }
+    if (won && !fnGetFlag(kFlagGameInProgress)) {
+        clearTable();
+        callHook(gHooks.OpenChooser);
+    }
+    return won;
+}
+
+void fnShowMemoryGameEnd(bool won)
+{
+    const int gameId = gGameRules[57];
+    if (gameId < 36 || gameId > 39)
+        return;
+    callHook(gHooks.ShowMemoryGameEnd, won);
+    fnUpdateMainForm();
+}
+
+int fnGamePlayedState(int gameId)
+{
+    const std::string player = fnTrimLeft(fnGetSetting(TSettingsStore::PlayerName));
+    try {
+        fnEnsureStatFiles();
+    } catch (const std::exception&) {
+        // A folder that cannot hold the files reads as no record.
+    }
+    StatRecord record {};
+    if (!player.empty())
+        readRecord(gameId, player, record);
+    std::int64_t won = record[0] + record[2] + record[4];
+    std::int64_t lost = record[1] + record[3] + record[5];
+    if (gameId == settingNumber(TSettingsStore::GameId)) {
+        won += settingNumber(TSettingsStore::SessionWon);
+        lost += settingNumber(TSettingsStore::SessionLost);
+    }
+    if (won == 0 && lost == 0)
+        return 0;
+    return won > 0 ? 1 : 2;
+}
+
+int fnElapsedGameSeconds()
+{
+    // The caption reads as a time of day: hours and minutes, optionally seconds, separated by ":".
+    const std::string text = fnReadTimeCaption();
+    std::array<std::int64_t, 3> parts {};
+    std::size_t count = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t colon = text.find(':', start);
+        const std::size_t end = colon == std::string::npos ? text.size() : colon;
+        if (count == parts.size()
+            || !readNumber(std::string_view(text).substr(start, end - start), parts[count]))
+            return 0;
+        ++count;
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    if (count < 2 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59)
+        return 0;
+    return static_cast<int>(parts[0] * 3600 + parts[1] * 60 + parts[2]);
 }

@@ -1,8 +1,403 @@
 #include "engine/game_start.h"
 
-// Starting and switching games is not written yet: the switch does not go ahead.
-bool fnSelectGame(int /*gameId*/, const std::string& /*gameName*/, const std::string& /*playerName*/,
-    int /*numberMode*/, bool /*writePreferences*/)
+#include "engine/advice.h"
+#include "engine/autoplay.h"
+#include "engine/cards_table.h"
+#include "engine/catalogue.h"
+#include "engine/drag_state.h"
+#include "engine/form_updates.h"
+#include "engine/game_end.h"
+#include "engine/game_rules.h"
+#include "engine/game_setup.h"
+#include "engine/initial_deal.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/rotated_piles.h"
+#include "engine/score_caption.h"
+#include "engine/status_bar.h"
+#include "engine/table.h"
+#include "engine/tableau_fill.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/app_config.h"
+#include "foundation/help_links.h"
+#include "foundation/history_log.h"
+#include "foundation/program_state.h"
+#include "foundation/random.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
+#include "rendering/pile_drawing.h"
+#include "rendering/table_erase.h"
+#include "rules/score.h"
+#include "rules/won_test.h"
+
+#include <QTime>
+
+TGameStartHooks gGameStartHooks;
+std::string gMainCaption;
+
+namespace {
+
+constexpr int kGameId = 57;
+constexpr int kTutorAllowed = 48;
+constexpr int kCardCount = 390;
+constexpr int kNumberDigits = 13;
+constexpr const char* kMultiPlayer = "Multi_Player_Mode";
+constexpr const char* kPreference = "Preference";
+
+template <typename F> void call(const F& hook)
 {
-    return false;
+    if (hook)
+        hook();
+}
+
+int currentGameId()
+{
+    int id = -1;
+    fnTryStrToInt(fnGetSetting(TSettingsStore::GameId), id);
+    return id;
+}
+
+// A counter of the session that does not read as a number counts as one game.
+int sessionCount(SettingField field)
+{
+    int value = 1;
+    fnTryStrToInt(fnGetSetting(field), value);
+    return value;
+}
+
+// The multi-player turn: the player of this deal and whether the deal keeps the number of the one
+// before (players 2 and 3 replay player 1's deal when the same number is asked for).
+bool advanceMultiPlayerTurn(TMainGame& game)
+{
+    C_TIni file = fnSettingsFile();
+    std::string player;
+    int next = 1;
+    switch (game.MultiPlayerTurn) {
+    case 1:
+        player = file.ReadString(kMultiPlayer, "Player_1", "");
+        next = 2;
+        break;
+    case 2:
+        player = file.ReadString(kMultiPlayer, "Player_2", "");
+        next = file.ReadString(kMultiPlayer, "Player_3", "").empty() ? 1 : 3;
+        break;
+    default:
+        player = file.ReadString(kMultiPlayer, "Player_3", "");
+        next = 1;
+        break;
+    }
+    game.MultiPlayerTurn = static_cast<std::int16_t>(next);
+    const bool keepNumber = file.ReadString(kMultiPlayer, "Same_Game_Num", "") == "Y" && next != 2;
+    fnSetSetting(TSettingsStore::PlayerName, player);
+    fnUpdateCaption();
+    if (!player.empty())
+        fnShowInfoMessage("Now play: " + player);
+    return keepNumber;
+}
+
+void redrawDealtTable(TMainGame& game, bool animate)
+{
+    call(gGameStartHooks.HideScrollBar);
+    bool doesNotFit = false;
+    if (game.Deal_Animation && animate) {
+        call(gGameStartHooks.BlockInput);
+        fnRedrawTable(DrawSurface::MainWindow, true, false, doesNotFit);
+        call(gGameStartHooks.RestoreInput);
+    } else {
+        fnRedrawTable(DrawSurface::BackBuffer, false, false, doesNotFit);
+        fnFlipBackBuffer();
+    }
+    if (doesNotFit)
+        call(gGameStartHooks.OfferResetCustomCardSize);
+    // The redraw above runs to its end before it returns, so the table is drawn once the pending
+    // repaints are delivered.
+    game.ProcessPaintMessages();
+    game.TableDrawn = 1;
+}
+
+void runAutoplayAfterDeal()
+{
+    if (!gAutoplaySwitch.Down || !gAutoplaySwitch.Enabled)
+        return;
+    fnAutomaticPause(800);
+    fnAutoplayRun();
+    do
+        fnFillEmptyTableaus();
+    while (fnGetFlag(kFlagGameInProgress) && fnAutoplayRun());
+}
+
+} // namespace
+
+std::string fnMainCaption(const std::string& gameName)
+{
+    return std::string(kCaptionTitle) + " v" + kCaptionVersion + " " + " [" + gameName.substr(0, 50) + "]";
+}
+
+std::string fnGameNumberFromDraws(std::int64_t a, std::int64_t b)
+{
+    const std::string text = std::string(kNumberDigits, '0') + std::to_string(a * b);
+    return text.substr(text.size() - kNumberDigits);
+}
+
+void fnNewGameNumber()
+{
+    const int a = fnRandom(9999999);
+    const int b = fnRandom(999999);
+    fnSetSetting(TSettingsStore::GameNumber, fnGameNumberFromDraws(a, b));
+    fnUpdateCaption();
+}
+
+void fnUpdateCaption()
+{
+    const std::string caption = fnMainCaption(fnGetSetting(TSettingsStore::GameName));
+    if (caption == gMainCaption)
+        return;
+    gMainCaption = caption;
+    if (gGameStartHooks.SetCaption)
+        gGameStartHooks.SetCaption(caption);
+}
+
+void fnResetDealCounters()
+{
+    if (gMainGame)
+        gMainGame->StockPass = 1;
+    fnSetSetting(TSettingsStore::Score, "0");
+    fnSetIntValue(kIntStockDeals, 0);
+    fnSetIntValue(kIntMoves, 0);
+    fnSetIntValue(kIntUndos, 0);
+}
+
+bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
+{
+    if (!gMainGame)
+        return false;
+    TMainGame& game = *gMainGame;
+    if (gGameRules[kGameId] == 76)
+        call(gGameStartHooks.HideCribbagePanel);
+
+    bool keepNumber = false;
+    if (game.MultiPlayerTurn > 0)
+        keepNumber = advanceMultiPlayerTurn(game);
+
+    call(gGameStartHooks.ShowHourglass);
+    fnUpdateMainForm();
+    fnUpdateCaption();
+
+    if (game.AutoPlay_All_Games == 3 && gAutoplaySwitch.Enabled && gAutoplaySwitch.Down)
+        call(gGameStartHooks.RunAutoplayCommand);
+
+    game.Closing = 0;
+    game.TableDrawn = 0;
+    game.FillTableausCount = 0;
+    game.StockPressed = 0;
+    game.FaceDownTurns = 0;
+    game.TutorMoveFlag = 0;
+    game.FirstMoveMark = -1;
+    game.PilesInfoShown = 0;
+    game.HiddenCardsShown = 0;
+    game.ValidMarkPileA = -1;
+    game.ValidMarkPileB = -1;
+    fnSetIntValue(kIntStockDeals, 0);
+
+    fnClearTable(false, newDeal);
+    game.Table->HighLightCards->ResetHighlightState();
+    game.HighlightEnabled = game.HighlightDefault;
+    fnFillAllCardOffsets();
+    game.NumberDrawn = 0;
+
+    if (newDeal) {
+        if (!gDragBitmap.isNull() && gDragBitmap.height() != gCardHeight && gCardHeight > 0)
+            gDragBitmap = QImage(gDragBitmap.width(), gCardHeight, gDragBitmap.format());
+        game.GameValue1 = 0;
+        game.GameValue2 = 0;
+        if (gGameRules[kGameId] == 79) {
+            game.GameValue1 = 1111;
+            game.GameValue2 = 1111;
+        }
+        bool loaded = true;
+        if (gGameRules[kCardCount] == 0)
+            loaded = fnSetupGame();
+        else
+            fnSaveDealArrays(true);
+        fnSetFlag(kFlagClockRunning, false);
+        fnShowTime("0:00:00");
+        fnResetDealCounters();
+        if (numberMode == 2 && !keepNumber) {
+            game.NumberDrawn = 1;
+            fnNewGameNumber();
+        }
+        // Cards the last game turned face down start face up again; the deal sets the faces it needs.
+        fnFillCardsTable(gCardsTable);
+        if (!loaded || !fnDealCards()) {
+            fnClearPileLists();
+            call(gGameStartHooks.RestoreCursor);
+            return false;
+        }
+        fnClearRotationCache();
+    }
+
+    call(gGameStartHooks.ScrollTableToTop);
+    call(gGameStartHooks.AutoSelectCardSize);
+    fnRecalcTableLayout();
+
+    game.AddRecentGame(fnGetSetting(TSettingsStore::GameNumber));
+    fnUpdatePileHint(false, -1, -1);
+
+    fnSetFlag(kFlagGameInProgress, true);
+    fnSetFlag(kFlagGameWon, false);
+
+    if (!noRedraw)
+        fnEraseTable(DrawSurface::BackBuffer);
+    fnUpdateScore();
+    fnShowScore(fnGetSetting(TSettingsStore::Score));
+    fnRefreshMainForm();
+    fnShowMoves(std::to_string(fnGetIntValue(kIntMoves) + fnGetIntValue(kIntUndos)));
+
+    if (!noRedraw)
+        redrawDealtTable(game, animate);
+
+    if (!fnGetFlag(kFlagClockRunning)) {
+        fnSetTime(kTimeClockStart, QTime::currentTime().msecsSinceStartOfDay() / 86400000.0);
+        fnSetFlag(kFlagClockRunning, true);
+        fnRefreshMainForm();
+    }
+    call(gGameStartHooks.CheckFloatingToolbar);
+    game.MouseDownState = 0;
+
+    bool result = false;
+    if (fnGetFlag(kFlagGameInProgress)) {
+        runAutoplayAfterDeal();
+        result = true;
+        game.MoveMode = game.Move_Cards_DragAndDrop;
+        game.Rules->TurnOffPointAndClickForGame();
+        const int id = gGameRules[kGameId];
+        if (id == 121 && fnScreenWidth() < 810
+            && sessionCount(TSettingsStore::SessionWon) + sessionCount(TSettingsStore::SessionLost) == 0)
+            fnShowAdvice2(
+                "In order to visualize the entire playing area, please use the Scroll Bar on the right "
+                "side of the screen.",
+                "Tower_Of_Pisa_Scrollbars");
+        if (id == 44 || id == 98 || id == 113 || id == 120) {
+            fnSetFlag(kFlagGameWon, fnIsGameWon());
+            if (fnGetFlag(kFlagGameWon))
+                fnEndGame();
+        }
+    }
+    call(gGameStartHooks.RestoreCursor);
+    return result;
+}
+
+bool fnSelectGame(int gameId, const std::string& gameName, const std::string& playerName, int numberMode,
+    bool writePreferences)
+{
+    if (!gMainGame)
+        return false;
+    call(gGameStartHooks.ShowHourglass);
+    const bool differentGame = currentGameId() != gameId;
+    const bool differentPlayer = fnGetSetting(TSettingsStore::PlayerName) != fnTrimRight(playerName);
+    if ((!differentGame && !differentPlayer && fnGetFlag(kFlagGameInProgress)) || !fnConfirmQuitGame("")) {
+        call(gGameStartHooks.RestoreCursor);
+        return false;
+    }
+    if (fnEndGame()) {
+        call(gGameStartHooks.RestoreCursor);
+        return true;
+    }
+    if (differentGame || differentPlayer)
+        fnResetSessionCounters();
+    if (differentPlayer) {
+        fnSetSetting(TSettingsStore::PlayerName, playerName);
+        fnSettingsFile().WriteString(kPreference, "UserDefault", playerName);
+        fnUpdateCaption();
+        if (gMainGame->Open_Show_Won_Lost == 1)
+            call(gGameStartHooks.RefreshChooserWonList);
+    }
+    fnSetSetting(TSettingsStore::GameId, std::to_string(gameId));
+    fnSetSetting(TSettingsStore::GameName, gameName);
+    if (differentGame) {
+        // The rules of the old game must not survive a set-up that fails: the start then sets the game
+        // up again, and gives up when it cannot.
+        if (!fnSetupGame())
+            gGameRules.Clear();
+    }
+    if (gGameStartHooks.NewButtonEnabled && !gGameStartHooks.NewButtonEnabled())
+        fnEnableGameCommands(true);
+    if (differentGame) {
+        fnApplyAutoplayGameSetting(gameId);
+        call(gGameStartHooks.ForgetSaveFileName);
+    }
+    fnStartGame(true, true, numberMode, false);
+    if (writePreferences) {
+        C_TIni file = fnSettingsFile();
+        fnWriteGamePreferences(file, gameId, gameName, -30, -1, 0);
+    }
+    call(gGameStartHooks.RestoreCursor);
+    return true;
+}
+
+bool fnConfirmQuitGame(const std::string& text)
+{
+    if (fnGetFlag(kFlagEndDisplayShowing))
+        return false;
+    if (!gMainGame || gMainGame->ConfirmQuitGame == 0)
+        return true;
+    if (!fnGetFlag(kFlagGameInProgress) || fnGetFlag(kFlagGameWon))
+        return true;
+    TMessageRequest request;
+    request.Kind = TMessageKind::Confirmation;
+    request.Text = text.empty() ? "Quit this game?" : text;
+    request.Buttons = TMessageButtons::OkCancel;
+    const TMessageResult answer = fnShowMessageBox(request);
+    fnUpdateMainForm();
+    return answer != TMessageResult::Cancel;
+}
+
+void fnClearTable(bool repaint, bool clearPiles)
+{
+    if (clearPiles) {
+        fnClearPileLists();
+        gUndoMazzoPiles.clear();
+        gUndoDestPiles.clear();
+        gUndoFilaPiles.clear();
+        gUndoAppoggPiles.clear();
+        fnHistoryClear(1);
+    }
+    gRedoMazzoPiles.clear();
+    gRedoDestPiles.clear();
+    gRedoFilaPiles.clear();
+    gRedoAppoggPiles.clear();
+    fnHistoryClear(2);
+    call(gGameStartHooks.ClearShownMoves);
+    fnSetFlag(kFlagGameInProgress, false);
+    if (repaint) {
+        fnEraseTable(DrawSurface::BackBuffer);
+        fnFlipBackBuffer();
+    }
+}
+
+void fnEnableGameCommands(bool enable)
+{
+    if (gGameStartHooks.EnableNewAndRules)
+        gGameStartHooks.EnableNewAndRules(enable);
+    fnEnableSaveButton(enable);
+    fnEnableUndoRedoButtons(enable);
+    fnEnableAutoplayButtons(enable);
+    if (gGameStartHooks.EnableTutorCommands)
+        gGameStartHooks.EnableTutorCommands(gGameRules[kTutorAllowed] == 1 && enable);
+}
+
+void fnWriteGamePreferences(
+    C_TIni& file, int gameId, const std::string& gameName, int treeNumber, int treePosition, int treeType)
+{
+    file.WriteInteger(kPreference, "Game", gameId);
+    file.WriteString(kPreference, "Game_Name", gameName);
+    file.WriteInteger(kPreference, "Game_TreeNum", treeNumber);
+    file.WriteInteger(kPreference, "Game_TreePos", treePosition);
+    file.WriteInteger(kPreference, "Game_TreeType", treeType);
+}
+
+void fnShowGameHelp(int /*gameId*/, const std::string& gameName)
+{
+    fnHtmlHelp(nullptr,
+        fnProgramFolder() + "kestrow.chm::/html_files/games/" + fnFileSafeName(gameName) + ".htm", 0, 0);
 }

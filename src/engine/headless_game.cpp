@@ -3,6 +3,8 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
+#include "engine/game_setup.h"
+#include "engine/game_start.h"
 #include "engine/initial_deal.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
@@ -56,12 +58,11 @@ bool fnSetUpGameHeadless(int id, std::string_view number, std::string& reason)
         return false;
     }
 
-    gGameRules.Clear();
     fnSetSetting(TSettingsStore::GameId, std::to_string(id));
     std::string padded(static_cast<std::size_t>(kGameNumberDigits) - number.size(), '0');
     padded.append(number);
     fnSetSetting(TSettingsStore::GameNumber, padded);
-    if (!fnLoadGameParameters()) {
+    if (!fnLoadGameRules()) {
         reason = "the rules of " + gameText(id) + " cannot be read from the game catalogue";
         return false;
     }
@@ -75,14 +76,9 @@ bool fnDealGameHeadless(int id, std::string_view number, std::string& reason)
 
     // The table of a new deal: nothing on the piles, no history, every card face up until the deal
     // turns it, and the counters of a game that has not begun.
-    fnClearPileLists();
-    fnClearUndoRedo();
+    fnClearTable(false, true);
     fnFillCardsTable(gCardsTable);
-    fnSetSetting(TSettingsStore::Score, "0");
-    fnSetIntValue(kIntStockDeals, 0);
-    fnSetIntValue(kIntMoves, 0);
-    fnSetIntValue(kIntUndos, 0);
-    gMainGame->StockPass = 1;
+    fnResetDealCounters();
 
     if (!fnDealCards()) {
         reason = gameText(id) + " cannot be dealt: its deal type "

@@ -1,28 +1,362 @@
 #include "engine/move_executor.h"
 
+#include "engine/autoplay.h"
+#include "engine/cards_table.h"
 #include "engine/drag_state.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_followups.h"
+#include "engine/move_validity.h"
 #include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "engine/scroll_bar.h"
+#include "engine/status_bar.h"
+#include "engine/stock_commands.h"
 #include "engine/undo_snapshots.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "foundation/sounds.h"
 #include "platform/one_based.h"
+#include "rendering/pile_drawing.h"
+#include "rules/poker_scoring.h"
+#include "rules/score.h"
+#include "rules/won_test.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr int kSoundMargin = 16;
+
+int gameId()
+{
+    return gGameRules[57];
+}
+
+bool settingIsYes(SettingField field)
+{
+    return fnGetSetting(field) == "Y";
+}
+
+// The state of one executor call.
+struct TMoveCall {
+    int Card = 0;
+    bool Moved = false;
+    bool SourceWasTableau = false;
+    bool CountMove = true;
+    bool ExhaustedAtStart = false;
+    int LastY = 0;
+    // The card's location before a single-card tableau move; 0 for every other move.
+    int SourceLocation = 0;
+};
+
+bool stockAndWasteExhausted()
+{
+    return gMazzoPiles.line(kStockLine).empty() && gMazzoPiles.line(kWasteLine).size() <= 3;
+}
+
+// The card lies on some pile of the table; a card that does not is never moved.
+bool cardIsOnTable(int card)
+{
+    return card >= 1 && fnFindCardPileKind(card, kFindOnly) != kFoundNowhere;
+}
+
+// Takes the card off its pile; true when it came off a tableau pile.
+bool removeFromPiles(int card)
+{
+    return fnFindCardPileKind(card, kFindRemove) == kFoundInTableau;
+}
+
+void invalidateAround(int x, int y)
+{
+    fnInvalidateMainRect(
+        {x - kSoundMargin, y - kSoundMargin, x + gCardWidth + kSoundMargin, y + gCardHeight + kSoundMargin});
+}
+
+void markWon()
+{
+    fnSetFlag(kFlagGameWon, fnIsGameWon());
+}
+
+void moveToFoundation(TMoveCall& call, int index, bool autoplay)
+{
+    const int card = call.Card;
+    fnPushUndoState(1, 1);
+    const int fanStyle = gGameRules[3];
+    if (gameId() == 114) {
+        if (fnLocateCard(card) >= 1)
+            call.SourceWasTableau = fnRemoveCardKeepingGaps(card) == kFoundInTableau;
+        else
+            call.SourceWasTableau = removeFromPiles(card);
+    } else if ((fanStyle == 9 || fanStyle == 12) && gameId() != 97) {
+        if (fnIsTableauLocation(fnLocateCard(card))) {
+            fnBlankCardInPiles(card);
+            call.SourceWasTableau = true;
+        } else {
+            call.SourceWasTableau = removeFromPiles(card);
+        }
+        fnTrimTrailingGaps();
+    } else if (gameId() == 97) {
+        // The row close-up of the follow-ups takes the card out of its row.
+        call.SourceWasTableau = true;
+    } else {
+        call.SourceWasTableau = removeFromPiles(card);
+    }
+    fnAppendCardToPile(gDestPiles, index, card, "1");
+    fnSetCardFace(gCardsTable, card, "1");
+
+    const int style = gGameRules[4];
+    if (style != 2 && style != 7 && gMainGame) {
+        fnDrawPileByName(TMainGame::PileName(5, index), 5, index, DrawSurface::BackBuffer);
+        invalidateAround(gMainGame->FoundationFaceX[static_cast<std::size_t>(index)],
+            gMainGame->FoundationFaceY[static_cast<std::size_t>(index)]);
+    }
+    markWon();
+    if (autoplay)
+        fnPlaySound("Autoplay", settingIsYes(TSettingsStore::SoundsAutoplay));
+    else
+        fnPlaySound("Foundation", settingIsYes(TSettingsStore::SoundsFoundation));
+    call.Moved = true;
+    fnFoundationMoveFollowUps(card, index);
+}
+
+void moveToTableau(TMoveCall& call, int index)
+{
+    const int card = call.Card;
+    const bool wasShort = gFilaPiles.line(index).size() < 7;
+    fnPushUndoState(1, 1);
+    if (fnIsSingleCardDrag()) {
+        call.SourceLocation = fnLocateCard(card);
+        const bool keepFace = gameId() == 120 && fnIsCardFaceDown(card);
+        call.SourceWasTableau = removeFromPiles(card);
+        const std::string face = keepFace ? "0" : "1";
+        fnAppendCardToPile(gFilaPiles, index, card, face);
+        fnSetCardFace(gCardsTable, card, face);
+    } else {
+        const int source = fnLocateCard(card);
+        StringList run;
+        fnCollectCardRun(run, card);
+        fnCutCardRun(card);
+        call.SourceWasTableau = true;
+        for (int i = 0; i < run.count(); ++i) {
+            const int code = fnPileSlotCode(run.at(i), 0);
+            fnAppendCardToPile(gFilaPiles, index, code, "1");
+            fnSetCardFace(gCardsTable, code, "1");
+        }
+        // Completed runs are looked for on the pile the run left before the pile it joined.
+        if (fnIsTableauLocation(source))
+            fnMoveCompletedRunToFoundation(source - 1);
+    }
+    if (call.SourceLocation != 0 && fnIsTableauLocation(call.SourceLocation))
+        fnMoveCompletedRunToFoundation(call.SourceLocation - 1);
+    fnRedrawPileByName(TMainGame::PileName(4, index), 0, 0, DrawSurface::BackBuffer);
+    if (wasShort)
+        fnDrawPileByName(TMainGame::PileName(4, index), 4, index, DrawSurface::BackBuffer);
+    fnMoveCompletedRunToFoundation(index);
+    fnPlaySound("Tableau", settingIsYes(TSettingsStore::SoundsTableau));
+    call.Moved = true;
+    fnTableauMoveFollowUps(card, index, call.SourceLocation);
+}
+
+void moveToReserve(TMoveCall& call, int index)
+{
+    const int card = call.Card;
+    fnPushUndoState(1, 1);
+    call.SourceWasTableau = removeFromPiles(card);
+    fnAppendCardToPile(gAppoggPiles, index, card, "1");
+    fnSetCardFace(gCardsTable, card, "1");
+    fnDrawPileByName(TMainGame::PileName(6, index), 6, index, DrawSurface::BackBuffer);
+    fnPlaySound("Tableau", settingIsYes(TSettingsStore::SoundsTableau));
+    call.Moved = true;
+    fnReserveMoveFollowUps(card, index);
+}
+
+// "Waste" (the third stock pile) and "Stock02" (the waste).
+void moveToStockGroup(TMoveCall& call, int line)
+{
+    const int card = call.Card;
+    fnPushUndoState(1, 1);
+    if (line == kThirdStockLine && gameId() == 104) {
+        fnFlipBackBuffer();
+        fnBlankCardInPiles(card);
+        call.SourceWasTableau = true;
+    } else {
+        call.SourceWasTableau = removeFromPiles(card);
+    }
+    fnAppendCardToPile(gMazzoPiles, line, card, "1");
+    fnSetCardFace(gCardsTable, card, "1");
+    fnDrawPileByName(line == kThirdStockLine ? "Mazzo" : "Mazzo_Vis", 0, line, DrawSurface::BackBuffer);
+    if (gMainGame)
+        invalidateAround(gMainGame->GetStockX(line), gMainGame->GetStockY(line));
+    markWon();
+    if (line == kThirdStockLine) {
+        if (gameId() == 12)
+            fnPlaySound("Eddy", settingIsYes(TSettingsStore::SoundsFoundation));
+    } else {
+        fnPlaySound("Tableau", settingIsYes(TSettingsStore::SoundsTableau));
+    }
+    call.Moved = true;
+}
+
+bool isDealCommand(std::string_view target)
+{
+    return Copy(target, 1, 11) == "Add_Tableau" || Copy(target, 1, 11) == "Add_Reserve"
+        || target == "Fill_Tableaus" || target == "Add_Tableaus_Last";
+}
+
+void closingSteps(TMoveCall& call, std::string_view target)
+{
+    // 1. The empty-stock marker, when this call exhausted the stock and the waste.
+    if (!call.ExhaustedAtStart && stockAndWasteExhausted()) {
+        fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::MainWindow);
+        fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
+    }
+    // 2. The move count and the score.
+    if (call.Moved) {
+        if (call.CountMove)
+            fnIncMoves();
+        if (gMainGame)
+            gMainGame->MouseDownState = 0;
+        fnMovedFollowUps(call.Card);
+        const int id = gameId();
+        if (id == 9 || id == 59)
+            fnScorePokerHands(0, call.Card);
+        else if (id != 76 && id != 77)
+            fnUpdateScore();
+    }
+    // 3. The lowest drawn edge of the table.
+    if (gMainGame) {
+        const int bottom = call.LastY + gDragHeight + gMainGame->ScrollOffset;
+        if (bottom > gMainGame->TableBottom) {
+            gMainGame->TableBottom = static_cast<std::int16_t>(bottom);
+            if (gMainGame->ScrollBar)
+                gMainGame->ScrollBar->UpdateScrollBar();
+        }
+    }
+    // 4. Uncovered tableau cards turn face up, unless automatic play does it.
+    if (call.SourceWasTableau && !(gAutoplaySwitch.Down && gAutoplaySwitch.Enabled))
+        fnAutoFaceUpTableau();
+    // 5. A new move ends the redo history.
+    if (call.Moved)
+        fnPushUndoState(0, 1);
+    // 7. and 8. The first move of a deal and the first fill after it.
+    if (gMainGame) {
+        if (gMainGame->FillTableausCount < 2)
+            ++gMainGame->FillTableausCount;
+        if (gGameRules[43] != 0 && gMainGame->FillTableausCount == 1)
+            fnAutoFillTableausOnce();
+    }
+    // 9. The closing follow-ups of the games.
+    fnClosingFollowUps(call.Card, target, call.Moved, call.SourceLocation);
+}
+
+} // namespace
+
+TMoveTarget fnParseMoveTarget(std::string_view target)
+{
+    TMoveTarget result;
+    auto pile = [&result](TMoveTargetKind kind, int number, int limit) {
+        if (number >= 1 && number <= limit) {
+            result.Kind = kind;
+            result.Index = number - 1;
+        }
+    };
+    if (Copy(target, 1, 5) == "Mazzo") {
+        result.Kind = TMoveTargetKind::StockCommand;
+    } else if (Copy(target, 1, 13) == "Dest_Autoplay") {
+        pile(TMoveTargetKind::Foundation, fnPileNumberInName(target, 13), kFoundationPileCount);
+        result.Autoplay = result.Kind == TMoveTargetKind::Foundation;
+    } else if (Copy(target, 1, 4) == "Dest") {
+        pile(TMoveTargetKind::Foundation, fnPileNumberInName(target, 4), kFoundationPileCount);
+    } else if (Copy(target, 1, 4) == "Fila") {
+        pile(TMoveTargetKind::Tableau, fnPileNumberInName(target, 4), kTableauPileCount);
+    } else if (Copy(target, 1, 6) == "Appogg") {
+        pile(TMoveTargetKind::Reserve, fnPileNumberInName(target, 6), kReservePileCount);
+    } else if (target == "Waste") {
+        result.Kind = TMoveTargetKind::ThirdStock;
+    } else if (target == "Stock02") {
+        result.Kind = TMoveTargetKind::Waste;
+    } else if (isDealCommand(target)) {
+        result.Kind = TMoveTargetKind::DealCommand;
+    } else if (target == "Selezionate_Dest" || target == "Selezionate_Dest_Deck"
+        || target == "Selezionate_Reserve") {
+        result.Kind = TMoveTargetKind::SelectionDiscard;
+    } else if (target == "Selezionate_Fila") {
+        result.Kind = TMoveTargetKind::SelectionFill;
+    } else if (target == "Stock_To_Pile_Monte_Carlo") {
+        result.Kind = TMoveTargetKind::MonteCarlo;
+    }
+    return result;
+}
 
 bool fnMoveToPile(int card, std::string_view target)
 {
-    if (Copy(target, 1, 4) != "Fila")
-        return false;
-    const int index = fnPileNumberInName(target, 4) - 1;
-    if (index < 0 || index >= kTableauPileCount || fnLocateCard(card) == kLocationNone)
-        return false;
-
-    fnPushUndoState(1, 1);
-    if (fnIsSingleCardDrag()) {
-        fnRemoveCardFromPiles(card);
-        fnAppendCardToPile(gFilaPiles, index, card, "1");
-        return true;
+    // The first move of a deal may be restricted; a refused move leaves no trace at all.
+    if (gGameRules[42] != 0 && gMainGame && gMainGame->FillTableausCount == 0) {
+        std::array<int, 4> scratch {-1, -1, -1, -1};
+        if (!fnRestrictTableauDrop(card, target, scratch))
+            return false;
     }
-    StringList run;
-    fnCollectCardRun(run, card);
-    fnCutCardRun(card);
-    for (int i = 0; i < run.count(); ++i)
-        fnAppendCardToPile(gFilaPiles, index, fnPileSlotCode(run.at(i), 0), "1");
-    return true;
+
+    TMoveCall call;
+    call.Card = card;
+    call.ExhaustedAtStart = stockAndWasteExhausted();
+
+    const TMoveTarget parsed = fnParseMoveTarget(target);
+    switch (parsed.Kind) {
+    case TMoveTargetKind::StockCommand: {
+        const TStockCommandResult stock = fnRunStockCommand(target);
+        if (stock.ReturnAtOnce)
+            return false;
+        call.Moved = stock.Moved;
+        if (stock.Card > 0)
+            call.Card = stock.Card;
+        break;
+    }
+    case TMoveTargetKind::Foundation:
+        if (cardIsOnTable(card))
+            moveToFoundation(call, parsed.Index, parsed.Autoplay);
+        break;
+    case TMoveTargetKind::Tableau:
+        if (cardIsOnTable(card))
+            moveToTableau(call, parsed.Index);
+        break;
+    case TMoveTargetKind::Reserve:
+        if (cardIsOnTable(card))
+            moveToReserve(call, parsed.Index);
+        break;
+    case TMoveTargetKind::ThirdStock:
+        if (cardIsOnTable(card))
+            moveToStockGroup(call, kThirdStockLine);
+        break;
+    case TMoveTargetKind::Waste:
+        if (cardIsOnTable(card))
+            moveToStockGroup(call, kWasteLine);
+        break;
+    case TMoveTargetKind::DealCommand:
+        if (!gMazzoPiles.line(kStockLine).empty()) {
+            fnSetFlag(kFlagMoveExecutor, false);
+            call.Moved = fnRunDealCommand(card, target, call.CountMove, call.Card);
+            fnSetFlag(kFlagMoveExecutor, true);
+            if (call.Moved)
+                markWon();
+        }
+        break;
+    case TMoveTargetKind::SelectionDiscard:
+    case TMoveTargetKind::SelectionFill:
+    case TMoveTargetKind::MonteCarlo:
+        fnSetFlag(kFlagMoveExecutor, false);
+        call.Moved = fnRunSelectionCommand(card, target, call.Card);
+        fnSetFlag(kFlagMoveExecutor, true);
+        if (call.Moved)
+            markWon();
+        break;
+    case TMoveTargetKind::None:
+        break;
+    }
+
+    closingSteps(call, target);
+    fnAssertDeckInvariant();
+    return call.Moved;
 }

@@ -1,5 +1,56 @@
 #include "engine/stat_stamp.h"
 
+#include "engine/auto_save.h"
+#include "foundation/files.h"
+#include "foundation/ini_file.h"
+#include "foundation/program_state.h"
+#include "foundation/scramblers.h"
+#include "foundation/text_routines.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr const char* kStampSection = "Stat_Version";
+constexpr const char* kStampValueName = "V01";
+
+// The stamp text of the file: minutes and seconds, date and size of the file, 19 characters for files
+// under 10,000,000 bytes (a larger size keeps all its digits).
+std::string plainStamp(const std::string& path)
+{
+    const TDateTime stamp = fnFileDateOrDefault(path);
+    const double days = std::floor(stamp);
+    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
+    const QTime time
+        = QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::lround((stamp - days) * 86400000.0)));
+    const std::string size = fnZeroPad(fnFileSize(path), 7);
+    return fnZeroPad(time.minute(), 2) + fnZeroPad(time.second(), 2) + fnZeroPad(date.year(), 4)
+        + fnZeroPad(date.month(), 2) + fnZeroPad(date.day(), 2)
+        + (size.starts_with('*') ? std::to_string(fnFileSize(path)) : size);
+}
+
+} // namespace
+
 C_TStat::C_TStat() = default;
 
 C_TStat::~C_TStat() = default;
+
+bool C_TStat::StampAutoSaveFile(bool write)
+{
+    std::string path;
+    fnAutoSaveFileName(path);
+    if (!fnFileExists(path))
+        return true;
+    // The key only hides the stamp from a casual look; it is no protection.
+    const std::string stamp = fnAddKeyScramble(plainStamp(path), kStampKey);
+    C_TIni ini(gDataFolder + kAutoSaveStampFileName);
+    if (write) {
+        ini.WriteString(kStampSection, kStampValueName, stamp);
+        return true;
+    }
+    return ini.ReadString(kStampSection, kStampValueName, "") == stamp;
+}

@@ -8,4 +8,9 @@ public:
     ~C_TStat();
     C_TStat(const C_TStat&) = delete;
     C_TStat& operator=(const C_TStat&) = delete;
+
+    // Write mode stores the stamp of the current "Stat_e01.dat" in "stat_uni.dat" ([Stat_Version] V01);
+    // check mode tells whether the stored stamp equals the file's. Both give true when there is no file.
+    // The stamp is the file's modification minutes and seconds, its date and its size, scrambled.
+    bool StampAutoSaveFile(bool write);
 };

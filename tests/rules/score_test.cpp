@@ -3,10 +3,13 @@
 #include "engine/memory_games.h"
 #include "engine/score_caption.h"
 #include "engine/sum_puzzles.h"
+#include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "platform/message_box.h"
 #include "rules/rules_fixture.h"
 #include "rules/won_test.h"
+
+#include <QTemporaryDir>
 
 #include <random>
 #include <string>
@@ -240,6 +243,11 @@ TEST_F(ScoreTest, LostGamesEndOnlyWhileInProgress)
     gGameRules.Set(387, 13);
     gGameRules.Set(55, 60);
     load("Fila13: KH KD KC KS");
+    // Ending the game records it in the player's statistics: keep those files out of the way.
+    QTemporaryDir data;
+    const std::string savedDataFolder = gDataFolder;
+    gDataFolder = data.path().toStdString() + "/";
+    fnSetSetting(TSettingsStore::GameId, "40");
     TScopedMessageRecorder messages;
     fnUpdateScore();
     EXPECT_TRUE(messages.Texts().empty()) << "no game in progress: only rescored";
@@ -264,6 +272,8 @@ TEST_F(ScoreTest, LostGamesEndOnlyWhileInProgress)
     fnUpdateScore();
     EXPECT_EQ(messages.Texts(), std::vector<std::string> {kGameLostMessage});
     EXPECT_EQ(stored(), "-30");
+    fnSetSetting(TSettingsStore::GameId, "");
+    gDataFolder = savedDataFolder;
 }
 
 // The questions of the rules change no state. For any table, game and pile values, whether a card may be

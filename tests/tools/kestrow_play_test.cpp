@@ -326,3 +326,49 @@ TEST(HeadlessGame, DealDoesNotDependOnEarlierDeals)
 }
 
 } // namespace
+
+namespace {
+
+// Runs the driver with the moves on its standard input.
+TPlayResult runPlayWithMoves(const std::vector<std::string>& arguments, const std::string& moves)
+{
+    QStringList list;
+    for (const std::string& argument : arguments)
+        list << QString::fromStdString(argument);
+    QProcess process;
+    process.start(programFolder() + "/kestrow-play", list);
+    process.write(moves.data(), static_cast<qint64>(moves.size()));
+    process.closeWriteChannel();
+    TPlayResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "kestrow-play did not run to its end";
+        return result;
+    }
+    result.ExitCode = process.exitCode();
+    result.Out = process.readAllStandardOutput().toStdString();
+    result.Err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+TEST(KestrowPlayMoves, AnswersEachLineThenPrintsTheTableAndTheCounters)
+{
+    const TPlayResult result = runPlayWithMoves(
+        {"--game", "0", "--play"}, "stock\r\nFila1 -> Dest1\nnot a move\nFila9 -> Fila1\n\nstock\n");
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    const std::vector<std::string> lines = linesOf(result.Out);
+    ASSERT_GE(lines.size(), 9U);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+        (std::vector<std::string> {"ok", "refused", "refused", "refused", "ok"}));
+    EXPECT_EQ(lines[5].rfind("Mazzo: ", 0), 0U);
+    EXPECT_EQ(lines[lines.size() - 3], "score: 0");
+    EXPECT_EQ(lines[lines.size() - 2], "moves: 2");
+    EXPECT_EQ(lines.back(), "won: no");
+    EXPECT_NE(result.Err.find("not a move"), std::string::npos) << result.Err;
+}
+
+TEST(KestrowPlayMoves, AutoplayNeedsPlay)
+{
+    EXPECT_EQ(runPlay({"--game", "0", "--autoplay"}).ExitCode, 2);
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
+#include "engine/play_moves.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,8 @@ public:
             return 0;
         case TPlayOutput::Order:
             return printOrder(id, options.Number);
+        case TPlayOutput::Play:
+            return playMoves(id, options);
         case TPlayOutput::Table:
         case TPlayOutput::Snapshot:
             return printDeal(id, options.Number, options.Output == TPlayOutput::Snapshot);
@@ -181,6 +185,38 @@ private:
         } else {
             printOut(fnDumpTable());
         }
+        return 0;
+    }
+
+    // Deals the game, then applies the moves of standard input one by one and reports the outcome.
+    int playMoves(int id, const TPlayOptions& options)
+    {
+        std::string reason;
+        if (!fnDealGameHeadless(id, options.Number, reason))
+            return failed(reason);
+        if (mMessagesShown > 0)
+            return failed("game " + std::to_string(id) + " cannot be dealt");
+        fnSetFlag(kFlagGameInProgress, true);
+        fnSetFlag(kFlagGameWon, false);
+        fnSetPlayAutoplay(options.Autoplay);
+        for (std::string line; std::getline(std::cin, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (fnTrimRight(line).empty())
+                continue;
+            TPlayMove move;
+            std::string error;
+            if (!fnParsePlayMove(toLatin1(line), move, error)) {
+                printError("\"" + toLatin1(line) + "\": " + error);
+                printOut("refused\n");
+                continue;
+            }
+            printOut(fnApplyPlayMove(move) ? "ok\n" : "refused\n");
+        }
+        printOut(fnDumpTable());
+        printOut("score: " + fnTrimLeft(fnTrimRight(fnGetSetting(TSettingsStore::Score))) + "\n");
+        printOut("moves: " + std::to_string(fnGetIntValue(kIntMoves)) + "\n");
+        printOut(std::string("won: ") + (fnGetFlag(kFlagGameWon) ? "yes" : "no") + "\n");
         return 0;
     }
 

@@ -31,15 +31,24 @@ bool fnParsePlayOptions(const std::vector<std::string>& arguments, TPlayOptions&
             return true;
         }
 
-        if (option == "--order" || option == "--snapshot" || option == "--list") {
+        if (option == "--order" || option == "--snapshot" || option == "--list" || option == "--play") {
             if (hasOutput) {
-                error = "only one of --order, --snapshot and --list may be given";
+                error = "only one of --order, --snapshot, --list and --play may be given";
                 return false;
             }
             hasOutput = true;
             options.Output = option == "--order" ? TPlayOutput::Order
                 : option == "--snapshot"         ? TPlayOutput::Snapshot
+                : option == "--play"             ? TPlayOutput::Play
                                                  : TPlayOutput::List;
+            continue;
+        }
+        if (option == "--autoplay") {
+            if (options.Autoplay) {
+                error = "--autoplay is given twice";
+                return false;
+            }
+            options.Autoplay = true;
             continue;
         }
 
@@ -96,6 +105,10 @@ bool fnParsePlayOptions(const std::vector<std::string>& arguments, TPlayOptions&
             }
         }
     }
+    if (options.Autoplay && options.Output != TPlayOutput::Play) {
+        error = "--autoplay needs --play";
+        return false;
+    }
     if (!options.HasGameId && !options.HasGameName && options.Output != TPlayOutput::List) {
         error = "name the game with --game ID or --name NAME";
         return false;
@@ -106,7 +119,7 @@ bool fnParsePlayOptions(const std::vector<std::string>& arguments, TPlayOptions&
 std::string fnPlayUsage()
 {
     return "Usage: kestrow-play [--dir PROGRAM_FOLDER] (--game ID | --name NAME) [--number N]\n"
-           "                    [--order | --snapshot | --list]\n"
+           "                    [--order | --snapshot | --list | --play [--autoplay]]\n"
            "Deals a game of the catalogue without a window and prints the table: one line per pile that\n"
            "holds cards, bottom card first, a face-down card in lower case.\n"
            "  --dir       the program folder holding GAMES.DAT (default: the folder of this program)\n"
@@ -115,5 +128,11 @@ std::string fnPlayUsage()
            "  --number    the game number, 1 to 13 digits (default 1234567890123)\n"
            "  --order     print the deal order of the game number instead, on one line\n"
            "  --snapshot  print the 75 snapshot lines of the table instead\n"
-           "  --list      list the catalogue's games (id, type, name); no game is needed\n";
+           "  --list      list the catalogue's games (id, type, name); no game is needed\n"
+           "  --play      read moves from standard input, one per line (\"Fila3 -> Dest1\", \"Fila3:4 -> "
+           "Fila5\",\n"
+           "              \"stock\"), answer \"ok\" or \"refused\" to each, then print the table, the "
+           "score,\n"
+           "              the moves and whether the game is won\n"
+           "  --autoplay  with --play: play to the foundations automatically after each move\n";
 }

@@ -1,0 +1,319 @@
+#include "engine/drag_drop.h"
+
+#include "engine/card_position.h"
+#include "engine/catalogue.h"
+#include "engine/drag_state.h"
+#include "engine/game_rules.h"
+#include "engine/hit_tests.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/move_validity.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "foundation/card_codes.h"
+#include "foundation/history_log.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "foundation/sounds.h"
+#include "foundation/text_routines.h"
+#include "rendering/card_animation.h"
+#include "rendering/pile_drawing.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kUnplaced = -9999;
+constexpr int kMeasureLimit = 999999;
+
+int gameId()
+{
+    return gGameRules[57];
+}
+
+// The card area of the named pile's top card: where a dropped card has to land.
+TRect pileCardArea(std::string_view name, int kind, int index, int& angle)
+{
+    const int x = fnPileCardLeft(name, index, 0, false);
+    const int y = fnPileCardTop(name, index, 0, false);
+    TRect area {x, y, x + gCardWidth, y + gCardHeight};
+    angle = 0;
+    if (kind == kDropFoundation && gMainGame) {
+        angle = gMainGame->GetFoundationAngle(index);
+        if (angle != 0) {
+            TRect bounds;
+            gMainGame->GetFoundationRect(index, bounds);
+            area.Right = bounds.Right;
+            area.Bottom = bounds.Bottom;
+        }
+    }
+    return area;
+}
+
+bool overlaps(const TRect& drag, const TRect& area, int angle)
+{
+    return fnCardRectsOverlap(drag.Left, drag.Top, drag.Right, drag.Bottom, area.Left, area.Top, area.Right,
+        area.Bottom, static_cast<float>(angle));
+}
+
+int overlapMeasure(const TRect& drag, const TRect& area)
+{
+    auto clip = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
+    return fnRectOverlapMeasure(clip(drag.Left), clip(drag.Top), clip(drag.Right), clip(drag.Bottom),
+        clip(area.Left), clip(area.Top), clip(area.Right), clip(area.Bottom));
+}
+
+void addCandidate(
+    std::vector<std::string>& texts, const TRect& drag, std::string_view name, int kind, int index)
+{
+    int angle = 0;
+    const TRect area = pileCardArea(name, kind, index, angle);
+    if (overlaps(drag, area, angle))
+        texts.push_back(fnDropCandidateText(overlapMeasure(drag, area), kind, index));
+}
+
+bool wastePlaced()
+{
+    return gMainGame && gMainGame->GetStockX(kWasteLine) >= kUnplaced;
+}
+
+// The waste as a drop target: a single card one rank from the waste's top card, in its suit.
+bool doWasteMove(int card, const TRect& drag, bool markOnly)
+{
+    const int rule = gGameRules[373];
+    if (rule == 4 || !wastePlaced())
+        return false;
+    const int x = gMainGame->GetStockX(kWasteLine);
+    const int y = gMainGame->GetStockY(kWasteLine);
+    const TRect area {x, y, x + gCardWidth, y + gCardHeight};
+    if (!overlaps(drag, area, gMainGame->GetStockAngle(kWasteLine)))
+        return false;
+    const int top = fnPileTopCode(gMazzoPiles.line(kWasteLine));
+    if (rule == 231 || top <= 0)
+        return false;
+    const bool adjacent
+        = fnNextRank(fnCardRank(top)) == fnCardRank(card) || fnPrevRank(fnCardRank(top)) == fnCardRank(card);
+    if (gGameRules[372] != 2 || !fnIsSingleCardDrag() || !adjacent || fnCardSuit(top) != fnCardSuit(card))
+        return false;
+    if (markOnly) {
+        fnMarkValidTarget(3, kWasteLine, card, area.Left, area.Top, area.Right, area.Bottom);
+        return true;
+    }
+    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    return fnMoveToPile(card, "Stock02");
+}
+
+} // namespace
+
+std::string fnDropCandidateText(int measure, int kind, int index)
+{
+    return fnZeroPad(std::clamp(measure, 0, kMeasureLimit), 6) + fnZeroPad(kind, 3) + fnZeroPad(index, 3);
+}
+
+TDropCandidates fnRankDropTexts(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> sorted = texts;
+    std::sort(sorted.begin(), sorted.end());
+    TDropCandidates candidates;
+    int taken = 0;
+    for (auto it = sorted.rbegin(); it != sorted.rend() && taken < kDropCandidateLimit; ++it) {
+        int kind = -1;
+        int index = -1;
+        if (it->size() != 12 || !fnTryStrToInt(it->substr(6, 3), kind)
+            || !fnTryStrToInt(it->substr(9, 3), index))
+            continue;
+        candidates[static_cast<std::size_t>(taken++)] = {kind, index};
+    }
+    return candidates;
+}
+
+bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
+        addCandidate(texts, drag, TMainGame::PileName(5, i), kDropFoundation, i);
+    for (int i = 0; i < fnTableauPilesInPlay(); ++i)
+        addCandidate(texts, drag, TMainGame::PileName(4, i), kDropTableau, i);
+    for (int i = 0; i < fnReservePilesInPlay(); ++i)
+        addCandidate(texts, drag, TMainGame::PileName(6, i), kDropReserve, i);
+    if (gGameRules[373] != 4 && wastePlaced())
+        addCandidate(texts, drag, "Mazzo_Vis", kDropWaste, kWasteLine);
+    candidates = fnRankDropTexts(texts);
+    return candidates[0].Kind >= 0;
+}
+
+bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autoplay, bool, int kind, int index,
+    bool markOnly)
+{
+    if (kind == kDropWaste)
+        return doWasteMove(card, drag, markOnly);
+    if (kind != kDropFoundation && kind != kDropTableau && kind != kDropReserve)
+        return false;
+    // The games that drop into gaps of rows and grids, or pair cards on the tableau, take their own
+    // drops; until they are built a drop on their tableau moves nothing.
+    if (kind == kDropTableau) {
+        const int id = gameId();
+        if (id == 119 || id == 97 || id == 32 || id == 46 || id == 74 || id == 96 || id == 98 || id == 109
+            || id == 113 || gGameRules[3] == 9)
+            return false;
+    }
+
+    const std::string name = TMainGame::PileName(kind, index);
+    int angle = 0;
+    const TRect area = pileCardArea(name, kind, index, angle);
+    if (kind == kDropReserve && area.Left < kUnplaced)
+        return false;
+    if (!overlaps(drag, area, angle) || !fnCanDropOnPile(card, name))
+        return false;
+    if (markOnly) {
+        fnMarkValidTarget(
+            kind, index, card, area.Left, area.Top, area.Left + gCardWidth, area.Top + gCardHeight);
+        return true;
+    }
+    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    if (gMainGame && (gMainGame->MoveMode == 1 || (gMainGame->MoveMode == 2 && gMainGame->SelectedCard != 0)))
+        gMainGame->SelectedCard = 0;
+    if (lift) {
+        fnLiftCardFromPile(card, fnIsSingleCardDrag());
+        fnRenderDragImage();
+    }
+    if (animate && fnGetSetting(TSettingsStore::CardsAnimate) != "N") {
+        const bool advanced = gMainGame && gMainGame->Animation_Type != 0;
+        const int speed = !advanced ? 1 : (autoplay ? 2 : 3);
+        const int endX = fnPileCardLeft(name, index, 0, kind == kDropTableau);
+        const int endY = fnPileCardTop(name, index, 0, kind == kDropTableau);
+        fnAnimateCardMove(
+            card, gDragRect.Left, gDragRect.Top, endX, endY, speed, kind, index, false, false, false, false);
+    }
+    std::string target = name;
+    if (kind == kDropFoundation && autoplay)
+        target = "Dest_Autoplay" + fnZeroPad(index + 1, 2);
+    const bool moved = fnMoveToPile(card, target);
+    if (moved && gameId() == 23 && kind == kDropTableau)
+        fnHistoryReplaceLast(kHistoryMove);
+    return moved;
+}
+
+bool fnDropCard(int card, int left, int top, int right, int bottom, bool lift, bool animate, bool autoplay,
+    bool tutorCheck, int forcedKind, int forcedIndex, bool markOnly)
+{
+    const TRect drag {left, top, right, bottom};
+    TDropCandidates candidates;
+    if (forcedKind != -1)
+        candidates[0] = {forcedKind, forcedIndex};
+    else if (!fnCollectDropTargets(drag, candidates)) {
+        fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+        return false;
+    }
+
+    if (gGameRules[42] != 0 && gMainGame && gMainGame->FillTableausCount == 0) {
+        std::array<int, 4> kinds {};
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            kinds[i] = candidates[i].Kind;
+        if (!fnRestrictTableauDrop(card, "", kinds))
+            return false;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            candidates[i].Kind = kinds[i];
+    }
+
+    bool tableauStruck = false;
+    const int firstIndex = candidates[0].Index;
+    if (gGameRules[219] == 129 && !gMazzoPiles.line(kStockLine).empty()) {
+        for (TDropCandidate& candidate : candidates) {
+            if (candidate.Kind == kDropTableau) {
+                candidate.Kind = -1;
+                tableauStruck = true;
+            }
+        }
+    }
+
+    bool moved = false;
+    for (const TDropCandidate& candidate : candidates) {
+        if (candidate.Kind < 0)
+            continue;
+        if (fnDoMove(
+                card, drag, lift, animate, autoplay, tutorCheck, candidate.Kind, candidate.Index, markOnly)) {
+            moved = true;
+            break;
+        }
+    }
+
+    if (!moved && tableauStruck && !markOnly && (!tutorCheck || firstIndex == 0)) {
+        fnReturnCardToPile(card);
+        fnShowInfoMessage(std::string(kTableauBuildMessage));
+    }
+    if (moved && !autoplay && !markOnly && gMainGame && gMainGame->FirstMoveMark < 1)
+        gMainGame->FirstMoveMark = 1;
+    if (markOnly && !moved)
+        fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    return moved;
+}
+
+bool fnMoveCardsAnimated(
+    int card, std::string_view pileLine, std::string_view pileName, int x, int y, int pileIndex, int kind)
+{
+    bool found = false;
+    for (int slot = 0; slot < fnPileSlotCount(pileLine) && !found; ++slot)
+        found = fnPileSlotCode(pileLine, slot) == card;
+    if (!found)
+        return false;
+    if (fnGetSetting(TSettingsStore::CardsAnimate) != "N")
+        fnAnimateCardMove(
+            card, gDragRect.Left, gDragRect.Top, x, y, 1, kind, pileIndex, false, false, false, false);
+    fnDrawPileByName(pileName, kind, pileIndex, DrawSurface::BackBuffer);
+    fnDrawPileByName(pileName, kind, pileIndex, DrawSurface::MainWindow);
+    if (fnGetSetting(TSettingsStore::CardsShadowed) != "N")
+        fnPlaySound("card_down", fnGetSetting(TSettingsStore::SoundsCardDown) == "Y");
+    return true;
+}
+
+void fnReturnCardToPile(int card)
+{
+    auto tryPile = [card](const TPileList& list, int index, int kind) {
+        const std::string name = kind == 0 ? std::string("Mazzo_Vis") : TMainGame::PileName(kind, index);
+        const int x = fnPileCardLeft(name, index, 0, false);
+        const int y = fnPileCardTop(name, index, 0, false);
+        return fnMoveCardsAnimated(card, list.line(kind == 0 ? kWasteLine : index), name, x, y, index, kind);
+    };
+    if (tryPile(gMazzoPiles, kWasteLine, 0))
+        return;
+    for (int i = 0; i < kTableauPileCount; ++i) {
+        if (tryPile(gFilaPiles, i, kDropTableau))
+            return;
+    }
+    for (int i = 0; i < kFoundationPileCount; ++i) {
+        if (tryPile(gDestPiles, i, kDropFoundation))
+            return;
+    }
+    for (int i = 0; i < kReservePileCount; ++i) {
+        if (tryPile(gAppoggPiles, i, kDropReserve))
+            return;
+    }
+}
+
+void fnRenderDragImage()
+{
+    const int width = std::max(gCardWidth, 1);
+    const int height = std::max(gDragHeight, 1);
+    if (gDragBitmap.width() != width || gDragBitmap.height() < height)
+        gDragBitmap = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    gDragBitmap.fill(Qt::transparent);
+}
+
+void fnMarkValidTargetWhileDragging(const TRect& drag)
+{
+    if (!gMainGame || !fnGetFlag(kFlagGameInProgress) || gMainGame->HighLights_Valid_Tableau_Mark == 0)
+        return;
+    fnDropCard(gMainGame->HeldCard, drag.Left, drag.Top, drag.Right, drag.Bottom, false, false, false, false,
+        -1, -1, true);
+}
+
+void fnMarkValidTarget(int kind, int index, int, int, int, int, int)
+{
+    if (!gMainGame || gMainGame->HighLights_Valid_Tableau_Mark == 0)
+        return;
+    if (gMainGame->ValidMarkPileA == kind && gMainGame->ValidMarkPileB == index)
+        return;
+    gMainGame->ValidMarkPileA = static_cast<std::int16_t>(kind);
+    gMainGame->ValidMarkPileB = static_cast<std::int16_t>(index);
+}

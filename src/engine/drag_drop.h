@@ -1,0 +1,68 @@
+#pragma once
+
+#include "foundation/files.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Drag-and-drop moves: a card released over the table (or sent off by a click or by automatic play)
+// becomes one move. The piles the dragged card overlaps are ranked, the rules are asked for each in turn,
+// and the first pile that takes the card receives it through the move executor. A refused card goes back
+// to its pile.
+
+// Target kinds of the drop candidates and the valid-target mark.
+inline constexpr int kDropWaste = 2;
+inline constexpr int kDropTableau = 4;
+inline constexpr int kDropFoundation = 5;
+inline constexpr int kDropReserve = 6;
+
+// One drop candidate: the target kind and its 0-based index; kind -1 is an empty place.
+struct TDropCandidate {
+    int Kind = -1;
+    int Index = -1;
+};
+inline constexpr int kDropCandidateLimit = 4;
+using TDropCandidates = std::array<TDropCandidate, kDropCandidateLimit>;
+
+// The sort text of a candidate: 6 digits of overlap measure, 3 of kind, 3 of index, zero-filled.
+std::string fnDropCandidateText(int measure, int kind, int index);
+
+// Ranks candidate texts: the largest overlap first, at equal overlap the higher kind (reserve,
+// foundation, tableau, waste), then the higher index; at most four are kept.
+TDropCandidates fnRankDropTexts(const std::vector<std::string>& texts);
+
+// Collects the piles the drag rectangle overlaps, best first. False when there is none.
+bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates);
+
+// Drops the card: the forced target (kind, index), or with forcedKind -1 the candidates under the drag
+// rectangle, each tried in turn with fnDoMove. `lift` takes the card off its pile first (automatic
+// moves), `animate` animates it, `autoplay` marks an automatic move, `tutorCheck` the player's own move,
+// `markOnly` only marks the pile that would take the card. True when the card moved (or was marked).
+bool fnDropCard(int card, int left, int top, int right, int bottom, bool lift, bool animate, bool autoplay,
+    bool tutorCheck, int forcedKind, int forcedIndex, bool markOnly);
+
+// One attempt on one target.
+bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autoplay, bool tutorCheck, int kind,
+    int index, bool markOnly);
+
+// Puts the card (with the run above it) back onto the pile that holds it.
+void fnReturnCardToPile(int card);
+
+// The step of fnReturnCardToPile for one pile: true when the card lies on it.
+bool fnMoveCardsAnimated(
+    int card, std::string_view pileLine, std::string_view pileName, int x, int y, int pileIndex, int kind);
+
+// Draws the image of the held card (or of the run from it) into gDragBitmap.
+void fnRenderDragImage();
+
+// The valid-target mark while a card is dragged: the pile that would take the held card is marked.
+void fnMarkValidTargetWhileDragging(const TRect& drag);
+// Moves the mark to pile (kind, index); kind and index -1 remove it.
+void fnMarkValidTarget(int kind, int index, int card, int left, int top, int right, int bottom);
+
+// The message of a drop on the tableau while the stock still holds cards, in a game that builds on the
+// tableau only once the stock is empty.
+inline constexpr std::string_view kTableauBuildMessage
+    = "Building on the tableau is allowed only when the stock is empty.";

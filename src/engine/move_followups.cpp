@@ -1,0 +1,516 @@
+#include "engine/move_followups.h"
+
+#include "engine/autoplay.h"
+#include "engine/card_bounce.h"
+#include "engine/deal_commands.h"
+#include "engine/game_end.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "engine/redeal.h"
+#include "engine/selection_commands.h"
+#include "engine/tableau_fill.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/card_codes.h"
+#include "foundation/files.h"
+#include "foundation/program_state.h"
+#include "foundation/text_routines.h"
+#include "interaction/special_discards.h"
+#include "platform/one_based.h"
+#include "rendering/pile_drawing.h"
+#include "rendering/pile_overlays.h"
+#include "rendering/special_panels.h"
+#include "rules/score.h"
+#include "rules/won_test.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kGap = "000";
+constexpr int kMaxGapRun = 5;
+
+int gameId()
+{
+    return gGameRules[57];
+}
+
+void retestWon()
+{
+    fnSetFlag(kFlagGameWon, fnIsGameWon());
+}
+
+// Runs `work` and folds every undo step it pushed into the step before them: the follow-ups belong to
+// the player's move, whose step the executor has already pushed.
+template <typename Work> void asPartOfMove(Work work)
+{
+    const int before = fnSnapshotStepCount(1);
+    work();
+    const int pushed = fnSnapshotStepCount(1) - before;
+    if (pushed > 0 && before > 0)
+        fnDropLastUndoSteps(pushed);
+}
+
+std::vector<int> slotCodes(std::string_view line)
+{
+    std::vector<int> codes;
+    const int slots = fnPileSlotCount(line);
+    codes.reserve(static_cast<std::size_t>(slots));
+    for (int k = 0; k < slots; ++k)
+        codes.push_back(fnPileSlotCode(line, k));
+    return codes;
+}
+
+std::string slotLine(const std::vector<int>& codes)
+{
+    std::string line;
+    for (const int code : codes)
+        line += fnZeroPad(code, 3);
+    return line;
+}
+
+// A pile line without a leading gap and without a run of more than five gaps.
+std::string tidyGaps(std::string_view text)
+{
+    std::vector<int> codes = slotCodes(text);
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        int run = 0;
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            if (codes[k] != 0) {
+                run = 0;
+                continue;
+            }
+            if (k == 0 || ++run > kMaxGapRun) {
+                codes.erase(codes.begin() + static_cast<std::ptrdiff_t>(k));
+                changed = true;
+                break;
+            }
+        }
+    }
+    return slotLine(codes);
+}
+
+// Whether the joker in `slot` of the foundation line stands for the new top card `top`.
+bool jokerStandsFor(const std::vector<int>& codes, std::size_t slot, int top, int index)
+{
+    const int wanted = fnCardRank(top) - 1;
+    if (slot > 0)
+        return fnCardRank(codes[slot - 1]) == wanted;
+    if (codes.size() > 1 && fnCardRank(codes[1]) == gGameRules[59 + index])
+        return true;
+    // The first foundation with cards whose bottom card is no joker decides alone.
+    for (int f = 0; f < fnFoundationPilesInPlay(); ++f) {
+        const int bottom = fnPileBottomCode(gDestPiles.line(f));
+        if (bottom <= 0 || fnIsJoker(bottom))
+            continue;
+        return fnCardRank(bottom) == fnCardRank(top);
+    }
+    return false;
+}
+
+// The vacancies of the second row of tableau piles: the piles whose y is the second smallest among the
+// placed piles in play.
+bool secondRowHasVacancy()
+{
+    std::vector<int> rows;
+    for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
+        if (gFilaY[static_cast<std::size_t>(i)] > kUnplacedY)
+            rows.push_back(gFilaY[static_cast<std::size_t>(i)]);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.size() < 2)
+        return false;
+    for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
+        if (gFilaY[static_cast<std::size_t>(i)] == rows[1] && fnPileCardCount(gFilaPiles.line(i)) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool fnExchangeFoundationJoker(int index)
+{
+    std::vector<int> codes = slotCodes(gDestPiles.line(index));
+    if (codes.size() < 2)
+        return false;
+    const int top = codes.back();
+    if (top <= 0 || fnIsJoker(top) || fnCardRank(top) - 1 == fnCardRank(codes[codes.size() - 2]))
+        return false;
+    // Only the first joker from the bottom is looked at, whether or not it stands for the card.
+    const auto joker = std::find_if(codes.begin(), codes.end() - 1, [](int code) { return fnIsJoker(code); });
+    if (joker == codes.end() - 1)
+        return false;
+    const auto slot = static_cast<std::size_t>(joker - codes.begin());
+    if (!jokerStandsFor(codes, slot, top, index))
+        return false;
+    const int jokerCode = *joker;
+    if (gMainGame)
+        fnBounceCard(jokerCode, index, gMainGame->GetFoundationX(index), gMainGame->GetFoundationY(index));
+    codes.pop_back();
+    codes.erase(joker);
+    codes.insert(codes.begin() + static_cast<std::ptrdiff_t>(slot), top);
+    codes.push_back(jokerCode);
+    gDestPiles.setLine(index, slotLine(codes));
+    return true;
+}
+
+void fnFoundationMoveFollowUps(int card, int index)
+{
+    if (gGameRules[32] == 1)
+        fnSortFoundationPile(index);
+    if ((gGameRules[91] == 72 || gGameRules[91] == 75) && fnPileSlotCount(gDestPiles.line(index)) >= 2)
+        fnExchangeFoundationJoker(index);
+    switch (gameId()) {
+    case 68:
+        if (fnPileSlotCount(gDestPiles.line(index)) == 1)
+            fnDrawFoundationSuitLabels(index);
+        break;
+    case 97:
+        asPartOfMove([card] { fnRemoveCardFromRowAndCloseUp(card); });
+        fnUpdateScore();
+        retestWon();
+        break;
+    case 126:
+        fnDiscardFoundationPair(index);
+        fnRefillFoundationsFromSecondRow();
+        fnUpdateScore();
+        retestWon();
+        break;
+    case 135:
+        fnDrawFoundationCardCounts();
+        break;
+    case 144:
+        fnDrawReserveModePanels();
+        break;
+    default:
+        break;
+    }
+    if (gMainGame && gMainGame->HighLights_Foundations_Mark != 0)
+        fnMarkCompletedFoundations(index);
+}
+
+void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
+{
+    const int id = gameId();
+    if (id == 29)
+        fnDiscardTopFourOfAKind(index);
+    switch (gGameRules[219 + index]) {
+    case 69:
+        asPartOfMove([] { fnDiscardTenCardSequence(); });
+        break;
+    case 71:
+    case 187:
+    case 249:
+        asPartOfMove([sourceLocation, index] { fnJumpMove(sourceLocation, index); });
+        break;
+    case 180: {
+        // The two cards that change places: the card dropped and the card it was dropped on.
+        const std::string& line = gFilaPiles.line(index);
+        const int under = fnPileSlotCode(line, fnPileSlotCount(line) - 2);
+        if (under > 0)
+            asPartOfMove([card, under] { fnSwapCardsAnimated(card, under); });
+        break;
+    }
+    default:
+        break;
+    }
+
+    switch (id) {
+    case 38:
+        fnCheckTwinCardsComplete();
+        break;
+    case 40:
+    case 100:
+        fnRotatePileTopToBottom(index);
+        break;
+    case 42:
+        fnDrawTableauCardCounts();
+        fnUpdateScore();
+        retestWon();
+        break;
+    case 43:
+    case 44:
+    case 82:
+    case 137:
+    case 143:
+    case 146:
+    case 147:
+        fnUpdateScore();
+        retestWon();
+        break;
+    case 69:
+        fnDiscardFourOfAKind();
+        retestWon();
+        break;
+    case 72:
+    case 73:
+    case 107:
+    case 110:
+        retestWon();
+        break;
+    case 99:
+        fnDiscardBottomOfPair(index);
+        retestWon();
+        break;
+    case 103:
+        fnDiscardAllSuitPairsSumming13(index);
+        retestWon();
+        break;
+    case 106:
+        fnCheckMatchingTopPair(index);
+        retestWon();
+        break;
+    case 108:
+        fnCheckCalculationTarget();
+        retestWon();
+        break;
+    case 125:
+        fnCheckSumEquation();
+        retestWon();
+        break;
+    case 145:
+        fnClearFullTriangle();
+        retestWon();
+        break;
+    case 133:
+        if (sourceLocation == kLocationWaste && gMainGame) {
+            if (gMazzoPiles.line(kWasteLine).empty()) {
+                if (gMainGame->GameValue1 == 0) {
+                    fnDrawPileCapacityCounters(false);
+                    if (gGameRules[58] == 3)
+                        fnSetCoveredTableauCardsFace(1);
+                    gMainGame->GameValue1 = 1;
+                }
+            } else {
+                fnDrawPileCapacityCounters(true);
+                gMainGame->GameValue1 = 0;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+
+    if (id == 49 || id == 63) {
+        const std::string line = gFilaPiles.line(index);
+        const int source = sourceLocation - 1;
+        const bool fromOtherTableau = fnIsTableauLocation(sourceLocation) && source != index;
+        if (fromOtherTableau && fnPileSlotCount(line) == 2
+            && fnCardRank(fnPileSlotCode(line, 0)) != gGameRules[139 + index]) {
+            fnAutomaticPause(100);
+            const int bottom = fnPileSlotCode(line, 0);
+            // The bottom card joins the source pile, which the moved card has just left; nothing it may
+            // still hold is lost.
+            gFilaPiles.setLine(source, gFilaPiles.line(source) + fnZeroPad(bottom, 3));
+            gFilaPiles.setLine(index, fnZeroPad(card, 3));
+            fnRedrawPileByName(TMainGame::PileName(4, source), 0, 0, DrawSurface::BackBuffer);
+            fnRedrawPileByName(TMainGame::PileName(4, index), 0, 0, DrawSurface::BackBuffer);
+        }
+        fnUpdateScore();
+        retestWon();
+    }
+    if (id == 90 && fnIsTableauLocation(sourceLocation)) {
+        const std::string& line = gFilaPiles.line(index);
+        const int slots = fnPileSlotCount(line);
+        if (slots >= 2
+            && fnIsFirstColorCard(fnPileSlotCode(line, slots - 1))
+                != fnIsFirstColorCard(fnPileSlotCode(line, slots - 2)))
+            fnMoveCardUnderTop(sourceLocation - 1, index);
+    }
+    if (id == 92) {
+        asPartOfMove([] { fnCollectRankCycleToFoundation(); });
+        fnUpdateScore();
+        retestWon();
+    }
+}
+
+void fnReserveMoveFollowUps(int, int index)
+{
+    if (gameId() == 103) {
+        fnDiscardAllSuitPairsSumming13(index);
+        retestWon();
+    }
+}
+
+void fnMovedFollowUps(int)
+{
+    if (gameId() == 88) {
+        asPartOfMove([] { fnDiscardMatchingTableauPiles(); });
+        retestWon();
+    } else if (gameId() == 89) {
+        fnCollapseGridColumns();
+    }
+}
+
+void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourceLocation)
+{
+    const int id = gameId();
+    if (id == 30 && Copy(target, 1, 4) == "Dest" && (fnCardRank(card) == 11 || fnCardRank(card) == 13))
+        asPartOfMove([card] { fnPullPredecessorToFoundation(card); });
+
+    switch (id) {
+    case 76:
+        if (!gFilaPiles.line(2).empty() && !gFilaPiles.line(3).empty() && gFilaPiles.line(10).empty()) {
+            fnCribbageScoreRound();
+            if (gMazzoPiles.line(kStockLine).empty()) {
+                fnCribbageScoreRound();
+                fnEndGame();
+            }
+        }
+        break;
+    case 80:
+        fnStripTrailingGaps();
+        break;
+    case 86:
+        asPartOfMove([] { fnRemoveGridRunOf4(); });
+        retestWon();
+        break;
+    case 127:
+        asPartOfMove([] { fnRemoveGridRunOf5(); });
+        fnDrawStockGroupCounter();
+        retestWon();
+        break;
+    case 128:
+        fnMarkGameNumberPiles();
+        retestWon();
+        break;
+    case 132:
+        asPartOfMove([card, sourceLocation] { fnMoveCardFromUnderTop(card, sourceLocation); });
+        retestWon();
+        break;
+    case 134:
+        if (moved && gMainGame && gMainGame->StockPass <= 3) {
+            retestWon();
+            bool full = fnFoundationPilesInPlay() > 0;
+            for (int f = 0; f < fnFoundationPilesInPlay(); ++f)
+                full = full && fnPileSlotCount(gDestPiles.line(f)) == 13;
+            C_TRedeal* redeal = gMainGame->Rules ? gMainGame->Rules->Redeal.get() : nullptr;
+            if (!gFlags[kFlagGameWon] && full && redeal) {
+                redeal->Redeal();
+                gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+
+    if (id == 117) {
+        asPartOfMove([] { fnFillEmptyTableaus(); });
+        retestWon();
+    }
+    switch (id) {
+    case 31:
+    case 34:
+    case 35:
+    case 79:
+    case 101:
+    case 118:
+    case 120:
+    case 121:
+    case 131:
+        retestWon();
+        break;
+    case 52:
+    case 62:
+        if (Copy(target, 1, 6) == "Appogg")
+            retestWon();
+        break;
+    default:
+        break;
+    }
+}
+
+int fnRemoveCardKeepingGaps(int card)
+{
+    const int location = fnLocateCard(card);
+    if (!fnIsTableauLocation(location))
+        return 0;
+    const int index = location - 1;
+    const int kind = fnFindCardPileKind(card, kFindFiveGaps);
+    gFilaPiles.setLine(index, tidyGaps(gFilaPiles.line(index)));
+
+    // The column is cleared to the background from the pile's top down and drawn again.
+    const int x = fnTableauX(index);
+    const int y = fnTableauY(index);
+    fnEraseTableRect(DrawSurface::BackBuffer, TRect {x, y, x + gCardWidth, y + 4096});
+    fnRedrawPileByName(TMainGame::PileName(4, index), 0, 0, DrawSurface::BackBuffer);
+    fnInvalidateMainRect(TRect {x, y, x + gCardWidth, y + 4096});
+    return kind;
+}
+
+bool fnRunDealCommand(int, std::string_view target, bool& countMove, int& lastCard)
+{
+    return fnDealFromStockCommand(target, countMove, lastCard);
+}
+
+bool fnRunSelectionCommand(int card, std::string_view target, int& lastCard)
+{
+    if (target == "Selezionate_Fila")
+        return fnFillEmptyTableausFromStock(lastCard);
+    if (target == "Stock_To_Pile_Monte_Carlo")
+        return fnCloseTableauGapsAndRefill(lastCard);
+    bool sourceWasTableau = false;
+    const bool moved = fnDiscardSelection(target, card, lastCard, sourceWasTableau);
+    // The executor's face-up step is not reached from here, so the games that want uncovered cards
+    // turned up get it at once.
+    if (sourceWasTableau)
+        fnAutoFaceUpTableau();
+    return moved;
+}
+
+bool fnCheckSecondRowFilled()
+{
+    if (!secondRowHasVacancy())
+        return true;
+    fnShowInfoMessage("Fill all the vacancies in the 2nd row.");
+    return false;
+}
+
+void fnShowStockPressed()
+{
+    if (gMainGame == nullptr)
+        return;
+    gMainGame->StockPressed = 1;
+    if (gMazzoPiles.line(kStockLine).empty()) {
+        const int x = gMainGame->GetStockX(kStockLine);
+        const int y = gMainGame->GetStockY(kStockLine);
+        fnDrawEmptyPile(1, x, y, 0, DrawSurface::MainWindow, gMainGame->GetStockAngle(kStockLine), kNoTint);
+        fnInvalidateMainRect(TRect {x, y, x + gCardWidth, y + gCardHeight});
+    }
+}
+
+void fnTrimTrailingGaps()
+{
+    if (gMazzoPiles.line(kStockLine).empty())
+        fnStripTrailingGaps();
+}
+
+// Procedures of games not built yet: they leave the table as it is.
+void fnDiscardTopFourOfAKind(int) { }
+void fnDiscardTenCardSequence() { }
+void fnJumpMove(int, int) { }
+void fnCheckTwinCardsComplete() { }
+void fnRotatePileTopToBottom(int) { }
+void fnCheckCalculationTarget() { }
+void fnCheckSumEquation() { }
+void fnClearFullTriangle() { }
+void fnSetCoveredTableauCardsFace(int) { }
+void fnCollectRankCycleToFoundation() { }
+void fnRemoveCardFromRowAndCloseUp(int) { }
+void fnDiscardMatchingTableauPiles() { }
+void fnCollapseGridColumns() { }
+void fnPullPredecessorToFoundation(int) { }
+void fnCribbageScoreRound() { }
+void fnRemoveGridRunOf4() { }
+void fnRemoveGridRunOf5() { }
+void fnMoveCardFromUnderTop(int, int) { }
+void fnAnimateRowCloseUp(int) { }

@@ -1,0 +1,410 @@
+#include "engine/play_moves.h"
+
+#include "engine/autoplay.h"
+#include "engine/card_position.h"
+#include "engine/cards_table.h"
+#include "engine/drag_drop.h"
+#include "engine/drag_state.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/move_validity.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "engine/status_bar.h"
+#include "engine/stock_commands.h"
+#include "engine/tableau_fill.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/card_codes.h"
+#include "foundation/text_routines.h"
+#include "platform/one_based.h"
+#include "rendering/pile_drawing.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// The nominal card size of a table without a card set.
+constexpr int kHeadlessCardWidth = 71;
+constexpr int kHeadlessCardHeight = 96;
+
+bool gPlayAutoplay = false;
+
+std::string trimmed(std::string_view text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && std::isspace(static_cast<unsigned char>(text[first])))
+        ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1])))
+        --last;
+    return std::string(text.substr(first, last - first));
+}
+
+struct TPileRef {
+    int Kind = -1; // 2 waste, 4 tableau, 5 foundation, 6 reserve
+    int Index = -1;
+};
+
+// "Fila" n, "Dest" n, "Appogg" n within the piles in play, or "Mazzo_Vis".
+TPileRef pileRef(std::string_view name)
+{
+    if (name == "Mazzo_Vis")
+        return {kDropWaste, kWasteLine};
+    struct TWord {
+        std::string_view Word;
+        int Kind;
+        int (*InPlay)();
+    };
+    static constexpr TWord kWords[] = {{"Fila", kDropTableau, fnTableauPilesInPlay},
+        {"Dest", kDropFoundation, fnFoundationPilesInPlay}, {"Appogg", kDropReserve, fnReservePilesInPlay}};
+    for (const TWord& word : kWords) {
+        if (name.substr(0, word.Word.size()) != word.Word)
+            continue;
+        const std::string_view digits = name.substr(word.Word.size());
+        int number = 0;
+        if (digits.empty() || digits.size() > 2
+            || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return {};
+        for (char c : digits)
+            number = number * 10 + (c - '0');
+        if (number < 1)
+            return {};
+        return {word.Kind, number - 1};
+    }
+    return {};
+}
+
+bool inPlay(const TPileRef& pile)
+{
+    switch (pile.Kind) {
+    case kDropWaste:
+        return gGameRules[11] == 1;
+    case kDropTableau:
+        return pile.Index < fnTableauPilesInPlay();
+    case kDropFoundation:
+        return pile.Index < fnFoundationPilesInPlay();
+    case kDropReserve:
+        return pile.Index < fnReservePilesInPlay();
+    default:
+        return false;
+    }
+}
+
+const std::string& pileLine(const TPileRef& pile)
+{
+    switch (pile.Kind) {
+    case kDropWaste:
+        return gMazzoPiles.line(kWasteLine);
+    case kDropTableau:
+        return gFilaPiles.line(pile.Index);
+    case kDropFoundation:
+        return gDestPiles.line(pile.Index);
+    default:
+        return gAppoggPiles.line(pile.Index);
+    }
+}
+
+std::string pileName(const TPileRef& pile)
+{
+    return pile.Kind == kDropWaste ? std::string("Mazzo_Vis") : TMainGame::PileName(pile.Kind, pile.Index);
+}
+
+// Runs `work` as one player action: whatever undo steps it pushes become one.
+template <typename Work> bool asOneAction(Work work)
+{
+    const int before = fnSnapshotStepCount(1);
+    const bool changed = work();
+    const int extra = fnSnapshotStepCount(1) - before - 1;
+    if (extra > 0)
+        fnDropLastUndoSteps(extra);
+    return changed;
+}
+
+// The card a press on the pile takes, as a single card or a run; 0 when the press takes none.
+int cardToTake(const TPileRef& pile, int fromSlot, bool& single)
+{
+    const std::string& line = pileLine(pile);
+    const int slots = fnPileSlotCount(line);
+    single = true;
+    if (slots == 0)
+        return 0;
+    const int slot = fromSlot == 0 ? slots - 1 : fromSlot - 1;
+    if (slot < 0 || slot >= slots)
+        return 0;
+    const int card = fnPileSlotCode(line, slot);
+    if (card <= 0 || fnIsCardFaceDown(card))
+        return 0;
+    switch (pile.Kind) {
+    case kDropWaste:
+        return gGameRules[8] == 0 && slot == slots - 1 ? card : 0;
+    case kDropFoundation: {
+        if (slot != slots - 1)
+            return 0;
+        const int rule = gGameRules[19];
+        const bool takes = rule == 1 || (rule == 2 && slots > 1) || (rule == 3 && fnCardRank(card) == 100);
+        return takes ? card : 0;
+    }
+    case kDropReserve:
+        return slot == slots - 1 ? card : 0;
+    default:
+        break;
+    }
+    if (slot == slots - 1)
+        return fnCanTakeRun(card, false, true) ? card : 0;
+    single = false;
+    return fnIsValidRun(card, pile.Index) && fnCanTakeRun(card, false, true) ? card : 0;
+}
+
+// The drag height of what a press took: one card, or the run from the card to the pile's lower edge.
+void setDragHeight(const TPileRef& pile, int card, bool single)
+{
+    if (single) {
+        gDragHeight = gCardHeight;
+        return;
+    }
+    const std::string name = pileName(pile);
+    const int cards = fnRunLength(card);
+    int top = 0;
+    int x = 0;
+    int angle = 0;
+    int index = 0;
+    int kind = 0;
+    fnFindCardPosition(card, x, top, angle, index, kind);
+    gDragHeight = std::max(fnPileBottom(name) - top, gCardHeight + cards - 1);
+}
+
+bool applyCardMove(const TPlayMove& move)
+{
+    const TPileRef source = pileRef(move.Source);
+    const TPileRef target = pileRef(move.Target);
+    if (!inPlay(source) || !inPlay(target) || (source.Kind == target.Kind && source.Index == target.Index))
+        return false;
+    bool single = true;
+    const int card = cardToTake(source, move.FromSlot, single);
+    if (card <= 0)
+        return false;
+
+    // The press: the card (or run) is held and lifted off its pile.
+    setDragHeight(source, card, single);
+    if (gMainGame)
+        gMainGame->HeldCard = static_cast<std::int16_t>(card);
+    const std::string name = pileName(source);
+    const int left = fnPileCardLeft(name, source.Index, 0, false);
+    const int top = fnPileCardTop(name, source.Index, 0, false);
+    fnSetDragRects(left, top, left + gCardWidth, top + gDragHeight);
+    fnRenderDragImage();
+    fnLiftCardFromPile(card, single);
+
+    // The release over the target: the drag rectangle lies on the target's card area.
+    const std::string targetName = pileName(target);
+    const int x = fnPileCardLeft(targetName, target.Index, 0, false);
+    const int y = fnPileCardTop(targetName, target.Index, 0, false);
+    fnSetDragRects(x, y, x + gCardWidth, y + gDragHeight);
+    const bool moved = asOneAction([&] {
+        const bool dropped = fnDropCard(card, x, y, x + gCardWidth, y + gCardHeight, false, true, false, true,
+            target.Kind, target.Index, false);
+        if (dropped) {
+            fnFillEmptyTableaus();
+            if (gPlayAutoplay)
+                fnFillAndAutoplay();
+        }
+        return dropped;
+    });
+    if (!moved)
+        fnReturnCardToPile(card);
+    if (gMainGame) {
+        gMainGame->HeldCard = 0;
+        gMainGame->HeldRunPile = 0;
+    }
+    return moved;
+}
+
+// The command a click on the stock gives, as the table mouse code chooses it for the plain games; empty
+// when the click does nothing.
+std::string stockCommand()
+{
+    if (gGameRules[11] == 1) {
+        const bool wasteEmpty = gMazzoPiles.line(kWasteLine).empty();
+        switch (gGameRules[18]) {
+        case 0:
+            return "Mazzo_Vis";
+        case 1:
+            return wasteEmpty ? "Mazzo_Vis" : "";
+        case 2:
+            return wasteEmpty || (gMainGame && gMainGame->StockPass > 2) ? "Mazzo_Vis" : "";
+        default:
+            return "";
+        }
+    }
+    if (fnStockClickRedeals())
+        return "Mazzo_Redeal";
+    const int lastPile = std::max(1, fnTableauPilesInPlay());
+    const int first = gGameRules[299];
+    const int last = gGameRules[298 + lastPile];
+    if (first == 1 || last == 1)
+        return "Add_Tableaus";
+    if (first == 2 || last == 2) {
+        for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
+            if (gFilaPiles.line(i).empty())
+                return "";
+        }
+        return "Add_Tableaus";
+    }
+    return "";
+}
+
+bool applyStockClick()
+{
+    const std::string command = stockCommand();
+    if (command.empty() || !gMainGame)
+        return false;
+    StringList before;
+    fnSnapshotTable(before);
+    const int card = fnPileTopCode(gMazzoPiles.line(kStockLine));
+    asOneAction([&] {
+        fnMoveToPile(card > 0 ? card : 1, command);
+        if (gMainGame->StockPressed == 1) {
+            // The release of a press that only showed the pressed stock does the work.
+            fnMoveToPile(card, "Mazzo_Vis");
+            fnDecMoves(1);
+            gMainGame->StockPressed = 0;
+        }
+        fnFillEmptyTableaus();
+        if (gPlayAutoplay)
+            fnFillAndAutoplay();
+        return true;
+    });
+    StringList after;
+    fnSnapshotTable(after);
+    if (before == after) {
+        // Nothing changed: the click leaves no step behind.
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
+{
+    move = {};
+    const std::string text = trimmed(line);
+    if (text == "stock") {
+        move.Stock = true;
+        return true;
+    }
+    const std::size_t arrow = text.find("->");
+    if (arrow == std::string::npos) {
+        error = "a move is \"Pile -> Pile\", \"Pile:n -> Pile\" or \"stock\"";
+        return false;
+    }
+    std::string source = trimmed(std::string_view(text).substr(0, arrow));
+    move.Target = trimmed(std::string_view(text).substr(arrow + 2));
+    const std::size_t colon = source.find(':');
+    if (colon != std::string::npos) {
+        const std::string slot = trimmed(std::string_view(source).substr(colon + 1));
+        int value = 0;
+        if (slot.empty() || slot.size() > 3
+            || !std::all_of(slot.begin(), slot.end(), [](char c) { return c >= '0' && c <= '9'; })
+            || (value = std::stoi(slot)) < 1) {
+            error = "the card of \"" + source + "\" is not a position from 1";
+            return false;
+        }
+        move.FromSlot = value;
+        source = trimmed(std::string_view(source).substr(0, colon));
+    }
+    move.Source = source;
+    if (pileRef(move.Source).Kind < 0) {
+        error = "\"" + move.Source + "\" is not a pile";
+        return false;
+    }
+    if (pileRef(move.Target).Kind < 0) {
+        error = "\"" + move.Target + "\" is not a pile";
+        return false;
+    }
+    if (move.FromSlot != 0 && pileRef(move.Source).Kind != kDropTableau) {
+        error = "only a tableau pile gives a run";
+        return false;
+    }
+    return true;
+}
+
+std::string fnPlayMoveText(const TPlayMove& move)
+{
+    if (move.Stock)
+        return "stock";
+    std::string text = move.Source;
+    if (move.FromSlot != 0)
+        text += ":" + std::to_string(move.FromSlot);
+    return text + " -> " + move.Target;
+}
+
+void fnPrepareHeadlessPlay()
+{
+    if (gCardWidth <= 0 || gCardHeight <= 0) {
+        gCardWidth = kHeadlessCardWidth;
+        gCardHeight = kHeadlessCardHeight;
+    }
+    gDragHeight = gCardHeight;
+}
+
+void fnSetPlayAutoplay(bool on)
+{
+    gPlayAutoplay = on;
+}
+
+bool fnApplyPlayMove(const TPlayMove& move)
+{
+    fnPrepareHeadlessPlay();
+    const bool changed = move.Stock ? applyStockClick() : applyCardMove(move);
+    gDragHeight = gCardHeight;
+    return changed;
+}
+
+std::vector<TPlayMove> fnListPlayMoves()
+{
+    fnPrepareHeadlessPlay();
+    std::vector<TPileRef> piles;
+    if (gGameRules[11] == 1)
+        piles.push_back({kDropWaste, kWasteLine});
+    for (int i = 0; i < fnTableauPilesInPlay(); ++i)
+        piles.push_back({kDropTableau, i});
+    for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
+        piles.push_back({kDropFoundation, i});
+    for (int i = 0; i < fnReservePilesInPlay(); ++i)
+        piles.push_back({kDropReserve, i});
+
+    std::vector<TPlayMove> moves;
+    for (const TPileRef& source : piles) {
+        const int slots = fnPileSlotCount(pileLine(source));
+        const int lowest = source.Kind == kDropTableau ? 1 : slots;
+        for (int slot = slots; slot >= lowest && slot >= 1; --slot) {
+            const int code = fnPileSlotCode(pileLine(source), slot - 1);
+            if (code <= 0 || fnIsCardFaceDown(code))
+                break;
+            const bool single = slot == slots;
+            gDragHeight = single ? gCardHeight : gCardHeight + slots - slot;
+            for (const TPileRef& target : piles) {
+                if (target.Kind == kDropWaste || (target.Kind == source.Kind && target.Index == source.Index))
+                    continue;
+                if (!fnCanDropOnPile(code, pileName(target)))
+                    continue;
+                TPlayMove move;
+                move.Source = pileName(source);
+                move.FromSlot = single ? 0 : slot;
+                move.Target = pileName(target);
+                moves.push_back(move);
+            }
+        }
+    }
+    gDragHeight = gCardHeight;
+    if (!gMazzoPiles.line(kStockLine).empty() || !gMazzoPiles.line(kWasteLine).empty()) {
+        TPlayMove stock;
+        stock.Stock = true;
+        moves.push_back(stock);
+    }
+    return moves;
+}

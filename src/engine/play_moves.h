@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Moves written as text, applied through the routines the mouse uses: the headless driver, the tests and
+// the solver share them. A line is one of
+//   "Fila3 -> Dest1"    the card a press on that pile would take (its top card), dropped on the target;
+//   "Fila3:4 -> Fila5"  the run from the 4th card of the pile (counted from the bottom, from 1);
+//   "stock"             a click on the stock (press and release).
+// Sources are "Fila" n, "Appogg" n, "Dest" n and "Mazzo_Vis" (the waste); targets "Fila" n, "Dest" n,
+// "Appogg" n and "Mazzo_Vis". Blanks around the parts are allowed.
+
+struct TPlayMove {
+    bool Stock = false;
+    std::string Source;
+    // The 1-based slot of the first card taken; 0 for the card a press takes.
+    int FromSlot = 0;
+    std::string Target;
+
+    bool operator==(const TPlayMove&) const = default;
+};
+
+// Reads one line. False, with `error` saying why, for a line it cannot read.
+bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error);
+
+// The text of a move, as fnParsePlayMove reads it.
+std::string fnPlayMoveText(const TPlayMove& move);
+
+// Gives the headless table a card size when no card set was loaded, so that drag heights tell a single
+// card from a run.
+void fnPrepareHeadlessPlay();
+
+// Automatic play after each move of fnApplyPlayMove (off by default).
+void fnSetPlayAutoplay(bool on);
+
+// Applies the move as the player would make it: the card is picked up as a press picks it (refused when
+// the press would not take it), then dropped on the target; the stock is pressed and released. True when
+// the table changed.
+bool fnApplyPlayMove(const TPlayMove& move);
+
+// Every card move the rules would let the player try now (single cards from the tops of the piles and the
+// runs the take rules allow, to every pile in play), and the stock click when the stock or the waste
+// holds cards. Whether a move is accepted is fnApplyPlayMove's answer.
+std::vector<TPlayMove> fnListPlayMoves();

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/files.h"
+#include "platform/string_list.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Program start-up and shut-down: the program-wide objects, lists and images are created before the
+// main window (fnInitGlobals), the preferences are read once the window exists (fnStartUp), the window
+// state is restored (fnRestoreMainWindowState), and everything is freed when the window closes
+// (fnFreeGlobals).
+
+// The names of the offered puzzle games, kept for the callers that list them.
+extern StringList gPuzzleNames;
+
+// The handles of the two resource modules.
+extern TModuleHandle gGraphicsModule;
+extern TModuleHandle gIconsModule;
+
+// The window steps of the start-up. The main window installs them; without a window (tools, tests)
+// each empty hook does nothing and each empty query gives its stated default.
+struct TStartUpHooks {
+    // The skin applied (use skins, skin name).
+    std::function<void(bool, const std::string&)> ApplySkin;
+    // Ribbon or classic toolbars.
+    std::function<void()> SetRibbonMode;
+    // The colour count of the main window's screen (default: true colour).
+    std::function<std::int64_t()> DeviceColorCount;
+    // Shows an advice with its don't-show-again key.
+    std::function<void(const std::string& text, const std::string& key)> ShowAdvice;
+    // The main window's cursor by number (10 the default cursor).
+    std::function<void(int)> SetCursor;
+    // The menu image list filled with the icons named, in order.
+    std::function<void(const std::vector<std::string>& names)> LoadMenuIcons;
+    // The Autoplay button put down and the Autoplay command run.
+    std::function<void()> TurnAutoplayOn;
+    // Panel 5 of the classic status bar shows the player.
+    std::function<void(const std::string&)> ShowPlayerName;
+    // The main window: the ribbon visible; the screen size; placing and sizing the window.
+    std::function<bool()> RibbonVisible;
+    std::function<int()> ScreenWidth;
+    std::function<int()> ScreenHeight;
+    std::function<void(int left, int top)> MoveWindow;
+    std::function<void(int width, int height)> SetOuterSize;
+    std::function<void(int width, int height)> SetClientSize;
+    std::function<void(bool maximized)> SetMaximized;
+    std::function<void()> FullScreen;
+};
+extern TStartUpHooks gStartUpHooks;
+
+// The message shown when a resource module does not load; the program then ends.
+std::string fnModuleLoadMessage(const std::string& path);
+
+// Creates the program-wide objects, lists and images and loads the two resource modules. A module that
+// does not load ends the program after its message with kExitMissingFile; false only when an installed
+// end handler returns instead.
+bool fnInitGlobals();
+
+// Reads the preferences into the settings store and the game object, fills the cards table and the
+// empty piles and reads the catalogue. A missing catalogue ends the program; false only when an
+// installed end handler returns instead.
+bool fnStartUp();
+
+// Sets the settings-file version and drops the keys whose defaults changed.
+void fnUpgradeConfig();
+
+// The names of the 40 command icons in image-list order.
+std::vector<std::string> fnMenuIconNames();
+void fnLoadMenuIcons();
+
+// Restores the main window's position, size and state from the settings file.
+void fnRestoreMainWindowState();
+
+// Frees everything fnInitGlobals made and unloads the modules; starts the program again when a restart
+// was asked for.
+void fnFreeGlobals();

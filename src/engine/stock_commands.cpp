@@ -1,0 +1,227 @@
+#include "engine/stock_commands.h"
+
+#include "engine/cards_table.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/move_followups.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "engine/redeal.h"
+#include "engine/status_bar.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/history_log.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "foundation/sounds.h"
+#include "rendering/pile_drawing.h"
+#include "rules/won_test.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kStockFaceParameter = 7;
+constexpr int kPassesParameter = 16;
+constexpr int kRedealKindParameter = 17;
+constexpr int kCardsPerClickParameter = 24;
+constexpr int kTableauDealCodeParameter = 299;
+
+int gameId()
+{
+    return gGameRules[57];
+}
+
+bool settingIsYes(SettingField field)
+{
+    return fnGetSetting(field) == "Y";
+}
+
+bool stockEmpty()
+{
+    return gMazzoPiles.line(kStockLine).empty();
+}
+
+bool passLeft()
+{
+    const int passes = gGameRules[kPassesParameter];
+    return passes == -1 || (gMainGame && gMainGame->StockPass < passes);
+}
+
+bool stockPressed()
+{
+    return gMainGame && gMainGame->StockPressed == 1;
+}
+
+C_TRedeal* redealObject()
+{
+    return gMainGame && gMainGame->Rules ? gMainGame->Rules->Redeal.get() : nullptr;
+}
+
+// Runs `work`, then merges every undo step it pushed beyond `allowed` into the step before them, so that
+// the player's one click stays one undo step whatever the work did inside.
+template <typename Work> void keepingUndoSteps(int allowed, Work work)
+{
+    const int before = fnSnapshotStepCount(1);
+    work();
+    const int extra = fnSnapshotStepCount(1) - before - allowed;
+    if (extra > 0)
+        fnDropLastUndoSteps(extra);
+}
+
+void turnWasteOver()
+{
+    gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
+    fnPushUndoState(1, 1);
+    gMazzoPiles.setLine(kStockLine, "");
+    const std::string face = gGameRules[kStockFaceParameter] == 0 ? "1" : "0";
+    if (gMainGame->Redeal_Animation)
+        fnPlaySoundLoop("Redeal", settingIsYes(TSettingsStore::SoundsRedeal));
+    else
+        fnPlaySound("Red_no_a", settingIsYes(TSettingsStore::SoundsRedealWithoutAnimation));
+
+    // The waste's top card goes first, so the waste's bottom card ends on top of the stock.
+    const std::string waste = gMazzoPiles.line(kWasteLine);
+    std::string stock;
+    for (int slot = fnPileSlotCount(waste) - 1; slot >= 0; --slot) {
+        const int code = fnPileSlotCode(waste, slot);
+        stock += waste.substr(static_cast<std::size_t>(slot) * 3, 3);
+        fnSetCardFace(gCardsTable, code, face);
+    }
+    gMazzoPiles.setLine(kStockLine, stock);
+    gMazzoPiles.setLine(kWasteLine, "");
+
+    fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
+    fnDrawPileByName("Mazzo_Vis", 0, kWasteLine, DrawSurface::BackBuffer);
+    if (gMainGame->Redeal_Animation) {
+        gMainGame->ProcessPaintMessages();
+        fnStopSounds();
+    }
+
+    // The selection games keep their selection in the first foundation: a selected card that has gone
+    // back into the stock leaves the selection.
+    const int id = gameId();
+    if (id == 4 || id == 67 || id == 83 || id == 87) {
+        const std::string selection = gDestPiles.line(0);
+        const int bottom = fnPileBottomCode(gMazzoPiles.line(kStockLine));
+        if (!selection.empty()) {
+            if (fnPileSlotCode(selection, 0) == bottom)
+                gDestPiles.setLine(0, selection.substr(3));
+            else if (fnPileSlotCode(selection, 1) == bottom)
+                gDestPiles.setLine(0, selection.substr(0, 3) + selection.substr(6));
+        }
+    }
+    gMainGame->ProcessPaintMessages();
+}
+
+// Deals the cards of one click from the stock to the waste or the third pile; the last card dealt.
+int dealFromStock(std::string_view target)
+{
+    const int receiver = target == "Mazzo_Vis" ? kWasteLine : kThirdStockLine;
+    int last = 0;
+    for (int i = 0; i < gGameRules[kCardsPerClickParameter] && !stockEmpty(); ++i) {
+        fnPlaySound("Stock", settingIsYes(TSettingsStore::SoundsStock));
+        const int card = fnPileTopCode(gMazzoPiles.line(kStockLine));
+        const std::string& stock = gMazzoPiles.line(kStockLine);
+        gMazzoPiles.setLine(kStockLine, stock.substr(0, stock.size() - 3));
+        fnAppendCardToPile(gMazzoPiles, receiver, card, "1");
+        fnSetCardFace(gCardsTable, card, "1");
+        fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(
+            receiver == kWasteLine ? "Mazzo_Vis" : "Mazzo", 0, receiver, DrawSurface::BackBuffer);
+        fnSetFlag(kFlagGameWon, fnIsGameWon());
+        last = card;
+    }
+    if (gMainGame)
+        gMainGame->ProcessPaintMessages();
+    return last;
+}
+
+} // namespace
+
+bool fnCanTurnWasteOver()
+{
+    return stockEmpty() && fnPileSlotCount(gMazzoPiles.line(kWasteLine)) >= 2 && passLeft();
+}
+
+bool fnStockClickRedeals()
+{
+    const int kind = gGameRules[kRedealKindParameter];
+    return kind > 0 && passLeft() && (stockEmpty() || kind == 6 || kind == 30);
+}
+
+TStockCommandResult fnRunStockCommand(std::string_view target)
+{
+    TStockCommandResult result;
+    if (!gMainGame) {
+        result.ReturnAtOnce = true;
+        return result;
+    }
+    bool pushUndo = true;
+    bool redealDone = false;
+
+    if (gameId() == 60 && !fnCheckSecondRowFilled()) {
+        result.ReturnAtOnce = true;
+        return result;
+    }
+    if (gameId() == 133 && gGameRules[58] == 3 && !gMazzoPiles.line(kWasteLine).empty()) {
+        result.ReturnAtOnce = true;
+        return result;
+    }
+
+    if (fnStockClickRedeals()) {
+        result.Moved = true;
+        if (!stockPressed()) {
+            fnShowStockPressed();
+        } else {
+            C_TRedeal* redeal = redealObject();
+            redealDone = true;
+            if (redeal && redeal->CanRedeal()) {
+                keepingUndoSteps(1, [redeal] {
+                    fnPushUndoState(1, 1);
+                    gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
+                    redeal->Redeal();
+                });
+            } else {
+                // A redeal the program cannot make changes nothing, so it is no move.
+                result.Moved = false;
+            }
+        }
+    } else if (target == "Mazzo_Vis" && fnCanTurnWasteOver()) {
+        result.Moved = true;
+        if (!stockPressed()) {
+            fnShowStockPressed();
+        } else {
+            pushUndo = false;
+            turnWasteOver();
+            result.Card = fnPileTopCode(gMazzoPiles.line(kStockLine));
+        }
+    }
+
+    gMainGame->FillingTableaus = 0;
+
+    if (!stockEmpty() && !redealDone) {
+        result.Moved = true;
+        if (gameId() == 60)
+            fnCheckSecondRowFilled();
+        if (pushUndo)
+            fnPushUndoState(1, 1);
+        if (gGameRules[kTableauDealCodeParameter] == 12) {
+            // The row dealt to the tableau first belongs to this click: its own undo step and move count
+            // are taken back.
+            keepingUndoSteps(0, [&result] { result.Moved = fnMoveToPile(1, "Add_Tableaus"); });
+            fnDecMoves(1);
+        }
+        const int last = dealFromStock(target);
+        if (last > 0)
+            result.Card = last;
+        if (gameId() == 28) {
+            fnSetIntValue(kIntStockDeals, fnGetIntValue(kIntStockDeals) + 1);
+            fnHistoryReplaceLast(kHistoryStockDeal);
+        }
+    }
+
+    if (result.Moved && gMainGame->FirstMoveMark < 1)
+        gMainGame->FirstMoveMark = 1;
+    return result;
+}

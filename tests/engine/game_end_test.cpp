@@ -1,0 +1,115 @@
+#include "engine/game_end.h"
+
+#include "engine/status_bar.h"
+#include "foundation/raw_ini.h"
+#include "foundation/settings_store.h"
+#include "game_flow_fixture.h"
+
+namespace {
+
+class GameEndTest : public GameFlowFixture {
+protected:
+    void SetUp() override
+    {
+        GameFlowFixture::SetUp();
+        fnSetSetting(TSettingsStore::PlayerName, "Alice");
+        fnSetSetting(TSettingsStore::GameId, "0005");
+        fnSetSetting(TSettingsStore::Score, "10");
+        TGameEndHooks hooks;
+        hooks.OpenChooser = [this] { ++mChooserOpened; };
+        fnSetGameEndHooks(hooks);
+    }
+
+    void TearDown() override
+    {
+        fnSetGameEndHooks({});
+        GameFlowFixture::TearDown();
+    }
+
+    std::string record() const
+    {
+        std::string value;
+        fnReadIniBlockValue(nullptr, gDataFolder + "Stat.dat", "0005", "Alice", "(none)", value);
+        return value;
+    }
+
+    static void startGame(bool won)
+    {
+        fnSetFlag(kFlagGameInProgress, true);
+        fnSetFlag(kFlagGameWon, won);
+    }
+
+    int mChooserOpened = 0;
+};
+
+TEST_F(GameEndTest, WonAndAbandonedGamesEachWriteTheRecordOnce)
+{
+    startGame(true);
+    EXPECT_TRUE(fnEndGame());
+    EXPECT_EQ(record(), "000001 000000 000001 000000 000001 000000 000000000010 000000000000");
+    EXPECT_FALSE(fnGetFlag(kFlagGameInProgress));
+    EXPECT_TRUE(fnGetFlag(kFlagGameEnded));
+    EXPECT_EQ(mChooserOpened, 1);
+
+    EXPECT_FALSE(fnEndGame()) << "no game in progress any more";
+    EXPECT_EQ(record(), "000001 000000 000001 000000 000001 000000 000000000010 000000000000");
+
+    startGame(false);
+    EXPECT_FALSE(fnEndGame());
+    EXPECT_EQ(record(), "000001 000001 000001 000001 000000 000001 000000000020 000000000000");
+    EXPECT_EQ(mChooserOpened, 1) << "an abandoned game opens nothing";
+    EXPECT_EQ(fnGetSetting(TSettingsStore::SessionWon), "0001");
+    EXPECT_EQ(fnGetSetting(TSettingsStore::SessionLost), "0001");
+    EXPECT_EQ(fnGamePlayedState(5), 1);
+    EXPECT_EQ(fnGamePlayedState(6), 0);
+}
+
+TEST_F(GameEndTest, TargetScoreDecidesAnAbandonedGame)
+{
+    gGameRules.Set(56, 100);
+    for (const auto& [score, won] : {std::pair {"100", true}, std::pair {"99", false}}) {
+        fnSetSetting(TSettingsStore::Score, score);
+        startGame(false);
+        EXPECT_EQ(fnEndGame(), won) << score;
+    }
+}
+
+TEST_F(GameEndTest, ScorePuzzleBoxSaysWonOnlyWithinItsMoves)
+{
+    gGameRules.Set(57, 98);
+    for (const auto& [moves, won] : {std::pair {8, true}, std::pair {9, false}}) {
+        mMessages.Clear();
+        fnSetIntValue(kIntMoves, moves);
+        startGame(true);
+        EXPECT_EQ(fnEndGame(), won);
+        ASSERT_EQ(mMessages.Texts().size(), 1U);
+        const std::string text = mMessages.Texts()[0];
+        EXPECT_TRUE(text.starts_with("Score for each card correctly placed:  10\r")) << text;
+        EXPECT_TRUE(text.ends_with(std::string("Total Moves:  ") + std::to_string(moves)
+            + "\rTotal Score:  10\r\rGame:  " + (won ? "Won" : "Lost")))
+            << text;
+    }
+}
+
+TEST_F(GameEndTest, ElapsedSecondsFromTheTimeCaption)
+{
+    const std::pair<const char*, int> cases[]
+        = {{"0:01:05", 65}, {"1:00:00", 3600}, {"", 0}, {"abc", 0}, {"0:61:00", 0}};
+    for (const auto& [caption, seconds] : cases) {
+        fnShowTime(caption);
+        EXPECT_EQ(fnElapsedGameSeconds(), seconds) << caption;
+    }
+}
+
+TEST_F(GameEndTest, BookmarkFileIsDeletedAtTheEnd)
+{
+    const std::string bookmark = gDataFolder + "bookmark.tmp";
+    ASSERT_TRUE(fnCreateEmptyTextFile(bookmark));
+    gMainGame->BookmarkFile = bookmark;
+    startGame(false);
+    fnEndGame();
+    EXPECT_FALSE(fnFileExists(bookmark));
+    EXPECT_TRUE(gMainGame->BookmarkFile.empty());
+}
+
+} // namespace

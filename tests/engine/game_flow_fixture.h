@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/cards_table.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/tableau_fill.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/files.h"
+#include "foundation/history_log.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "platform/message_box.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+// A one-deck game without a catalogue: a game object, an empty data folder, pile counts of the test's
+// choosing, a fresh cards table, empty piles and history, no pauses and every message recorded.
+class GameFlowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mData.isValid());
+        gDataFolder = mData.path().toStdString() + "/";
+        fnResetSettings();
+        gFlags.fill(false);
+        gIntValues.fill(0);
+        gGameRules.Clear();
+        gGameRules.Set(385, 3);
+        gGameRules.Set(386, 4);
+        gGameRules.Set(387, 8);
+        gGameRules.Set(388, 4);
+        gGameRules.Set(390, 52);
+        fnFillCardsTable(gCardsTable);
+        fnClearPileLists();
+        fnClearUndoRedo();
+        gMainGame = std::make_unique<TMainGame>();
+        gMainGame->FillTableausCount = 2;
+        gAutomaticPauses = false;
+        fnSetFlag(kFlagGameInProgress, true);
+    }
+
+    void TearDown() override
+    {
+        gAutomaticPauses = true;
+        gMainGame.reset();
+        fnClearPileLists();
+        fnClearUndoRedo();
+        gGameRules.Clear();
+        gFlags.fill(false);
+        gIntValues.fill(0);
+        gDataFolder.clear();
+    }
+
+    static void load(std::string_view dump)
+    {
+        std::string error;
+        ASSERT_TRUE(fnLoadTableDump(dump, &error)) << error;
+    }
+
+    // The table with its face flags.
+    static std::string picture() { return fnDumpTable() + gCardsTable.text(); }
+
+    QTemporaryDir mData;
+    TScopedMessageRecorder mMessages;
+};

@@ -1,0 +1,71 @@
+#include "engine/move_followups.h"
+
+#include "engine/move_executor.h"
+#include "engine/pile_reading.h"
+#include "foundation/text_routines.h"
+#include "play_fixture.h"
+
+namespace {
+
+using MoveFollowUps = PlayFixture;
+
+// A joker on a foundation of build rule 72 gives its place to the card it stands for.
+TEST_F(MoveFollowUps, TheJokerChangesPlacesWithTheCardItStandsFor)
+{
+    deal(13);
+    gGameRules.Set(47, 1);
+    gGameRules.Set(393, 2);
+    gGameRules.Set(91, 72);
+    gGameRules.Set(59, 1);
+    struct Case {
+        const char* Foundation;
+        const char* Card;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"AH JK", "2H", "AH 2H JK"}, // the card under the joker is the ace
+        {"AH JK", "3H", "AH JK 3H"}, // the joker stands for the two, not the three
+        {"AH JK 3H", "4H", "AH JK 3H 4H"}, // the four follows the three
+        {"AH 2H JK 4H JK", "6H", "AH 2H JK 4H JK 6H"}, // only the first joker is looked at
+    };
+    for (const Case& c : cases) {
+        table(std::string("Dest1: ") + c.Foundation + "\nFila1: " + c.Card + "\n");
+        EXPECT_TRUE(fnMoveToPile(fnPileTopCode(gFilaPiles.line(0)), "Dest1"));
+        EXPECT_EQ(fnDumpPile(gDestPiles.line(0)), c.Expected) << c.Foundation << " + " << c.Card;
+    }
+}
+
+// The game that keeps its gaps: a card's slot becomes gaps, no pile starts with a gap and no run of gaps
+// is longer than five.
+TEST_F(MoveFollowUps, RemovalKeepsAtMostFiveGapsAndNoLeadingGap)
+{
+    deal(13);
+    struct Case {
+        const char* Pile;
+        const char* Card;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"AH .. .. .. .. .. 2H 3H", "2H", "AH .. .. .. .. .. 3H"},
+        {"AH 2H", "AH", "2H"},
+        {"AH 2H 3H", "2H", "AH .. .. .. .. .. 3H"},
+    };
+    for (const Case& c : cases) {
+        table(std::string("Fila1: ") + c.Pile + "\nFila2: " + c.Card + "\n");
+        const int card = fnPileTopCode(gFilaPiles.line(1));
+        gFilaPiles.setLine(1, "");
+        // Put the card back into its place in the first pile.
+        std::string line = gFilaPiles.line(0);
+        const std::string dump = c.Pile;
+        const std::size_t token = dump.find(c.Card) / 3;
+        line.replace(token * 3, 3, fnZeroPad(card, 3));
+        gFilaPiles.setLine(0, line);
+        EXPECT_EQ(fnRemoveCardKeepingGaps(card), kFoundInTableau);
+        EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), c.Expected) << c.Pile;
+    }
+    table("Mazzo_Vis: AH\n");
+    EXPECT_EQ(fnRemoveCardKeepingGaps(1), 0);
+    EXPECT_EQ(gMazzoPiles.line(kWasteLine), "001");
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/headless_game.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/play_moves.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/files.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "platform/message_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A game of the catalogue the build compiles, dealt without a window and ready to be played through the
+// move routines. Tests may then replace the table with a dump of their own.
+class PlayFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mData.isValid());
+        const QString program
+            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
+        fnSetProgramFolder(program.toStdString() + "/");
+        gDataFolder = mData.path().toStdString() + "/";
+        fnResetSettings();
+        gMainGame = std::make_unique<TMainGame>();
+        ASSERT_TRUE(fnBuildCatalogueRows());
+    }
+
+    void TearDown() override
+    {
+        fnSetPlayAutoplay(false);
+        fnClearPileLists();
+        fnClearUndoRedo();
+        gMainGame.reset();
+        fnSetProgramFolder("");
+        gDataFolder.clear();
+        gGameRules.Clear();
+        fnSetFlag(kFlagGameWon, false);
+        fnSetFlag(kFlagGameInProgress, false);
+    }
+
+    // Deals the game and starts it as a new game starts.
+    void deal(int id, const std::string& number = "1234567890123")
+    {
+        std::string reason;
+        ASSERT_TRUE(fnDealGameHeadless(id, number, reason)) << reason;
+        gMainGame->FillTableausCount = 0;
+        gMainGame->FirstMoveMark = -1;
+        gMainGame->StockPressed = 0;
+        fnSetFlag(kFlagGameInProgress, true);
+        fnSetFlag(kFlagGameWon, false);
+        fnPrepareHeadlessPlay();
+    }
+
+    // Replaces the dealt table by the dump; the history starts empty.
+    void table(const std::string& dump)
+    {
+        std::string error;
+        ASSERT_TRUE(fnLoadTableDump(dump, &error)) << error;
+        fnClearUndoRedo();
+    }
+
+    static StringList snapshot() { return snapshotNow(); }
+
+public:
+    static StringList snapshotNow()
+    {
+        StringList lines;
+        fnSnapshotTable(lines);
+        return lines;
+    }
+
+    QTemporaryDir mData;
+    TScopedMessageRecorder mMessages;
+};

@@ -1,0 +1,121 @@
+#include "engine/stock_commands.h"
+
+#include "engine/cards_table.h"
+#include "engine/move_executor.h"
+#include "play_fixture.h"
+
+namespace {
+
+using StockCommands = PlayFixture;
+
+// A press and, when the press only showed the pressed stock, the release, as the table mouse code makes
+// them. True when either call moved something.
+bool click()
+{
+    const bool pressed = fnMoveToPile(1, "Mazzo_Vis");
+    if (gMainGame->StockPressed != 1)
+        return pressed;
+    const bool released = fnMoveToPile(1, "Mazzo_Vis");
+    gMainGame->StockPressed = 0;
+    return released;
+}
+
+TEST_F(StockCommands, DealsTheCardsOfOneClickAndStopsWhenTheStockIsEmpty)
+{
+    deal(0);
+    struct Case {
+        int PerClick;
+        const char* Stock;
+        const char* Waste;
+        const char* StockAfter;
+    };
+    const Case cases[] = {
+        {1, "as 2s 3s", "3S", "as 2s"},
+        {3, "as 2s 3s 4s", "4S 3S 2S", "as"},
+        {3, "as 2s", "2S AS", ""},
+        {0, "as 2s", "", "as 2s"},
+    };
+    for (const Case& c : cases) {
+        table(std::string("Mazzo: ") + c.Stock + "\n");
+        gGameRules.Set(24, c.PerClick);
+        EXPECT_TRUE(fnMoveToPile(1, "Mazzo_Vis")) << c.PerClick;
+        EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), c.Waste) << c.PerClick;
+        EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kStockLine)), c.StockAfter) << c.PerClick;
+        EXPECT_EQ(fnSnapshotStepCount(1), 1) << c.PerClick;
+    }
+}
+
+TEST_F(StockCommands, TurnsTheWasteOverWhilePassesAreLeft)
+{
+    deal(0);
+    gGameRules.Set(24, 1);
+    struct Case {
+        int Passes;
+        int Pass;
+        const char* Waste;
+        bool TurnsOver;
+    };
+    const Case cases[] = {
+        {-1, 1, "AS 2S 3S", true},
+        {-1, 9, "AS 2S", true},
+        {-1, 1, "AS", false}, // a single waste card is never turned over
+        {1, 1, "AS 2S 3S", false}, // one pass: no turn-over at all
+        {2, 1, "AS 2S 3S", true},
+        {2, 2, "AS 2S 3S", false}, // the one turn-over of two passes is used
+        {0, 1, "AS 2S 3S", false},
+    };
+    for (const Case& c : cases) {
+        table(std::string("Mazzo_Vis: ") + c.Waste + "\nFila1: KH\n");
+        gGameRules.Set(16, c.Passes);
+        gMainGame->StockPass = static_cast<std::int16_t>(c.Pass);
+        const std::string before = fnDumpTable();
+        const bool moved = click();
+        const std::string what = std::to_string(c.Passes) + "/" + std::to_string(c.Pass) + " " + c.Waste;
+        EXPECT_EQ(moved, c.TurnsOver) << what;
+        if (c.TurnsOver) {
+            // The waste's bottom card is the new top of the stock, and is dealt at once in the same step.
+            EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), "AS") << what;
+            EXPECT_EQ(gMainGame->StockPass, c.Pass + 1) << what;
+            EXPECT_EQ(fnSnapshotStepCount(1), 1) << what;
+            ASSERT_TRUE(fnPopSnapshotStep(1));
+        } else {
+            EXPECT_EQ(gMainGame->StockPass, c.Pass) << what;
+            EXPECT_EQ(fnSnapshotStepCount(1), 0) << what;
+        }
+        EXPECT_EQ(fnDumpTable(), before) << what;
+    }
+}
+
+TEST_F(StockCommands, ThePressOnlyShowsThePressedStockAndTheReleaseTurnsOver)
+{
+    deal(0);
+    table("Mazzo_Vis: AS 2S 3S\n");
+    gGameRules.Set(16, -1);
+    gGameRules.Set(24, 0);
+    EXPECT_TRUE(fnMoveToPile(1, "Mazzo_Vis"));
+    EXPECT_EQ(gMainGame->StockPressed, 1);
+    EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), "AS 2S 3S");
+    EXPECT_EQ(fnSnapshotStepCount(1), 0);
+
+    for (int face : {1, 0}) {
+        table("Mazzo_Vis: AS 2S 3S\n");
+        gGameRules.Set(7, face);
+        gMainGame->StockPressed = 1;
+        ASSERT_TRUE(fnMoveToPile(1, "Mazzo_Vis"));
+        EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kStockLine)), face == 1 ? "3s 2s as" : "3S 2S AS");
+        EXPECT_TRUE(gMazzoPiles.line(kWasteLine).empty());
+    }
+}
+
+TEST_F(StockCommands, AnEmptyStockWithNothingToTurnOverDoesNothing)
+{
+    deal(0);
+    table("Mazzo_Vis: AS\nFila1: KH\n");
+    gGameRules.Set(16, -1);
+    const StringList before = snapshot();
+    EXPECT_FALSE(click());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(fnGetIntValue(kIntMoves), 0);
+}
+
+} // namespace
