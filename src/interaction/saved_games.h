@@ -2,6 +2,37 @@
 
 #include <string>
 
-// Opens a saved game: mode 1 asks for the file with the Open dialog, mode 3 opens the given file and
-// deletes it after reading it. True when a game was opened and started.
-bool fnOpenGameFile(int mode, int value, const std::string& path);
+// The game commands that write and read the saved-game format (saved_game_file.h).
+
+// Saving modes.
+inline constexpr int kSaveToChosenFile = 1; // the Save command: the player picks the file
+inline constexpr int kSaveToBookmark = 2; // a new temporary bookmark file
+inline constexpr int kSaveAtExit = 3; // the game saved at exit, "Stat_e01.dat"
+
+// Opening modes.
+inline constexpr int kOpenChosenFile = 1; // the Open command: the player picks the file
+inline constexpr int kOpenRestart = 2; // restart the game in progress from its first position
+inline constexpr int kOpenGivenFile = 3; // the given file, deleted once read (the game saved at exit)
+
+// The filter of the file dialogs and the extension of saved games.
+inline constexpr const char* kSavedGameFilter = "Orvella Game (*.gam *.GAM)";
+inline constexpr const char* kSavedGameExtension = "gam";
+
+// Writes the running game: mode 1 to a file the player picks (the program asks before replacing a
+// file), mode 2 to a new bookmark file whose name the game object keeps (the previous bookmark file is
+// deleted), mode 3 to the exit file, which is then stamped. A write that fails is reported.
+void fnSaveGame(int mode);
+
+// Loads a game: mode 1 from a file the player picks, mode 3 from `path` (deleted once read), mode 2
+// restarts the game in progress from its first position. With `demo` set, modes 1 and 3 open the demo
+// file of the current game instead. The whole file is read and checked before the running game is
+// ended; a damaged file is refused with a message and the running game goes on. True when a game was
+// loaded or restarted.
+bool fnOpenGameFile(int mode, int demo, const std::string& path);
+
+// The file name the save dialog proposes next: the last file saved or opened through the dialogs.
+std::string fnSaveDialogFileName();
+void fnSetSaveDialogFileName(const std::string& name);
+
+// The demo file of a game: the program folder + "Demos/G" + the 4-digit game id + ".GAM".
+std::string fnDemoGameFileName(int gameId);

@@ -1,0 +1,96 @@
+#include "interaction/auto_clicks.h"
+
+#include "engine/autoplay.h"
+#include "engine/cards_table.h"
+#include "engine/game_rules.h"
+#include "engine/hit_tests.h"
+#include "engine/main_game.h"
+#include "engine/move_validity.h"
+#include "engine/pile_model.h"
+#include "engine/table.h"
+#include "foundation/program_state.h"
+#include "rendering/card_drawing.h"
+#include "rendering/pile_drawing.h"
+#include "rendering/table_erase.h"
+
+#include <string>
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view word)
+{
+    return text.substr(0, word.size()) == word;
+}
+
+// The card is a face-up card of the pile line (covered or not).
+bool faceUpOnLine(const std::string& line, int card)
+{
+    for (int slot = 0; slot < fnPileSlotCount(line); ++slot) {
+        if (fnPileSlotCode(line, slot) == card)
+            return !fnIsCardFaceDown(card);
+    }
+    return false;
+}
+
+} // namespace
+
+void fnTableDblClick()
+{
+    if (!gMainGame)
+        return;
+    TMainGame& game = *gMainGame;
+    if (game.HeldCard != 0 || fnAutoplayIsRunning())
+        return;
+    if (game.LastUpDropped != 0) {
+        // The first click already dropped a card: the second press is ignored and its release only
+        // finishes the move.
+        fnSetFlag(kFlagDoubleClickPending, true);
+        return;
+    }
+    std::string pileName;
+    TRect rect {};
+    const int card = fnCardAtPoint(game.PressX, game.PressY, false, pileName, rect);
+    // The two clicks of a double click on the stock have dealt twice already.
+    if (pileName == "Mazzo")
+        return;
+    if (game.Table && game.Table->HighLightCards)
+        game.Table->HighLightCards->InvalidateHighlightsInRect(rect);
+    if (card <= 0 || (game.DoubleClick_To_Foundations == 0 && game.DoubleClick_To_Tableaus == 0))
+        return;
+    fnDropCardOnPile(true, false, rect.Left, rect.Top, rect.Right, rect.Bottom, card, pileName, false, true);
+}
+
+bool fnRightClickCard(std::string_view pileName, int card, int left, int top, int right, int bottom)
+{
+    if (!gMainGame || (gMainGame->RightClick_To_Foundations == 0 && gMainGame->RightClick_To_Tableaus == 0))
+        return false;
+    if (card <= 0)
+        return false;
+    return fnDropCardOnPile(false, true, left, top, right, bottom, card, pileName, false, true);
+}
+
+void fnPeekCoveredCard(std::string_view pileName, int card, const TRect& rect)
+{
+    gPeekX = 0;
+    gPeekY = 0;
+    if (gMainGame && gMainGame->Show_Partial_Hidden_Card != 0 && card > 0) {
+        const int fan = gGameRules[3];
+        if (startsWith(pileName, "Fila") && fan != 8 && fan != 9 && fan != 12 && fan != 13) {
+            const int index = TMainGame::PileIndex(pileName);
+            if (faceUpOnLine(gFilaPiles.line(index), card)) {
+                fnDrawCardFace(card, rect.Left, rect.Top, 4, index, DrawSurface::MainWindow, false, 0, -1);
+                gPeekX = rect.Left;
+                gPeekY = rect.Top;
+            }
+        } else if (startsWith(pileName, "Appogg") && (gGameRules[5] == 1 || gGameRules[5] == 2)) {
+            const int index = TMainGame::PileIndex(pileName);
+            if (faceUpOnLine(gAppoggPiles.line(index), card)) {
+                fnDrawCardFace(card, rect.Left, rect.Top, 6, index, DrawSurface::MainWindow, false, 0, -1);
+                gPeekX = rect.Left;
+                gPeekY = rect.Top;
+            }
+        }
+    }
+    if (gPeekX <= 0 && gPeekY <= 0)
+        fnBeep(0);
+}

@@ -1,0 +1,57 @@
+#include "interaction/drop_move.h"
+
+#include "engine/autoplay.h"
+#include "engine/drag_drop.h"
+#include "engine/drag_state.h"
+#include "engine/game_end.h"
+#include "engine/main_game.h"
+#include "engine/status_bar.h"
+#include "engine/table.h"
+#include "foundation/program_state.h"
+#include "rendering/table_erase.h"
+
+bool fnTryDropHeldCard(int& returnedCard, int left, int top, int right, int bottom, bool noPutBack)
+{
+    if (!gMainGame)
+        return false;
+    TMainGame& game = *gMainGame;
+    const int card = game.HeldCard;
+    if (card <= 0)
+        return false;
+    const int mode = game.MoveMode;
+    if (game.DragStarted == 1) {
+        // An ordinary player's drop: the candidates under the rectangle, no lift (the press lifted it),
+        // animated, the player's own move.
+        if (fnDropCard(card, left, top, right, bottom, false, true, false, true, -1, -1, false)) {
+            if (fnGetFlag(kFlagGameWon))
+                fnEndGame();
+            if (mode == 1) {
+                game.SelectedCard = 0;
+                game.SelectionClicks = 0;
+            }
+            return true;
+        }
+    }
+    if (noPutBack)
+        return false;
+    if (mode != 1 || game.DragStarted == 0) {
+        // The press lifted the card off its pile (drag and drop, or a click without movement): it goes back.
+        returnedCard = card;
+        fnReturnCardToPile(card);
+        return false;
+    }
+    // Point and click: the card never left its pile; only the selection mark goes.
+    if (game.Table && game.Table->PointAndClick)
+        game.Table->PointAndClick->Deselect(
+            true, true, game.SelectedCard, card, 0, 0, false, gDragRect, true);
+    return false;
+}
+
+void fnFinishMove(int x, int y)
+{
+    fnHidePeekedCard();
+    // Fills the empty tableau piles, then lets automatic play run while the Autoplay command is down and
+    // enabled, filling again after every run that moved.
+    fnFillAndAutoplay();
+    fnUpdatePileHint(false, x, y);
+}

@@ -1,0 +1,152 @@
+#include "interaction/saved_game_file.h"
+
+#include "engine/catalogue.h"
+#include "engine/main_game.h"
+#include "platform/file_lookup.h"
+
+#include <algorithm>
+#include <set>
+
+// The checks a saved game passes before anything of the running game is touched.
+
+namespace {
+
+// The highest card code (the fourth joker).
+constexpr int kHighestCardCode = 212;
+
+// Checks the card slots of one snapshot line and adds its cards to `seen`; false with the fault named.
+bool checkSnapshotLine(std::string_view line, bool countCards, std::set<int>& seen, std::string& problem)
+{
+    if (line.size() % 4 != 0) {
+        problem = "a pile line is not made of whole card slots";
+        return false;
+    }
+    for (std::size_t k = 0; k < line.size(); k += 4) {
+        const std::string_view code = line.substr(k, 3);
+        const char face = line[k + 3];
+        if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            problem = "a card code is not a number";
+            return false;
+        }
+        const int card = (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
+        if (card > kHighestCardCode) {
+            problem = "card code " + std::string(code) + " does not exist";
+            return false;
+        }
+        if (face != '0' && face != '1') {
+            problem = "a card has no valid face flag";
+            return false;
+        }
+        if (card != 0 && countCards && !seen.insert(card).second) {
+            problem = "card " + std::string(code) + " lies twice on the table";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Checks one table picture: the pile lines in table order.
+bool checkTable(
+    const std::vector<std::string_view>& pileLines, bool selectionInFirstFoundation, std::string& problem)
+{
+    std::set<int> seen;
+    for (std::size_t i = 0; i < pileLines.size(); ++i) {
+        const bool selectionLine = selectionInFirstFoundation && i == kStockPileCount;
+        if (!checkSnapshotLine(pileLines[i], !selectionLine, seen, problem))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool fnValidateSavedGame(
+    const TSavedGame& game, bool selectionInFirstFoundation, bool knownGame, std::string& problem)
+{
+    if (!knownGame) {
+        problem = "game " + std::to_string(game.GameId) + " is not one of the program's games";
+        return false;
+    }
+    std::vector<std::string_view> table(game.PileLines.begin(), game.PileLines.end());
+    if (!checkTable(table, selectionInFirstFoundation, problem))
+        return false;
+
+    const std::array<const StringList*, 4> stacks {
+        &game.UndoStock, &game.UndoFoundations, &game.UndoTableau, &game.UndoReserves};
+    const int steps = game.UndoStock.count() / kSavedGameStepLines[0];
+    for (std::size_t s = 0; s < stacks.size(); ++s) {
+        if (stacks[s]->count() != steps * kSavedGameStepLines[s]) {
+            problem = "the undo history is not made of whole steps";
+            return false;
+        }
+    }
+    for (int step = 0; step < steps; ++step) {
+        table.clear();
+        for (std::size_t s = 0; s < stacks.size(); ++s)
+            for (int k = 0; k < kSavedGameStepLines[s]; ++k)
+                table.emplace_back(stacks[s]->at(step * kSavedGameStepLines[s] + k));
+        if (!checkTable(table, selectionInFirstFoundation, problem)) {
+            problem = "undo step " + std::to_string(step + 1) + ": " + problem;
+            return false;
+        }
+    }
+
+    const std::string& log = game.UndoLog;
+    if (!log.empty() && log.back() != ',') {
+        problem = "the undo log is not ended by a comma";
+        return false;
+    }
+    int groups = 0;
+    std::size_t start = 0;
+    for (std::size_t comma = log.find(','); comma != std::string::npos; comma = log.find(',', start)) {
+        const std::string_view group = std::string_view(log).substr(start, comma - start);
+        if (group.size() % 3 != 0
+            || !std::all_of(group.begin(), group.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            problem = "the undo log holds a group that is not made of event codes";
+            return false;
+        }
+        ++groups;
+        start = comma + 1;
+    }
+    if (groups != steps) {
+        problem = "the undo log has " + std::to_string(groups) + " groups for " + std::to_string(steps)
+            + " undo steps";
+        return false;
+    }
+    return true;
+}
+
+bool fnReadSavedGameFile(
+    const std::string& path, TSavedGame& game, TSavedGameUpgrades steps, std::string& problem)
+{
+    StringList lines;
+    QString error;
+    if (!lines.loadFromFile(fnResolvePath(path), &error)) {
+        problem = error.toStdString();
+        return false;
+    }
+    if (!fnParseSavedGame(std::move(lines), game, steps, problem))
+        return false;
+
+    // The selection of the select-to-play games lies on the first foundation as references to cards
+    // of other piles; those cards count once.
+    int rulesId = game.GameId;
+    int baseId = -1;
+    std::string overrides;
+    bool known = gMainGame && gMainGame->CatalogueIndex(game.GameId) >= 0;
+    if (gMainGame && !known && game.GameId >= kFirstCustomGameId
+        && gMainGame->GetCustomGame(game.GameId, baseId, overrides)) {
+        known = gMainGame->CatalogueIndex(baseId) >= 0;
+        rulesId = baseId;
+    }
+    bool selection = false;
+    if (known) {
+        std::array<int, 9> rows {41, 57, -1, -1, -1, -1, -1, -1, -1};
+        std::array<int, 9> values {};
+        fnReadGameParameters(rulesId, rows, values);
+        const int keyedId = values[1] == kParameterNotRead ? rulesId : values[1];
+        selection = (values[0] != 0 && values[0] != kParameterNotRead) || keyedId == 3 || keyedId == 4
+            || keyedId == 67 || keyedId == 83 || keyedId == 87;
+    }
+    return fnValidateSavedGame(game, selection, known, problem);
+}

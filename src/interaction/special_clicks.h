@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/files.h"
+
+#include <string_view>
+
+// The presses of the games with their own click rules: the selection games, the pairing, memory and row
+// games, and the building-direction reversal. These are the places the table's mouse hands such presses
+// to; the games' own procedures come with their issue, and until then each answers that it did not take
+// the press, so the press goes on as a plain one.
+
+// A press in a selection game (rules parameter 41 not 0). True when the press was handled.
+bool fnSelectionGamePress(bool leftButton, std::string_view pileName, int card, const TRect& rect);
+
+// A press on a tableau card in one of the special games. Sets `take` when the card may be picked up;
+// true when the game handled the press (taken or not).
+bool fnSpecialTableauPress(std::string_view pileName, int card, const TRect& rect, bool& take);
+
+// A press on the waste, the third stock pile or a foundation in the games with their own rule there.
+bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, bool& take);
+
+// Ctrl with the left button on a tableau pile: the reversal of the building direction where the game has
+// one (tableau 3 to 10 with build-rule code 149). True when it applied.
+bool fnReverseBuildDirection(std::string_view pileName);
+
+// The right button's own action in the games that have one (2, 32, 33, 46, 74, 104).
+bool fnSpecialRightPress(std::string_view pileName, int card, const TRect& rect);
+
+// The stock press of the games with their own stock rule (49, 56, 4, 67, 83, 87, 76, 80). True when the
+// game handled the press; false lets the general deal run.
+bool fnSpecialStockPress(int stockTopCard);

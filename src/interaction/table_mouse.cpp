@@ -1,0 +1,627 @@
+#include "interaction/table_mouse.h"
+
+#include "engine/autoplay.h"
+#include "engine/cards_table.h"
+#include "engine/drag_drop.h"
+#include "engine/drag_state.h"
+#include "engine/game_end.h"
+#include "engine/game_rules.h"
+#include "engine/game_setup.h"
+#include "engine/hit_tests.h"
+#include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/move_validity.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "engine/scroll_bar.h"
+#include "engine/status_bar.h"
+#include "engine/table.h"
+#include "engine/window_metrics.h"
+#include "foundation/card_codes.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "foundation/sounds.h"
+#include "interaction/auto_clicks.h"
+#include "interaction/drop_move.h"
+#include "interaction/grid_columns.h"
+#include "interaction/shown_moves.h"
+#include "interaction/special_clicks.h"
+#include "interaction/stock_clicks.h"
+#include "interaction/table_keys.h"
+#include "rendering/card_animation.h"
+#include "rendering/card_overlays.h"
+#include "rendering/drag_frame.h"
+#include "rendering/pile_drawing.h"
+#include "rendering/surfaces.h"
+#include "rules/board_tests.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+#include <cstdlib>
+#include <string>
+
+TTableMouseHooks gTableMouseHooks;
+int gLastDragX = 0;
+int gLastDragY = 0;
+int gPickUpX = 0;
+int gPickUpY = 0;
+
+namespace {
+
+// A press that moves the pointer less than this (the sum of the two differences) is a click.
+constexpr int kClickDistance = 10;
+// The drag scrolls the table when the pointer comes this close to the top of the table area or to the
+// bottom of the window.
+constexpr int kScrollTopMargin = 15;
+constexpr int kScrollBottomMargin = 5;
+
+// The games whose right button has an action of its own, and the games whose taken card goes straight
+// to the third stock pile.
+bool ownRightButton(int id)
+{
+    return id == 2 || id == 32 || id == 33 || id == 46 || id == 74 || id == 104;
+}
+bool takenCardToThirdPile(int id)
+{
+    return id == 2 || id == 12 || id == 104;
+}
+
+bool startsWith(std::string_view text, std::string_view word)
+{
+    return text.substr(0, word.size()) == word;
+}
+
+int tickCount()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return static_cast<int>(clock.elapsed() & 0x7fffffff);
+}
+
+void hidePilePanels()
+{
+    if (gTableMouseHooks.HidePilePanels)
+        gTableMouseHooks.HidePilePanels();
+}
+
+void setTableCursor(bool grabbing)
+{
+    if (gTableMouseHooks.SetTableCursor)
+        gTableMouseHooks.SetTableCursor(grabbing);
+}
+
+C_TPointAndClick* pointAndClick()
+{
+    return gMainGame && gMainGame->Table ? gMainGame->Table->PointAndClick.get() : nullptr;
+}
+
+bool isTopSlot(const std::string& line, int card)
+{
+    const int slots = fnPileSlotCount(line);
+    return slots > 0 && fnPileSlotCode(line, slots - 1) == card;
+}
+
+// What a press takes: the card (0 for none), whether alone or as the run above it, and whether the
+// reserve is taken as one image.
+struct TTake {
+    int Card = 0;
+    bool Single = true;
+    bool ReserveImage = false;
+};
+
+TTake takeFromTableau(std::string_view pileName, int card, const TRect& rect)
+{
+    TTake take;
+    const int index = TMainGame::PileIndex(pileName);
+    const int fan = gGameRules[3];
+    const int id = gGameRules[57];
+    if (fan == 8 || fan == 9 || fan == 12 || fan == 13) {
+        take.Card = fnCanTakeRun(card, false, true) ? card : 0;
+        return take;
+    }
+    const int columns = gGameRules[27];
+    if (columns > 0 && (id == 144 || index < columns * gGameRules[28])) {
+        take.Card = fnIsColumnEmptyBelow(pileName) ? card : 0;
+        return take;
+    }
+    const std::string& line = gFilaPiles.line(index);
+    if (isTopSlot(line, card)) {
+        if (!fnIsCardFaceDown(card))
+            take.Card = fnCanTakeRun(card, false, true) ? card : 0;
+        else if (id != 76 && id != 132)
+            fnTurnCardFaceUp(card, rect.Left, rect.Top, index);
+        return take;
+    }
+    if (!fnIsCardFaceDown(card) && fnIsValidRun(card, index) && fnCanTakeRun(card, false, true)) {
+        take.Card = card;
+        take.Single = false;
+        gDragHeight = fnPileBottom(pileName) - rect.Top;
+    }
+    return take;
+}
+
+bool laterReservesEmpty(int index)
+{
+    for (int i = index + 1; i < fnReservePilesInPlay(); ++i) {
+        if (!gAppoggPiles.line(i).empty())
+            return false;
+    }
+    return true;
+}
+
+TTake takeFromReserve(std::string_view pileName, int card)
+{
+    TTake take;
+    const int index = TMainGame::PileIndex(pileName);
+    const std::string& line = gAppoggPiles.line(index);
+    switch (gGameRules[15]) {
+    case -14:
+        take.Card = laterReservesEmpty(index) ? card : 0;
+        return take;
+    case -15:
+        take.Card = fnIsCardFreeToMove(card) ? card : 0;
+        return take;
+    case -21:
+        if (!fnIsCardFaceDown(card)) {
+            take.Card = card;
+        } else if (gMazzoPiles.line(kStockLine).empty()) {
+            fnSetCardFace(gCardsTable, card, "1");
+            fnDrawPileByName(pileName, 6, index, DrawSurface::BackBuffer);
+            fnDrawPileByName(pileName, 6, index, DrawSurface::MainWindow);
+        }
+        return take;
+    default:
+        break;
+    }
+    if (isTopSlot(line, card)) {
+        take.Card = fnIsCardFaceDown(card) ? 0 : card;
+    } else if (gGameRules[15] == -11) {
+        take.Card = card;
+        take.ReserveImage = true;
+    }
+    return take;
+}
+
+TTake takeFromFoundation(std::string_view pileName, int card, const TRect& rect)
+{
+    TTake take;
+    if (gGameRules[57] == 137) {
+        bool taken = false;
+        fnSpecialPilePress(pileName, card, rect, taken);
+        take.Card = taken ? card : 0;
+        return take;
+    }
+    const int slots = fnPileSlotCount(gDestPiles.line(TMainGame::PileIndex(pileName)));
+    switch (gGameRules[19]) {
+    case 1:
+        take.Card = card;
+        break;
+    case 2:
+        take.Card = slots > 1 ? card : 0;
+        break;
+    case 3:
+        take.Card = fnIsJoker(card) ? card : 0;
+        break;
+    default:
+        break;
+    }
+    return take;
+}
+
+TTake takeFromWaste(std::string_view pileName, int card, const TRect& rect)
+{
+    TTake take;
+    const int id = gGameRules[57];
+    if (card > 0 && gGameRules[8] == 0) {
+        if (id == 61 || id == 4 || id == 67 || id == 83 || id == 87) {
+            bool taken = false;
+            if (fnSpecialPilePress(pileName, card, rect, taken))
+                take.Card = taken ? card : 0;
+            else
+                take.Card = card;
+        } else {
+            take.Card = card;
+        }
+        return take;
+    }
+    if (gGameRules[17] > 0 && gMazzoPiles.line(kStockLine).empty() && gMazzoPiles.line(kWasteLine).empty())
+        fnMoveToPile(0, "Mazzo_Redeal");
+    return take;
+}
+
+// The card a plain press takes off the pile under the point.
+TTake takeForPress(std::string_view pileName, int card, const TRect& rect)
+{
+    if (startsWith(pileName, "Fila"))
+        return card > 0 ? takeFromTableau(pileName, card, rect) : TTake {};
+    if (pileName == "Mazzo_Vis")
+        return takeFromWaste(pileName, card, rect);
+    if (pileName == "Mazzo_Waste") {
+        TTake take;
+        bool taken = false;
+        if (gGameRules[57] == 64 && fnSpecialPilePress(pileName, card, rect, taken) && taken)
+            take.Card = card;
+        return take;
+    }
+    if (startsWith(pileName, "Dest"))
+        return card > 0 ? takeFromFoundation(pileName, card, rect) : TTake {};
+    if (startsWith(pileName, "Appogg"))
+        return card > 0 ? takeFromReserve(pileName, card) : TTake {};
+    return {};
+}
+
+void pickUp(std::string_view pileName, const TTake& take, const TRect& rect, int x, int y)
+{
+    TMainGame& game = *gMainGame;
+    const int mode = game.MoveMode;
+    if (mode == 1 && pileName != "Mazzo" && pointAndClick())
+        pointAndClick()->SelectCard(take.Card);
+    if (game.HeldCard == 0) {
+        gPickUpX = x;
+        gPickUpY = y;
+    }
+    game.HeldCard = static_cast<std::int16_t>(take.Card);
+    gGrabOffsetX = x - rect.Left;
+    gGrabOffsetY = y - rect.Top;
+    fnSetDragRects(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    fnRenderDragImage();
+    if (mode != 1)
+        fnLiftCardFromPile(take.Card, take.Single);
+
+    const int kind = TMainGame::PileKind(pileName);
+    const int index = TMainGame::PileIndex(pileName);
+    if (fnGetSetting(TSettingsStore::CardsShadowed) != "N") {
+        if (mode != 1) {
+            const int shadow = game.DragShadowOffset;
+            fnDrawDragFrame(rect.Left - shadow, rect.Top - shadow, false, 1, 0, kind, index);
+            gGrabOffsetX += shadow;
+            gGrabOffsetY += shadow;
+        }
+        fnPlaySound("card_up", fnGetSetting(TSettingsStore::SoundsCardUp) == "Y");
+    } else if ((take.ReserveImage && gGameRules[15] == -11) || fnGetSetting(TSettingsStore::PilesTT) != "N") {
+        fnDrawDragFrame(rect.Left, rect.Top, false, 1, 0, kind, index);
+    }
+    if (mode == 1 && pointAndClick()) {
+        pointAndClick()->DrawSelection(true, true, game.SelectedCard, take.Card, kind,
+            index + (kind == 4 ? 1 : 0), !take.Single, rect, true);
+    }
+    const int id = gGameRules[57];
+    if (takenCardToThirdPile(id)) {
+        fnAnimateCardMove(take.Card, gDragRect.Left, gDragRect.Top, game.GetStockX(kThirdStockLine),
+            game.GetStockY(kThirdStockLine), false, false, false, false, 0, 3, kThirdStockLine, 10);
+        fnMoveToPile(take.Card, "Waste");
+        game.HeldCard = 0;
+        if (fnGetFlag(kFlagGameWon))
+            fnEndGame();
+    }
+}
+
+// The drag scrolls the table near its top and bottom edges; the held card survives the repaint.
+void scrollWhileDragging(int y)
+{
+    C_TScrollBar* bar = gMainGame->ScrollBar.get();
+    if (!bar)
+        return;
+    const int largeChange = std::max(1, gCardHeight);
+    const int held = gMainGame->HeldCard;
+    int position = bar->Position;
+    if (bar->Position > 0 && y - kScrollTopMargin < fnTableAreaTop())
+        position = std::max(0, bar->Position - largeChange);
+    else if (bar->Visible && y + kScrollBottomMargin > gWindowSurface.height()
+        && bar->Position < bar->Maximum)
+        position = std::min(bar->Maximum, bar->Position + largeChange);
+    if (position == bar->Position)
+        return;
+    bar->Position = position;
+    bar->ApplyScrollPosition(false, true);
+    gMainGame->HeldCard = static_cast<std::int16_t>(held);
+}
+
+int distance(int x, int y)
+{
+    return std::abs((gMainGame->PressX - x) + (gMainGame->PressY - y));
+}
+
+} // namespace
+
+void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
+{
+    if (!gMainGame || fnAutoplayIsRunning())
+        return;
+    TMainGame& game = *gMainGame;
+    if (game.MouseDownState != 0 && game.HighlightEnabled == 0)
+        return;
+    fnRemoveHoverHighlight();
+    fnSetIntValue(kIntLastMouseMoveTick, -1);
+    hidePilePanels();
+    if (!fnGetFlag(kFlagGameInProgress) || game.HeldCard != 0)
+        return;
+    game.DragStarted = 0;
+    if (fnGetFlag(kFlagDoubleClickPending))
+        return;
+    fnRefreshMainForm();
+
+    game.PressX = static_cast<std::int16_t>(x);
+    game.PressY = static_cast<std::int16_t>(y);
+    game.SavedHighlightEnabled = game.HighlightEnabled;
+    game.HighlightEnabled = 0;
+
+    std::string pileName;
+    TRect rect {};
+    const int card = fnCardAtPoint(x, y, false, pileName, rect);
+    const int mode = game.MoveMode;
+    if (mode != 1 && game.Table && game.Table->MouseOverCard)
+        game.Table->MouseOverCard->ClearHighlightInRect(false, rect);
+    const int id = gGameRules[57];
+
+    if (button == TTableButton::Right && ownRightButton(id)) {
+        if (fnSpecialRightPress(pileName, card, rect))
+            return;
+    } else if (button == TTableButton::Right && !shift.Ctrl) {
+        fnRightClickCard(pileName, card, rect.Left, rect.Top, rect.Right, rect.Bottom);
+        return;
+    }
+    if (button != TTableButton::Left && !ownRightButton(id)) {
+        // A right press with Ctrl shows a covered card; the middle button has nothing to show and beeps.
+        if (button == TTableButton::Right && !pileName.empty())
+            fnPeekCoveredCard(pileName, card, rect);
+        else if (button == TTableButton::Middle)
+            fnPeekCoveredCard("", 0, rect);
+        return;
+    }
+    if (button == TTableButton::Left && shift.Ctrl && startsWith(pileName, "Fila")
+        && fnReverseBuildDirection(pileName))
+        return;
+    if (gGameRules[39] == 1) {
+        fnDropCardOnPile(
+            false, true, rect.Left, rect.Top, rect.Right, rect.Bottom, card, pileName, false, true);
+        return;
+    }
+    if ((mode == 1 || (mode == 2 && pileName == "Mazzo")) && game.SelectedCard != 0
+        && card != game.SelectedCard) {
+        // The second click of point and click names the target; the move is made on the release.
+        game.SelectionClicks = static_cast<std::int16_t>(game.SelectionClicks + 1);
+        if (pointAndClick())
+            pointAndClick()->PileName = pileName;
+        return;
+    }
+
+    gDragHeight = gCardHeight;
+    TTake take;
+    if (gGameRules[41] != 0 && fnSelectionGamePress(button == TTableButton::Left, pileName, card, rect))
+        return;
+    bool specialTake = false;
+    if (startsWith(pileName, "Fila") && card > 0
+        && fnSpecialTableauPress(pileName, card, rect, specialTake)) {
+        take.Card = specialTake ? card : 0;
+    } else if (pileName == "Mazzo") {
+        if (button == TTableButton::Left || id == 2 || id == 104)
+            fnStockPress();
+        return;
+    } else {
+        take = takeForPress(pileName, card, rect);
+    }
+    if (take.Card <= 0)
+        return;
+    pickUp(pileName, take, rect, x, y);
+    if (mode == 1)
+        game.HeldCard = 0;
+}
+
+void fnTableMouseMove(int x, int y)
+{
+    if (!gMainGame || fnAutoplayIsRunning())
+        return;
+    TMainGame& game = *gMainGame;
+    game.MouseX = static_cast<std::int16_t>(x);
+    game.MouseY = static_cast<std::int16_t>(y);
+    fnSetIntValue(kIntLastMouseMoveTick, -1);
+
+    if (game.HeldCard != 0) {
+        if (game.SelectedCard != 0 && distance(x, y) > kClickDistance && pointAndClick())
+            pointAndClick()->CancelSelection();
+        if (game.MoveMode == 1)
+            return;
+        game.DragStarted = 1;
+        setTableCursor(true);
+        scrollWhileDragging(y);
+        fnDrawDragFrame(x - gGrabOffsetX, y - gGrabOffsetY, false, 1, 0, -1, -1);
+        gLastDragX = x;
+        gLastDragY = y;
+        fnMarkValidTargetWhileDragging(gDragRect);
+        return;
+    }
+    if (game.StockPressed == 1) {
+        const int line = gGameRules[10] == 1 ? kStockLine : kWasteLine;
+        const int left = game.GetStockX(line);
+        const int top = game.GetStockY(line);
+        if (x < left || x > left + gCardWidth || y < top || y > top + gCardHeight) {
+            fnShowStockReleased();
+            game.StockPressed = 0;
+        }
+        return;
+    }
+    if (!fnGetFlag(kFlagGameInProgress))
+        return;
+    fnShowHoverHighlight(x, y, true);
+    fnSetIntValue(kIntLastMouseMoveTick, tickCount());
+    if (x != game.HoverPointX || y != game.HoverPointY)
+        hidePilePanels();
+}
+
+bool fnTableMouseUp(int x, int y, int origin)
+{
+    if (!gMainGame || fnAutoplayIsRunning() || !fnGetFlag(kFlagGameInProgress))
+        return false;
+    TMainGame& game = *gMainGame;
+    if (fnGetFlag(kFlagDoubleClickPending)) {
+        fnFinishMove(x, y);
+        fnSetFlag(kFlagDoubleClickPending, false);
+        return false;
+    }
+    if (game.StockPressed == 1) {
+        fnShowStockReleased();
+        fnMoveToPile(std::max(0, fnPileTopCode(gMazzoPiles.line(kStockLine))), "Mazzo_Vis");
+        fnDecMoves(1);
+        game.StockPressed = 0;
+    }
+    const int mode = game.MoveMode;
+    bool finish = true;
+    if (mode == 1 && game.SelectionClicks <= 1 && game.SelectedCard != 0) {
+        // The release of the selecting click: nothing to drop, nothing to finish.
+        finish = false;
+    } else if ((mode == 1 || (mode == 2 && game.HeldCard == 0 && game.SelectedCard != 0))
+        && pointAndClick()) {
+        pointAndClick()->BeginMove();
+    }
+
+    bool dropped = false;
+    int returnedCard = 0;
+    const bool selectionDrop = mode == 1 || (mode == 2 && game.SelectedCard != 0);
+    TRect target = gDragRect;
+    if (selectionDrop) {
+        std::string pileName;
+        fnCardAtPoint(x, y, true, pileName, target);
+    }
+    if (game.HeldCard != 0 && finish) {
+        dropped
+            = fnTryDropHeldCard(returnedCard, target.Left, target.Top, target.Right, target.Bottom, false);
+        game.HeldCard = 0;
+        game.HeldRunPile = 0;
+    }
+
+    if (mode == 2) {
+        C_TPointAndClick* selection = pointAndClick();
+        if (game.SelectedCard != 0 && selection) {
+            selection->BeginMove();
+            int ignored = 0;
+            dropped = fnTryDropHeldCard(ignored, target.Left, target.Top, target.Right, target.Bottom, true)
+                || dropped;
+            game.SelectedCard = 0;
+            selection->Deselect(true, true, 0, 0, 0, 0, false, target, true);
+            game.HeldCard = 0;
+            if (selection->PileName == "Mazzo") {
+                // The target was the stock: the stock click runs as a press and release of its own.
+                selection->PileName.clear();
+                game.HighlightEnabled = game.SavedHighlightEnabled;
+                fnTableMouseDown(TTableButton::Left, {}, game.PressX, game.PressY);
+                return fnTableMouseUp(game.PressX, game.PressY, origin) || dropped;
+            }
+        } else if (returnedCard != 0 && selection) {
+            if (game.SelectedCard != 0) {
+                selection->CancelSelection();
+            } else if (distance(x, y) < kClickDistance) {
+                selection->SelectCard(returnedCard);
+                selection->DrawSelection(
+                    true, true, game.SelectedCard, returnedCard, 0, 0, false, gDragRect, true);
+            }
+        }
+    }
+    if (finish)
+        fnFinishMove(x, y);
+    game.HighlightEnabled = game.SavedHighlightEnabled;
+    if (origin == kReleaseFromKeyboard && fnGetFlag(kFlagGameInProgress) && game.Table
+        && game.Table->MouseOverCard)
+        game.Table->MouseOverCard->HoverCard(x, y, 0);
+    return dropped;
+}
+
+void fnInstallTableMouseHooks()
+{
+    gTableCompanionHooks.TableMouseDown
+        = [](int x, int y) { fnTableMouseDown(TTableButton::Left, {}, x, y); };
+    gTableCompanionHooks.TableMouseUp
+        = [](int x, int y) { return fnTableMouseUp(x, y, kReleaseFromKeyboard); };
+    gTableCompanionHooks.StopDemo = [](bool redraw) { fnStopDemo(redraw); };
+}
+
+namespace {
+
+// The last release of the router, to tell the second press of a double click.
+struct TLastRelease {
+    bool Valid = false;
+    Qt::MouseButton Button = Qt::NoButton;
+    ulong Time = 0;
+    QPoint Point;
+};
+TLastRelease gLastRelease;
+
+TTableButton tableButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return TTableButton::Right;
+    case Qt::MiddleButton:
+        return TTableButton::Middle;
+    default:
+        return TTableButton::Left;
+    }
+}
+
+TTableShift tableShift(Qt::KeyboardModifiers modifiers)
+{
+    TTableShift shift;
+    shift.Shift = modifiers.testFlag(Qt::ShiftModifier);
+    shift.Ctrl = modifiers.testFlag(Qt::ControlModifier);
+    shift.Alt = modifiers.testFlag(Qt::AltModifier);
+    return shift;
+}
+
+bool completesDoubleClick(const QMouseEvent& press)
+{
+    if (!gLastRelease.Valid || press.button() != gLastRelease.Button)
+        return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const ulong interval = static_cast<ulong>(hints->mouseDoubleClickInterval());
+    const QPoint moved = press.position().toPoint() - gLastRelease.Point;
+    return press.timestamp() - gLastRelease.Time < interval
+        && moved.manhattanLength() <= hints->mouseDoubleClickDistance();
+}
+
+} // namespace
+
+bool fnRouteTableEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto& press = static_cast<const QMouseEvent&>(*event);
+        const QPoint point = press.position().toPoint();
+        if (completesDoubleClick(press))
+            fnTableDblClick();
+        gLastRelease.Valid = false;
+        fnTableMouseDown(tableButton(press.button()), tableShift(press.modifiers()), point.x(), point.y());
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        // Its press was routed as one already, after the double click it completed.
+        return true;
+    case QEvent::MouseMove: {
+        const QPoint point = static_cast<const QMouseEvent&>(*event).position().toPoint();
+        fnTableMouseMove(point.x(), point.y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto& release = static_cast<const QMouseEvent&>(*event);
+        const QPoint point = release.position().toPoint();
+        const bool dropped = fnTableMouseUp(point.x(), point.y(), kReleaseFromWindow);
+        if (gMainGame)
+            gMainGame->LastUpDropped = dropped ? 1 : 0;
+        gLastRelease = {true, release.button(), release.timestamp(), point};
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (fnTableKeyDown(key.key(), tableShift(key.modifiers())))
+            return true;
+        return fnTableKeyPress(key.key());
+    }
+    default:
+        return false;
+    }
+}

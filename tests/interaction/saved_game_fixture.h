@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/cards_table.h"
+#include "engine/catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/headless_game.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/app_config.h"
+#include "foundation/files.h"
+#include "foundation/history_log.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
+#include "platform/message_box.h"
+#include "platform/string_list.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+// The table with its face flags, the undo stacks and the undo log: what a saved game must bring back.
+inline std::string gameState()
+{
+    std::string state = fnDumpTable() + gCardsTable.text();
+    for (const StringList* stack : {&gUndoMazzoPiles, &gUndoDestPiles, &gUndoFilaPiles, &gUndoAppoggPiles})
+        state += "|" + stack->text();
+    return state + "|" + fnHistoryGet(1);
+}
+
+// Moves the top card of one pile onto another as one undo step with the given log code (0 none).
+inline void playMove(TPileList& from, int fromIndex, TPileList& to, int toIndex, int code)
+{
+    const std::string& line = from.line(fromIndex);
+    ASSERT_GE(line.size(), 3u);
+    const int card = fnPileSlotCode(line, fnPileSlotCount(line) - 1);
+    fnPushUndoState(1, 1);
+    if (code != 0)
+        fnHistoryReplaceLast(code);
+    ASSERT_TRUE(fnPileFindCard(from, fromIndex, card, kFindRemove));
+    ASSERT_TRUE(fnAppendCardToPile(to, toIndex, card, "1"));
+}
+
+// The installed catalogue, an empty data folder and a game object; every message box is recorded and
+// answered with OK. Each test starts from an empty table with empty stacks and logs.
+class SavedGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mData.isValid());
+        const QString program
+            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
+        ASSERT_TRUE(QDir(program).exists(QStringLiteral("GAMES.DAT"))) << "the build makes GAMES.DAT first";
+        fnSetProgramFolder(program.toStdString() + "/");
+        gDataFolder = mData.path().toStdString() + "/";
+        fnResetSettings();
+        gGameRules.Clear();
+        gMainGame = std::make_unique<TMainGame>();
+        ASSERT_TRUE(fnBuildCatalogueRows());
+        fnFillCardsTable(gCardsTable);
+        fnClearPileLists();
+        fnClearUndoRedo();
+        gFlags.fill(false);
+        gIntValues.fill(0);
+    }
+
+    void TearDown() override
+    {
+        fnClearPileLists();
+        fnClearUndoRedo();
+        gFlags.fill(false);
+        gIntValues.fill(0);
+        gMainGame.reset();
+        fnSetProgramFolder("");
+        gDataFolder.clear();
+        gGameRules.Clear();
+        fnResetSettings();
+    }
+
+    // A path in the data folder.
+    std::string dataFile(const std::string& name) const { return gDataFolder + name; }
+
+    // The folder of the committed fixtures.
+    static std::string fixtureFile(const std::string& name)
+    {
+        return (
+            std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "saved_games" / name)
+            .string();
+    }
+
+    QTemporaryDir mData;
+    TScopedMessageRecorder mMessages;
+};

@@ -1,0 +1,212 @@
+#include "interaction/saved_games.h"
+
+#include "engine/auto_save.h"
+#include "interaction/saved_game_file.h"
+#include "platform/file_dialogs.h"
+#include "saved_game_fixture.h"
+
+#include <deque>
+
+namespace {
+
+// Answers the message boxes from a queue (OK once the queue is empty) and records their texts.
+class ScriptedMessages {
+public:
+    explicit ScriptedMessages(std::deque<TMessageResult> answers)
+        : mAnswers(std::move(answers))
+    {
+        setMessagePresenter([this](const TMessageRequest& request) {
+            mTexts.push_back(request.Text);
+            if (mAnswers.empty())
+                return TMessageResult::Ok;
+            const TMessageResult answer = mAnswers.front();
+            mAnswers.pop_front();
+            return answer;
+        });
+    }
+    // The boxes after it are answered with OK and not recorded.
+    ~ScriptedMessages()
+    {
+        setMessagePresenter([](const TMessageRequest&) { return TMessageResult::Ok; });
+    }
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    const std::vector<std::string>& Texts() const { return mTexts; }
+
+private:
+    std::deque<TMessageResult> mAnswers;
+    std::vector<std::string> mTexts;
+};
+
+class SavedGamesTest : public SavedGameTest {
+protected:
+    void SetUp() override
+    {
+        SavedGameTest::SetUp();
+        fnSetSaveDialogFileName("");
+        std::string reason;
+        ASSERT_TRUE(fnDealGameHeadless(0, "7654321", reason)) << reason;
+        fnSetSetting(TSettingsStore::GameName, "Klondike");
+        fnSetSetting(TSettingsStore::PlayerName, "Ann");
+        fnSetFlag(kFlagGameInProgress, true);
+    }
+
+    void TearDown() override
+    {
+        fnSetSaveDialogFileName("");
+        SavedGameTest::TearDown();
+    }
+
+    static std::string dirSave() { return fnSettingsFile().ReadString("Preference", "Dir_Save", ""); }
+};
+
+} // namespace
+
+// The Save command proposes the game's name in the saving folder, asks before replacing a file (No shows
+// the dialog again, on the chosen name), remembers the folder, and offers the last name next time.
+TEST_F(SavedGamesTest, SavingAsksBeforeReplacingAndRemembersTheName)
+{
+    const std::string existing = dataFile("mine.gam");
+    const std::string chosen = dataFile("other.gam");
+    ASSERT_TRUE(StringList {"keep me"}.saveToFile(QString::fromStdString(existing)));
+    std::string documents;
+    fnGetPersonalFolder(documents);
+    {
+        ScriptedMessages messages({TMessageResult::No});
+        TScopedFileDialogAnswers dialogs({existing, chosen});
+        fnSaveGame(kSaveToChosenFile);
+        ASSERT_EQ(dialogs.Requests().size(), 2u);
+        EXPECT_EQ(dialogs.Requests()[0].Kind, TFileDialogKind::Save);
+        EXPECT_EQ(dialogs.Requests()[0].FileName, "Klondike.gam");
+        EXPECT_EQ(dialogs.Requests()[0].Folder, documents);
+        EXPECT_EQ(dialogs.Requests()[1].FileName, existing);
+        EXPECT_EQ(messages.Texts(),
+            (std::vector<std::string> {existing + "\rThis file already exists. Replace existing file?"}));
+    }
+    StringList kept;
+    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing)));
+    EXPECT_EQ(kept, (StringList {"keep me"}));
+    EXPECT_TRUE(fnFileExists(chosen));
+    EXPECT_EQ(dirSave() + "/", gDataFolder);
+
+    // The second save offers the last name; Cancel at the question saves nothing, Yes replaces.
+    {
+        ScriptedMessages messages({TMessageResult::Cancel, TMessageResult::Yes});
+        TScopedFileDialogAnswers dialogs({existing, existing});
+        fnSaveGame(kSaveToChosenFile);
+        fnSaveGame(kSaveToChosenFile);
+        ASSERT_EQ(dialogs.Requests().size(), 2u);
+        EXPECT_EQ(dialogs.Requests()[0].FileName, chosen);
+        EXPECT_EQ(dialogs.Requests()[0].Folder, dirSave());
+    }
+    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing)));
+    EXPECT_EQ(kept.at(0).substr(0, 8), kSavedGameTag);
+}
+
+// The game saved at exit comes back whole: table, history, counters; the file is gone once read, and
+// the count of deals from the stock follows the log.
+TEST_F(SavedGamesTest, TheGameSavedAtExitIsResumed)
+{
+    playMove(gFilaPiles, 6, gFilaPiles, 0, kHistoryStockDeal);
+    playMove(gFilaPiles, 5, gFilaPiles, 1, 0);
+    playMove(gFilaPiles, 4, gFilaPiles, 2, kHistoryStockDeal);
+    fnSetIntValue(kIntMoves, 3);
+    fnSetIntValue(kIntStockDeals, 7);
+    gMainGame->GameValue2 = 5;
+    gMainGame->NumberDrawn = 1;
+    fnSaveGame(kSaveAtExit);
+    std::string path;
+    fnAutoSaveFileName(path);
+    ASSERT_TRUE(fnFileExists(path));
+    const std::string saved = gameState();
+
+    std::string reason;
+    ASSERT_TRUE(fnDealGameHeadless(0, "1111111", reason)) << reason;
+    fnSetFlag(kFlagGameInProgress, true);
+    fnSetIntValue(kIntMoves, 0);
+    ASSERT_NE(gameState(), saved);
+
+    mMessages.Clear();
+    EXPECT_TRUE(fnOpenGameFile(kOpenGivenFile, 0, path));
+    EXPECT_EQ(gameState(), saved);
+    EXPECT_FALSE(fnFileExists(path));
+    EXPECT_EQ(fnGetSetting(TSettingsStore::GameNumber), "0000007654321");
+    EXPECT_EQ(fnGetIntValue(kIntMoves), 3);
+    EXPECT_EQ(fnGetIntValue(kIntStockDeals), 2);
+    EXPECT_EQ(gMainGame->GameValue2, 5);
+    EXPECT_EQ(gMainGame->NumberDrawn, 1);
+    EXPECT_EQ(gMainGame->FirstMoveMark, 1);
+    EXPECT_TRUE(fnGetFlag(kFlagGameInProgress));
+    // "Ann" is not in the players' list: the game opens for the current player after the notice.
+    ASSERT_FALSE(mMessages.Texts().empty());
+    EXPECT_EQ(
+        mMessages.Texts().back().rfind("The game you are opening has been saved by Player: Ann who isn't", 0),
+        0u);
+}
+
+// A damaged file is refused before the running game is ended: the game goes on as it was. The game
+// saved at exit is deleted once read all the same, so it is not offered again.
+TEST_F(SavedGamesTest, ADamagedFileLeavesTheRunningGameAlone)
+{
+    playMove(gFilaPiles, 6, gFilaPiles, 0, 0);
+    const StringList good = fnSavedGameLines(fnCaptureSavedGame(5));
+    const std::string running = gameState();
+    const std::string path = dataFile("Stat_e01.dat");
+    const std::vector<std::pair<int, std::string>> damage {
+        {0, fnReplaceAt(good.at(0), 9, 4, "7999")}, // a game the program does not offer
+        {good.count() - 1, ""}, // a log without the group of its undo step
+    };
+    for (const auto& [line, text] : damage) {
+        StringList lines = good;
+        lines.set(line, text);
+        ASSERT_TRUE(lines.saveToFile(QString::fromStdString(path)));
+        mMessages.Clear();
+        EXPECT_FALSE(fnOpenGameFile(kOpenGivenFile, 0, path));
+        ASSERT_EQ(mMessages.Texts().size(), 1u);
+        EXPECT_EQ(mMessages.Texts()[0].rfind("Error in reading the file: " + path, 0), 0u);
+        EXPECT_EQ(gameState(), running);
+        EXPECT_TRUE(fnGetFlag(kFlagGameInProgress));
+        EXPECT_FALSE(fnFileExists(path));
+    }
+}
+
+TEST_F(SavedGamesTest, OpeningAFileThatIsNotThereChangesNothing)
+{
+    const std::string running = gameState();
+    const std::string missing = dataFile("gone.gam");
+    TScopedFileDialogAnswers dialogs({missing, ""});
+    EXPECT_FALSE(fnOpenGameFile(kOpenChosenFile, 0, ""));
+    EXPECT_EQ(mMessages.Texts(), (std::vector<std::string> {"File not found: " + missing}));
+    EXPECT_FALSE(fnOpenGameFile(kOpenChosenFile, 0, ""));
+    EXPECT_EQ(mMessages.Texts().size(), 1u);
+    EXPECT_EQ(dialogs.Requests().at(0).Title, "Open game");
+    EXPECT_EQ(gameState(), running);
+}
+
+// Restart takes the first position from the bottom of the undo stacks and starts again from there with
+// an empty history and fresh counters.
+TEST_F(SavedGamesTest, RestartGoesBackToTheDeal)
+{
+    const std::string dealt = gameState();
+    playMove(gFilaPiles, 6, gFilaPiles, 0, kHistoryStockDeal);
+    playMove(gFilaPiles, 5, gFilaPiles, 1, 0);
+    fnSetIntValue(kIntMoves, 2);
+    fnSetIntValue(kIntUndos, 1);
+    gMainGame->StockPass = 3;
+    mMessages.Clear();
+    EXPECT_TRUE(fnOpenGameFile(kOpenRestart, 0, ""));
+    ASSERT_FALSE(mMessages.Texts().empty());
+    EXPECT_EQ(mMessages.Texts()[0], "Restart this game?\rGame number: 0000007654321");
+    EXPECT_EQ(gameState(), dealt);
+    EXPECT_EQ(fnGetIntValue(kIntMoves), 0);
+    EXPECT_EQ(fnGetIntValue(kIntUndos), 0);
+    EXPECT_EQ(fnGetIntValue(kIntStockDeals), 0);
+    EXPECT_EQ(gMainGame->StockPass, 1);
+
+    playMove(gFilaPiles, 6, gFilaPiles, 0, 0);
+    const std::string moved = gameState();
+    TScopedMessageRecorder cancel(TMessageResult::Cancel);
+    EXPECT_FALSE(fnOpenGameFile(kOpenRestart, 0, ""));
+    EXPECT_EQ(gameState(), moved);
+}
