@@ -1,10 +1,74 @@
 #include "ui/game_chooser.h"
 
-// The chooser window is not written yet: it closes at once as if cancelled.
-TGameChooserResult fnShowGameChooser()
+#include "ui/chooser_form.h"
+#include "ui/form_base.h"
+
+void fnCreateGameChooser()
 {
-    return {};
+    if (!frmOpenGame)
+        frmOpenGame = std::make_unique<TfrmOpenGame>(fnMainForm());
 }
 
-// There is no main window yet to take the focus.
-void fnFocusMainWindow() { }
+void fnFreeGameChooser()
+{
+    frmOpenGame.reset();
+}
+
+TGameChooserResult fnShowGameChooser()
+{
+    fnCreateGameChooser();
+    frmOpenGame->GameChosen = false;
+    frmOpenGame->SavedGameOpened = false;
+    frmOpenGame->exec();
+    TGameChooserResult result;
+    result.Cancelled = !frmOpenGame->GameChosen;
+    result.GamePicked = frmOpenGame->GameChosen;
+    if (result.GamePicked) {
+        result.GameId = frmOpenGame->ChosenGameId;
+        result.GameName = frmOpenGame->ChosenGameName;
+    }
+    return result;
+}
+
+void fnFocusMainWindow()
+{
+    if (QWidget* main = fnMainForm()) {
+        main->activateWindow();
+        main->setFocus();
+    }
+}
+
+void fnChooserRefreshAllGameIcons()
+{
+    if (frmOpenGame)
+        frmOpenGame->RefreshAllGameIcons();
+}
+
+bool fnChooserRefreshGameIcon(int gameId)
+{
+    return frmOpenGame && frmOpenGame->RefreshGameIcon(gameId);
+}
+
+void fnChooserRefreshWonList()
+{
+    if (frmOpenGame)
+        frmOpenGame->RefreshWonList();
+}
+
+void fnChooserUpdateWonListForGame(int gameId, const std::string& gameName, int oldState, int newState)
+{
+    if (frmOpenGame)
+        frmOpenGame->UpdateWonListForGame(gameId, gameName, oldState, newState);
+}
+
+void fnChooserRestoreWindowSize()
+{
+    if (frmOpenGame)
+        frmOpenGame->RestoreWindowSize();
+}
+
+void fnChooserSaveWindowSize()
+{
+    if (frmOpenGame)
+        frmOpenGame->SaveWindowSize();
+}

@@ -9,6 +9,7 @@
 
 #include "art/art_sources.h"
 #include "art/card_art.h"
+#include "art/chooser_art.h"
 #include "art/table_art.h"
 
 #include <QDir>
@@ -81,6 +82,7 @@ int main(int argc, char* argv[])
         {"sounds", [&] { fnGenerateSounds(qel); }},
         {"splash and icon", [&] { fnGenerateSplashAndIcon(qel); }},
         {"command icons", [&] { fnGenerateCommandIcons(qel2); }},
+        {"chooser icons", [&] { fnGenerateChooserIcons(qel); }},
     };
     for (const auto& [what, generate] : generators) {
         QElapsedTimer timer;

@@ -1,0 +1,89 @@
+#include "ui/clock_timer.h"
+
+#include "engine/main_game.h"
+#include "engine/status_bar.h"
+
+#include <QTime>
+
+#include <cmath>
+#include <cstdio>
+
+TClockHooks gClockHooks;
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+template <typename F, typename... Args> void fnCall(const F& hook, Args... args)
+{
+    if (hook)
+        hook(args...);
+}
+
+} // namespace
+
+std::string fnElapsedClockText(TDateTime start, TDateTime now)
+{
+    const double elapsed = now >= start ? now - start : 1.0 - start + now;
+    // Whole seconds; the rounding keeps a value a hair below a second boundary on that boundary.
+    long long seconds = std::llround(std::floor(elapsed * kSecondsPerDay + 1e-6));
+    if (seconds < 0)
+        seconds = 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+TDateTime fnTimeOfDayNow()
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / (kSecondsPerDay * 1000.0);
+}
+
+void fnNoteWindowResize()
+{
+    if (!gMainGame)
+        return;
+    TMainGame& game = *gMainGame;
+    const bool playing = fnGetFlag(kFlagGameInProgress);
+    if (playing && game.RelayoutPending == 0)
+        game.SavedHighlightEnabled = game.HighlightEnabled;
+    else
+        game.SavedHighlightEnabled = 1;
+    if (playing)
+        game.HighlightEnabled = 0;
+    if (fnGetFlag(kFlagFirstActivationPending)) {
+        fnCall(gClockHooks.LayoutStatusBar);
+        return;
+    }
+    game.RelayoutPending = 1;
+    fnCall(gClockHooks.ResizeTableBuffers);
+}
+
+void fnClockTick(bool refreshHint)
+{
+    if (!gMainGame)
+        return;
+    TMainGame& game = *gMainGame;
+    if (fnGetFlag(kFlagClockRunning)) {
+        const TDateTime now = gClockHooks.Now ? gClockHooks.Now() : fnTimeOfDayNow();
+        fnShowTime(fnElapsedClockText(fnGetTime(kTimeClockStart), now));
+        if (!refreshHint)
+            return;
+        const bool moved = game.MouseX != game.TimerMouseX || game.MouseY != game.TimerMouseY;
+        if (moved && fnGetFlag(kFlagGameInProgress) && game.HeldCard == 0) {
+            fnUpdatePileHint(false, game.MouseX, game.MouseY);
+            game.TimerMouseX = game.MouseX;
+            game.TimerMouseY = game.MouseY;
+        }
+    }
+    if (game.RelayoutPending != 0) {
+        game.RelayoutPending = 0;
+        fnCall(gClockHooks.PlaceScoreTimePanel);
+        fnCall(gClockHooks.AutoSelectCardSize);
+        const bool repainted = gClockHooks.UpdateScrollBar ? gClockHooks.UpdateScrollBar() : false;
+        if (!repainted)
+            fnCall(gClockHooks.RepaintTable);
+        if (fnGetFlag(kFlagGameInProgress))
+            game.HighlightEnabled = game.SavedHighlightEnabled;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/program_state.h"
+
+#include <functional>
+#include <string>
+
+// The work of the main window's one-second timer: the game clock, the pile hint under a pointer that
+// moved, and the second half of the relayout that a window resize leaves pending (so that a series of
+// resizes within one tick costs one card-size computation). Also the first half of that relayout, run
+// by the window's resize handler. The window steps go through hooks so the logic runs without a window.
+
+// The elapsed game time from the clock start to now, both times of day (fractions of a day), as
+// "h:nn:ss". A now earlier than the start means midnight has passed since the start.
+std::string fnElapsedClockText(TDateTime start, TDateTime now);
+
+// The current time of day as a fraction of a day.
+TDateTime fnTimeOfDayNow();
+
+struct TClockHooks {
+    // The time of day now (default: the system clock).
+    std::function<TDateTime()> Now;
+    // First half of the relayout, at the resize: the table images sized for the window; during the
+    // start-up only the status bar is placed.
+    std::function<void()> ResizeTableBuffers;
+    std::function<void()> LayoutStatusBar;
+    // Second half, at the tick: the score and time panel placed, the card size chosen for the window,
+    // the table's scroll bar fitted (true when it repainted the table) and the table repainted.
+    std::function<void()> PlaceScoreTimePanel;
+    std::function<void()> AutoSelectCardSize;
+    std::function<bool()> UpdateScrollBar;
+    std::function<void()> RepaintTable;
+};
+extern TClockHooks gClockHooks;
+
+// The resize handler's bookkeeping (TfrmMain.FormResize): the highlight state remembered and switched
+// off during a game, then either the status bar placed (start-up) or the relayout marked pending and
+// the table images resized at once.
+void fnNoteWindowResize();
+
+// The tick (TfrmMain.UpdateClock): the clock shown while it runs, the pile hint refreshed when
+// `refreshHint` is set and the pointer moved, and a pending relayout completed.
+void fnClockTick(bool refreshHint);

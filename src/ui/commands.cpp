@@ -1,0 +1,477 @@
+#include "ui/commands.h"
+
+#include "engine/autoplay.h"
+#include "engine/catalogue.h"
+#include "engine/form_updates.h"
+#include "engine/game_end.h"
+#include "engine/game_setup.h"
+#include "engine/game_start.h"
+#include "engine/main_game.h"
+#include "engine/startup.h"
+#include "engine/tableau_fill.h"
+#include "foundation/files.h"
+#include "foundation/help_links.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "foundation/sounds.h"
+#include "foundation/text_routines.h"
+#include "interaction/bookmarks.h"
+#include "interaction/quit_game.h"
+#include "interaction/random_game.h"
+#include "interaction/saved_games.h"
+#include "interaction/shown_moves.h"
+#include "interaction/undo_redo.h"
+#include "ui/command_actions.h"
+#include "ui/menus.h"
+#include "ui/ribbon.h"
+#include "ui/ribbon_bars.h"
+#include "ui/ribbon_tabs.h"
+#include "ui/toolbars.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The hourglass while a command prepares its dialog or its deal.
+class THourglass {
+public:
+    THourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~THourglass() { QApplication::restoreOverrideCursor(); }
+    THourglass(const THourglass&) = delete;
+    THourglass& operator=(const THourglass&) = delete;
+};
+
+void showPlaceholder(const std::string& dialogName)
+{
+    fnShowInfoMessage(fnPlaceholderText(dialogName));
+}
+
+// The statistics commands do nothing but say so while statistics are switched off.
+bool statisticsDisabled()
+{
+    if (gMainGame == nullptr || gMainGame->Disable_Statistics != 1)
+        return false;
+    fnShowInfoMessage(kStatisticsDisabledText);
+    return true;
+}
+
+void openPage(const std::string& site, const std::string& page)
+{
+    fnOpenLink("HTTP", site + page);
+}
+
+void closeMainWindow()
+{
+    if (gMainCommandBars != nullptr)
+        gMainCommandBars->Window()->close();
+}
+
+bool autoplayDown()
+{
+    const QAction* action = fnCommandAction("mnuAutoPlay");
+    return action != nullptr ? action->isChecked() : gAutoplaySwitch.Down;
+}
+
+int storedGameId()
+{
+    int id = -1;
+    if (!fnTryStrToInt(fnTrimRight(fnGetSetting(TSettingsStore::GameId)), id))
+        id = -1;
+    return id;
+}
+
+void installEngineHooks()
+{
+    gStartUpHooks.SetRibbonMode = [] {
+        if (C_TRibbonBars* bars = fnRibbonBars())
+            bars->SetRibbonMode(bars->IsRibbonPreferred(), fnToolbarSize());
+    };
+    gStartUpHooks.RibbonVisible = [] {
+        return gMainCommandBars != nullptr && gMainCommandBars->Ribbon != nullptr
+            && !gMainCommandBars->Ribbon->isHidden();
+    };
+    gStartUpHooks.TurnAutoplayOn = [] {
+        if (QAction* action = fnCommandAction("mnuAutoPlay"))
+            action->setChecked(true);
+        mnuAutoPlayClick();
+    };
+    gGameStartHooks.RunAutoplayCommand = mnuAutoPlayClick;
+    gGameStartHooks.EnableNewAndRules = [](bool enable) {
+        for (const char* name : {"mnuNew", "mnuRules"})
+            if (QAction* action = fnCommandAction(name))
+                action->setEnabled(enable);
+    };
+    gGameStartHooks.NewButtonEnabled = [] {
+        const QAction* action = fnCommandAction("mnuNew");
+        return action == nullptr || action->isEnabled();
+    };
+    gGameStartHooks.CheckFloatingToolbar = [] {
+        if (C_TRibbonBars* bars = fnRibbonBars())
+            bars->CheckFloatingToolbar();
+    };
+    gGameSetupHooks.PlaceScoreTimePanel = [] {
+        if (C_TRibbonBars* bars = fnRibbonBars())
+            bars->PlaceScoreTimePanel();
+    };
+    // The engine changed the switch (a game's stored choice): the buttons follow, then the command runs.
+    fnSetAutoplayClickHandler([] {
+        if (QAction* action = fnCommandAction("mnuAutoPlay"))
+            action->setChecked(gAutoplaySwitch.Down);
+        mnuAutoPlayClick();
+    });
+}
+
+void removeEngineHooks()
+{
+    gStartUpHooks.SetRibbonMode = nullptr;
+    gStartUpHooks.RibbonVisible = nullptr;
+    gStartUpHooks.TurnAutoplayOn = nullptr;
+    gGameStartHooks.RunAutoplayCommand = nullptr;
+    gGameStartHooks.EnableNewAndRules = nullptr;
+    gGameStartHooks.NewButtonEnabled = nullptr;
+    gGameStartHooks.CheckFloatingToolbar = nullptr;
+    gGameSetupHooks.PlaceScoreTimePanel = nullptr;
+    fnSetAutoplayClickHandler(nullptr);
+}
+
+} // namespace
+
+TMainCommandBars* fnBuildMainCommands(QMainWindow& window)
+{
+    fnFreeMainCommands();
+    auto* bars = new TMainCommandBars(window);
+    gMainCommandBars = bars;
+
+    bars->TopArea = new QWidget(&window);
+    bars->TopArea->setObjectName(QStringLiteral("TopArea"));
+    auto* layout = new QVBoxLayout(bars->TopArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    fnBuildMenuBar(*bars);
+    layout->addWidget(bars->MenuBar);
+    fnBuildRibbon(*bars);
+    layout->addWidget(bars->Ribbon);
+    window.setMenuWidget(bars->TopArea);
+    fnBuildClassicToolbars(*bars);
+    fnBuildRandomGamePopup(*bars);
+    // Every bar starts hidden; the interface mode set at start-up shows the ones it wants.
+    bars->MenuBar->hide();
+
+    installEngineHooks();
+    bars->SyncCommandStates();
+    return bars;
+}
+
+void fnFreeMainCommands()
+{
+    if (gMainCommandBars == nullptr)
+        return;
+    removeEngineHooks();
+    QMainWindow* window = gMainCommandBars->Window();
+    TMainCommandBars* bars = gMainCommandBars;
+    gMainCommandBars = nullptr;
+    for (QToolBar* bar : bars->Bars)
+        delete bar;
+    for (const TCommandInfo& info : fnCommandTable())
+        delete bars->Action(info.Name);
+    delete bars->RandomGamePopup;
+    window->setMenuWidget(nullptr);
+    delete bars;
+}
+
+QAction* fnCommandAction(const std::string& name)
+{
+    return gMainCommandBars != nullptr ? gMainCommandBars->Action(name) : nullptr;
+}
+
+std::string fnPlaceholderText(const std::string& dialogName)
+{
+    return "The " + dialogName + " is not available in this version of the program yet.";
+}
+
+void mnuNewClick()
+{
+    if (!fnConfirmQuitGame(""))
+        return;
+    if (fnEndGame())
+        return;
+    {
+        THourglass hourglass;
+        fnPlaySoundNoStop("New", fnGetSetting(TSettingsStore::SoundsNewGame) == "Y");
+    }
+    fnStartGame(true, true, 2, false);
+}
+
+void mnuOpenClick()
+{
+    if (gMainGame != nullptr && gMainGame->Menu)
+        gMainGame->Menu->ChooseGame();
+}
+
+void mnuUndoClick()
+{
+    fnUndoRedo(true);
+}
+
+void mnuRedoClick()
+{
+    fnUndoRedo(false);
+}
+
+void dxTB_AutoplayClick()
+{
+    if (QAction* action = fnCommandAction("mnuAutoPlay"))
+        action->setChecked(!action->isChecked());
+    mnuAutoPlayClick();
+}
+
+void mnuAutoPlayClick()
+{
+    if (gMainGame == nullptr) {
+        gAutoplaySwitch.Down = autoplayDown();
+        return;
+    }
+    TMainGame& game = *gMainGame;
+    const std::uint8_t highlight = game.HighlightEnabled;
+    game.HighlightEnabled = 0;
+    if (game.TutorMode != 0)
+        fnStopDemo(true);
+    // The one shared action is every Autoplay button, so its check state is all the mirroring needed.
+    gAutoplaySwitch.Down = autoplayDown();
+    if (gAutoplaySwitch.Down && fnGetFlag(kFlagGameInProgress)) {
+        while (fnAutoplayRun())
+            fnFillEmptyTableaus();
+    }
+    fnSaveAutoplayGameSetting(storedGameId());
+    game.HighlightEnabled = highlight;
+}
+
+void mnuRulesClick()
+{
+    fnShowGameHelp(storedGameId(), fnTrimRight(fnGetSetting(TSettingsStore::GameName)));
+}
+
+void mnuExitClick()
+{
+    closeMainWindow();
+}
+
+void mnuSaveClick()
+{
+    fnSaveGame(1);
+}
+
+void mnuRestartGameClick()
+{
+    if (fnGetFlag(kFlagGameInProgress))
+        fnOpenGameFile(2, 0, "");
+}
+
+void mnuGameStatisticsClick()
+{
+    if (!statisticsDisabled())
+        showPlaceholder("Statistics dialog");
+}
+
+void mnuCustomizeClick()
+{
+    showPlaceholder("Options dialog");
+}
+
+void mnuAboutClick()
+{
+    showPlaceholder("About dialog");
+}
+
+void mnuNewsletterClick()
+{
+    showPlaceholder("Newsletter dialog");
+}
+
+void mnuSelectCardsClick()
+{
+    showPlaceholder("Card Set dialog");
+}
+
+void mnuSelectCardBackClick()
+{
+    showPlaceholder("Card Back dialog");
+}
+
+void mnuSelectBackgroundClick()
+{
+    showPlaceholder("Background dialog");
+}
+
+void mnuRandomAllClick()
+{
+    fnStartRandomGame(kRandomFromAllGames);
+}
+
+void mnuRandomFavoritesClick()
+{
+    fnStartRandomGame(kRandomFromFavorites);
+}
+
+void mnuRandom_FromGameTypeClick(int tag)
+{
+    fnStartRandomGame(-tag);
+}
+
+void mnuShowPilesInfoClick()
+{
+    showPlaceholder("Piles information view");
+}
+
+void mnuShowHiddenCardsClick()
+{
+    showPlaceholder("Hidden cards view");
+}
+
+void dxRibbonButtonOrvellaInfoClick()
+{
+    showPlaceholder("Upgrade dialog");
+}
+
+void mnuUpgrade_SolitairesClick()
+{
+    openPage(kPaidFamilySite, "features/solitaires.htm");
+}
+
+void mnuUpgrade_CardSetsClick()
+{
+    openPage(kPaidFamilySite, "features/card_sets.htm");
+}
+
+void mnuUpgrade_CardBacksClick()
+{
+    openPage(kPaidFamilySite, "features/card_backs.htm");
+}
+
+void mnuUpgrade_BackgroundsClick()
+{
+    openPage(kPaidFamilySite, "features/backgrounds.htm");
+}
+
+void dxRibbonButtonOrvellaDownloadClick()
+{
+    openPage(kPaidFamilySite, "download.htm");
+}
+
+void dxRibbonButtonWebsiteClick()
+{
+    openPage(kFreeSolitaireSite, "");
+}
+
+void mnuFullScreenClick() { }
+
+void dxRibbonButtonFullScreenClick() { }
+
+void mnuQuitGameClick()
+{
+    if (fnConfirmQuitGame(""))
+        fnQuitGame();
+}
+
+void mnuPopGameInformationClick()
+{
+    if (!statisticsDisabled())
+        showPlaceholder("Game Information dialog");
+}
+
+void mnuPlayersStatisticsClick()
+{
+    if (!statisticsDisabled())
+        showPlaceholder("Players' Statistics dialog");
+}
+
+void mnuLogStatisticsClick()
+{
+    if (!statisticsDisabled())
+        showPlaceholder("Log Statistics dialog");
+}
+
+void mnuUpgradeInfoClick()
+{
+    if (!statisticsDisabled())
+        showPlaceholder("High Scores dialog");
+}
+
+void mnuSnapshotPositionClick()
+{
+    fnInsertBookmark();
+}
+
+void mnuUndoToSnapshotClick()
+{
+    fnGoToBookmark();
+}
+
+void mnuHoldAndExitClick()
+{
+    closeMainWindow();
+}
+
+void mnuOpenSavedGameClick()
+{
+    if (gMainGame != nullptr && gMainGame->Menu)
+        gMainGame->Menu->OpenSavedGame();
+}
+
+void mnuUpdateClick()
+{
+    openPage(kFreeSolitaireSite, "download.htm");
+}
+
+void mnuProductNewsClick()
+{
+    openPage(kFreeSolitaireSite, "whatsnew.htm");
+}
+
+void mnuSeeChampionsClick()
+{
+    openPage(kPaidFamilySite, "overallscore/champion.htm");
+}
+
+void mnuOrvellaHomePageClick()
+{
+    openPage(kMakerHomePage, "");
+}
+
+void mnuDemoClick()
+{
+    fnRunDemo();
+}
+
+void mnuCardCounterClick()
+{
+    fnUpdateMainForm();
+}
+
+void mnuPauseClick() { }
+
+void mnuContentsClick()
+{
+    fnHtmlHelp(nullptr, fnHelpIndexAddress(), HH_DISPLAY_TOPIC, 0);
+}
+
+void Usinghelp1Click()
+{
+    // Help on help has no page in the program's help window.
+}
+
+void Customize1Click()
+{
+    mnuCustomizeClick();
+}
+
+void AppHelp(int context)
+{
+    fnHtmlHelp(QApplication::activeWindow(), fnHelpFilePath(), HH_HELP_CONTEXT, context);
+}

@@ -1,0 +1,560 @@
+#include "ui/main_window.h"
+
+#include "engine/auto_save.h"
+#include "engine/background.h"
+#include "engine/game_end.h"
+#include "engine/game_setup.h"
+#include "engine/game_start.h"
+#include "engine/main_game.h"
+#include "engine/redeal.h"
+#include "engine/scroll_bar.h"
+#include "engine/startup.h"
+#include "engine/status_bar.h"
+#include "engine/table.h"
+#include "engine/window_metrics.h"
+#include "foundation/app_config.h"
+#include "foundation/ini_file.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "foundation/sounds.h"
+#include "interaction/auto_clicks.h"
+#include "interaction/quit_game.h"
+#include "interaction/table_keys.h"
+#include "interaction/table_mouse.h"
+#include "platform/message_box.h"
+#include "rendering/cards.h"
+#include "rendering/surfaces.h"
+#include "ui/clock_timer.h"
+#include "ui/commands.h"
+#include "ui/fonts.h"
+#include "ui/game_chooser.h"
+#include "ui/input_filter.h"
+#include "ui/small_controls.h"
+#include "ui/status_bars.h"
+#include "ui/table_widget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+constexpr const char* kPreference = "Preference";
+constexpr int kWheelStep = 60;
+
+TTableShift fnShiftOf(Qt::KeyboardModifiers modifiers)
+{
+    TTableShift shift;
+    shift.Shift = modifiers.testFlag(Qt::ShiftModifier);
+    shift.Ctrl = modifiers.testFlag(Qt::ControlModifier);
+    shift.Alt = modifiers.testFlag(Qt::AltModifier);
+    return shift;
+}
+
+bool fnButtonOf(Qt::MouseButton qtButton, TTableButton& button)
+{
+    switch (qtButton) {
+    case Qt::LeftButton:
+        button = TTableButton::Left;
+        return true;
+    case Qt::RightButton:
+        button = TTableButton::Right;
+        return true;
+    case Qt::MiddleButton:
+        button = TTableButton::Middle;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void fnStatusChanged()
+{
+    if (frmMain && frmMain->StatusBar())
+        frmMain->StatusBar()->update();
+}
+
+QSize fnScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(kHeadlessClientWidth, kHeadlessClientHeight);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : C_TAdvancedFormMain(parent)
+{
+    frmMain = this;
+    fnSetMainForm(this);
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Kestrow Card Games"));
+    setFont(fnDesignFont());
+
+    mClient = new QWidget(this);
+    mClient->setObjectName(QStringLiteral("clientArea"));
+    setCentralWidget(mClient);
+    mTable = new TTableWidget(mClient);
+    mTable->setObjectName(QStringLiteral("imgSfondo"));
+    mTable->setMouseTracking(true);
+    mTable->setFocusPolicy(Qt::StrongFocus);
+
+    scrBarMain = new QScrollBar(Qt::Vertical, mClient);
+    scrBarMain->setObjectName(QStringLiteral("scrBarMain"));
+    scrBarMain->setSingleStep(30);
+    scrBarMain->setPageStep(20);
+    scrBarMain->hide();
+    connect(scrBarMain, &QScrollBar::valueChanged, this, [this](int value) {
+        if (mScrollQuiet || !gMainGame || !gMainGame->ScrollBar)
+            return;
+        gMainGame->ScrollBar->SetPosition(value);
+    });
+
+    coolBarStatusBar = new QFrame(mClient);
+    coolBarStatusBar->setObjectName(QStringLiteral("coolBarStatusBar"));
+    auto* statusLayout = new QHBoxLayout(coolBarStatusBar);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    sbStatusBar = new TStatusBarWidget(coolBarStatusBar);
+    statusLayout->addWidget(sbStatusBar);
+
+    pnlCribbage = new C_TPanel(mClient);
+    pnlCribbage->setObjectName(QStringLiteral("pnlCribbage"));
+    pnlCribbage->hide();
+    pnlCribbage2 = new C_TPanel(mClient);
+    pnlCribbage2->setObjectName(QStringLiteral("pnlCribbage2"));
+    pnlCribbage2->hide();
+
+    mClient->installEventFilter(this);
+    mTable->installEventFilter(this);
+
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { UpdateClock(true); });
+    Timer1.start();
+
+    InstallEngineHooks();
+    // The bars install hooks of their own (the ribbon's visibility among them) over the defaults above.
+    fnBuildMainCommands(*this);
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    Timer1.stop();
+    fnFreeMainCommands();
+    RemoveEngineHooks();
+    fnSetMainForm(nullptr);
+    frmMain = nullptr;
+}
+
+void TfrmMain::FormCreate()
+{
+    if (gMainGame)
+        gMainGame->RelayoutPending = 0;
+    fnShowTime("0:00:00");
+}
+
+void TfrmMain::InstallEngineHooks()
+{
+    fnInstallInputFilter();
+    fnSetInputRestoredHandler(&TfrmMain::CarryOutPendingClose);
+    fnSetStatusChangedHandler(&fnStatusChanged);
+    fnInstallTableMouseHooks();
+
+    gGameStartHooks.SetCaption
+        = [this](const std::string& caption) { setWindowTitle(QString::fromLatin1(caption.c_str())); };
+    gGameStartHooks.HideCribbagePanel = [this] { pnlCribbage->hide(); };
+    gGameStartHooks.ShowHourglass = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
+    gGameStartHooks.RestoreCursor = [] {
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    };
+    gGameStartHooks.BlockInput = &fnBlockInput;
+    gGameStartHooks.RestoreInput = &fnRestoreSavedOnMessage;
+    gGameStartHooks.RefreshChooserWonList = &fnChooserRefreshWonList;
+    gGameStartHooks.HideScrollBar = [this] { scrBarMain->hide(); };
+    gGameStartHooks.ScrollTableToTop = [] { fnSetTableScrollQuietly(0); };
+    gRedealHooks.BlockInput = &fnBlockInput;
+    gRedealHooks.RestoreInput = &fnRestoreSavedOnMessage;
+
+    gGameSetupHooks.ScreenWidth = [] { return fnScreenSize().width(); };
+    gGameSetupHooks.LayoutStatusBar = [this] { LayoutStatusBar(); };
+    gGameSetupHooks.PlaceScrollBar = [] {
+        if (gMainGame && gMainGame->ScrollBar)
+            gMainGame->ScrollBar->PlaceScrollBar();
+    };
+    gGameSetupHooks.ReloadCards = [] {
+        if (gMainGame && gMainGame->Cards)
+            gMainGame->Cards->Load.ReloadCards(false);
+    };
+    gGameSetupHooks.PaintBackground = [] {
+        if (gMainGame && gMainGame->Background)
+            gMainGame->Background->Paint(gBackBuffer);
+    };
+    gGameSetupHooks.InvalidateMainWindow = [this] { mTable->update(); };
+    gGameSetupHooks.RefreshMainForm = [this] { UpdateClock(false); };
+    gGameSetupHooks.ClientWidth = [this] { return mClient->width(); };
+    gGameSetupHooks.ClientHeight = [this] { return mClient->height(); };
+    gGameSetupHooks.MeasureWindow = [this] {
+        PublishMetrics();
+        TLayoutWindow window;
+        window.ClientWidth = mClient->width();
+        window.ClientHeight = mClient->height();
+        window.FormWidth = frameGeometry().width();
+        window.FormHeight = frameGeometry().height();
+        window.ScrollBarVisible = scrBarMain->isVisible();
+        window.ScrollBarWidth = scrBarMain->sizeHint().width();
+        window.ScrollPosition = fnTableScrollPosition();
+        window.StatusBarShown = coolBarStatusBar->isVisible();
+        window.StatusBarTop = coolBarStatusBar->y();
+        window.StatusBarHeight = coolBarStatusBar->isVisible() ? coolBarStatusBar->height() : 0;
+        window.TableAreaTop = fnTableAreaTop();
+        const QSize screen = fnScreenSize();
+        window.ScreenWidth = screen.width();
+        window.ScreenHeight = screen.height();
+        return window;
+    };
+
+    gStartUpHooks.RibbonVisible = [] { return false; };
+    gStartUpHooks.ScreenWidth = [] { return fnScreenSize().width(); };
+    gStartUpHooks.ScreenHeight = [] { return fnScreenSize().height(); };
+    gStartUpHooks.MoveWindow = [this](int left, int top) { move(left, top); };
+    gStartUpHooks.SetOuterSize = [this](int width, int height) { resize(width, height); };
+    gStartUpHooks.SetClientSize = [this](int width, int height) {
+        resize(width + (this->width() - mClient->width()), height + (this->height() - mClient->height()));
+    };
+    gStartUpHooks.SetMaximized = [this](bool maximized) {
+        if (maximized)
+            setWindowState(windowState() | Qt::WindowMaximized);
+    };
+
+    fnSetGameEndHooks({.OpenChooser = [this] { mnuOpenClick(); },
+        .CloseMainWindow = [this] { close(); },
+        .RefreshGameIcon = [](int id) { fnChooserRefreshGameIcon(id); },
+        .ShowMemoryGameEnd = {},
+        .PlayWinningAnimation = {},
+        .HideOperatorListBoxes = {}});
+
+    gQuitGameHooks.HideCribbagePanels = [this] {
+        pnlCribbage->hide();
+        pnlCribbage2->hide();
+    };
+    gQuitGameHooks.OpenChooser = [this] { mnuOpenClick(); };
+    gQuitGameHooks.LayoutStatusBar = [this] { LayoutStatusBar(); };
+    gQuitGameHooks.SetScrollBarQuietly = [this](int position) {
+        mScrollQuiet = true;
+        scrBarMain->setValue(position);
+        mScrollQuiet = false;
+    };
+
+    gClockHooks.ResizeTableBuffers = [this] {
+        const QSize screen = fnScreenSize();
+        fnSetTableBufferSize(
+            std::max(screen.width(), mClient->width()), std::max(screen.height(), mClient->height()));
+        fnResizeTableBuffers();
+    };
+    gClockHooks.LayoutStatusBar = [this] { LayoutStatusBar(); };
+    gClockHooks.UpdateScrollBar
+        = [] { return gMainGame && gMainGame->ScrollBar && gMainGame->ScrollBar->UpdateScrollBar(); };
+    gClockHooks.RepaintTable = [] {
+        if (fnGetFlag(kFlagGameInProgress))
+            fnRepaintTable(true);
+    };
+
+    if (gMainGame && gMainGame->ScrollBar)
+        gMainGame->ScrollBar->OnChanged = [this] { MirrorScrollBar(); };
+}
+
+void TfrmMain::RemoveEngineHooks()
+{
+    gGameStartHooks = {};
+    gRedealHooks = {};
+    gGameSetupHooks = {};
+    gStartUpHooks = {};
+    gQuitGameHooks = {};
+    gClockHooks = {};
+    gTableCompanionHooks = {};
+    gTableMouseHooks = {};
+    fnSetGameEndHooks({});
+    fnSetStatusChangedHandler(nullptr);
+    fnSetInputRestoredHandler(nullptr);
+    if (gMainGame && gMainGame->ScrollBar)
+        gMainGame->ScrollBar->OnChanged = {};
+}
+
+void TfrmMain::PublishMetrics()
+{
+    // The table widget starts at the top of the client area, below every bar of the window.
+    gWindowMetrics.RibbonVisible = false;
+    gWindowMetrics.RibbonHeight = 0;
+    gWindowMetrics.TopDockHeight = 0;
+    gWindowMetrics.FloatingBarVisible = false;
+    gWindowMetrics.FloatingBarDockedTop = false;
+    gWindowMetrics.PixelsPerInch = std::max(96, logicalDpiY());
+    gWindowMetrics.Width = frameGeometry().width();
+    if (gMainGame && gMainGame->StatusBar) {
+        C_TStatusBar::TMetrics metrics;
+        metrics.ClassicVisible = coolBarStatusBar->isVisible();
+        metrics.ClassicTop = coolBarStatusBar->y();
+        metrics.ClassicHeight = coolBarStatusBar->height();
+        metrics.ClientHeight = mClient->height();
+        gMainGame->StatusBar->SetMetrics(metrics);
+    }
+}
+
+void TfrmMain::MirrorScrollBar()
+{
+    if (!gMainGame || !gMainGame->ScrollBar)
+        return;
+    const C_TScrollBar& bar = *gMainGame->ScrollBar;
+    mScrollQuiet = true;
+    scrBarMain->setRange(0, std::max(0, bar.Maximum));
+    scrBarMain->setValue(bar.Position);
+    scrBarMain->setGeometry(bar.Left, bar.Top, bar.Width, bar.Height);
+    scrBarMain->setVisible(bar.Visible);
+    mScrollQuiet = false;
+}
+
+void TfrmMain::LayoutStatusBar()
+{
+    const int height = std::max(kStatusBarMinHeight, sbStatusBar->sizeHint().height());
+    coolBarStatusBar->setGeometry(0, mClient->height() - height, mClient->width(), height);
+    coolBarStatusBar->raise();
+    PublishMetrics();
+}
+
+void TfrmMain::FormResize()
+{
+    mTable->setGeometry(0, 0, mClient->width(), mClient->height());
+    fnNoteWindowResize();
+    LayoutStatusBar();
+}
+
+void TfrmMain::UpdateClock(bool refreshHint)
+{
+    fnClockTick(refreshHint);
+}
+
+void TfrmMain::mnuOpenClick()
+{
+    const TGameChooserResult result = fnShowGameChooser();
+    if (result.Cancelled || !result.GamePicked)
+        return;
+    fnSelectGame(result.GameId, result.GameName, fnGetSetting(TSettingsStore::PlayerName), 2, true);
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    C_TAdvancedFormMain::showEvent(event);
+    if (fnGetFlag(kFlagFirstActivationPending)) {
+        fnRepaintTable(true);
+        // The first activation needs the window on screen; it runs as soon as the event loop turns.
+        if (!mFirstActivationQueued) {
+            mFirstActivationQueued = true;
+            QTimer::singleShot(0, this, [this] { m_AppActivate(); });
+        }
+    }
+}
+
+void TfrmMain::m_AppActivate()
+{
+    if (!fnGetFlag(kFlagFirstActivationPending))
+        return;
+    fnSetFlag(kFlagFirstActivationPending, false);
+    fnUpdateCaption();
+    fnChooserRestoreWindowSize();
+    fnMediaNotifyHook();
+    if (!fnResumeAutoSavedGame())
+        mnuOpenClick();
+    mTable->setFocus();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mClient && event->type() == QEvent::Resize) {
+        FormResize();
+        return false;
+    }
+    if (watched == mTable) {
+        if (TableMouseEvent(event) || TableKeyEvent(event) || TableWheelEvent(event))
+            return true;
+    }
+    return C_TAdvancedFormMain::eventFilter(watched, event);
+}
+
+bool TfrmMain::TableMouseEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        TTableButton button;
+        if (!fnButtonOf(mouse->button(), button))
+            return true;
+        const QPoint at = mouse->position().toPoint();
+        // A double click arrives in place of the second press: the table sees the double click first
+        // and then the press, as it expects.
+        if (event->type() == QEvent::MouseButtonDblClick && button == TTableButton::Left)
+            fnTableDblClick();
+        if (gMainGame && gMainGame->TutorMode != 0 && gTableCompanionHooks.StopDemo)
+            gTableCompanionHooks.StopDemo(true);
+        fnTableMouseDown(button, fnShiftOf(mouse->modifiers()), at.x(), at.y());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        fnTableMouseMove(at.x(), at.y());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const bool dropped = fnTableMouseUp(at.x(), at.y(), kReleaseFromWindow);
+        if (gMainGame)
+            gMainGame->LastUpDropped = dropped ? 1 : 0;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TfrmMain::TableKeyEvent(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    bool taken = fnTableKeyDown(key->key(), fnShiftOf(key->modifiers()));
+    if (!key->text().isEmpty())
+        taken = fnTableKeyPress(key->key()) || taken;
+    return taken;
+}
+
+bool TfrmMain::TableWheelEvent(QEvent* event)
+{
+    if (event->type() != QEvent::Wheel)
+        return false;
+    if (!gMainGame || gMainGame->HeldCard != 0 || !scrBarMain->isVisible())
+        return false;
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const int delta = wheel->angleDelta().y();
+    if (delta == 0)
+        return false;
+    // Turning the wheel towards the user scrolls the table down.
+    scrBarMain->setValue(scrBarMain->value() + (delta < 0 ? kWheelStep : -kWheelStep));
+    return true;
+}
+
+void TfrmMain::CarryOutPendingClose()
+{
+    if (frmMain && frmMain->mClosePending) {
+        frmMain->mClosePending = false;
+        QTimer::singleShot(0, frmMain, [] {
+            if (frmMain)
+                frmMain->close();
+        });
+    }
+}
+
+void TfrmMain::SaveWindowState()
+{
+    C_TIni file = fnSettingsFile();
+    if (isMaximized()) {
+        file.WriteString(kPreference, "MainWindowState_Maximized", "Y");
+    } else {
+        file.WriteString(kPreference, "MainWindowState_Maximized", "N");
+        const QRect frame = frameGeometry();
+        file.WriteInteger(kPreference, "MainWindowState_Left", frame.left());
+        file.WriteInteger(kPreference, "MainWindowState_Top", frame.top());
+        file.WriteInteger(kPreference, "MainWindowState_Width", frame.width());
+        file.WriteInteger(kPreference, "MainWindowState_Height", frame.height());
+        file.WriteInteger(kPreference, "MainWindowState_ClientWidth", mClient->width());
+        file.WriteInteger(kPreference, "MainWindowState_ClientHeight", mClient->height());
+    }
+    file.WriteString(kPreference, "Full_Screen", "N");
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    if (!gMainGame)
+        return true;
+    TMainGame& game = *gMainGame;
+    std::string confirmQuit = "N";
+    std::string confirmSave = "N";
+    int saveType = 1;
+    {
+        C_TIni file = fnSettingsFile();
+        confirmQuit = file.ReadString(kPreference, "ConfirmQuit", "N");
+        confirmSave = file.ReadString(kPreference, "ConfirmSaveAndExit", "N");
+        saveType = file.ReadInteger(kPreference, "ConfirmSaveAndExitType", 1);
+    }
+    SaveWindowState();
+    if (fnGetFlag(kFlagEndDisplayShowing)) {
+        CancelOverlay();
+        fnRestoreSavedOnMessage();
+        game.Closing = 0;
+        return false;
+    }
+    const bool restart = gApplicationConfig && gApplicationConfig->RestartRequested;
+    bool goAhead = confirmQuit == "N" || restart;
+    if (!goAhead) {
+        TMessageRequest request;
+        request.Kind = TMessageKind::Confirmation;
+        request.Text = "Exit Kestrow Card Games 2010?";
+        request.Buttons = TMessageButtons::OkCancel;
+        goAhead = fnShowMessageBox(request) == TMessageResult::Ok;
+    }
+    if (!goAhead) {
+        game.Closing = 0;
+        return false;
+    }
+    if (fnGetFlag(kFlagGameInProgress) && confirmSave == "N" && saveType == 1)
+        fnAutoSaveGame();
+    game.Closing = 1;
+    if (gTableCompanionHooks.StopDemo)
+        gTableCompanionHooks.StopDemo(true);
+    game.HighlightEnabled = 0;
+    return true;
+}
+
+void TfrmMain::FormClose()
+{
+    fnEndGame();
+    fnChooserSaveWindowSize();
+    hide();
+    fnStopSounds();
+    if (gMainGame) {
+        C_TIni file = fnSettingsFile();
+        file.WriteInteger("Settings", "Random_Game_Type", gMainGame->Random_Game_Type);
+        gMainGame->SaveRecentGames();
+    }
+    mClient->removeEventFilter(this);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (mClosed) {
+        event->accept();
+        return;
+    }
+    // A close asked for while a sequence runs waits for its end (the sequence runs inside a handler
+    // that must not find the window gone).
+    if (fnInputFilterMode() == TInputFilterMode::BlockInput) {
+        mClosePending = true;
+        event->ignore();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    mClosed = true;
+    event->accept();
+}

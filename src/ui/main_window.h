@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ui/form_base.h"
+
+#include <QTimer>
+
+#include <functional>
+
+class QScrollBar;
+class QFrame;
+class TTableWidget;
+class TStatusBarWidget;
+
+// The main window. The card table is not a control of its own: the table widget covers the whole client
+// area and shows the window surface, the status bar and the table's scroll bar sit over it. The window
+// routes the table widget's mouse, wheel and key events to the table handlers, keeps the table laid out
+// when its size changes (the relayout completes at the next clock tick), runs the one-second clock and
+// installs the engine's window steps (the hook structs of the engine) while it exists.
+class TfrmMain : public C_TAdvancedFormMain {
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+    TfrmMain(const TfrmMain&) = delete;
+    TfrmMain& operator=(const TfrmMain&) = delete;
+
+    // The client area (window coordinates of the table) and its controls.
+    QWidget* ClientArea() const { return mClient; }
+    TTableWidget* Table() const { return mTable; }
+    QScrollBar* TableScrollBar() const { return scrBarMain; }
+    TStatusBarWidget* StatusBar() const { return sbStatusBar; }
+    QTimer* ClockTimer() { return &Timer1; }
+
+    // The first activation of the application: the caption, the chooser's size, and the game saved at
+    // the last exit resumed or the game chooser opened. Runs its work once; later calls do nothing.
+    void m_AppActivate();
+
+    // The tick's work: the clock, the pile hint (with `refreshHint`) and a pending relayout.
+    void UpdateClock(bool refreshHint);
+
+    // Puts the status bar at the bottom of the client area over its full width.
+    void LayoutStatusBar();
+
+    // The open command: shows the game chooser and starts the game picked there.
+    void mnuOpenClick();
+
+    // The close request refused while a sequence runs is carried out when it ends.
+    bool ClosePending() const { return mClosePending; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormResize();
+    void InstallEngineHooks();
+    void RemoveEngineHooks();
+    bool FormCloseQuery();
+    void FormClose();
+    void SaveWindowState();
+    void PublishMetrics();
+    void MirrorScrollBar();
+    void AutoSelectCardSize();
+    static void CarryOutPendingClose();
+
+    bool TableMouseEvent(QEvent* event);
+    bool TableKeyEvent(QEvent* event);
+    bool TableWheelEvent(QEvent* event);
+
+    QWidget* mClient = nullptr;
+    TTableWidget* mTable = nullptr;
+    QScrollBar* scrBarMain = nullptr;
+    QFrame* coolBarStatusBar = nullptr;
+    TStatusBarWidget* sbStatusBar = nullptr;
+    QWidget* pnlCribbage = nullptr;
+    QWidget* pnlCribbage2 = nullptr;
+    QTimer Timer1;
+    bool mClosePending = false;
+    bool mClosed = false;
+    bool mFirstActivationQueued = false;
+    bool mScrollQuiet = false;
+};
+
+// The main window of the run, nullptr while there is none.
+extern TfrmMain* frmMain;

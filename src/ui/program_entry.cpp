@@ -1,0 +1,104 @@
+#include "ui/program_entry.h"
+
+#include "engine/main_game.h"
+#include "engine/startup.h"
+#include "foundation/program_state.h"
+#include "foundation/sounds.h"
+#include "ui/form_base.h"
+#include "ui/game_chooser.h"
+#include "ui/input_filter.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSplashWidth = 443;
+constexpr int kSplashHeight = 240;
+
+} // namespace
+
+TfrmSplashForm::TfrmSplashForm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmSplashForm"));
+    setFixedSize(kSplashWidth, kSplashHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void TfrmSplashForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient felt(0, 0, 0, kSplashHeight);
+    felt.setColorAt(0, QColor(0, 110, 50));
+    felt.setColorAt(1, QColor(0, 60, 25));
+    painter.fillRect(rect(), felt);
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(34);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(32, 40, kSplashWidth - 64, 80), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("Kestrow Card Games"));
+    QFont version(QStringLiteral("Arial"));
+    version.setPixelSize(12);
+    version.setBold(true);
+    painter.setFont(version);
+    painter.drawText(QRect(32, 164, 100, 20), Qt::AlignLeft, QStringLiteral("Version 5.0"));
+    QFont small(QStringLiteral("Arial"));
+    small.setPixelSize(9);
+    painter.setFont(small);
+    painter.drawText(QRect(32, 194, kSplashWidth - 64, 14), Qt::AlignLeft,
+        QStringLiteral("Copyright (c) Halvorn. All rights reserved."));
+    painter.drawText(QRect(32, 212, kSplashWidth - 64, 14), Qt::AlignLeft,
+        QStringLiteral("This program is protected by law; see the About box for details."));
+}
+
+int fnRunProgram()
+{
+    fnInitFontSubstitution();
+    fnInstallMessageBoxes();
+    fnInstallInputFilter();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!fnInitGlobals()) {
+        QApplication::restoreOverrideCursor();
+        return 1;
+    }
+    QApplication::setApplicationName(QStringLiteral("Kestrow Card Games"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kestrow Card Games"));
+
+    auto splash = std::make_unique<TfrmSplashForm>();
+    splash->show();
+    splash->repaint();
+    fnLoadSoundsEnabled();
+    QApplication::processEvents();
+
+    int status = 0;
+    {
+        auto window = std::make_unique<TfrmMain>();
+        if (!fnStartUp()) {
+            QApplication::restoreOverrideCursor();
+            window.reset();
+            fnFreeGlobals();
+            return 1;
+        }
+        gSavedOnMessage = fnInputFilterMode();
+        fnRestoreMainWindowState();
+        fnCreateGameChooser();
+        splash->hide();
+        splash.reset();
+        QApplication::restoreOverrideCursor();
+        window->show();
+        status = QApplication::exec();
+        fnFreeGameChooser();
+    }
+    fnFreeGlobals();
+    return status;
+}

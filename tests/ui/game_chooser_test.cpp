@@ -1,0 +1,252 @@
+#include "chooser_fixture.h"
+
+#include "ui/chooser_lists.h"
+
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs `drive` on the modal chooser once `open` has shown it; a chooser still open afterwards is
+// cancelled so a failing step cannot hang the test.
+void driveChooser(const std::function<void()>& open, std::function<void(TfrmOpenGame&)> drive)
+{
+    fnCreateGameChooser();
+    QTimer::singleShot(0, [drive] {
+        drive(*frmOpenGame);
+        if (frmOpenGame->isVisible())
+            frmOpenGame->btnCancel->click();
+    });
+    open();
+}
+
+TGameChooserResult chooseWith(std::function<void(TfrmOpenGame&)> drive)
+{
+    TGameChooserResult result;
+    driveChooser([&result] { result = fnShowGameChooser(); }, std::move(drive));
+    return result;
+}
+
+void pick(TfrmOpenGame& form, int view, const QString& caption)
+{
+    QTreeWidget* tree = form.Tree(view);
+    const auto found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty()) << caption.toStdString();
+    tree->setCurrentItem(found.front());
+    form.btnOK->click();
+}
+
+} // namespace
+
+TEST_F(ChooserFixture, AGamePickedInTheAllGamesViewIsStoredAndReported)
+{
+    const TGameChooserResult result = chooseWith([](TfrmOpenGame& form) {
+        EXPECT_TRUE(form.Tree(TfrmOpenGame::ViewAllGames)->isVisible());
+        pick(form, TfrmOpenGame::ViewAllGames, QStringLiteral("FreeCell"));
+    });
+    EXPECT_TRUE(result.GamePicked);
+    EXPECT_FALSE(result.Cancelled);
+    EXPECT_EQ(result.GameId, 6);
+    EXPECT_EQ(result.GameName, "FreeCell");
+    // A top-level game of the all-games view: no parent, its row in name order, view 0.
+    const C_TIni file = settings();
+    EXPECT_EQ(file.ReadInteger("Preference", "Game", -5), 6);
+    EXPECT_EQ(file.ReadString("Preference", "Game_Name", ""), "FreeCell");
+    EXPECT_EQ(file.ReadInteger("Preference", "Game_TreeNum", 0), -1);
+    EXPECT_EQ(file.ReadInteger("Preference", "Game_TreePos", -5), 0);
+    EXPECT_EQ(file.ReadInteger("Preference", "Game_TreeType", -5), 0);
+    EXPECT_TRUE(mMessages.Messages().empty());
+}
+
+TEST_F(ChooserFixture, AGamePickedInATypeGroupReachesTheGameSwitch)
+{
+    settings().WriteInteger("Preference", "Game_TreeType", 1);
+    // The open-a-game command hands the chosen game to the game switch, which makes it the current game.
+    driveChooser([] { gMainGame->Menu->ChooseGame(); },
+        [](TfrmOpenGame& form) {
+            QTreeWidget* groups = form.Tree(TfrmOpenGame::ViewGroups);
+            EXPECT_TRUE(groups->isVisible());
+            QTreeWidgetItem* klondike = nodeNamed(groups, QStringLiteral("Klondike type"));
+            ASSERT_NE(klondike, nullptr);
+            // The group holds its placeholder until it is opened.
+            EXPECT_EQ(captions(klondike), QStringList {QStringLiteral("nil")});
+            klondike->setExpanded(true);
+            EXPECT_EQ(captions(klondike),
+                (QStringList {QStringLiteral("Klondike"), QStringLiteral("Klondike (Draw Three)")}));
+            pick(form, TfrmOpenGame::ViewGroups, QStringLiteral("Klondike (Draw Three)"));
+        });
+    EXPECT_EQ(fnGetSetting(TSettingsStore::GameId), "5");
+    EXPECT_EQ(fnGetSetting(TSettingsStore::GameName), "Klondike (Draw Three)");
+    EXPECT_EQ(settings().ReadInteger("Preference", "Game_TreeNum", 0), -202030);
+    EXPECT_EQ(settings().ReadInteger("Preference", "Game_TreeType", -5), 1);
+}
+
+TEST_F(ChooserFixture, TheGroupViewFirstShownOpensSpiderType)
+{
+    settings().WriteInteger("Preference", "Game_TreeType", 1);
+    settings().WriteInteger("Preference", "Game_TreeNum", 0);
+    chooseWith([](TfrmOpenGame& form) {
+        QTreeWidgetItem* spider
+            = nodeNamed(form.Tree(TfrmOpenGame::ViewGroups), QStringLiteral("Spider type"));
+        ASSERT_NE(spider, nullptr);
+        EXPECT_EQ(captions(spider), QStringList {QStringLiteral("Spider (One Suit)")});
+    });
+}
+
+TEST_F(ChooserFixture, OkWithoutAGameAsksForOneAndStaysOpen)
+{
+    struct Case {
+        int View;
+        const char* Caption; // nullptr: nothing selected
+    };
+    const Case cases[] = {
+        {TfrmOpenGame::ViewGroups, "Game Type"},
+        {TfrmOpenGame::ViewRecents, nullptr},
+        {TfrmOpenGame::ViewFavorites, "(Double click to add a game)"},
+    };
+    for (const Case& c : cases) {
+        mMessages.Clear();
+        bool stayedOpen = false;
+        const TGameChooserResult result = chooseWith([&](TfrmOpenGame& form) {
+            form.ShowView(c.View);
+            QTreeWidget* tree = form.Tree(c.View);
+            tree->setCurrentItem(c.Caption ? nodeNamed(tree, QString::fromLatin1(c.Caption)) : nullptr);
+            form.btnOK->click();
+            stayedOpen = form.isVisible();
+        });
+        EXPECT_TRUE(stayedOpen) << c.View;
+        EXPECT_FALSE(result.GamePicked) << c.View;
+        EXPECT_EQ(mMessages.Texts(), std::vector<std::string> {kOpenAGameText}) << c.View;
+    }
+}
+
+TEST_F(ChooserFixture, SectionAndFeatureGroupsListTheirCatalogueGames)
+{
+    fnCreateGameChooser();
+    TfrmOpenGame& form = *frmOpenGame;
+    QTreeWidget* groups = form.Tree(TfrmOpenGame::ViewGroups);
+    const std::pair<const char*, QStringList> cases[] = {
+        {"Games for Children", {QStringLiteral("Klondike"), QStringLiteral("Spider (One Suit)")}},
+        {"Hard", {QStringLiteral("Klondike (Draw Three)")}},
+        {"Easy", {QStringLiteral("Spider (One Suit)")}},
+        {"FreeCell type", {QStringLiteral("FreeCell")}},
+        {"Yukon type", {}},
+    };
+    for (const auto& [group, games] : cases) {
+        QTreeWidgetItem* node = nodeNamed(groups, QString::fromLatin1(group));
+        ASSERT_NE(node, nullptr) << group;
+        form.ExpandNode(nullptr, node, -1);
+        EXPECT_EQ(captions(node), games) << group;
+    }
+    form.FillSelectedGames();
+    QTreeWidget* selected = form.Tree(TfrmOpenGame::ViewSelected);
+    EXPECT_EQ(selected->topLevelItemCount(), 4);
+    EXPECT_EQ(selected->topLevelItem(0)->text(0), QStringLiteral("FreeCell"));
+}
+
+TEST_F(ChooserFixture, CustomizingHintsShowTheAdvice)
+{
+    fnCreateGameChooser();
+    TfrmOpenGame& form = *frmOpenGame;
+    QTreeWidgetItem* custom
+        = nodeNamed(form.Tree(TfrmOpenGame::ViewGroups), QStringLiteral("Customized games"));
+    ASSERT_NE(custom, nullptr);
+    form.ExpandNode(nullptr, custom, -1);
+    ASSERT_EQ(captions(custom), QStringList {QString::fromLatin1(kCustomizeHintText)});
+    form.trvGamesDblClick(custom->child(0));
+    form.trvGamesDblClick(custom);
+    EXPECT_EQ(mMessages.Texts(), (std::vector<std::string> {kCustomizeAdvice, kCustomizeAdvice}));
+}
+
+TEST_F(ChooserFixture, WonAndLostViewSortsGamesByResultAndMovesThem)
+{
+    fnSetPlayedStateSource([](int id) { return id == 6 ? 1 : (id == 13 ? 2 : 0); });
+    gMainGame->Open_Show_Won_Lost = 1;
+    fnCreateGameChooser();
+    TfrmOpenGame& form = *frmOpenGame;
+    // Before the view was built nothing moves.
+    form.UpdateWonListForGame(0, "Klondike", 0, 1);
+    EXPECT_EQ(form.Tree(TfrmOpenGame::ViewWon)->topLevelItemCount(), 0);
+
+    form.ShowView(TfrmOpenGame::ViewWon);
+    QTreeWidget* tree = form.Tree(TfrmOpenGame::ViewWon);
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(captions(tree->topLevelItem(0)), QStringList {QStringLiteral("FreeCell")});
+    EXPECT_EQ(captions(tree->topLevelItem(1)), QStringList {QStringLiteral("Spider (One Suit)")});
+    EXPECT_EQ(captions(tree->topLevelItem(2)),
+        (QStringList {QStringLiteral("Klondike"), QStringLiteral("Klondike (Draw Three)")}));
+
+    form.UpdateWonListForGame(5, "Klondike (Draw Three)", 0, 1);
+    EXPECT_EQ(captions(tree->topLevelItem(0)),
+        (QStringList {QStringLiteral("FreeCell"), QStringLiteral("Klondike (Draw Three)")}));
+    EXPECT_EQ(captions(tree->topLevelItem(2)), QStringList {QStringLiteral("Klondike")});
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Klondike (Draw Three)"));
+}
+
+TEST(ChooserLists, ImageListOrderAndIconChoice)
+{
+    const std::vector<std::string>& names = fnChooserImageNames();
+    ASSERT_EQ(static_cast<int>(names.size()), kChooserImageCount);
+    // Every type row's four icons name that type's pictures.
+    for (const TGameTypeRow& row : GameTypeTable) {
+        const std::string base
+            = row.TypeCode == 800 ? "TREE5_CUSTOMIZED_GAMES" : names[static_cast<std::size_t>(row.Normal)];
+        EXPECT_EQ(names[static_cast<std::size_t>(row.Won)], base + "_WIN") << row.TypeCode;
+        EXPECT_EQ(names[static_cast<std::size_t>(row.NotWon)], base + "_NOWIN") << row.TypeCode;
+        EXPECT_EQ(names[static_cast<std::size_t>(row.NotPlayed)], base + "_NOPLAYED") << row.TypeCode;
+    }
+    EXPECT_EQ(names[130], "OG_WON1");
+    EXPECT_EQ(names[135], "OG_NOT_PLAYED2");
+
+    const int klondike = fnGameTypeRow(5);
+    EXPECT_EQ(fnGameNodeIcon(klondike, false, 1), 15);
+    EXPECT_EQ(fnGameNodeIcon(klondike, true, 0), 91);
+    EXPECT_EQ(fnGameNodeIcon(klondike, true, 1), 45);
+    EXPECT_EQ(fnGameNodeIcon(klondike, true, 2), 66);
+    EXPECT_EQ(fnGameNodeIcon(klondike, true, 3), -1);
+    EXPECT_EQ(fnGameNodeIcon(-1, false, 0), -1);
+    EXPECT_EQ(fnGameTypeRow(99), -1);
+}
+
+TEST(ChooserLists, SortedGameListEntries)
+{
+    const StringList rows = {"005 000 01Klondike", "004 006 00freecell", "008 013  1Spider (One Suit)"};
+    const StringList sorted = fnBuildSortedGameList(rows);
+    ASSERT_EQ(sorted.count(), 3);
+    EXPECT_EQ(sorted.at(0).size(), 57u);
+    const TChooserGame first = fnDecodeSortedGameEntry(sorted.at(0));
+    EXPECT_EQ(first.Name, "freecell");
+    EXPECT_EQ(first.Id, 6);
+    EXPECT_EQ(first.TypeCode, 4);
+    EXPECT_FALSE(first.NewGame);
+    const TChooserGame last = fnDecodeSortedGameEntry(sorted.at(2));
+    EXPECT_EQ(last.Name, "Spider (One Suit)");
+    EXPECT_TRUE(last.NewGame);
+}
+
+TEST_F(ChooserFixture, TreeIconsComeFromTheResourceModule)
+{
+    const TModuleHandle module = fnLoadLibrary("QEL.RGF");
+    ASSERT_NE(module, 0);
+    fnSetSoundModule(module);
+    for (const std::string& name : fnChooserImageNames())
+        EXPECT_FALSE(fnLoadBitmapResource(module, name).isNull()) << name;
+
+    settings().WriteInteger("Preference", "Game_TreeType", 1);
+    fnSetSetting(TSettingsStore::GameId, "5");
+    settings().WriteInteger("Preference", "Game_TreeNum", -202030);
+    fnCreateGameChooser();
+    TfrmOpenGame& form = *frmOpenGame;
+    form.show();
+    QTreeWidget* groups = form.Tree(TfrmOpenGame::ViewGroups);
+    ASSERT_NE(groups->currentItem(), nullptr);
+    EXPECT_EQ(groups->currentItem()->text(0), QStringLiteral("Klondike (Draw Three)"));
+    EXPECT_FALSE(groups->currentItem()->icon(0).isNull());
+    nodeNamed(groups, QStringLiteral("Games by Features"))->setExpanded(true);
+    // A picture of the chooser for a person to look at.
+    EXPECT_TRUE(form.grab().save(QStringLiteral("chooser_screenshot.png")));
+    form.hide();
+    fnSetSoundModule(0);
+    fnFreeLibrary(module);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "art/art_output.h"
+
+// The game chooser's tree icons (resources/chooser/chooser_icons.json): the icons of every game type in
+// its four result colours, the group folders, the hint entries and the won/lost branches.
+void fnGenerateChooserIcons(ArtOutput& qel);
