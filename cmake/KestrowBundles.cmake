@@ -1,14 +1,16 @@
 # Resource bundles: Qt binary resource files that stand in for the program's resource modules.
 #
-# kestrow_resource_bundle(NAME <file name> SOURCE_DIR <folder> OUTPUT_DIR <folder> [TARGET <target>])
+# kestrow_resource_bundle(NAME <file name> SOURCE_DIR <folder> OUTPUT_DIR <folder> [TARGET <target>]
+#                         [EXTRA_QRC <qrc>...])
 # Lists every file below SOURCE_DIR (paths relative to it, so SOURCE_DIR/BITMAP/cb004h.bmp is the
 # resource BITMAP/cb004h.bmp) in a generated .qrc and compiles it with `rcc --binary` into
 # OUTPUT_DIR/NAME. Adding or removing a file in the folder is picked up by the next build. The
 # custom target that builds the bundle is TARGET, or kestrow_bundle_<NAME> with every character
 # other than letters, digits and "_" turned into "_"; its name is also left in
-# KESTROW_LAST_BUNDLE_TARGET for the caller.
+# KESTROW_LAST_BUNDLE_TARGET for the caller. EXTRA_QRC names resource lists that the build writes (files
+# generated into the build folder); their entries join the bundle, and a new list rebuilds it.
 function(kestrow_resource_bundle)
-  cmake_parse_arguments(ARG "" "NAME;SOURCE_DIR;OUTPUT_DIR;TARGET" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;SOURCE_DIR;OUTPUT_DIR;TARGET" "EXTRA_QRC" ${ARGN})
   if(NOT ARG_NAME OR NOT ARG_SOURCE_DIR OR NOT ARG_OUTPUT_DIR)
     message(FATAL_ERROR "kestrow_resource_bundle needs NAME, SOURCE_DIR and OUTPUT_DIR")
   endif()
@@ -55,8 +57,8 @@ function(kestrow_resource_bundle)
   add_custom_command(
     OUTPUT "${output}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${ARG_OUTPUT_DIR}"
-    COMMAND Qt6::rcc --binary --output "${output}" "${qrc}"
-    DEPENDS "${qrc}" ${files}
+    COMMAND Qt6::rcc --binary --output "${output}" "${qrc}" ${ARG_EXTRA_QRC}
+    DEPENDS "${qrc}" ${files} ${ARG_EXTRA_QRC}
     COMMENT "Building resource bundle ${ARG_NAME}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS "${output}")

@@ -36,8 +36,12 @@ function(kestrow_subsystem folder)
 endfunction()
 
 # kestrow_test_suite(<label> LIBS <targets>...)
-# One GoogleTest executable per subsystem from tests/<label>/*.cpp; every
-# test carries the CTest label of its folder so `ctest -L <label>` runs it.
+# One GoogleTest executable per subsystem from tests/<label>/*.cpp, run by CTest
+# as one test carrying the label of its folder (`ctest -L <label>`). A whole
+# suite runs in one process: starting a sanitized Qt program per test case
+# cost more than the cases themselves, and sharing the process also shows a
+# test that leaves state behind. One case runs with
+# `tests/<label>_tests --gtest_filter=Suite.Case`.
 function(kestrow_test_suite label)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
@@ -51,8 +55,6 @@ function(kestrow_test_suite label)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} kestrow_test_support GTest::gtest kestrow_warnings)
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
-    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  set_tests_properties(${target} PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -18,6 +18,7 @@
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
 #include "foundation/text_routines.h"
+#include "layouts/layouts.h"
 #include "platform/one_based.h"
 #include "rendering/pile_drawing.h"
 
@@ -349,6 +350,28 @@ void fnPrepareHeadlessPlay()
         gCardHeight = kHeadlessCardHeight;
     }
     gDragHeight = gCardHeight;
+}
+
+TLayoutWindow fnHeadlessWindow(int width, int height)
+{
+    TLayoutWindow window;
+    window.FormWidth = width;
+    window.FormHeight = height;
+    window.ClientWidth = width - 16;
+    window.ClientHeight = height - 39;
+    window.StatusBarShown = true;
+    window.StatusBarHeight = 23;
+    window.StatusBarTop = window.ClientHeight - 23;
+    window.TableAreaTop = 96;
+    window.ScreenWidth = width;
+    window.ScreenHeight = height;
+    return window;
+}
+
+void fnLayOutHeadlessTable()
+{
+    fnPrepareHeadlessPlay();
+    fnApplyLayoutResult(C_TLayouts().BuildLayout(fnGatherLayoutInput(fnHeadlessWindow(1024, 768))));
 }
 
 void fnSetPlayAutoplay(bool on)

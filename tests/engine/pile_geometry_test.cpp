@@ -5,6 +5,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/window_metrics.h"
+#include "foundation/settings_store.h"
 #include "rendering/pile_drawing.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,9 @@ protected:
         gFilaX.fill(0);
         gFilaY.fill(0);
         gFilaAngle.fill(0);
+        // The slight random tilt of tableau cards would move every left edge by a pixel or two.
+        savedTilt = fnGetSetting(TSettingsStore::PilesTT);
+        fnSetSetting(TSettingsStore::PilesTT, "N");
     }
 
     void TearDown() override
@@ -59,6 +63,7 @@ protected:
         gMainGame.reset();
         gCardWidth = savedWidth;
         gCardHeight = savedHeight;
+        fnSetSetting(TSettingsStore::PilesTT, savedTilt);
     }
 
     // Makes tableau pile `pile` (0-based) at (x, y) hold `codes`, bottom first; a negative code is laid
@@ -85,6 +90,7 @@ protected:
 
     int savedWidth = 0;
     int savedHeight = 0;
+    std::string savedTilt;
 };
 
 TEST_F(PileGeometryTest, DownwardPileCountsFaceDownAndFaceUpSteps)

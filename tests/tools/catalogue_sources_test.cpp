@@ -52,12 +52,19 @@ TEST(CatalogueSources, TheRealSourcesCompile)
     EXPECT_EQ(build.Games.front().Id, 0);
     EXPECT_EQ(build.Games.front().Name, "Klondike");
 
-    // Every card of a plainly dealt game lands on exactly one pile.
+    // Every card of a plainly dealt game lands on exactly one pile. A foundation's base card and the card
+    // the deal turns onto the first foundation count too; the special foundation arrangements and the
+    // base code that deals a run of cards are left to the replayed deals of the recorded wins.
     for (const auto& game : build.Games) {
         const auto& rows = game.Rows;
-        if (rows[36] != 0)
+        if (rows[36] != 0 || rows[1] > 2 || rows[107] == 97)
             continue;
         int dealt = rows[391] + rows[392] + rows[474];
+        dealt += rows[1] == 1 ? 1 : rows[1] == 2 ? rows[386] : 0;
+        for (int foundation = 0; foundation < rows[386]; ++foundation) {
+            const int code = rows[static_cast<std::size_t>(107 + foundation)];
+            dealt += code != 0 && code != 92 && code != 96 && code != 98 ? 1 : 0;
+        }
         for (int pile = 0; pile < rows[387]; ++pile)
             dealt += rows[static_cast<std::size_t>(394 + pile)];
         for (int reserve = 0; reserve < rows[388]; ++reserve)

@@ -28,6 +28,17 @@ TGameChooserResult chooseWith(std::function<void(TfrmOpenGame&)> drive)
     return result;
 }
 
+// True when the node lists every one of `games`, in that order, among its children (the catalogue grows,
+// so the tests name the games they rely on rather than every game of a group).
+bool listsInOrder(const QTreeWidgetItem* node, const QStringList& games)
+{
+    QStringList listed;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (games.contains(node->child(i)->text(0)))
+            listed << node->child(i)->text(0);
+    return listed == games;
+}
+
 void pick(TfrmOpenGame& form, int view, const QString& caption)
 {
     QTreeWidget* tree = form.Tree(view);
@@ -41,10 +52,16 @@ void pick(TfrmOpenGame& form, int view, const QString& caption)
 
 TEST_F(ChooserFixture, AGamePickedInTheAllGamesViewIsStoredAndReported)
 {
-    const TGameChooserResult result = chooseWith([](TfrmOpenGame& form) {
-        EXPECT_TRUE(form.Tree(TfrmOpenGame::ViewAllGames)->isVisible());
+    int row = -1;
+    const TGameChooserResult result = chooseWith([&row](TfrmOpenGame& form) {
+        QTreeWidget* all = form.Tree(TfrmOpenGame::ViewAllGames);
+        EXPECT_TRUE(all->isVisible());
+        const auto found = all->findItems(QStringLiteral("FreeCell"), Qt::MatchExactly);
+        if (!found.isEmpty())
+            row = all->indexOfTopLevelItem(found.front());
         pick(form, TfrmOpenGame::ViewAllGames, QStringLiteral("FreeCell"));
     });
+    ASSERT_GE(row, 0);
     EXPECT_TRUE(result.GamePicked);
     EXPECT_FALSE(result.Cancelled);
     EXPECT_EQ(result.GameId, 6);
@@ -54,7 +71,7 @@ TEST_F(ChooserFixture, AGamePickedInTheAllGamesViewIsStoredAndReported)
     EXPECT_EQ(file.ReadInteger("Preference", "Game", -5), 6);
     EXPECT_EQ(file.ReadString("Preference", "Game_Name", ""), "FreeCell");
     EXPECT_EQ(file.ReadInteger("Preference", "Game_TreeNum", 0), -1);
-    EXPECT_EQ(file.ReadInteger("Preference", "Game_TreePos", -5), 0);
+    EXPECT_EQ(file.ReadInteger("Preference", "Game_TreePos", -5), row);
     EXPECT_EQ(file.ReadInteger("Preference", "Game_TreeType", -5), 0);
     EXPECT_TRUE(mMessages.Messages().empty());
 }
@@ -72,8 +89,8 @@ TEST_F(ChooserFixture, AGamePickedInATypeGroupReachesTheGameSwitch)
             // The group holds its placeholder until it is opened.
             EXPECT_EQ(captions(klondike), QStringList {QStringLiteral("nil")});
             klondike->setExpanded(true);
-            EXPECT_EQ(captions(klondike),
-                (QStringList {QStringLiteral("Klondike"), QStringLiteral("Klondike (Draw Three)")}));
+            EXPECT_TRUE(listsInOrder(
+                klondike, {QStringLiteral("Klondike"), QStringLiteral("Klondike (Draw Three)")}));
             pick(form, TfrmOpenGame::ViewGroups, QStringLiteral("Klondike (Draw Three)"));
         });
     EXPECT_EQ(fnGetSetting(TSettingsStore::GameId), "5");
@@ -90,7 +107,7 @@ TEST_F(ChooserFixture, TheGroupViewFirstShownOpensSpiderType)
         QTreeWidgetItem* spider
             = nodeNamed(form.Tree(TfrmOpenGame::ViewGroups), QStringLiteral("Spider type"));
         ASSERT_NE(spider, nullptr);
-        EXPECT_EQ(captions(spider), QStringList {QStringLiteral("Spider (One Suit)")});
+        EXPECT_TRUE(listsInOrder(spider, {QStringLiteral("Spider (One Suit)")}));
     });
 }
 
@@ -131,18 +148,17 @@ TEST_F(ChooserFixture, SectionAndFeatureGroupsListTheirCatalogueGames)
         {"Hard", {QStringLiteral("Klondike (Draw Three)")}},
         {"Easy", {QStringLiteral("Spider (One Suit)")}},
         {"FreeCell type", {QStringLiteral("FreeCell")}},
-        {"Yukon type", {}},
+        {"Yukon type", {QStringLiteral("Yukon")}},
     };
     for (const auto& [group, games] : cases) {
         QTreeWidgetItem* node = nodeNamed(groups, QString::fromLatin1(group));
         ASSERT_NE(node, nullptr) << group;
         form.ExpandNode(nullptr, node, -1);
-        EXPECT_EQ(captions(node), games) << group;
+        EXPECT_TRUE(listsInOrder(node, games)) << group;
     }
     form.FillSelectedGames();
     QTreeWidget* selected = form.Tree(TfrmOpenGame::ViewSelected);
-    EXPECT_EQ(selected->topLevelItemCount(), 4);
-    EXPECT_EQ(selected->topLevelItem(0)->text(0), QStringLiteral("FreeCell"));
+    EXPECT_EQ(selected->findItems(QStringLiteral("FreeCell"), Qt::MatchExactly).size(), 1);
 }
 
 TEST_F(ChooserFixture, CustomizingHintsShowTheAdvice)
@@ -174,13 +190,14 @@ TEST_F(ChooserFixture, WonAndLostViewSortsGamesByResultAndMovesThem)
     ASSERT_EQ(tree->topLevelItemCount(), 3);
     EXPECT_EQ(captions(tree->topLevelItem(0)), QStringList {QStringLiteral("FreeCell")});
     EXPECT_EQ(captions(tree->topLevelItem(1)), QStringList {QStringLiteral("Spider (One Suit)")});
-    EXPECT_EQ(captions(tree->topLevelItem(2)),
-        (QStringList {QStringLiteral("Klondike"), QStringLiteral("Klondike (Draw Three)")}));
+    EXPECT_TRUE(listsInOrder(
+        tree->topLevelItem(2), {QStringLiteral("Klondike"), QStringLiteral("Klondike (Draw Three)")}));
 
     form.UpdateWonListForGame(5, "Klondike (Draw Three)", 0, 1);
     EXPECT_EQ(captions(tree->topLevelItem(0)),
         (QStringList {QStringLiteral("FreeCell"), QStringLiteral("Klondike (Draw Three)")}));
-    EXPECT_EQ(captions(tree->topLevelItem(2)), QStringList {QStringLiteral("Klondike")});
+    EXPECT_TRUE(listsInOrder(tree->topLevelItem(2), {QStringLiteral("Klondike")}));
+    EXPECT_FALSE(listsInOrder(tree->topLevelItem(2), {QStringLiteral("Klondike (Draw Three)")}));
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Klondike (Draw Three)"));
 }
 

@@ -74,8 +74,8 @@ inline constexpr std::array<TChooserGroupInfo, 3> kChooserGroups = {{
 }};
 
 // The keys of an entry that are not parameters; no parameter may take one of these names.
-inline constexpr std::array<std::string_view, 7> kEntryKeywords
-    = {"base", "id", "type", "wide_screen", "new_game", "groups", "hint"};
+inline constexpr std::array<std::string_view, 8> kEntryKeywords
+    = {"base", "id", "type", "wide_screen", "new_game", "groups", "hint", "rules"};
 
 // One parameter of the dictionary: a single row, or a block of rows with one row per pile of a group.
 struct TParameterInfo {
@@ -112,6 +112,9 @@ struct TCatalogueEntry {
 
     std::vector<TParameterSetting> Settings; // in the order written
     std::vector<std::pair<std::string, std::string>> Hints; // key after the game id, value
+    // The paragraphs of the game's rules page, one per "rules" line, in the order written. They belong to
+    // the entry alone: a variant plays differently from its base and says so in its own words.
+    std::vector<std::string> Rules;
 };
 
 // A game as it goes into the catalogue files.
@@ -125,6 +128,7 @@ struct TCatalogueGame {
     std::vector<int> ChooserGroups;
     TCatalogueRowValues Rows {};
     std::vector<std::pair<std::string, std::string>> Hints;
+    std::vector<std::string> Rules;
 };
 
 // "kind "name"" of an entry, the way every message names it.

@@ -146,6 +146,7 @@ std::vector<TCatalogueGame> fnResolveCatalogue(
         game.Origin = entry.Origin;
         game.IsNew = entry.IsNew;
         game.ChooserGroups = entry.ChooserGroups;
+        game.Rules = entry.Rules;
         // Type and screen width come from the nearest entry of the chain that gives them.
         for (const TCatalogueEntry* link : chain) {
             if (link->TypeCode)

@@ -137,7 +137,8 @@ void TSourceReader::readSetting(std::string_view key, std::string_view value)
         failInEntry("the key \"" + std::string(key) + "\" is not a key of an entry");
         return;
     }
-    if (!mKeysSeen.insert(upperAscii(word + " " + tail)).second) {
+    // "rules" is the one key an entry gives again and again: each line is a paragraph of the rules page.
+    if (word != "rules" && !mKeysSeen.insert(upperAscii(word + " " + tail)).second) {
         failInEntry("\"" + std::string(key) + "\" is given twice");
         return;
     }
@@ -145,7 +146,7 @@ void TSourceReader::readSetting(std::string_view key, std::string_view value)
         failInEntry("\"" + std::string(key) + "\" has no value");
         return;
     }
-    const bool gameOnly = word == "id" || word == "new_game" || word == "groups";
+    const bool gameOnly = word == "id" || word == "new_game" || word == "groups" || word == "rules";
     if (gameOnly && entry().IsTemplate) {
         failInEntry("a template has no \"" + word + "\"; it belongs to a game alone");
         return;
@@ -164,6 +165,11 @@ void TSourceReader::readSetting(std::string_view key, std::string_view value)
         readGroups(value);
     } else if (word == "hint") {
         readHint(tail, value);
+    } else if (word == "rules") {
+        if (fnIsReadableLatin1(value))
+            entry().Rules.emplace_back(value);
+        else
+            failInEntry("the rules text holds a character that the help page cannot hold");
     } else {
         readParameter(word, value);
     }

@@ -1,12 +1,16 @@
 // kestrow-catalogue: compiles the readable game sources into the program's catalogue files.
 //
-//   kestrow-catalogue --dictionary <parameter table> --output <folder> <source>...
+//   kestrow-catalogue --dictionary <parameter table> --output <folder> [--pages <folder>] <source>...
+//
+// With --pages the rules pages of the games, their index and the resource list of the help file are
+// written below that folder too.
 //
 // Exit status 0 when the files were written; 1 when an entry has a fault (every fault is reported on
 // the error stream, and no file is written); 2 for a wrong command line or a file that cannot be read
 // or written.
 
 #include "catalogue_compiler/catalogue_compiler.h"
+#include "catalogue_compiler/rules_pages_writer.h"
 #include "catalogue_compiler/source_text.h"
 
 #include <iostream>
@@ -21,7 +25,9 @@ constexpr int kExitUsage = 2;
 
 int usage()
 {
-    std::cerr << "usage: kestrow-catalogue --dictionary <parameter table> --output <folder> <source>...\n";
+    std::cerr
+        << "usage: kestrow-catalogue --dictionary <parameter table> --output <folder> [--pages <folder>]"
+           " <source>...\n";
     return kExitUsage;
 }
 
@@ -31,11 +37,14 @@ int main(int argc, char** argv)
 {
     std::string dictionaryPath;
     std::string outputFolder;
+    std::string pagesFolder;
     std::vector<std::string> sourcePaths;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if ((argument == "--dictionary" || argument == "--output") && i + 1 < argc)
             (argument == "--dictionary" ? dictionaryPath : outputFolder) = argv[++i];
+        else if (argument == "--pages" && i + 1 < argc)
+            pagesFolder = argv[++i];
         else if (argument.starts_with("--"))
             return usage();
         else
@@ -66,7 +75,8 @@ int main(int argc, char** argv)
                   << " fault(s); no catalogue file was written\n";
         return kExitFaults;
     }
-    if (!fnWriteCatalogueFiles(build, outputFolder, error)) {
+    if (!fnWriteCatalogueFiles(build, outputFolder, error)
+        || (!pagesFolder.empty() && !fnWriteRulesPages(fnBuildRulesPages(build.Games), pagesFolder, error))) {
         std::cerr << "kestrow-catalogue: " << error << "\n";
         return kExitUsage;
     }

@@ -196,6 +196,7 @@ private:
             return failed(reason);
         if (mMessagesShown > 0)
             return failed("game " + std::to_string(id) + " cannot be dealt");
+        fnLayOutHeadlessTable();
         fnSetFlag(kFlagGameInProgress, true);
         fnSetFlag(kFlagGameWon, false);
         fnSetPlayAutoplay(options.Autoplay);

@@ -1,0 +1,230 @@
+#include "engine/cards_table.h"
+#include "engine/catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/headless_game.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/play_moves.h"
+#include "engine/tableau_fill.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/card_sizes.h"
+#include "foundation/files.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "interaction/undo_redo.h"
+#include "layouts/card_metrics.h"
+#include "layouts/layout_input.h"
+#include "layouts/layouts.h"
+#include "platform/message_box.h"
+#include "rules/won_test.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The recorded winning lines of the catalogue's games (data/catalogue/wins/*.txt: the game id and the
+// 13-digit game number on the first line, then one move a line in the headless driver's syntax). Each is
+// replayed through the engine from its deal: the deal holds the whole deck, the layout places every pile
+// the game uses, every move is accepted, one undo after it gives back the table before it, and the game
+// ends won.
+
+namespace {
+
+const std::filesystem::path kWinsFolder = std::filesystem::path(KESTROW_CATALOGUE_SOURCE_DIR) / "wins";
+
+std::vector<std::string> winFiles()
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(kWinsFolder, error)) {
+        if (entry.path().extension() == ".txt")
+            files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct TWinningLine {
+    int GameId = -1;
+    std::string Number;
+    std::vector<TPlayMove> Moves;
+};
+
+// Reads a recorded line; a fault is reported as a test failure naming the line of the file.
+bool readWinningLine(const std::string& file, TWinningLine& line)
+{
+    std::ifstream in(kWinsFolder / file);
+    std::string text;
+    if (!in || !std::getline(in, text)) {
+        ADD_FAILURE() << file << ": cannot be read";
+        return false;
+    }
+    std::istringstream head(text);
+    if (!(head >> line.GameId >> line.Number) || !fnIsGameNumberText(line.Number)
+        || line.Number.size() != static_cast<std::size_t>(kGameNumberDigits)) {
+        ADD_FAILURE() << file << ": the first line is not a game id and a 13-digit game number: " << text;
+        return false;
+    }
+    for (int number = 2; std::getline(in, text); ++number) {
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        if (text.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        TPlayMove move;
+        std::string error;
+        if (!fnParsePlayMove(text, move, error)) {
+            ADD_FAILURE() << file << " line " << number << ": " << error;
+            return false;
+        }
+        line.Moves.push_back(move);
+    }
+    return true;
+}
+
+int cardsOnTable()
+{
+    StringList lines;
+    fnSnapshotTable(lines);
+    int cards = 0;
+    for (int i = 0; i < lines.count(); ++i) {
+        const std::string& line = lines.at(i);
+        for (std::size_t at = 0; at + 4 <= line.size(); at += 4)
+            cards += line.compare(at, 3, "000") != 0 ? 1 : 0;
+    }
+    return cards;
+}
+
+// Every pile the game uses gets a place, for every card size in a small, a middle and a large window.
+void expectEveryPilePlaced(const std::string& what)
+{
+    const std::pair<int, int> windows[] = {{800, 600}, {1024, 768}, {1920, 1080}};
+    for (const auto& [width, height] : windows) {
+        const TLayoutInput game = fnGatherLayoutInput(fnHeadlessWindow(width, height));
+        for (const TCardSize& size : kCardSizes) {
+            TLayoutInput in = game;
+            ASSERT_TRUE(fnApplyCardSizeToLayoutInput(in, size.Letter));
+            const TLayoutResult result = C_TLayouts().BuildLayout(in);
+            const std::string where = what + " card " + size.Letter + " window " + std::to_string(width);
+            ASSERT_NE(result.Outcome, TLayoutOutcome::SpecialNotBuilt) << where;
+            for (const TPileGroup group :
+                {TPileGroup::Stock, TPileGroup::Foundation, TPileGroup::Tableau, TPileGroup::Reserve}) {
+                for (int i = 0; i < TPilePositions::Capacity(group); ++i) {
+                    if (!fnIsPileInUse(in, group, i))
+                        continue;
+                    EXPECT_TRUE(TPilePositions::IsPlaced(result.Positions.X(group, i))
+                        && TPilePositions::IsPlaced(result.Positions.Y(group, i)))
+                        << where << " group " << static_cast<int>(group) << " pile " << i;
+                }
+            }
+        }
+    }
+}
+
+class CatalogueWins : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        const QString folder = QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
+        ASSERT_TRUE(QFileInfo::exists(folder + "/GAMES.DAT")) << "build the target kestrow_catalogue";
+        // What the game end writes (the statistics of the won games) goes to a folder of the test's own.
+        ASSERT_TRUE(dataFolder.isValid());
+        gDataFolder = dataFolder.path().toStdString() + "/";
+        fnSetProgramFolder(folder.toStdString() + "/");
+        fnInitSettings(true);
+        fnFillCardsTable(gCardsTable);
+        gGameRules.Clear();
+        gMainGame = std::make_unique<TMainGame>();
+        ASSERT_TRUE(fnBuildCatalogueRows());
+        fnSetPlayAutoplay(false);
+        // No one watches the cards turn over: the replay makes no pauses.
+        gAutomaticPauses = false;
+    }
+
+    void TearDown() override
+    {
+        gMainGame.reset();
+        fnClearPileLists();
+        fnClearUndoRedo();
+        gGameRules.Clear();
+        fnSetProgramFolder("");
+        gDataFolder.clear();
+        gAutomaticPauses = true;
+    }
+
+    QTemporaryDir dataFolder;
+    TScopedMessageRecorder messages;
+};
+
+TEST_P(CatalogueWins, LineReplaysToAWin)
+{
+    TWinningLine line;
+    ASSERT_TRUE(readWinningLine(GetParam(), line));
+    ASSERT_FALSE(line.Moves.empty()) << GetParam();
+    std::string reason;
+    ASSERT_TRUE(fnDealGameHeadless(line.GameId, line.Number, reason)) << reason;
+    const std::string what = GetParam() + " (game " + std::to_string(line.GameId) + ")";
+
+    const int deck = gGameRules[390];
+    std::string problem;
+    EXPECT_TRUE(fnCheckDeckInvariant(deck, 0, &problem)) << what << ": " << problem;
+    EXPECT_EQ(cardsOnTable(), deck) << what;
+    expectEveryPilePlaced(what);
+    // The moves consult the pile positions (a completed run goes to a foundation only while the foundation
+    // has a place): they are those of a real window, not the unplaced ones of a table never laid out.
+    fnLayOutHeadlessTable();
+
+    fnSetFlag(kFlagGameInProgress, true);
+    fnSetFlag(kFlagGameWon, false);
+    for (std::size_t i = 0; i < line.Moves.size(); ++i) {
+        const TPlayMove& move = line.Moves[i];
+        const std::string step = what + " move " + std::to_string(i + 1) + " " + fnPlayMoveText(move);
+        ASSERT_FALSE(fnGetFlag(kFlagGameWon)) << step << ": the game was won before the line ended";
+        StringList before;
+        fnSnapshotTable(before);
+        ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused\n" << fnDumpTable();
+        StringList after;
+        fnSnapshotTable(after);
+        ASSERT_EQ(cardsOnTable(), deck) << step;
+        if (i + 1 == line.Moves.size())
+            break;
+        // One undo gives back the table before the move; the move made again gives the same table.
+        fnUndoRedo(true);
+        StringList undone;
+        fnSnapshotTable(undone);
+        ASSERT_EQ(undone.lines(), before.lines()) << step << ": undo does not restore the table";
+        ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused after its undo";
+        StringList again;
+        fnSnapshotTable(again);
+        ASSERT_EQ(again.lines(), after.lines()) << step << ": the move made again differs";
+    }
+    EXPECT_TRUE(fnGetFlag(kFlagGameWon) || fnIsGameWon()) << what << " is not won\n" << fnDumpTable();
+    EXPECT_TRUE(fnIsGameWon()) << what;
+}
+
+std::string testName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name;
+    for (const char c : std::filesystem::path(info.param).stem().string())
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, CatalogueWins, ::testing::ValuesIn(winFiles()), testName);
+
+// The folder is found and holds lines: an empty list would pass the replay test without replaying one.
+TEST(CatalogueWinsFolder, HoldsLines)
+{
+    EXPECT_FALSE(winFiles().empty()) << kWinsFolder;
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// kestrow-solve: deals a game of the catalogue without a window and searches for a winning line. It prints
+// the game id and the 13-digit game number on the first line, then the moves in the headless driver's
+// syntax, one per line: the form of a recorded winning line. With --tries it goes on to the following
+// game numbers until one is won. The exit status is 0 when a line was found (and replayed to a win), 1
+// when none was found or the game cannot be dealt, and 2 for a command line that cannot be read.
+
+#include "solve_search.h"
+
+#include "engine/cards_table.h"
+#include "engine/catalogue.h"
+#include "engine/headless_game.h"
+#include "engine/main_game.h"
+#include "foundation/files.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
+#include "platform/message_box.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kUsage = "usage: kestrow-solve [--dir PROGRAM_FOLDER] --game ID [--number N] [--tries K]\n"
+                           "                     [--budget POSITIONS] [--seconds S]\n"
+                           "Searches game numbers N, N + 1 ... (K of them, 1 by default) for a winning line\n"
+                           "and prints the first one found: the game id and number, then one move a line.\n";
+
+struct TSolveOptions {
+    std::string ProgramFolder;
+    int GameId = -1;
+    long long Number = 1;
+    int Tries = 1;
+    TSolveBudget Budget;
+};
+
+bool readNumber(const std::string& text, long long low, long long high, long long& value)
+{
+    if (text.empty() || text.size() > 13 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = std::stoll(text);
+    return value >= low && value <= high;
+}
+
+bool parseOptions(const std::vector<std::string>& arguments, TSolveOptions& options, std::string& error)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (i + 1 >= arguments.size()) {
+            error = "\"" + option + "\" needs a value";
+            return false;
+        }
+        const std::string& text = arguments[++i];
+        long long value = 0;
+        bool good = true;
+        if (option == "--dir")
+            options.ProgramFolder = text;
+        else if (option == "--game" && (good = readNumber(text, 0, 9999, value)))
+            options.GameId = static_cast<int>(value);
+        else if (option == "--number" && (good = readNumber(text, 0, 9999999999999LL, value)))
+            options.Number = value;
+        else if (option == "--tries" && (good = readNumber(text, 1, 100000, value)))
+            options.Tries = static_cast<int>(value);
+        else if (option == "--budget" && (good = readNumber(text, 1, 100000000, value)))
+            options.Budget.MaxExpanded = static_cast<long>(value);
+        else if (option == "--seconds" && (good = readNumber(text, 1, 86400, value)))
+            options.Budget.MaxSeconds = static_cast<double>(value);
+        else if (good) {
+            error = "unknown option \"" + option + "\"";
+            return false;
+        }
+        if (!good) {
+            error = "\"" + text + "\" is no value for " + option;
+            return false;
+        }
+    }
+    if (options.GameId < 0) {
+        error = "--game is needed";
+        return false;
+    }
+    return true;
+}
+
+std::string numberText(long long number)
+{
+    return fnZeroPad(number, 13);
+}
+
+int solve(const TSolveOptions& options)
+{
+    QTemporaryDir dataFolder;
+    if (!dataFolder.isValid()) {
+        std::fputs("kestrow-solve: no temporary folder can be made for the data folder\n", stderr);
+        return kExitFailure;
+    }
+    // Statistics and saved state of the deals tried go to a folder of their own, never the player's.
+    gDataFolder = dataFolder.path().toStdString() + "/";
+    if (!options.ProgramFolder.empty())
+        fnSetProgramFolder(options.ProgramFolder);
+    fnInitSettings(true);
+    fnFillCardsTable(gCardsTable);
+    gMainGame = std::make_unique<TMainGame>();
+    if (!fnBuildCatalogueRows()) {
+        std::fputs("kestrow-solve: the game catalogue cannot be read\n", stderr);
+        return kExitFailure;
+    }
+    for (int attempt = 0; attempt < options.Tries; ++attempt) {
+        const std::string number = numberText(options.Number + attempt);
+        std::string reason;
+        if (!fnDealGameHeadless(options.GameId, number, reason)) {
+            std::fprintf(stderr, "kestrow-solve: %s\n", reason.c_str());
+            return kExitFailure;
+        }
+        fnLayOutHeadlessTable();
+        const TSolveResult result = fnSolveCurrentDeal(options.Budget);
+        std::fprintf(stderr, "game %d number %s: %s after %ld positions expanded (%ld seen)\n",
+            options.GameId, number.c_str(), result.Won ? "won" : result.StopReason.c_str(), result.Expanded,
+            result.Positions);
+        if (!result.Won)
+            continue;
+        if (!fnReplayWinningLine(options.GameId, number, result.Line, reason)) {
+            std::fprintf(stderr, "kestrow-solve: the line found does not replay: %s\n", reason.c_str());
+            continue;
+        }
+        std::printf("%d %s\n", options.GameId, number.c_str());
+        for (const TPlayMove& move : result.Line)
+            std::printf("%s\n", fnPlayMoveText(move).c_str());
+        return 0;
+    }
+    return kExitFailure;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const QCoreApplication application(argc, argv);
+    // The drag image of every move tried is painted on no device here; its thousands of warnings would
+    // bury the search's own lines.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtWarningMsg && type != QtInfoMsg)
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    TSolveOptions options;
+    std::string error;
+    if (!parseOptions(arguments, options, error)) {
+        std::fprintf(stderr, "kestrow-solve: %s\n", error.c_str());
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    setMessagePresenter(
+        [](const TMessageRequest& request) { return fnDismissedMessageResult(request.Buttons); });
+    setProgramEndHandler([](int) {});
+    const int status = solve(options);
+    gMainGame.reset();
+    gDataFolder.clear();
+    setProgramEndHandler(nullptr);
+    setMessagePresenter(nullptr);
+    return status;
+}
