@@ -7,6 +7,7 @@
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
 #include "engine/startup.h"
+#include "foundation/bitmap_filters.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
