@@ -18,6 +18,7 @@
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
 #include "foundation/text_routines.h"
+#include "layouts/layout_input.h"
 #include "layouts/layouts.h"
 #include "platform/one_based.h"
 #include "rendering/pile_drawing.h"
@@ -350,22 +351,6 @@ void fnPrepareHeadlessPlay()
         gCardHeight = kHeadlessCardHeight;
     }
     gDragHeight = gCardHeight;
-}
-
-TLayoutWindow fnHeadlessWindow(int width, int height)
-{
-    TLayoutWindow window;
-    window.FormWidth = width;
-    window.FormHeight = height;
-    window.ClientWidth = width - 16;
-    window.ClientHeight = height - 39;
-    window.StatusBarShown = true;
-    window.StatusBarHeight = 23;
-    window.StatusBarTop = window.ClientHeight - 23;
-    window.TableAreaTop = 96;
-    window.ScreenWidth = width;
-    window.ScreenHeight = height;
-    return window;
 }
 
 void fnLayOutHeadlessTable()

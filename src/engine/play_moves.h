@@ -1,7 +1,5 @@
 #pragma once
 
-#include "layouts/layout_input.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +31,6 @@ std::string fnPlayMoveText(const TPlayMove& move);
 // Gives the headless table a card size when no card set was loaded, so that drag heights tell a single
 // card from a run.
 void fnPrepareHeadlessPlay();
-
-// The window a headless table is laid out for: a window of that outer size with the status bar shown.
-TLayoutWindow fnHeadlessWindow(int width, int height);
 
 // Places the piles as a window of 1024 x 768 pixels would, so that the positions the moves consult (a
 // completed run goes to a foundation only while that foundation has a place on the table) are those of a

@@ -146,3 +146,19 @@ void fnApplyLayoutResult(const TLayoutResult& result)
     }
     game.ScrollOffset = result.ScrollOffset;
 }
+
+TLayoutWindow fnHeadlessWindow(int width, int height)
+{
+    TLayoutWindow window;
+    window.FormWidth = width;
+    window.FormHeight = height;
+    window.ClientWidth = width - 16;
+    window.ClientHeight = height - 39;
+    window.StatusBarShown = true;
+    window.StatusBarHeight = 23;
+    window.StatusBarTop = window.ClientHeight - 23;
+    window.TableAreaTop = 96;
+    window.ScreenWidth = width;
+    window.ScreenHeight = height;
+    return window;
+}

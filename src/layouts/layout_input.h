@@ -125,3 +125,7 @@ TLayoutInput fnGatherLayoutInput(const TLayoutWindow& window);
 // angles through the game object's setters, the tableau positions into gFilaX, gFilaY and gFilaAngle,
 // the caption copies and the scroll offset.
 void fnApplyLayoutResult(const TLayoutResult& result);
+
+// The window a table without a screen (tools, tests) is laid out for: a window of that outer size with its
+// frame, the status bar shown and the bars of the classic mode above the table.
+TLayoutWindow fnHeadlessWindow(int width, int height);

@@ -8,14 +8,6 @@
 
 namespace {
 
-QString displayText(const std::string& text)
-{
-    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
-
 QMessageBox::Icon iconOf(TMessageKind kind)
 {
     switch (kind) {
@@ -51,13 +43,13 @@ TMessageResult showQMessageBox(const TMessageRequest& request)
     // Without a widget application (a console tool) there is nothing to show a box on: the text
     // goes to the error stream and the box counts as dismissed.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        std::fprintf(stderr, "%s\n", displayText(request.Text).toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", fnMessageDisplayText(request.Text).toLocal8Bit().constData());
         return fnDismissedMessageResult(request.Buttons);
     }
     QMessageBox box(iconOf(request.Kind),
         request.Caption.empty() ? QApplication::applicationDisplayName()
                                 : QString::fromLatin1(request.Caption.c_str()),
-        displayText(request.Text), buttonsOf(request.Buttons), QApplication::activeWindow());
+        fnMessageDisplayText(request.Text), buttonsOf(request.Buttons), QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
     case QMessageBox::Ok:
@@ -126,6 +118,14 @@ std::vector<std::string> TScopedMessageRecorder::Texts() const
         texts.push_back(request.Text);
     }
     return texts;
+}
+
+QString fnMessageDisplayText(const std::string& text)
+{
+    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
 }
 
 TMessageResult fnDismissedMessageResult(TMessageButtons buttons)

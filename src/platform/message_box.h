@@ -6,6 +6,8 @@
 // tests and headless tools install their own presenter, which records the request and answers
 // at once instead of blocking.
 
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +41,9 @@ TMessageResult fnShowMessageBox(const TMessageRequest& request);
 
 // The answer of a box closed without pressing a button (and of a box nobody can answer).
 TMessageResult fnDismissedMessageResult(TMessageButtons buttons);
+
+// A box's single-byte text as shown on screen: Latin-1, with CR LF and CR line ends as line breaks.
+QString fnMessageDisplayText(const std::string& text);
 
 // The system's alert sound. The type is accepted for the callers' sake; there is one sound here.
 void fnMessageBeep(int soundType);

@@ -11,14 +11,6 @@
 
 namespace {
 
-QString displayText(const std::string& text)
-{
-    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
-
 QStyle::StandardPixmap iconOf(TMessageKind kind)
 {
     switch (kind) {
@@ -79,7 +71,7 @@ TfrmMessageBox::TfrmMessageBox(const TMessageRequest& request, QWidget* owner)
 
     auto* top = new QHBoxLayout;
     top->addWidget(pictureLabel(iconOf(request.Kind), this));
-    mText = new QLabel(displayText(request.Text), this);
+    mText = new QLabel(fnMessageDisplayText(request.Text), this);
     mText->setObjectName(QStringLiteral("lblMessage"));
     mText->setTextFormat(Qt::PlainText);
     mText->setWordWrap(true);
@@ -158,7 +150,7 @@ TfrmMsgAdvice::TfrmMsgAdvice(const TAdviceRequest& request, QWidget* owner)
     // A dialog border without the close box: only the buttons close the box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    lblMessage = new QLabel(displayText(request.Text), this);
+    lblMessage = new QLabel(fnMessageDisplayText(request.Text), this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setWordWrap(true);

@@ -26,22 +26,6 @@
 
 namespace {
 
-TLayoutWindow windowOfSize(int width, int height)
-{
-    TLayoutWindow window;
-    window.FormWidth = width;
-    window.FormHeight = height;
-    window.ClientWidth = width - 16;
-    window.ClientHeight = height - 39;
-    window.StatusBarShown = true;
-    window.StatusBarHeight = 23;
-    window.StatusBarTop = window.ClientHeight - 23;
-    window.TableAreaTop = 96;
-    window.ScreenWidth = width;
-    window.ScreenHeight = height;
-    return window;
-}
-
 class CatalogueLayouts : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,7 +62,7 @@ TEST_F(CatalogueLayouts, EveryGenericGamePlacesItsPilesApart)
         gGameRules.Clear();
         ASSERT_TRUE(fnLoadGameParameters()) << row;
         for (const auto& [width, height] : windows) {
-            const TLayoutInput game = fnGatherLayoutInput(windowOfSize(width, height));
+            const TLayoutInput game = fnGatherLayoutInput(fnHeadlessWindow(width, height));
             if (fnIsSpecialLayoutNumber(TLayoutCode::Parse(game.TableauCode).Number))
                 break;
             for (const TCardSize& size : kCardSizes) {
