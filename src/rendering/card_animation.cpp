@@ -164,7 +164,8 @@ void fnAnimateCardMove(int card, int x1, int y1, int x2, int y2, bool settle, bo
         fnSetSetting(178, 1, "N");
     fnRestoreShadowStrips();
 
-    // Without a window there is nothing to show, so the frames are not paced.
+    // Without a window there is nothing to show, so the frames between the ends are neither paced nor
+    // drawn: headless play (the driver, the solver, the tests) makes thousands of moves.
     const bool paced = !gWindowSurface.isNull();
     C_TCounter counter;
     counter.Start();
@@ -178,7 +179,8 @@ void fnAnimateCardMove(int card, int x1, int y1, int x2, int y2, bool settle, bo
         counter.Start();
         if (!more)
             break;
-        fnDrawDragFrame(x, y, false, 2, 0, kind, pileIndex);
+        if (paced)
+            fnDrawDragFrame(x, y, false, 2, 0, kind, pileIndex);
     }
     x = x2;
     y = y2;

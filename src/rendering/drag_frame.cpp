@@ -75,11 +75,14 @@ bool fnDrawDragFrame(int x, int y, bool settle, int mode, int angle, int kind, i
             else
                 fnBlitRoundedAll(gBackBuffer, image, gDragBitmap, imageRect);
         }
-        if (gDragComposeBitmap.size() != area.size())
-            gDragComposeBitmap = QImage(area.size(), kBitmap24Format);
-        if (gDragSaveBitmap.size() != area.size())
-            gDragSaveBitmap = QImage(area.size(), kBitmap24Format);
-        {
+        // The frame is composed only for a window to show it; without one (headless play makes thousands
+        // of moves) only the settled card is drawn into the back buffer.
+        const bool shown = !gWindowSurface.isNull();
+        if (shown) {
+            if (gDragComposeBitmap.size() != area.size())
+                gDragComposeBitmap = QImage(area.size(), kBitmap24Format);
+            if (gDragSaveBitmap.size() != area.size())
+                gDragSaveBitmap = QImage(area.size(), kBitmap24Format);
             QPainter painter(&gDragComposeBitmap);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(QPoint(0, 0), gBackBuffer, area.translated(0, scroll));
@@ -90,12 +93,12 @@ bool fnDrawDragFrame(int x, int y, bool settle, int mode, int angle, int kind, i
             QPainter painter(&gBackBuffer);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(QPoint(x, y + scroll), gDragBitmap, imageRect);
-        } else if (shadow) {
+        } else if (shadow && shown) {
             fnDrawDragShadow(
                 gDragComposeBitmap, image.translated(-area.left(), -area.top()), image.translated(0, scroll));
         }
         // The frame goes straight onto the window surface; only the frame's area is repainted.
-        if (!gWindowSurface.isNull()) {
+        if (shown) {
             {
                 QPainter painter(&gWindowSurface);
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
