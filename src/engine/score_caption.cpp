@@ -9,8 +9,12 @@ std::string gScoreCaption;
 
 void fnShowScore(std::string_view text)
 {
-    gScoreCaption = "Score:  ";
-    gScoreCaption += text;
+    // The score is blank-filled to four characters so that the caption keeps its width while the score
+    // changes; a longer score is shown whole rather than losing its last digits.
+    std::string shown(text);
+    if (shown.size() < 4)
+        shown.resize(4, ' ');
+    gScoreCaption = "Score:  " + shown;
 }
 
 int fnReadStoredScore()

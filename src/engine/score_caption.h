@@ -7,7 +7,7 @@
 // once they exist; until then the text is only kept here.
 extern std::string gScoreCaption;
 
-// Shows "Score:  " followed by the text in the score captions.
+// Shows "Score:  " followed by the text, blank-filled to four characters, in the score captions.
 void fnShowScore(std::string_view text);
 
 // The stored score (settings field Score) as a number; 0 when the field holds no number.

@@ -1,18 +1,34 @@
 #include "engine/table_notes.h"
 
-#include "engine/game_rules.h"
+#include "engine/card_sets.h"
 #include "engine/main_game.h"
+#include "engine/note_boxes.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/window_metrics.h"
 #include "foundation/card_codes.h"
+#include "rendering/pile_drawing.h"
 
+#include <array>
 #include <string>
 
-int gMainFormPixelsPerInch = 96;
+namespace {
+
+constexpr int kCaptionWidth = 59;
+constexpr int kNoValue = 14;
+constexpr std::array<const char*, 4> kSuitImages {
+    "SUIT_HEARTS", "SUIT_DIAMONDS", "SUIT_CLUBS", "SUIT_SPADES"};
+
+bool atDesignResolution()
+{
+    return gWindowMetrics.PixelsPerInch == 96;
+}
+
+} // namespace
 
 int fnCaptionLineHeight()
 {
-    return gMainFormPixelsPerInch == 96 ? 16 : 17;
+    return atDesignResolution() ? 16 : 17;
 }
 
 bool fnFindJokerCaption(TJokerCaption& caption)
@@ -31,17 +47,15 @@ bool fnFindJokerCaption(TJokerCaption& caption)
                 caption.Rank = fnCardRank(below) + 1;
                 caption.Suit = fnCardSuit(static_cast<std::int16_t>(fnPileSlotCode(line, 0)));
                 // A joker on a king counts as an ace while the pile holds fewer than fourteen cards.
-                if (caption.Rank == 14 && line.size() < 42)
+                if (caption.Rank == kNoValue && line.size() < 42)
                     caption.Rank = 1;
             } else if (slots > 1) {
                 const int above = fnPileSlotCode(line, 1);
                 caption.Rank = fnCardRank(above) - 1;
                 caption.Suit = fnCardSuit(static_cast<std::int16_t>(above));
             }
-            if (caption.Rank < 1 || caption.Rank > 13) {
-                caption.Rank = 14;
-                caption.Key = -1;
-            }
+            if (caption.Rank < 1 || caption.Rank > 13)
+                caption.Rank = kNoValue;
             return true;
         }
     }
@@ -51,7 +65,7 @@ bool fnFindJokerCaption(TJokerCaption& caption)
 std::string fnJokerCaptionText(int rank)
 {
     const std::string label = fnRankLabel(static_cast<std::int16_t>(rank));
-    const std::string prefix = gMainFormPixelsPerInch == 96 ? "Joker" : "J";
+    const std::string prefix = atDesignResolution() ? "Joker" : "J";
     const std::string separator = label.size() == 2 ? "=" : label == "Q" ? "= " : " = ";
     return prefix + separator + label;
 }
@@ -61,8 +75,39 @@ void fnShowJokerCaption()
     if (gMainGame == nullptr)
         return;
     TJokerCaption caption;
-    fnFindJokerCaption(caption);
-    // The table renderer draws the caption of the key kept here; an unchanged key redraws nothing.
-    if (caption.Key != gMainGame->JokerCaptionCard)
-        gMainGame->JokerCaptionCard = static_cast<std::int16_t>(caption.Key);
+    const bool found = fnFindJokerCaption(caption);
+    if (caption.Key == gMainGame->JokerCaptionCard)
+        return;
+    const int y = gMainGame->FoundationFaceY[0] - 20;
+    for (int f = 0; f < fnFoundationPilesInPlay(); ++f) {
+        if (f != caption.Foundation)
+            fnDrawJokerCaption(f, y, 0, caption.Key, kNoValue);
+    }
+    // With no joker left nothing is shown any more; the next call then has nothing to erase.
+    if (!found) {
+        gMainGame->JokerCaptionCard = -1;
+        return;
+    }
+    if (caption.Rank == kNoValue)
+        gMainGame->JokerCaptionCard = -1;
+    fnDrawJokerCaption(caption.Foundation, y, caption.Suit, caption.Key, caption.Rank);
+}
+
+void fnDrawJokerCaption(int i, int y, int suit, int key, int rank)
+{
+    if (gMainGame == nullptr || i < 0 || i >= static_cast<int>(gMainGame->FoundationFaceX.size()))
+        return;
+    const int h = fnCaptionLineHeight();
+    const int x = gCardWidth / 2 + gMainGame->FoundationFaceX[static_cast<std::size_t>(i)] - 29;
+    if (rank < 1 || rank > 13) {
+        fnRestoreNoteArea(x, y, x + kCaptionWidth, y + h);
+        return;
+    }
+    gMainGame->JokerCaptionCard = static_cast<std::int16_t>(key);
+    fnDrawWhiteBox(x, y, x + kCaptionWidth, y + h);
+    QImage suitImage;
+    if (suit >= 0 && suit < static_cast<int>(kSuitImages.size()))
+        fnLoadModuleBitmap(suitImage, kSuitImages[static_cast<std::size_t>(suit)]);
+    fnDrawNoteText(x + 2, y, fnJokerCaptionText(rank));
+    fnDrawNoteImage(x + 48, y + 2, suitImage);
 }

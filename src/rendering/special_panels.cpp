@@ -30,7 +30,6 @@ void fnDrawStockGroupCounter() { }
 void fnMarkGameNumberPiles() { }
 void fnDrawPileCapacityCounters(bool) { }
 void fnDrawFoundationCardCounts() { }
-void fnDrawReserveModePanels() { }
 void fnShowOperatorListBoxes(int) { }
 void fnPlaceCribbagePanels() { }
 

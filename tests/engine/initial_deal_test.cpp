@@ -708,7 +708,10 @@ TEST_F(InitialDeal, ScoreAfterMove)
         fnScoreAfterMove(c.count);
         EXPECT_EQ(fnGetSetting(TSettingsStore::Score), c.after) << c.gameId << " " << c.scoringType;
         if (c.gameId == 0) {
-            EXPECT_EQ(gScoreCaption, std::string("Score:  ") + c.after);
+            // The caption blank-fills the score to four characters.
+            std::string shown = c.after;
+            shown.resize(std::max<std::size_t>(shown.size(), 4), ' ');
+            EXPECT_EQ(gScoreCaption, "Score:  " + shown);
         }
     }
 }

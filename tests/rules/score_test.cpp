@@ -80,7 +80,7 @@ TEST_F(ScoreTest, UpdateShowsAndStoresTheScore)
     load("Dest1: AH");
     fnUpdateScore();
     EXPECT_EQ(stored(), "-47");
-    EXPECT_EQ(gScoreCaption, "Score:  -47");
+    EXPECT_EQ(gScoreCaption, "Score:  -47 ");
     EXPECT_EQ(fnReadStoredScore(), -47);
 
     // The poker games keep their own score.
