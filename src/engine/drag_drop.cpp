@@ -17,7 +17,11 @@
 #include "foundation/sounds.h"
 #include "foundation/text_routines.h"
 #include "rendering/card_animation.h"
+#include "rendering/card_drawing.h"
+#include "rendering/card_images.h"
 #include "rendering/pile_drawing.h"
+
+#include <QPainter>
 
 #include <algorithm>
 
@@ -298,6 +302,53 @@ void fnRenderDragImage()
     if (gDragBitmap.width() != width || gDragBitmap.height() < height)
         gDragBitmap = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     gDragBitmap.fill(Qt::transparent);
+    const int held = gMainGame ? gMainGame->HeldCard : 0;
+    const QImage* heldFace = fnCardFace(held);
+    if (heldFace == nullptr || heldFace->isNull())
+        return;
+    const auto drawFace = [](const QImage& face, int y) {
+        QPainter painter(&gDragBitmap);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, y), face, QRect(0, 0, gCardWidth, gCardHeight));
+    };
+    drawFace(*heldFace, 0);
+    if (gDragRect.Bottom - gDragRect.Top <= gCardHeight)
+        return;
+
+    // A run: the cards above the held one follow at their places on the pile, each with its top corners
+    // showing the card below it.
+    const int location = fnLocateCard(held);
+    std::string name;
+    int index = -1;
+    if (location >= 1 && location <= kTableauPileCount) {
+        index = location - 1;
+        name = TMainGame::PileName(4, index);
+    } else if (location <= -21 && location > -21 - kReservePileCount) {
+        index = -location - 21;
+        name = TMainGame::PileName(6, index);
+    } else {
+        return;
+    }
+    const std::string& line = location >= 1 ? gFilaPiles.line(index) : gAppoggPiles.line(index);
+    const int slots = fnPileSlotCount(line);
+    int first = -1;
+    for (int slot = 0; slot < slots && first < 0; ++slot) {
+        if (fnPileSlotCode(line, slot) == held)
+            first = slot;
+    }
+    if (first < 0)
+        return;
+    const int top = fnPileCardTop(name, index, slots - 1 - first, false);
+    for (int slot = first + 1; slot < slots; ++slot) {
+        const QImage* face = fnCardFace(fnPileSlotCode(line, slot));
+        const int y = fnPileCardTop(name, index, slots - 1 - slot, false) - top;
+        if (face == nullptr || face->isNull() || y < 0 || y + gCardHeight > gDragBitmap.height())
+            break;
+        const QImage beneath = gDragBitmap.copy();
+        drawFace(*face, y);
+        const QRect place(0, y, gCardWidth, gCardHeight);
+        fnBlitRoundedTop(beneath, place, gDragBitmap, place);
+    }
 }
 
 void fnMarkValidTargetWhileDragging(const TRect& drag)

@@ -393,6 +393,8 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
         updateWindow();
         if (noCacheWrite)
             fnWaitMs(100);
+        else if (gMainGame && gMainGame->Cards)
+            gMainGame->Cards->Cache.SaveCache();
         if (hasCards && fnGetSetting(149, 1) == "Y")
             fnPlaySoundLoop("Shuffle", true);
     } else if (surface != DrawSurface::BackBuffer) {

@@ -17,6 +17,7 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
+#include "foundation/stat_files.h"
 #include "interaction/auto_clicks.h"
 #include "interaction/quit_game.h"
 #include "interaction/table_keys.h"
@@ -24,11 +25,15 @@
 #include "platform/message_box.h"
 #include "rendering/cards.h"
 #include "rendering/surfaces.h"
+#include "ui/card_size_choice.h"
 #include "ui/clock_timer.h"
+#include "ui/command_actions.h"
 #include "ui/commands.h"
 #include "ui/fonts.h"
 #include "ui/game_chooser.h"
 #include "ui/input_filter.h"
+#include "ui/news_dialog.h"
+#include "ui/ribbon_bars.h"
 #include "ui/small_controls.h"
 #include "ui/status_bars.h"
 #include "ui/table_widget.h"
@@ -40,6 +45,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolBar>
 
 TfrmMain* frmMain = nullptr;
 
@@ -154,8 +160,14 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::FormCreate()
 {
+    QToolBar* floatingBar = gMainCommandBars ? gMainCommandBars->Bars[4] : nullptr;
+    if (floatingBar)
+        floatingBar->hide();
     if (gMainGame)
         gMainGame->RelayoutPending = 0;
+    // The floating toolbar is found by its name where its place is stored.
+    if (!floatingBar || floatingBar->objectName().toLower() != QStringLiteral("bar_floating_toolbar"))
+        fnShowInfoMessage("Error BFT01");
     fnShowTime("0:00:00");
 }
 
@@ -179,6 +191,7 @@ void TfrmMain::InstallEngineHooks()
     gGameStartHooks.RefreshChooserWonList = &fnChooserRefreshWonList;
     gGameStartHooks.HideScrollBar = [this] { scrBarMain->hide(); };
     gGameStartHooks.ScrollTableToTop = [] { fnSetTableScrollQuietly(0); };
+    gGameStartHooks.AutoSelectCardSize = [] { fnAutoSelectCardSizeForWindow(); };
     gRedealHooks.BlockInput = &fnBlockInput;
     gRedealHooks.RestoreInput = &fnRestoreSavedOnMessage;
 
@@ -253,18 +266,20 @@ void TfrmMain::InstallEngineHooks()
     };
 
     gClockHooks.ResizeTableBuffers = [this] {
-        const QSize screen = fnScreenSize();
-        fnSetTableBufferSize(
-            std::max(screen.width(), mClient->width()), std::max(screen.height(), mClient->height()));
+        SizeTableBuffers();
         fnResizeTableBuffers();
     };
     gClockHooks.LayoutStatusBar = [this] { LayoutStatusBar(); };
+    gClockHooks.PlaceScoreTimePanel = [] {
+        if (C_TRibbonBars* bars = fnRibbonBars())
+            bars->PlaceScoreTimePanel();
+    };
+    gClockHooks.AutoSelectCardSize = [] { fnAutoSelectCardSizeForWindow(); };
     gClockHooks.UpdateScrollBar
         = [] { return gMainGame && gMainGame->ScrollBar && gMainGame->ScrollBar->UpdateScrollBar(); };
-    gClockHooks.RepaintTable = [] {
-        if (fnGetFlag(kFlagGameInProgress))
-            fnRepaintTable(true);
-    };
+    // The background is painted for the new size even without a game, so that the next game is dealt
+    // onto a painted table.
+    gClockHooks.RepaintTable = [] { fnRepaintTable(true); };
 
     if (gMainGame && gMainGame->ScrollBar)
         gMainGame->ScrollBar->OnChanged = [this] { MirrorScrollBar(); };
@@ -320,6 +335,13 @@ void TfrmMain::MirrorScrollBar()
     mScrollQuiet = false;
 }
 
+void TfrmMain::SizeTableBuffers()
+{
+    const QSize screen = fnScreenSize();
+    fnSetTableBufferSize(
+        std::max(screen.width(), mClient->width()), std::max(screen.height(), mClient->height()));
+}
+
 void TfrmMain::LayoutStatusBar()
 {
     const int height = std::max(kStatusBarMinHeight, sbStatusBar->sizeHint().height());
@@ -352,23 +374,50 @@ void TfrmMain::showEvent(QShowEvent* event)
 {
     C_TAdvancedFormMain::showEvent(event);
     if (fnGetFlag(kFlagFirstActivationPending)) {
+        // The resizes of the start-up left the table images alone; the first game needs them sized.
+        SizeTableBuffers();
         fnRepaintTable(true);
-        // The first activation needs the window on screen; it runs as soon as the event loop turns.
-        if (!mFirstActivationQueued) {
-            mFirstActivationQueued = true;
-            QTimer::singleShot(0, this, [this] { m_AppActivate(); });
-        }
+        mFirstActivationArmed = true;
     }
 }
 
 void TfrmMain::m_AppActivate()
 {
-    if (!fnGetFlag(kFlagFirstActivationPending))
+    const bool skinsOn = gMainGame && gMainGame->Use_Skins == 1;
+    if (!fnGetFlag(kFlagFirstActivationPending)) {
+        if (skinsOn) {
+            if (QWidget* active = QApplication::activeWindow())
+                active->update();
+        }
         return;
+    }
+    // An activation that comes before the window was painted leaves the work to the first painting.
+    if (mFirstActivationQueued)
+        FirstActivation();
+}
+
+void TfrmMain::FirstActivation()
+{
     fnSetFlag(kFlagFirstActivationPending, false);
+    fnScaleRibbonStatusPanels();
+    C_TRibbonBars* bars = fnRibbonBars();
+    if (bars)
+        bars->LoadFloatingToolbarPosition();
     fnUpdateCaption();
+    if (gMainGame && gMainGame->Use_Skins == 1) {
+        update();
+        if (bars)
+            bars->ApplyColorScheme();
+    }
+    if (bars)
+        bars->PlaceScoreTimePanel();
+    repaint();
     fnChooserRestoreWindowSize();
+    fnScaleStatusPanels();
+    fnUpgradeScoreFile();
     fnMediaNotifyHook();
+    if (fnNewsletterPromptAtStart(this))
+        repaint();
     if (!fnResumeAutoSavedGame())
         mnuOpenClick();
     mTable->setFocus();
@@ -381,6 +430,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (watched == mTable) {
+        // The first activation needs the window on screen: it runs once the table has been painted for
+        // the first time, so that whatever it draws (a resumed game) reaches the screen at once.
+        if (event->type() == QEvent::Paint && mFirstActivationArmed && !mFirstActivationQueued) {
+            mFirstActivationQueued = true;
+            QTimer::singleShot(0, this, [this] { m_AppActivate(); });
+        }
         if (TableMouseEvent(event) || TableKeyEvent(event) || TableWheelEvent(event))
             return true;
     }

@@ -30,8 +30,10 @@ public:
     TStatusBarWidget* StatusBar() const { return sbStatusBar; }
     QTimer* ClockTimer() { return &Timer1; }
 
-    // The first activation of the application: the caption, the chooser's size, and the game saved at
-    // the last exit resumed or the game chooser opened. Runs its work once; later calls do nothing.
+    // Every activation of the application. The first one does the last part of the start-up: the
+    // floating toolbar's place, the caption, the chooser's size, an old high-score file upgraded, the
+    // newsletter prompt, and the game saved at the last exit resumed or the game chooser opened. Later
+    // ones only refresh the active window while window skins are on.
     void m_AppActivate();
 
     // The tick's work: the clock, the pile hint (with `refreshHint`) and a pending relayout.
@@ -61,7 +63,9 @@ private:
     void SaveWindowState();
     void PublishMetrics();
     void MirrorScrollBar();
-    void AutoSelectCardSize();
+    // The back buffer and the background image at the screen size, or the client size when larger.
+    void SizeTableBuffers();
+    void FirstActivation();
     static void CarryOutPendingClose();
 
     bool TableMouseEvent(QEvent* event);
@@ -78,6 +82,7 @@ private:
     QTimer Timer1;
     bool mClosePending = false;
     bool mClosed = false;
+    bool mFirstActivationArmed = false;
     bool mFirstActivationQueued = false;
     bool mScrollQuiet = false;
 };

@@ -92,6 +92,14 @@ int fnRunProgram()
         gSavedOnMessage = fnInputFilterMode();
         fnRestoreMainWindowState();
         fnCreateGameChooser();
+        // Every later activation of the application goes to the main window too (the first one runs as
+        // soon as the window is on screen).
+        TfrmMain* mainWindow = window.get();
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, mainWindow,
+            [mainWindow](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    mainWindow->m_AppActivate();
+            });
         splash->hide();
         splash.reset();
         QApplication::restoreOverrideCursor();

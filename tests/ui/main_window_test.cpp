@@ -1,9 +1,14 @@
+#include "engine/game_rules.h"
 #include "engine/game_start.h"
 #include "engine/main_game.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_model.h"
+#include "engine/status_bar.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "platform/message_box.h"
+#include "rendering/pile_drawing.h"
 #include "ui/chooser_form.h"
 #include "ui/input_filter.h"
 #include "ui/main_window.h"
@@ -60,11 +65,13 @@ protected:
 
     int run(const std::function<void()>& whileRunning)
     {
-        // The steps start once the main window is on screen (the start-up pumps events before that).
+        // The steps start once the main window is on screen and its first activation has begun (the
+        // start-up pumps events before that, and the activation may open the chooser).
         QTimer poll;
         bool started = false;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (started || frmMain == nullptr || !frmMain->isVisible())
+            if (started || frmMain == nullptr || !frmMain->isVisible()
+                || fnGetFlag(kFlagFirstActivationPending))
                 return;
             started = true;
             poll.stop();
@@ -88,6 +95,43 @@ protected:
     QTemporaryDir home;
     std::vector<std::pair<const char*, QByteArray>> saved;
 };
+
+// Resizes the main window and completes the relayout that the next clock tick would do.
+void fnResizeAndTick(int width, int height)
+{
+    frmMain->resize(width, height);
+    fnWait(30);
+    frmMain->UpdateClock(true);
+}
+
+// Every pile of the game on the table lies inside the client area: left of its right edge less the
+// margin the choice keeps, and above the status bar, the tableau piles with all the cards dealt to them.
+bool fnAllPilesFit(std::string& why)
+{
+    const int right = frmMain->ClientArea()->width() - 10;
+    const int bottom = gMainGame->StatusBar->GetTop();
+    auto inside = [&](const char* kind, int i, int x, int y, int depth) {
+        if (x >= 0 && x + gCardWidth < right && y >= 0 && y + gCardHeight + depth < bottom)
+            return true;
+        why = std::string(kind) + " " + std::to_string(i) + " at " + std::to_string(x) + ","
+            + std::to_string(y) + " card " + std::to_string(gCardWidth) + "x" + std::to_string(gCardHeight)
+            + " in " + std::to_string(right) + "x" + std::to_string(bottom);
+        return false;
+    };
+    for (int i = 0; i < gGameRules[387]; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const int cards = static_cast<int>(gFilaPiles.line(i).size() / 3);
+        if (!inside("tableau", i, gFilaX[k], gFilaY[k], std::max(0, cards - 1) * gMainGame->FanUpY))
+            return false;
+    }
+    for (int i = 0; i < gGameRules[386]; ++i)
+        if (!inside("foundation", i, gMainGame->GetFoundationX(i), gMainGame->GetFoundationY(i), 0))
+            return false;
+    for (int i = 0; i < std::min(gGameRules[385], 2); ++i)
+        if (!inside("stock", i, gMainGame->GetStockX(i), gMainGame->GetStockY(i), 0))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -117,11 +161,14 @@ TEST_F(ProgramRun, ADealtGameIsSavedAtCloseAndResumedAtTheNextStart)
 {
     QImage shot;
     bool inProgress = false;
+    QRgb besidePiles = qRgb(0, 0, 0);
     int status = run([&] {
         if (QDialog* chooser = waitForModal())
             chooser->reject();
         fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), 2, true);
         inProgress = fnGetFlag(kFlagGameInProgress);
+        QWidget* table = frmMain->Table();
+        besidePiles = table->grab(QRect(4, table->height() * 3 / 4, 1, 1)).toImage().pixel(0, 0);
         // One clock tick completes the relayout for the window's final size.
         fnWait(1200);
         shot = frmMain->grab().toImage();
@@ -129,15 +176,21 @@ TEST_F(ProgramRun, ADealtGameIsSavedAtCloseAndResumedAtTheNextStart)
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(inProgress);
+    // The first game of a run is dealt onto the painted background, not onto empty table images.
+    EXPECT_NE(besidePiles, qRgb(0, 0, 0));
     ASSERT_FALSE(shot.isNull());
     shot.save(QCoreApplication::applicationDirPath() + QStringLiteral("/main_window_klondike.png"));
 
     bool resumed = false;
     bool chooserShown = false;
+    bool resumedFits = false;
+    std::string why;
     status = run([&] {
         fnWait(200);
         chooserShown = QApplication::activeModalWidget() != nullptr;
         resumed = fnGetFlag(kFlagGameInProgress);
+        // The resumed game gets the card size of the window before its first drawing.
+        resumedFits = resumed && fnAllPilesFit(why);
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
         QTimer::singleShot(0, [] {
@@ -147,6 +200,7 @@ TEST_F(ProgramRun, ADealtGameIsSavedAtCloseAndResumedAtTheNextStart)
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(resumed);
+    EXPECT_TRUE(resumedFits) << why;
     EXPECT_FALSE(chooserShown);
 }
 
@@ -165,4 +219,33 @@ TEST_F(ProgramRun, ACloseDuringBlockedInputWaitsForTheSequenceToEnd)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(frmMain, nullptr);
+}
+
+TEST_F(ProgramRun, TheCardSizeFollowsTheWindowAtTheNextTick)
+{
+    int largeWidth = 0;
+    int smallWidth = 0;
+    int againWidth = 0;
+    bool largeFits = false;
+    bool smallFits = false;
+    std::string why;
+    const int status = run([&] {
+        if (QDialog* chooser = waitForModal())
+            chooser->reject();
+        fnResizeAndTick(1000, 760);
+        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), 2, true);
+        largeWidth = gCardWidth;
+        largeFits = fnAllPilesFit(why);
+        fnResizeAndTick(560, 420);
+        smallWidth = gCardWidth;
+        smallFits = fnAllPilesFit(why);
+        fnResizeAndTick(1000, 760);
+        againWidth = gCardWidth;
+        frmMain->close();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(largeFits) << why;
+    EXPECT_TRUE(smallFits) << why;
+    EXPECT_LT(smallWidth, largeWidth);
+    EXPECT_EQ(againWidth, largeWidth);
 }

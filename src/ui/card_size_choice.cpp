@@ -1,0 +1,90 @@
+#include "ui/card_size_choice.h"
+
+#include "engine/game_rules.h"
+#include "engine/game_setup.h"
+#include "engine/main_game.h"
+#include "engine/rotated_piles.h"
+#include "engine/window_metrics.h"
+#include "foundation/app_config.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
+#include "layouts/layout_input.h"
+#include "rendering/card_images.h"
+#include "rendering/cards.h"
+
+namespace {
+
+void storeLetter(char letter)
+{
+    fnSetSetting(TSettingsStore::CardSizeLetter, std::string(1, letter));
+}
+
+// The window as a layout run of the current game measures it: without the status-bar preference the
+// table reaches the bottom of the client area.
+TLayoutWindow measuredWindow()
+{
+    TLayoutWindow window = fnMeasureMainWindow();
+    if (!fnStatusBarPreferred()) {
+        window.StatusBarShown = false;
+        window.StatusBarHeight = 0;
+    }
+    window.TableAreaTop = fnTableAreaTop();
+    return window;
+}
+
+} // namespace
+
+TAutoCardSizeEnv fnCurrentAutoCardSizeEnv()
+{
+    TAutoCardSizeEnv env;
+    if (!gMainGame || !gMainGame->Cards) {
+        env.ProgramClosing = true;
+        return env;
+    }
+    TMainGame& game = *gMainGame;
+    env.ProgramClosing = game.Closing == 1;
+    // The chosen set decides, as it will when its cards load: the first game of a run is sized before any
+    // card of the set has been loaded.
+    env.CardSetScalable = C_TCards::IsScalableCardSet(fnGetSetting(TSettingsStore::CardSet),
+        fnGetSetting(TSettingsStore::HasAdditionalCardsSet) == "Y",
+        fnGetSetting(TSettingsStore::HasCustomizedCardsSet) == "Y");
+    env.FaceImageLoaded = !gCardBitmaps[0].isNull();
+    env.CurrentLetter = fnTrimRight(fnGetSetting(TSettingsStore::CardSizeLetter));
+    env.OwnSize = fnTrimRight(game.Cards->ReadGameCardSize());
+    env.LargePrint = game.Cards->LargePrint;
+    env.Rules = gGameRules;
+
+    const TLayoutWindow window = measuredWindow();
+    env.Window.FormWidth = window.FormWidth;
+    env.Window.FormHeight = window.FormHeight;
+    env.Window.ClientWidth = window.ClientWidth;
+    env.Window.ClientHeight = window.ClientHeight;
+    env.Window.StatusBarHeight = window.StatusBarShown ? window.StatusBarHeight : 0;
+    env.Window.TableAreaTop = window.TableAreaTop;
+
+    env.StoreLetter = &storeLetter;
+    // A trial size is laid out on a copy of the current layout input, so a trial neither loads card
+    // images nor moves the piles on the table.
+    env.LayoutAt = [base = fnGatherLayoutInput(window), largePrint = env.LargePrint](char letter) {
+        storeLetter(letter);
+        return fnProbeLayout(base, letter, largePrint);
+    };
+    env.ClearRotationCache = &fnClearRotationCache;
+    env.ReloadCards = [] {
+        if (gMainGame && gMainGame->Cards)
+            gMainGame->Cards->Load.ReloadCards(false);
+    };
+    env.RecalcTableLayout = &fnRecalcTableLayout;
+    return env;
+}
+
+bool fnAutoSelectCardSizeForWindow()
+{
+    TAutoCardSizeEnv env = fnCurrentAutoCardSizeEnv();
+    if (env.ProgramClosing)
+        return false;
+    const bool result = fnAutoSelectCardSize(env);
+    // The trials laid out copies only: the piles are placed for the chosen size and the window now.
+    fnRecalcTableLayout();
+    return result;
+}

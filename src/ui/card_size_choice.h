@@ -1,0 +1,17 @@
+#pragma once
+
+#include "rendering/auto_card_size.h"
+
+// The automatic card size of the main window. What the choice reads is measured from the game object,
+// the settings and the window in one place, so that a new game and the relayout after a resize choose
+// the size alike.
+
+// What the choice reads for the current game and window, and the steps it asks of the card set and the
+// table: each trial size is stored in the settings and laid out without card images; the chosen size is
+// loaded by reloading the cards.
+TAutoCardSizeEnv fnCurrentAutoCardSizeEnv();
+
+// Chooses and loads the card size for the current game and window, then lays the table out for it.
+// False without a game object, while the program closes, for a card set of fixed sizes and when the table
+// does not fit even at the smallest size.
+bool fnAutoSelectCardSizeForWindow();

@@ -1,0 +1,89 @@
+#include "ui/news_dialog.h"
+
+#include "foundation/app_config.h"
+#include "foundation/files.h"
+#include "foundation/ini_file.h"
+#include "foundation/settings_store.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// An empty data folder with its settings file; the prompt is answered by the test.
+class NewsPrompt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mData.isValid());
+        gDataFolder = mData.path().toStdString() + "/";
+        fnResetSettings();
+    }
+    void TearDown() override
+    {
+        fnSetNewsPresenter({});
+        gDataFolder.clear();
+    }
+
+    QTemporaryDir mData;
+};
+
+// A key of [Preference] ("-" when it is missing).
+std::string fnPreference(const char* key)
+{
+    return fnSettingsFile().ReadString("Preference", key, "-");
+}
+
+} // namespace
+
+TEST_F(NewsPrompt, ShowsFromTheFifthRunAndIsSilencedOnlyFromTheSecondPrompt)
+{
+    // Run count and the two keys before; whether the player ticks the box; then whether the prompt came,
+    // whether its box showed and the two keys after ("-" = missing).
+    const struct {
+        int RunCount;
+        const char* QuestionBefore;
+        const char* FirstDisplayBefore;
+        bool Tick;
+        bool Shown;
+        bool BoxShown;
+        const char* QuestionAfter;
+        const char* FirstDisplayAfter;
+    } cases[] = {
+        {4, "-", "-", true, false, false, "-", "-"},
+        {5, "-", "-", true, true, false, "-", "N"},
+        {5, "Y", "Y", true, true, false, "Y", "N"},
+        {5, "Y", "N", false, true, true, "Y", "N"},
+        {5, "Y", "N", true, true, true, "N", "N"},
+        {9, "-", "N", true, true, true, "N", "N"},
+        {9, "N", "N", false, false, false, "N", "N"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.RunCount) + " " + c.QuestionBefore + " " + c.FirstDisplayBefore);
+        {
+            C_TIni file = fnSettingsFile();
+            file.EraseSection("Preference");
+            file.WriteInteger("Parameters", "Run_Exe", c.RunCount);
+            if (std::string(c.QuestionBefore) != "-")
+                file.WriteString("Preference", "News_Question", c.QuestionBefore);
+            if (std::string(c.FirstDisplayBefore) != "-")
+                file.WriteString("Preference", "News_First_Display", c.FirstDisplayBefore);
+        }
+        bool presented = false;
+        bool boxShown = false;
+        fnSetNewsPresenter([&](TfrmNews& dialog) {
+            presented = true;
+            boxShown = !dialog.chkNotDisplay->isHidden();
+            // A program can tick a hidden box; only a box the player saw counts.
+            dialog.chkNotDisplay->setChecked(c.Tick);
+        });
+        EXPECT_EQ(fnNewsletterPromptAtStart(nullptr), c.Shown);
+        EXPECT_EQ(presented, c.Shown);
+        EXPECT_EQ(boxShown, c.BoxShown);
+        EXPECT_EQ(fnPreference("News_Question"), c.QuestionAfter);
+        EXPECT_EQ(fnPreference("News_First_Display"), c.FirstDisplayAfter);
+    }
+}
