@@ -53,6 +53,8 @@ TEST(KestrowSolve, RefusesBadCommandLinesAndUnknownGames)
         {{"--game", "x"}, 2, "\"x\" is no value for --game"},
         {{"--game", "0", "--tries", "0"}, 2, "\"0\" is no value for --tries"},
         {{"--game", "0", "--fast", "1"}, 2, "unknown option \"--fast\""},
+        {{"--game", "0", "--dive", "2"}, 2, "\"2\" is no value for --dive"},
+        {{"--game", "0", "--beam", "-1"}, 2, "\"-1\" is no value for --beam"},
         {{"--game", "999"}, 1, "game 999 is not in the game catalogue"},
     };
     for (const TCase& c : cases) {

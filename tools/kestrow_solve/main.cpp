@@ -31,7 +31,8 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 const char* const kUsage = "usage: kestrow-solve [--dir PROGRAM_FOLDER] --game ID [--number N] [--tries K]\n"
-                           "                     [--budget POSITIONS] [--seconds S]\n"
+                           "                     [--budget POSITIONS] [--seconds S] [--dive 0|1]\n"
+                           "                     [--beam WIDTH] [--depth MOVES]\n"
                            "Searches game numbers N, N + 1 ... (K of them, 1 by default) for a winning line\n"
                            "and prints the first one found: the game id and number, then one move a line.\n";
 
@@ -74,6 +75,12 @@ bool parseOptions(const std::vector<std::string>& arguments, TSolveOptions& opti
             options.Budget.MaxExpanded = static_cast<long>(value);
         else if (option == "--seconds" && (good = readNumber(text, 1, 86400, value)))
             options.Budget.MaxSeconds = static_cast<double>(value);
+        else if (option == "--dive" && (good = readNumber(text, 0, 1, value)))
+            options.Budget.Dive = value == 1;
+        else if (option == "--depth" && (good = readNumber(text, 0, 100000, value)))
+            options.Budget.MaxDepth = static_cast<int>(value);
+        else if (option == "--beam" && (good = readNumber(text, 0, 10000000, value)))
+            options.Budget.BeamWidth = static_cast<int>(value);
         else if (good) {
             error = "unknown option \"" + option + "\"";
             return false;
@@ -122,9 +129,10 @@ int solve(const TSolveOptions& options)
         }
         fnLayOutHeadlessTable();
         const TSolveResult result = fnSolveCurrentDeal(options.Budget);
-        std::fprintf(stderr, "game %d number %s: %s after %ld positions expanded (%ld seen)\n",
+        std::fprintf(stderr,
+            "game %d number %s: %s after %ld positions expanded (%ld seen, at most %d cards home)\n",
             options.GameId, number.c_str(), result.Won ? "won" : result.StopReason.c_str(), result.Expanded,
-            result.Positions);
+            result.Positions, result.MostCardsHome);
         if (!result.Won)
             continue;
         if (!fnReplayWinningLine(options.GameId, number, result.Line, reason)) {

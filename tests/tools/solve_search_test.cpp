@@ -1,0 +1,159 @@
+#include "solve_search.h"
+#include "solve_table.h"
+
+#include "engine/cards_table.h"
+#include "engine/catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/headless_game.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/play_moves.h"
+#include "engine/tableau_fill.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/files.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "platform/message_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+// The solver's own logic: the key under which it remembers positions, going back to a position, and a
+// search that ends in a line which replays from a fresh deal.
+
+namespace {
+
+constexpr int kFreeCell = 6;
+constexpr int kKlondike = 0;
+constexpr int kSpiderOneSuit = 13;
+
+class SolveSearch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString folder = QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
+        ASSERT_TRUE(QFileInfo::exists(folder + "/GAMES.DAT")) << "build the target kestrow_catalogue";
+        ASSERT_TRUE(dataFolder.isValid());
+        gDataFolder = dataFolder.path().toStdString() + "/";
+        fnSetProgramFolder(folder.toStdString() + "/");
+        fnInitSettings(true);
+        fnFillCardsTable(gCardsTable);
+        gGameRules.Clear();
+        gMainGame = std::make_unique<TMainGame>();
+        ASSERT_TRUE(fnBuildCatalogueRows());
+        fnSetPlayAutoplay(false);
+        gAutomaticPauses = false;
+    }
+
+    void TearDown() override
+    {
+        gMainGame.reset();
+        fnClearPileLists();
+        fnClearUndoRedo();
+        gGameRules.Clear();
+        fnSetProgramFolder("");
+        gDataFolder.clear();
+        gAutomaticPauses = true;
+    }
+
+    void deal(int id, const std::string& number)
+    {
+        std::string reason;
+        ASSERT_TRUE(fnDealGameHeadless(id, number, reason)) << reason;
+        fnLayOutHeadlessTable();
+        fnSetFlag(kFlagGameInProgress, true);
+        fnSetFlag(kFlagGameWon, false);
+    }
+
+    static void swapLines(TPileList& list, int a, int b)
+    {
+        std::string first = list.line(a);
+        list.setLine(a, list.line(b));
+        list.setLine(b, std::move(first));
+    }
+
+    static std::uint64_t keyNow() { return fnSolveStateKey(fnPackSolveTable(), 0); }
+
+    QTemporaryDir dataFolder;
+    TScopedMessageRecorder messages;
+};
+
+TEST_F(SolveSearch, KeyIgnoresTheOrderOfInterchangeablePilesOnly)
+{
+    deal(kFreeCell, "0000000000001");
+    ASSERT_TRUE(fnApplyPlayMove({false, "Fila1", 0, "Appogg1"}));
+    ASSERT_TRUE(fnApplyPlayMove({false, "Fila2", 0, "Appogg3"}));
+    const std::uint64_t dealt = keyNow();
+    EXPECT_EQ(keyNow(), dealt) << "the same table gives the same key";
+
+    // Free cells, and tableau piles of equal rules once no stock is left, are interchangeable.
+    swapLines(gAppoggPiles, 0, 3);
+    EXPECT_EQ(keyNow(), dealt);
+    swapLines(gFilaPiles, 2, 5);
+    EXPECT_EQ(keyNow(), dealt);
+    // A card in another place is another table.
+    ASSERT_TRUE(fnApplyPlayMove({false, "Fila4", 0, "Appogg2"}));
+    EXPECT_NE(keyNow(), dealt);
+
+    // While the stock deals, which pile holds what matters: the piles are not interchangeable.
+    deal(kKlondike, "0000000000001");
+    const std::uint64_t klondike = keyNow();
+    swapLines(gFilaPiles, 1, 4);
+    EXPECT_NE(keyNow(), klondike);
+}
+
+TEST_F(SolveSearch, RestoringGivesBackTablesAndFaces)
+{
+    deal(kSpiderOneSuit, "0000000000003");
+    StringList before;
+    fnSnapshotTable(before);
+    const std::string start = fnPackSolveTable();
+    // A move that turns a card up and a stock click that deals ten cards face up.
+    bool moved = false;
+    for (const TPlayMove& move : fnListPlayMoves()) {
+        if (!move.Stock && fnApplyPlayMove(move)) {
+            moved = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(moved);
+    ASSERT_TRUE(fnApplyPlayMove({true, "", 0, ""}));
+    const std::string later = fnPackSolveTable();
+    ASSERT_NE(later, start);
+
+    fnRestoreSolveTable(start, later);
+    StringList restored;
+    fnSnapshotTable(restored);
+    EXPECT_EQ(restored.lines(), before.lines());
+    EXPECT_EQ(fnPackSolveTable(), start);
+}
+
+TEST_F(SolveSearch, FoundLineReplaysFromAFreshDealAndTheTableIsLeftAsFound)
+{
+    deal(kSpiderOneSuit, "0000000000003");
+    const std::string start = fnPackSolveTable();
+    TSolveBudget budget;
+    budget.Dive = true;
+    budget.MaxExpanded = 2000;
+    budget.MaxSeconds = 120;
+    const TSolveResult result = fnSolveCurrentDeal(budget);
+    ASSERT_TRUE(result.Won) << result.StopReason << " after " << result.Expanded;
+    EXPECT_FALSE(result.Line.empty());
+    EXPECT_EQ(fnPackSolveTable(), start);
+
+    std::string problem;
+    EXPECT_TRUE(fnReplayWinningLine(kSpiderOneSuit, "0000000000003", result.Line, problem)) << problem;
+    // One move short of the line is no win.
+    std::vector<TPlayMove> shorter = result.Line;
+    shorter.pop_back();
+    EXPECT_FALSE(fnReplayWinningLine(kSpiderOneSuit, "0000000000003", shorter, problem));
+    EXPECT_EQ(problem, "the game is not won after the last move");
+}
+
+} // namespace

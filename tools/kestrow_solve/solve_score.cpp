@@ -1,0 +1,319 @@
+#include "solve_score.h"
+
+#include "engine/cards_table.h"
+#include "engine/game_rules.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "foundation/card_codes.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr int kSuitCountParameter = 52;
+constexpr int kFoundationStartParameter = 59;
+constexpr int kFoundationDirectionParameter = 75;
+constexpr int kFoundationBuildParameter = 91;
+constexpr int kTableauBuildParameter = 219;
+constexpr int kTableauStockDealParameter = 299;
+constexpr int kReserveRuleParameter = 339;
+constexpr std::array<int, 5> kTableauRuleParameters = {139, 179, 219, 259, 299};
+constexpr int kBuildNever = 4;
+
+int pileCards(const std::string& line)
+{
+    int cards = 0;
+    const int slots = fnPileSlotCount(line);
+    for (int slot = 0; slot < slots; ++slot)
+        cards += fnPileSlotCode(line, slot) > 0 ? 1 : 0;
+    return cards;
+}
+
+// The suit as the faces show it: one suit, two (the colours) or all four.
+int shownSuit(int code)
+{
+    switch (gGameRules[kSuitCountParameter]) {
+    case 1:
+        return 0;
+    case 2:
+        return fnIsFirstColorCard(code) ? 0 : 1;
+    default:
+        return fnCardSuit(static_cast<std::int16_t>(code));
+    }
+}
+
+bool stockDealsOntoTableau()
+{
+    return gGameRules[kTableauStockDealParameter] != 0;
+}
+
+// Foundations that take single cards (not only completed runs) make a card buried under a higher one a
+// problem of its own.
+bool foundationsTakeSingleCards()
+{
+    return gGameRules[kFoundationBuildParameter] != kBuildNever;
+}
+
+// What face-up cards lying on each other are worth. Where single cards go home, a pile in order is good
+// whatever the suits, and a card out of order spoils the cards above it too. Where only completed runs go
+// home, only cards in the suit the faces show build towards a run; a run in suit is good wherever it lies.
+struct TPairValues {
+    int InSuit;
+    int InOrder;
+    int OutOfOrder;
+    bool BreakSpoilsAbove;
+};
+
+TPairValues pairValues()
+{
+    if (foundationsTakeSingleCards())
+        return {4, 2, -3, true};
+    return {6, 0, -3, false};
+}
+
+int tableauScore(const std::string& line, const TPairValues& values)
+{
+    const int slots = fnPileSlotCount(line);
+    if (slots == 0)
+        return stockDealsOntoTableau() ? 25 : 12;
+    int score = 0;
+    bool ordered = true;
+    int lowest = 100;
+    for (int slot = 0; slot < slots; ++slot) {
+        const int code = fnPileSlotCode(line, slot);
+        if (code <= 0)
+            continue;
+        if (foundationsTakeSingleCards()) {
+            // A card lying on a lower card of its pile keeps that card from going home.
+            if (fnCardRank(code) > lowest)
+                score -= 5;
+            lowest = std::min(lowest, fnCardRank(code));
+        }
+        if (fnIsCardFaceDown(code)) {
+            score -= 10 + 2 * (slots - slot);
+            continue;
+        }
+        if (slot == 0)
+            continue;
+        const int below = fnPileSlotCode(line, slot - 1);
+        if (below <= 0 || fnIsCardFaceDown(below)) {
+            ordered = true;
+            continue;
+        }
+        const bool inOrder = fnCardRank(below) == fnCardRank(code) + 1;
+        if (!inOrder && values.BreakSpoilsAbove)
+            ordered = false;
+        if (inOrder && ordered)
+            score += shownSuit(below) == shownSuit(code) ? values.InSuit : values.InOrder;
+        else
+            score += values.OutOfOrder;
+    }
+    if (!foundationsTakeSingleCards()) {
+        // The run in suit on top of the pile moves as one and grows into a complete run: it is worth more
+        // than its pairs, and the more the longer it is.
+        int run = 1;
+        for (int slot = slots - 1; slot > 0; --slot) {
+            const int above = fnPileSlotCode(line, slot);
+            const int below = fnPileSlotCode(line, slot - 1);
+            if (below <= 0 || fnIsCardFaceDown(below) || fnCardRank(below) != fnCardRank(above) + 1
+                || shownSuit(below) != shownSuit(above))
+                break;
+            ++run;
+        }
+        score += 3 * run * run / 2;
+    }
+    return score;
+}
+
+// The pile line a move names ("Fila3", "Appogg1", "Dest2", "Mazzo_Vis"); nullptr for another name.
+const std::string* namedPile(const std::string& name)
+{
+    if (name == "Mazzo_Vis")
+        return &gMazzoPiles.line(kWasteLine);
+    struct TWord {
+        const char* Word;
+        TPileList* List;
+    };
+    const TWord words[] = {{"Fila", &gFilaPiles}, {"Appogg", &gAppoggPiles}, {"Dest", &gDestPiles}};
+    for (const TWord& word : words) {
+        const std::string prefix = word.Word;
+        if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > prefix.size()) {
+            const int number = fnPileNumberInName(name, static_cast<int>(prefix.size()));
+            return number >= 1 && number <= word.List->count() ? &word.List->line(number - 1) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool startsWith(const std::string& text, const char* word)
+{
+    return text.rfind(word, 0) == 0;
+}
+
+// The 0-based slot of the first card a move takes; -1 when its source holds no card.
+int firstMovedSlot(const TPlayMove& move, const std::string& source)
+{
+    const int slots = fnPileSlotCount(source);
+    if (slots == 0)
+        return -1;
+    return move.FromSlot == 0 ? slots - 1 : move.FromSlot - 1;
+}
+
+int topCode(const std::string& line)
+{
+    const int slots = fnPileSlotCount(line);
+    return slots == 0 ? 0 : fnPileSlotCode(line, slots - 1);
+}
+
+// A move home that no later position can regret, on foundations built up from the ace: a card whose
+// lower neighbours of every suit are home already, or any card where the tableau builds in suit (no
+// other card could ever be laid on it).
+bool safeMoveHome(const TPlayMove& move)
+{
+    if (move.Stock || move.FromSlot != 0 || !startsWith(move.Target, "Dest")
+        || startsWith(move.Source, "Dest") || gGameRules[kFoundationStartParameter] != 1
+        || gGameRules[kFoundationDirectionParameter] != 1)
+        return false;
+    const std::string* source = namedPile(move.Source);
+    const int card = source == nullptr ? 0 : topCode(*source);
+    if (card <= 0)
+        return false;
+    if (gGameRules[kTableauBuildParameter] == 0 && startsWith(move.Source, "Fila"))
+        return true;
+    int lowestTop = 100;
+    for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
+        lowestTop = std::min(lowestTop, std::max(fnCardRank(topCode(gDestPiles.line(i))), 0));
+    return fnCardRank(card) <= lowestTop + 1;
+}
+
+bool sameTableauRules(int a, int b)
+{
+    return std::all_of(kTableauRuleParameters.begin(), kTableauRuleParameters.end(),
+        [a, b](int parameter) { return gGameRules[parameter + a] == gGameRules[parameter + b]; });
+}
+
+// The rules that make an empty target pile interchangeable with another: the list and its rules. Piles
+// with different rules get different classes; -1 for a target that is not an empty pile.
+int emptyTargetClass(const std::string& target)
+{
+    const std::string* line = namedPile(target);
+    if (line == nullptr || !line->empty())
+        return -1;
+    if (startsWith(target, "Fila")) {
+        const int index = fnPileNumberInName(target, 4) - 1;
+        for (int other = 0; other < index; ++other) {
+            if (sameTableauRules(other, index))
+                return other;
+        }
+        return index;
+    }
+    if (startsWith(target, "Appogg")) {
+        const int index = fnPileNumberInName(target, 6) - 1;
+        return gGameRules[kReserveRuleParameter + index] == 0 ? 1000 : 1000 + index + 1;
+    }
+    return -1;
+}
+
+struct TRankedMove {
+    int Rank = 0;
+    TPlayMove Move;
+};
+
+// Judges a move: -1 when it is not worth trying, otherwise a rank where lower is tried first.
+int moveRank(const TPlayMove& move)
+{
+    if (move.Stock)
+        return 50;
+    if (startsWith(move.Source, "Dest"))
+        return -1;
+    const std::string* source = namedPile(move.Source);
+    const std::string* target = namedPile(move.Target);
+    if (source == nullptr || target == nullptr)
+        return 40;
+    const int first = firstMovedSlot(move, *source);
+    if (first < 0)
+        return -1;
+    const bool fromTableau = startsWith(move.Source, "Fila");
+    if (startsWith(move.Target, "Dest"))
+        return 0;
+    const int base = fnPileSlotCode(*source, first);
+    const int below = first > 0 ? fnPileSlotCode(*source, first - 1) : 0;
+    const bool belowFaceUp = below > 0 && !fnIsCardFaceDown(below);
+    const bool baseInOrder = belowFaceUp && fnCardRank(below) == fnCardRank(base) + 1;
+    if (target->empty()) {
+        // A whole pile moved into an empty pile only changes its place.
+        if (fromTableau && startsWith(move.Target, "Fila") && first == 0 && pileCards(*source) > 0)
+            return -1;
+        return baseInOrder ? 35 : 30;
+    }
+    const int onto = topCode(*target);
+    if (fromTableau && baseInOrder && onto > 0 && fnCardRank(onto) == fnCardRank(below)
+        && shownSuit(onto) == shownSuit(below))
+        return -1;
+    int rank = 20;
+    if (below > 0 && fnIsCardFaceDown(below))
+        rank = 5;
+    else if (fromTableau && first == 0)
+        rank = 8;
+    if (onto > 0 && shownSuit(onto) == shownSuit(base))
+        rank -= 2;
+    if (baseInOrder
+        && !(onto > 0 && shownSuit(onto) == shownSuit(base) && shownSuit(below) != shownSuit(base)))
+        rank += 15;
+    return rank;
+}
+
+} // namespace
+
+int fnSolveTableScore()
+{
+    int score = 0;
+    for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
+        score += 40 * pileCards(gDestPiles.line(i));
+    const TPairValues values = pairValues();
+    for (int i = 0; i < fnTableauPilesInPlay(); ++i)
+        score += tableauScore(gFilaPiles.line(i), values);
+    for (int i = 0; i < fnReservePilesInPlay(); ++i)
+        score += gAppoggPiles.line(i).empty() ? 6 : 0;
+    if (stockDealsOntoTableau())
+        score -= 3 * pileCards(gMazzoPiles.line(kStockLine));
+    return score;
+}
+
+std::vector<TPlayMove> fnSolveMoves()
+{
+    std::vector<TPlayMove> listed = fnListPlayMoves();
+    for (const TPlayMove& move : listed) {
+        if (safeMoveHome(move))
+            return {move};
+    }
+    std::vector<TRankedMove> ranked;
+    // The empty targets already served for each source and first card: a second empty pile of the same
+    // kind would give the same table with the piles' places swapped.
+    std::vector<std::pair<std::string, int>> servedEmpty;
+    for (const TPlayMove& move : listed) {
+        const int rank = moveRank(move);
+        if (rank < 0)
+            continue;
+        if (!move.Stock) {
+            const int kind = emptyTargetClass(move.Target);
+            if (kind >= 0) {
+                const std::string what = move.Source + ":" + std::to_string(move.FromSlot);
+                const std::pair<std::string, int> served {what, kind};
+                if (std::find(servedEmpty.begin(), servedEmpty.end(), served) != servedEmpty.end())
+                    continue;
+                servedEmpty.push_back(served);
+            }
+        }
+        ranked.push_back({rank, move});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+        [](const TRankedMove& a, const TRankedMove& b) { return a.Rank < b.Rank; });
+    std::vector<TPlayMove> moves;
+    moves.reserve(ranked.size());
+    for (const TRankedMove& item : ranked)
+        moves.push_back(item.Move);
+    return moves;
+}

@@ -1,0 +1,186 @@
+#include "solve_table.h"
+
+#include "engine/cards_table.h"
+#include "engine/game_rules.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kPassesParameter = 16;
+constexpr int kRedealKindParameter = 17;
+constexpr int kGridRowsParameter = 27;
+constexpr int kReserveRuleParameter = 339;
+constexpr int kReserveStockDealParameter = 355;
+// The per-pile rules of a tableau pile: what an empty pile takes, direction, build code, wrap, stock deal.
+constexpr std::array<int, 5> kTableauRuleParameters = {139, 179, 219, 259, 299};
+
+constexpr char kLineEnd = static_cast<char>(0xFF);
+
+struct TListRef {
+    TPileList* List;
+    int Count;
+};
+
+std::array<TListRef, 4> tableLists()
+{
+    return {{{&gMazzoPiles, kStockPileCount}, {&gDestPiles, kFoundationPileCount},
+        {&gFilaPiles, kTableauPileCount}, {&gAppoggPiles, kReservePileCount}}};
+}
+
+int digitsAt(const std::string& line, std::size_t at)
+{
+    int code = 0;
+    for (std::size_t k = at; k < at + 3; ++k) {
+        const char c = line[k];
+        if (c < '0' || c > '9')
+            return -1;
+        code = code * 10 + (c - '0');
+    }
+    return code;
+}
+
+void appendDigits(std::string& line, int code)
+{
+    line.push_back(static_cast<char>('0' + code / 100));
+    line.push_back(static_cast<char>('0' + code / 10 % 10));
+    line.push_back(static_cast<char>('0' + code % 10));
+}
+
+// The packed lines of a table, each without its end mark.
+std::vector<std::string_view> packedLines(const std::string& packed)
+{
+    std::vector<std::string_view> lines;
+    lines.reserve(kTablePileCount);
+    std::size_t start = 0;
+    for (std::size_t at = 0; at + 1 < packed.size(); at += 2) {
+        if (packed[at] == kLineEnd && packed[at + 1] == kLineEnd) {
+            lines.push_back(std::string_view(packed).substr(start, at - start));
+            start = at + 2;
+        }
+    }
+    return lines;
+}
+
+bool sameRulesForAll(int firstParameter, int piles)
+{
+    for (int i = 1; i < piles; ++i) {
+        if (gGameRules[firstParameter + i] != gGameRules[firstParameter])
+            return false;
+    }
+    return true;
+}
+
+bool freeCellsInterchangeable()
+{
+    const int reserves = fnReservePilesInPlay();
+    for (int i = 0; i < reserves; ++i) {
+        if (gGameRules[kReserveRuleParameter + i] != 0 || gGameRules[kReserveStockDealParameter + i] != 0)
+            return false;
+    }
+    return true;
+}
+
+bool tableauInterchangeable(const std::vector<std::string_view>& lines)
+{
+    if (gGameRules[kRedealKindParameter] != 0 || gGameRules[kGridRowsParameter] != 0)
+        return false;
+    for (int i = 0; i < kStockPileCount; ++i) {
+        if (!lines[static_cast<std::size_t>(i)].empty())
+            return false;
+    }
+    const int piles = fnTableauPilesInPlay();
+    return std::all_of(kTableauRuleParameters.begin(), kTableauRuleParameters.end(),
+        [piles](int parameter) { return sameRulesForAll(parameter, piles); });
+}
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value)
+{
+    hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+    return hash * 0xFF51AFD7ED558CCDULL;
+}
+
+} // namespace
+
+std::string fnPackSolveTable()
+{
+    std::string packed;
+    packed.reserve(2 * 220 + 2 * kTablePileCount);
+    for (const TListRef& ref : tableLists()) {
+        for (int i = 0; i < ref.Count; ++i) {
+            const std::string& line = ref.List->line(i);
+            for (std::size_t at = 0; at + 3 <= line.size(); at += 3) {
+                const int code = std::max(digitsAt(line, at), 0);
+                const int value = code * 2 + (code > 0 && !fnIsCardFaceDown(code) ? 1 : 0);
+                packed.push_back(static_cast<char>(value >> 8));
+                packed.push_back(static_cast<char>(value & 0xFF));
+            }
+            packed.push_back(kLineEnd);
+            packed.push_back(kLineEnd);
+        }
+    }
+    return packed;
+}
+
+void fnRestoreSolveTable(const std::string& target, const std::string& current)
+{
+    const std::vector<std::string_view> wanted = packedLines(target);
+    const std::vector<std::string_view> now = packedLines(current);
+    std::size_t line = 0;
+    for (const TListRef& ref : tableLists()) {
+        for (int i = 0; i < ref.Count; ++i, ++line) {
+            if (line >= wanted.size())
+                return;
+            const std::string_view slots = wanted[line];
+            if (line < now.size() && now[line] == slots)
+                continue;
+            std::string text;
+            text.reserve(slots.size() / 2 * 3);
+            for (std::size_t at = 0; at + 1 < slots.size(); at += 2) {
+                const int value = (static_cast<unsigned char>(slots[at]) << 8)
+                    | static_cast<unsigned char>(slots[at + 1]);
+                const int code = value >> 1;
+                appendDigits(text, code);
+                if (code == 0)
+                    continue;
+                const bool faceUp = (value & 1) != 0;
+                if (fnIsCardFaceDown(code) == faceUp)
+                    fnSetCardFace(gCardsTable, code, faceUp ? "1" : "0");
+            }
+            ref.List->setLine(i, std::move(text));
+        }
+    }
+}
+
+std::uint64_t fnSolveStateKey(const std::string& packed, std::int16_t stockPass)
+{
+    const std::vector<std::string_view> lines = packedLines(packed);
+    if (lines.size() != static_cast<std::size_t>(kTablePileCount))
+        return std::hash<std::string> {}(packed);
+    std::vector<std::uint64_t> hashes(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        hashes[i] = std::hash<std::string_view> {}(lines[i]);
+    // Interchangeable piles are sorted by their hashes, so any order of them gives the same key.
+    const auto sortGroup = [&hashes](int first, int count) {
+        const auto begin = hashes.begin() + first;
+        std::sort(begin, begin + count);
+    };
+    const int tableauFirst = kStockPileCount + kFoundationPileCount;
+    const int reserveFirst = tableauFirst + kTableauPileCount;
+    if (freeCellsInterchangeable())
+        sortGroup(reserveFirst, fnReservePilesInPlay());
+    if (tableauInterchangeable(lines))
+        sortGroup(tableauFirst, fnTableauPilesInPlay());
+    std::uint64_t key = 0x84222325CBF29CE4ULL;
+    for (const std::uint64_t hash : hashes)
+        key = mix(key, hash);
+    if (gGameRules[kPassesParameter] != -1)
+        key = mix(key, static_cast<std::uint64_t>(static_cast<std::uint16_t>(stockPass)));
+    return key;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The table as the solver keeps it: the 75 pile lines (stock group, foundations, tableau, reserves) packed
+// two bytes per slot (code times two plus 1 for a face-up card), each line ended by two 0xFF bytes. A
+// card code never exceeds 212, so a packed slot never reads 0xFFFF.
+
+// The current table packed.
+std::string fnPackSolveTable();
+
+// Makes the table `target`, given that it stands as `current` now: only the lines that differ are
+// rewritten, with the face flags of their cards.
+void fnRestoreSolveTable(const std::string& target, const std::string& current);
+
+// The key under which the search remembers a position. Tables that only differ in the order of
+// interchangeable piles have the same key: free cells always, and tableau piles with the same rules once
+// the stock group is empty and no redeal gathers the tableau again (then no later move depends on which
+// pile holds what). The stock pass counts where the passes are limited.
+std::uint64_t fnSolveStateKey(const std::string& packed, std::int16_t stockPass);
