@@ -156,6 +156,8 @@ void fnDrawPile(std::string_view name, int kind, int pileIndex, DrawSurface surf
     if (pileKind == 1 || pileKind == 2) {
         const std::string& line = fnStockGroupLine(stockIndex);
         if (top == 0) {
+            // The edge the pile showed while it held cards goes with its last card.
+            fnDrawPileDepth(surface, 0, stockIndex, 0);
             const int markerKind = stockIndex == 2 ? 7 : (stockIndex == 1 ? 2 : 1);
             fnDrawEmptyPile(markerKind, stockX(stockIndex), stockY(stockIndex), -1, surface,
                 stockAngle(stockIndex), tint);
@@ -273,10 +275,12 @@ void fnDrawPileDepth(std::optional<DrawSurface> surface, int group, int pileInde
         game.SetFoundationX(pileIndex, baseX - depth);
         game.SetFoundationY(pileIndex, baseY - depth + game.ScrollOffset);
     }
-    if (!surface || depth == 0 || !fnIsPlacedPosition(baseX) || !fnIsPlacedPosition(baseY))
+    if (!surface || !fnIsPlacedPosition(baseX) || !fnIsPlacedPosition(baseY))
         return;
 
-    // The edge is composed off screen over the table under it, then put on the surface with one copy.
+    // The edge is composed off screen over the bare table under it, then put on the surface with one copy.
+    // The whole area an edge can cover is redrawn even when the pile now shows none, so that the edge of a
+    // pile that was taller does not stay on the table once cards leave it.
     const bool faces = !stock || !stockGroupShowsBack(pileIndex);
     QImage card(gCardWidth, gCardHeight, kBitmap24Format);
     if (faces && !fnStackFaceImage().isNull())
@@ -294,7 +298,7 @@ void fnDrawPileDepth(std::optional<DrawSurface> surface, int group, int pileInde
     {
         QPainter painter(&depthWork);
         painter.drawImage(
-            QPoint(0, 0), surface == DrawSurface::BackBuffer ? gBackgroundBitmap : target, work);
+            QPoint(0, 0), gBackgroundBitmap, work.translated(0, fnTableScrollPosition() - offset));
     }
     const int corner = std::max(2, gCardWidth / 12);
     const int layers = depth / 2;
@@ -311,10 +315,11 @@ void fnDrawPileDepth(std::optional<DrawSurface> surface, int group, int pileInde
         painter.drawImage(
             QPoint(lx + gCardWidth - corner, lx), layer, QRect(gCardWidth - corner, 0, corner, gCardHeight));
     }
-    const int whole = cap - 2 * layers;
-    layer = card;
-    fnBlitRoundedAll(depthWork, QRect(whole, whole, gCardWidth, gCardHeight), layer, cardRect);
-    {
+    // An empty pile shows its marker on the bare table, so no card goes under it.
+    if (length >= 3) {
+        const int whole = cap - 2 * layers;
+        layer = card;
+        fnBlitRoundedAll(depthWork, QRect(whole, whole, gCardWidth, gCardHeight), layer, cardRect);
         QPainter painter(&depthWork);
         painter.drawImage(QPoint(whole, whole), layer);
     }

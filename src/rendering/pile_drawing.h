@@ -77,8 +77,9 @@ void fnDrawPileOfKind(int kind, int pileIndex, DrawSurface surface, int& x, int&
 int fnPileDepthPixels(int cardCount, int group);
 
 // Draws the thickness edge of stock-group pile (group 0) or foundation (group 5) `pileIndex` whose line is
-// `length` characters long, and moves the pile's stored position up-left by the depth. Without a surface
-// only the position moves. Nothing at all for foundations while any foundation is rotated.
+// `length` characters long, and moves the pile's stored position up-left by the depth. The whole area an
+// edge can take is first put back to the bare table, so a shorter pile leaves no trace of its former edge.
+// Without a surface only the position moves. Nothing at all for foundations while any foundation is rotated.
 void fnDrawPileDepth(std::optional<DrawSurface> surface, int group, int pileIndex, int length);
 
 // RotatedFoundations of the game object: 1 when any foundation of the layout has a non-zero angle.

@@ -195,7 +195,10 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
     if (style == 1 || style == 5 || style == 7 || style == 12 || style == 13) {
         const int top = fnPileCardTop(name, e, 0, true);
         const int step = game ? (style == 1 || style == 7 ? game->FanUpY : game->FoundationFanStep) : 0;
-        eraseArea(surface, {x - 2, top, x + gCardWidth + 2, top + step + (gDragRect.Bottom - gDragRect.Top)});
+        // The cards that left may be a whole run: while it is being picked up the drag rectangle still
+        // holds only the card under the pointer, so the held image's height counts as well.
+        const int lifted = std::max(gDragRect.Bottom - gDragRect.Top, gDragHeight);
+        eraseArea(surface, {x - 2, top, x + gCardWidth + 2, top + step + lifted});
         if (style == 5 && reserve)
             fnRedrawPileCards(name, DrawSurface::BackBuffer);
         if (style == 7 && tableau)
