@@ -312,7 +312,9 @@ void fnRenderDragImage()
         painter.drawImage(QPoint(0, y), face, QRect(0, 0, gCardWidth, gCardHeight));
     };
     drawFace(*heldFace, 0);
-    if (gDragRect.Bottom - gDragRect.Top <= gCardHeight)
+    // The drag rectangle holds only the card under the pointer while a run is picked up; the held
+    // image's height tells a run.
+    if (height <= gCardHeight)
         return;
 
     // A run: the cards above the held one follow at their places on the pile, each with its top corners

@@ -127,6 +127,10 @@ int dealFromStock(std::string_view target)
         fnAppendCardToPile(gMazzoPiles, receiver, card, "1");
         fnSetCardFace(gCardsTable, card, "1");
         fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
+        // The margin takes in the thickness edge, which shrinks as the stock empties.
+        const int x = gMainGame->GetStockX(kStockLine);
+        const int y = gMainGame->GetStockY(kStockLine);
+        fnInvalidateMainRect(TRect {x - 16, y - 16, x + gCardWidth + 16, y + gCardHeight + 16});
         fnDrawPileByName(
             receiver == kWasteLine ? "Mazzo_Vis" : "Mazzo", 0, receiver, DrawSurface::BackBuffer);
         fnSetFlag(kFlagGameWon, fnIsGameWon());

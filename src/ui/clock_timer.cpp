@@ -52,6 +52,10 @@ void fnNoteWindowResize()
     if (playing)
         game.HighlightEnabled = 0;
     if (fnGetFlag(kFlagFirstActivationPending)) {
+        // The table is laid out again only once the window is up, but the resize is remembered: a window
+        // that grows between being shown and its first activation would otherwise keep a table and a
+        // background painted for its former size.
+        game.RelayoutPending = 1;
         fnCall(gClockHooks.LayoutStatusBar);
         return;
     }
@@ -76,7 +80,7 @@ void fnClockTick(bool refreshHint)
             game.TimerMouseY = game.MouseY;
         }
     }
-    if (game.RelayoutPending != 0) {
+    if (game.RelayoutPending != 0 && !fnGetFlag(kFlagFirstActivationPending)) {
         game.RelayoutPending = 0;
         fnCall(gClockHooks.PlaceScoreTimePanel);
         fnCall(gClockHooks.AutoSelectCardSize);

@@ -85,7 +85,7 @@ TEST_F(ClockTest, OneResizeRestoresTheHighlightStateItHad)
     EXPECT_EQ(gMainGame->HighlightEnabled, 1);
 }
 
-TEST_F(ClockTest, DuringStartUpAResizeOnlyPlacesTheStatusBar)
+TEST_F(ClockTest, DuringStartUpAResizeOnlyPlacesTheStatusBarAndIsLaidOutAfterTheFirstActivation)
 {
     fnSetFlag(kFlagFirstActivationPending, true);
     fnNoteWindowResize();
@@ -93,6 +93,10 @@ TEST_F(ClockTest, DuringStartUpAResizeOnlyPlacesTheStatusBar)
     EXPECT_EQ(statusLayouts, 1);
     EXPECT_EQ(bufferResizes, 0);
     EXPECT_EQ(cardSizeRuns, 0);
+    fnSetFlag(kFlagFirstActivationPending, false);
+    fnClockTick(true);
+    EXPECT_EQ(cardSizeRuns, 1);
+    EXPECT_EQ(repaints, 1);
 }
 
 TEST(StatusPanelHints, PanelUnderThePointer)
