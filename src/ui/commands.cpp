@@ -23,6 +23,7 @@
 #include "interaction/undo_redo.h"
 #include "ui/command_actions.h"
 #include "ui/menus.h"
+#include "ui/news_dialog.h"
 #include "ui/ribbon.h"
 #include "ui/ribbon_bars.h"
 #include "ui/ribbon_tabs.h"
@@ -291,7 +292,7 @@ void mnuAboutClick()
 
 void mnuNewsletterClick()
 {
-    showPlaceholder("Newsletter dialog");
+    fnShowNewsletter(QApplication::activeWindow());
 }
 
 void mnuSelectCardsClick()

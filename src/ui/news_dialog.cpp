@@ -56,6 +56,16 @@ void fnSetNewsPresenter(TNewsPresenter presenter)
     gNewsPresenter = std::move(presenter);
 }
 
+void fnShowNewsletter(QWidget* owner)
+{
+    TfrmNews dialog(owner);
+    dialog.chkNotDisplay->setHidden(true);
+    if (gNewsPresenter)
+        gNewsPresenter(dialog);
+    else
+        dialog.exec();
+}
+
 bool fnNewsletterPromptAtStart(QWidget* owner)
 {
     C_TIni file = fnSettingsFile();

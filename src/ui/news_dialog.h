@@ -28,3 +28,7 @@ void fnSetNewsPresenter(TNewsPresenter presenter);
 // "Y", so the first prompt ever shown cannot be silenced. Afterwards a ticked box stores
 // News_Question = "N", and News_First_Display becomes "N". True when the prompt was shown.
 bool fnNewsletterPromptAtStart(QWidget* owner);
+
+// The newsletter dialog of the Help commands: the same dialog with its check box hidden, shown modally
+// through the same presenter.
+void fnShowNewsletter(QWidget* owner);

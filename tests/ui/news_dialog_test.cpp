@@ -87,3 +87,16 @@ TEST_F(NewsPrompt, ShowsFromTheFifthRunAndIsSilencedOnlyFromTheSecondPrompt)
         EXPECT_EQ(fnPreference("News_First_Display"), c.FirstDisplayAfter);
     }
 }
+
+TEST_F(NewsPrompt, TheHelpCommandShowsTheDialogWithoutItsBoxAndStoresNothing)
+{
+    bool boxShown = true;
+    fnSetNewsPresenter([&](TfrmNews& dialog) {
+        boxShown = !dialog.chkNotDisplay->isHidden();
+        dialog.chkNotDisplay->setChecked(true);
+    });
+    fnShowNewsletter(nullptr);
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(fnPreference("News_Question"), "-");
+    EXPECT_EQ(fnPreference("News_First_Display"), "-");
+}
