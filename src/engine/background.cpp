@@ -103,6 +103,25 @@ bool scrollBarVisible()
     return gMainGame && gMainGame->ScrollBar && gMainGame->ScrollBar->Visible;
 }
 
+// The background image gets the picture just painted on the table: the same area of the same picture,
+// copied instead of decoded and scaled a second time. False when the table image does not cover the
+// background image's area; the picture is then loaded again.
+bool copyPicture(const QImage& painted, int width, int height)
+{
+    if (&painted == &gBackgroundBitmap)
+        return true;
+    const int w = gBackgroundBitmap.isNull() ? width : std::min(width, gBackgroundBitmap.width());
+    const int h = gBackgroundBitmap.isNull() ? height : std::min(height, gBackgroundBitmap.height());
+    if (painted.width() < w || painted.height() < h)
+        return false;
+    if (gBackgroundBitmap.isNull())
+        gBackgroundBitmap = QImage(width, height, kBitmap24Format);
+    QPainter painter(&gBackgroundBitmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), painted, QRect(0, 0, w, h));
+    return true;
+}
+
 // A plain colour over the table size, faded to black at the bottom when the player wants it.
 void paintColour(QImage& image, const QColor& colour)
 {
@@ -208,9 +227,9 @@ void C_TBackground::PaintBackground(
         if (!hasFolder(path))
             path = gDataFolder + path + ".bmp";
         if (fnCanLoadImageFile(path)) {
-            LoadBackgroundBitmap(
+            const bool loaded = LoadBackgroundBitmap(
                 target, size.width(), size.height(), path, false, QImage(), false, kernel, true);
-            if (!preview)
+            if (loaded && !preview && !copyPicture(target, size.width(), size.height()))
                 LoadBackgroundBitmap(gBackgroundBitmap, size.width(), size.height(), path, false, QImage(),
                     false, kernel, true);
             return;
@@ -266,9 +285,9 @@ void C_TBackground::PaintBackground(
     } else if (kind < kFirstBuiltInFullScreen) {
         loaded = LoadBackgroundBitmap(
             target, size.width() + 1, size.height() + 1, resource, true, QImage(), true, kernel, true);
-        loaded = loaded
-            && LoadBackgroundBitmap(gBackgroundBitmap, size.width() + 1, size.height() + 1, resource, true,
-                QImage(), true, kernel, true);
+        if (loaded && !copyPicture(target, size.width() + 1, size.height() + 1))
+            loaded = LoadBackgroundBitmap(gBackgroundBitmap, size.width() + 1, size.height() + 1, resource,
+                true, QImage(), true, kernel, true);
     } else {
         loaded = LoadBackgroundBitmap(gBackgroundBitmap, gBackgroundBitmap.width(),
             gBackgroundBitmap.height(), resource, true, QImage(), true, kernel, true);

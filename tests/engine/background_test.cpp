@@ -160,3 +160,31 @@ TEST_F(BackgroundTest, ABuiltInPictureThatDoesNotLoadLeavesTheGreenTable)
 }
 
 } // namespace
+
+TEST_F(BackgroundTest, APictureOnTheTableIsTheBareBackgroundTooWhateverSizeTheTableImageHas)
+{
+    QImage picture(5, 4, kBitmap24Format);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            picture.setPixel(x, y, qRgb(x * 40, y * 60, 7));
+    const std::string path = gDataFolder + "own.bmp";
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    auto sameAsTiled = [&](const QImage& image, int width, int height) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (image.pixel(x, y) != picture.pixel(x % 5, y % 4))
+                    return false;
+        return true;
+    };
+    gBackgroundBitmap.fill(qRgb(1, 1, 1));
+    mBackground.PaintBackground(gBackBuffer, 2, path, false, 0, 0);
+    EXPECT_TRUE(sameAsTiled(gBackBuffer, 40, 30));
+    EXPECT_TRUE(sameAsTiled(gBackgroundBitmap, 40, 30));
+
+    // A table image smaller than the background image cannot supply all of it.
+    gBackgroundBitmap.fill(qRgb(1, 1, 1));
+    QImage small = plainImage(20, 10, qRgb(0, 0, 0));
+    mBackground.PaintBackground(small, 2, path, false, 0, 0);
+    EXPECT_TRUE(sameAsTiled(small, 20, 10));
+    EXPECT_TRUE(sameAsTiled(gBackgroundBitmap, 40, 30));
+}
