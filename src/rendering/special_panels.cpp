@@ -2,6 +2,7 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/note_boxes.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/table_notes.h"
@@ -21,7 +22,6 @@ void fnDrawSumTargetPanel() { }
 void fnShowPartialScoreBox(std::string_view) { }
 void fnDrawSuitPanel(DrawSurface, int) { }
 void fnDrawFoundationSuitLabels(int) { }
-void fnDrawWhiteArrow(int, int, int, int) { }
 void fnDrawCribbageCaptions(DrawSurface) { }
 void fnDrawAscendingLabels() { }
 void fnDrawTenPileNumbers() { }
@@ -95,7 +95,7 @@ void fnDrawSpecialGamePanels(DrawSurface surface)
     if (gGameRules[378] == 172) {
         const int x = gFilaX[5] + gCardWidth + 5;
         const int y = gFilaY[5] + gCardHeight / 2;
-        fnDrawWhiteArrow(x, y, x + 20, y + 5);
+        fnDrawWhiteArrow(x, y, x + 20);
         return;
     }
     switch (id) {

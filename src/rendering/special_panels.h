@@ -16,7 +16,6 @@ void fnDrawSumTargetPanel();
 void fnShowPartialScoreBox(std::string_view cards);
 void fnDrawSuitPanel(DrawSurface surface, int value);
 void fnDrawFoundationSuitLabels(int start);
-void fnDrawWhiteArrow(int x1, int y1, int x2, int y2);
 void fnDrawCribbageCaptions(DrawSurface surface);
 void fnDrawAscendingLabels();
 void fnDrawTenPileNumbers();
