@@ -14,9 +14,25 @@
 
 namespace {
 
+constexpr const char* kPreference = "Preference";
+constexpr const char* kCardSizeKey = "Card_Size";
+
 void storeLetter(char letter)
 {
     fnSetSetting(TSettingsStore::CardSizeLetter, std::string(1, letter));
+}
+
+// The size the choice settled on becomes the preference the next start reads, so that the first game of
+// the next run loads its cards once, at this size, instead of at a stale size followed by the chosen one.
+// The file is written only when its letter differs.
+void keepChosenLetter()
+{
+    const std::string letter = fnTrimRight(fnGetSetting(TSettingsStore::CardSizeLetter));
+    if (letter.empty())
+        return;
+    C_TIni file = fnSettingsFile();
+    if (file.ReadString(kPreference, kCardSizeKey, "") != letter)
+        file.WriteString(kPreference, kCardSizeKey, letter);
 }
 
 // The window as a layout run of the current game measures it: without the status-bar preference the
@@ -70,8 +86,12 @@ TAutoCardSizeEnv fnCurrentAutoCardSizeEnv()
         return fnProbeLayout(base, letter, largePrint);
     };
     env.ClearRotationCache = &fnClearRotationCache;
+    // The cards load through the set-up's loader when the window installed one, so that every load of
+    // the card images passes the same step.
     env.ReloadCards = [] {
-        if (gMainGame && gMainGame->Cards)
+        if (gGameSetupHooks.ReloadCards)
+            gGameSetupHooks.ReloadCards();
+        else if (gMainGame && gMainGame->Cards)
             gMainGame->Cards->Load.ReloadCards(false);
     };
     env.RecalcTableLayout = &fnRecalcTableLayout;
@@ -84,6 +104,9 @@ bool fnAutoSelectCardSizeForWindow()
     if (env.ProgramClosing)
         return false;
     const bool result = fnAutoSelectCardSize(env);
+    // A card set of fixed sizes keeps the size the set-up gave it; only a chosen size is kept.
+    if (env.CardSetScalable)
+        keepChosenLetter();
     // The trials laid out copies only: the piles are placed for the chosen size and the window now.
     fnRecalcTableLayout();
     return result;
