@@ -1,3 +1,4 @@
+#include "run_search.h"
 #include "solve_search.h"
 #include "solve_table.h"
 
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -32,6 +34,7 @@ namespace {
 constexpr int kFreeCell = 6;
 constexpr int kKlondike = 0;
 constexpr int kSpiderOneSuit = 13;
+constexpr int kSpiderFourSuits = 161;
 
 class SolveSearch : public ::testing::Test {
 protected:
@@ -154,6 +157,39 @@ TEST_F(SolveSearch, FoundLineReplaysFromAFreshDealAndTheTableIsLeftAsFound)
     shorter.pop_back();
     EXPECT_FALSE(fnReplayWinningLine(kSpiderOneSuit, "0000000000003", shorter, problem));
     EXPECT_EQ(problem, "the game is not won after the last move");
+}
+
+TEST_F(SolveSearch, RunBuildingSearchWinsFourSuitsAndLeavesTheTableAsFound)
+{
+    // The search plays on a copy of its own and learns the stock's cards by clicking it: the line must
+    // still replay through the move routine from a fresh deal, and the table must be as it was dealt.
+    deal(kSpiderFourSuits, "0000000000001");
+    const std::string start = fnPackSolveTable();
+    const std::int16_t pass = gMainGame->StockPass;
+    TSolveBudget budget;
+    budget.BeamWidth = 50;
+    budget.MaxSeconds = 120;
+    const TSolveResult result = fnSolveRunBuildingDeal(budget);
+    ASSERT_TRUE(result.Won) << result.StopReason << " after " << result.Expanded;
+    EXPECT_EQ(result.MostCardsHome, 104);
+    EXPECT_EQ(fnPackSolveTable(), start);
+    EXPECT_EQ(gMainGame->StockPass, pass);
+    EXPECT_FALSE(fnGetFlag(kFlagGameWon));
+    std::string problem;
+    EXPECT_TRUE(fnReplayWinningLine(kSpiderFourSuits, "0000000000001", result.Line, problem)) << problem;
+}
+
+TEST_F(SolveSearch, RunBuildingSearchRefusesOtherKindsOfGame)
+{
+    // Klondike's stock deals to the waste and its foundations take single cards; FreeCell has no stock.
+    for (const int id : {kKlondike, kFreeCell}) {
+        deal(id, "0000000000001");
+        const std::string start = fnPackSolveTable();
+        const TSolveResult result = fnSolveRunBuildingDeal(TSolveBudget());
+        EXPECT_FALSE(result.Won) << id;
+        EXPECT_EQ(result.StopReason, "unsupported") << id;
+        EXPECT_EQ(fnPackSolveTable(), start) << id;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // game numbers until one is won. The exit status is 0 when a line was found (and replayed to a win), 1
 // when none was found or the game cannot be dealt, and 2 for a command line that cannot be read.
 
+#include "run_search.h"
 #include "solve_search.h"
 
 #include "engine/cards_table.h"
@@ -32,9 +33,11 @@ constexpr int kExitUsage = 2;
 
 const char* const kUsage = "usage: kestrow-solve [--dir PROGRAM_FOLDER] --game ID [--number N] [--tries K]\n"
                            "                     [--budget POSITIONS] [--seconds S] [--dive 0|1]\n"
-                           "                     [--beam WIDTH] [--depth MOVES]\n"
+                           "                     [--beam WIDTH] [--depth MOVES] [--runs 0|1]\n"
                            "Searches game numbers N, N + 1 ... (K of them, 1 by default) for a winning line\n"
-                           "and prints the first one found: the game id and number, then one move a line.\n";
+                           "and prints the first one found: the game id and number, then one move a line.\n"
+                           "--runs 1 takes the fast beam of the games that build runs in suit and deal\n"
+                           "the stock onto every tableau pile.\n";
 
 struct TSolveOptions {
     std::string ProgramFolder;
@@ -42,6 +45,8 @@ struct TSolveOptions {
     long long Number = 1;
     int Tries = 1;
     TSolveBudget Budget;
+    // The fast search of the games that build runs in suit and deal the stock onto the tableau.
+    bool RunBuilding = false;
 };
 
 bool readNumber(const std::string& text, long long low, long long high, long long& value)
@@ -79,6 +84,8 @@ bool parseOptions(const std::vector<std::string>& arguments, TSolveOptions& opti
             options.Budget.Dive = value == 1;
         else if (option == "--depth" && (good = readNumber(text, 0, 100000, value)))
             options.Budget.MaxDepth = static_cast<int>(value);
+        else if (option == "--runs" && (good = readNumber(text, 0, 1, value)))
+            options.RunBuilding = value == 1;
         else if (option == "--beam" && (good = readNumber(text, 0, 10000000, value)))
             options.Budget.BeamWidth = static_cast<int>(value);
         else if (good) {
@@ -128,7 +135,8 @@ int solve(const TSolveOptions& options)
             return kExitFailure;
         }
         fnLayOutHeadlessTable();
-        const TSolveResult result = fnSolveCurrentDeal(options.Budget);
+        const TSolveResult result = options.RunBuilding ? fnSolveRunBuildingDeal(options.Budget)
+                                                        : fnSolveCurrentDeal(options.Budget);
         std::fprintf(stderr,
             "game %d number %s: %s after %ld positions expanded (%ld seen, at most %d cards home)\n",
             options.GameId, number.c_str(), result.Won ? "won" : result.StopReason.c_str(), result.Expanded,
