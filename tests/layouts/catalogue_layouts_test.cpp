@@ -1,3 +1,4 @@
+#include "built_catalogue_fixture.h"
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -26,30 +27,7 @@
 
 namespace {
 
-class CatalogueLayouts : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const QString folder = QCoreApplication::applicationDirPath() + "/../bin/";
-        if (!QFileInfo::exists(folder + "GAMES.DAT"))
-            GTEST_SKIP() << "no catalogue in " << folder.toStdString()
-                         << ": build the target kestrow_catalogue";
-        fnSetProgramFolder(QFileInfo(folder).absoluteFilePath().toStdString() + "/");
-        fnInitSettings(true);
-        gGameRules.Clear();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
-    }
-
-    void TearDown() override
-    {
-        gMainGame.reset();
-        gGameRules.Clear();
-        fnSetProgramFolder("");
-    }
-
-    TScopedMessageRecorder messages;
-};
+class CatalogueLayouts : public TBuiltCatalogueTest { };
 
 TEST_F(CatalogueLayouts, EveryGenericGamePlacesItsPilesApart)
 {

@@ -1,3 +1,4 @@
+#include "built_catalogue_fixture.h"
 #include "layout_fixture.h"
 
 #include "engine/catalogue.h"
@@ -110,30 +111,7 @@ TEST(ThreeColumnsLayout, LeavesTheOtherPilesUnplaced)
 }
 
 // The catalogue's games on this layout, in the windows the catalogue tests use.
-class ThreeColumnsCatalogue : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const QString folder = QCoreApplication::applicationDirPath() + "/../bin/";
-        if (!QFileInfo::exists(folder + "GAMES.DAT"))
-            GTEST_SKIP() << "no catalogue in " << folder.toStdString()
-                         << ": build the target kestrow_catalogue";
-        fnSetProgramFolder(QFileInfo(folder).absoluteFilePath().toStdString() + "/");
-        fnInitSettings(true);
-        gGameRules.Clear();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
-    }
-
-    void TearDown() override
-    {
-        gMainGame.reset();
-        gGameRules.Clear();
-        fnSetProgramFolder("");
-    }
-
-    TScopedMessageRecorder messages;
-};
+class ThreeColumnsCatalogue : public TBuiltCatalogueTest { };
 
 struct TRect {
     int Left;

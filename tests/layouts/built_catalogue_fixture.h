@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "foundation/files.h"
+#include "foundation/settings_store.h"
+#include "platform/message_box.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The real catalogue, as the build compiles it into the program folder beside the tests, with its rows
+// read. Skips when the catalogue has not been built.
+class TBuiltCatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + "/../bin/";
+        if (!QFileInfo::exists(folder + "GAMES.DAT"))
+            GTEST_SKIP() << "no catalogue in " << folder.toStdString()
+                         << ": build the target kestrow_catalogue";
+        fnSetProgramFolder(QFileInfo(folder).absoluteFilePath().toStdString() + "/");
+        fnInitSettings(true);
+        gGameRules.Clear();
+        gMainGame = std::make_unique<TMainGame>();
+        ASSERT_TRUE(fnBuildCatalogueRows());
+    }
+
+    void TearDown() override
+    {
+        gMainGame.reset();
+        gGameRules.Clear();
+        fnSetProgramFolder("");
+    }
+
+    TScopedMessageRecorder messages;
+};
