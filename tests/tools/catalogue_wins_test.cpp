@@ -11,6 +11,7 @@
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
+#include "headless_catalogue_fixture.h"
 #include "interaction/undo_redo.h"
 #include "layouts/card_metrics.h"
 #include "layouts/layout_input.h"
@@ -130,40 +131,7 @@ void expectEveryPilePlaced(const std::string& what)
     }
 }
 
-class CatalogueWins : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override
-    {
-        const QString folder = QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
-        ASSERT_TRUE(QFileInfo::exists(folder + "/GAMES.DAT")) << "build the target kestrow_catalogue";
-        // What the game end writes (the statistics of the won games) goes to a folder of the test's own.
-        ASSERT_TRUE(dataFolder.isValid());
-        gDataFolder = dataFolder.path().toStdString() + "/";
-        fnSetProgramFolder(folder.toStdString() + "/");
-        fnInitSettings(true);
-        fnFillCardsTable(gCardsTable);
-        gGameRules.Clear();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
-        fnSetPlayAutoplay(false);
-        // No one watches the cards turn over: the replay makes no pauses.
-        gAutomaticPauses = false;
-    }
-
-    void TearDown() override
-    {
-        gMainGame.reset();
-        fnClearPileLists();
-        fnClearUndoRedo();
-        gGameRules.Clear();
-        fnSetProgramFolder("");
-        gDataFolder.clear();
-        gAutomaticPauses = true;
-    }
-
-    QTemporaryDir dataFolder;
-    TScopedMessageRecorder messages;
-};
+class CatalogueWins : public THeadlessCatalogueTest<::testing::TestWithParam<std::string>> { };
 
 TEST_P(CatalogueWins, LineReplaysToAWin)
 {

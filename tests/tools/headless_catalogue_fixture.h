@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/cards_table.h"
+#include "engine/catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "engine/play_moves.h"
+#include "engine/tableau_fill.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/files.h"
+#include "foundation/settings_store.h"
+#include "platform/message_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Headless play of the real catalogue, as the build compiles it into the program folder beside the tests:
+// no automatic play, no pauses, and what a game end writes (the statistics of won games) going to a
+// folder of the test's own. `Base` is ::testing::Test or a parameterised test.
+template <class Base = ::testing::Test> class THeadlessCatalogueTest : public Base {
+protected:
+    void SetUp() override
+    {
+        const QString folder = QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
+        ASSERT_TRUE(QFileInfo::exists(folder + "/GAMES.DAT")) << "build the target kestrow_catalogue";
+        ASSERT_TRUE(dataFolder.isValid());
+        gDataFolder = dataFolder.path().toStdString() + "/";
+        fnSetProgramFolder(folder.toStdString() + "/");
+        fnInitSettings(true);
+        fnFillCardsTable(gCardsTable);
+        gGameRules.Clear();
+        gMainGame = std::make_unique<TMainGame>();
+        ASSERT_TRUE(fnBuildCatalogueRows());
+        fnSetPlayAutoplay(false);
+        // No one watches the cards turn over: the replay makes no pauses.
+        gAutomaticPauses = false;
+    }
+
+    void TearDown() override
+    {
+        gMainGame.reset();
+        fnClearPileLists();
+        fnClearUndoRedo();
+        gGameRules.Clear();
+        fnSetProgramFolder("");
+        gDataFolder.clear();
+        gAutomaticPauses = true;
+    }
+
+    QTemporaryDir dataFolder;
+    TScopedMessageRecorder messages;
+};
