@@ -1,6 +1,8 @@
+#include "headless_catalogue_fixture.h"
 #include "run_search.h"
 #include "solve_search.h"
 #include "solve_table.h"
+#include "waste_search.h"
 
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
@@ -35,36 +37,11 @@ constexpr int kFreeCell = 6;
 constexpr int kKlondike = 0;
 constexpr int kSpiderOneSuit = 13;
 constexpr int kSpiderFourSuits = 161;
+constexpr int kLucas = 177;
+constexpr int kMaria = 178;
 
-class SolveSearch : public ::testing::Test {
+class SolveSearch : public THeadlessCatalogueTest<> {
 protected:
-    void SetUp() override
-    {
-        const QString folder = QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
-        ASSERT_TRUE(QFileInfo::exists(folder + "/GAMES.DAT")) << "build the target kestrow_catalogue";
-        ASSERT_TRUE(dataFolder.isValid());
-        gDataFolder = dataFolder.path().toStdString() + "/";
-        fnSetProgramFolder(folder.toStdString() + "/");
-        fnInitSettings(true);
-        fnFillCardsTable(gCardsTable);
-        gGameRules.Clear();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
-        fnSetPlayAutoplay(false);
-        gAutomaticPauses = false;
-    }
-
-    void TearDown() override
-    {
-        gMainGame.reset();
-        fnClearPileLists();
-        fnClearUndoRedo();
-        gGameRules.Clear();
-        fnSetProgramFolder("");
-        gDataFolder.clear();
-        gAutomaticPauses = true;
-    }
-
     void deal(int id, const std::string& number)
     {
         std::string reason;
@@ -82,9 +59,6 @@ protected:
     }
 
     static std::uint64_t keyNow() { return fnSolveStateKey(fnPackSolveTable(), 0); }
-
-    QTemporaryDir dataFolder;
-    TScopedMessageRecorder messages;
 };
 
 TEST_F(SolveSearch, KeyIgnoresTheOrderOfInterchangeablePilesOnly)
@@ -186,6 +160,44 @@ TEST_F(SolveSearch, RunBuildingSearchRefusesOtherKindsOfGame)
         deal(id, "0000000000001");
         const std::string start = fnPackSolveTable();
         const TSolveResult result = fnSolveRunBuildingDeal(TSolveBudget());
+        EXPECT_FALSE(result.Won) << id;
+        EXPECT_EQ(result.StopReason, "unsupported") << id;
+        EXPECT_EQ(fnPackSolveTable(), start) << id;
+    }
+}
+
+TEST_F(SolveSearch, WasteSearchWinsAndLeavesTheTableAsFound)
+{
+    // The stock is learned by clicking it on the table: the table and the stock pass must be as dealt
+    // afterwards, and the line must replay through the move routine from a fresh deal. Lucas starts with
+    // the aces home, which the copy must read; Maria builds in alternating colours.
+    const std::pair<int, int> cases[] = {{kLucas, 200}, {kMaria, 200}};
+    for (const auto& [id, width] : cases) {
+        deal(id, "0000000000001");
+        const std::string start = fnPackSolveTable();
+        const std::int16_t pass = gMainGame->StockPass;
+        TSolveBudget budget;
+        budget.BeamWidth = width;
+        budget.MaxSeconds = 120;
+        const TSolveResult result = fnSolveWasteDeal(budget);
+        ASSERT_TRUE(result.Won) << id << ": " << result.StopReason << " after " << result.Expanded;
+        EXPECT_EQ(result.MostCardsHome, 104) << id;
+        EXPECT_EQ(fnPackSolveTable(), start) << id;
+        EXPECT_EQ(gMainGame->StockPass, pass) << id;
+        EXPECT_FALSE(fnGetFlag(kFlagGameWon)) << id;
+        std::string problem;
+        EXPECT_TRUE(fnReplayWinningLine(id, "0000000000001", result.Line, problem)) << id << ": " << problem;
+    }
+}
+
+TEST_F(SolveSearch, WasteSearchRefusesOtherKindsOfGame)
+{
+    // Klondike deals face-down cards and redeals its waste; FreeCell has reserves and no stock; Spider
+    // deals its stock onto the tableau.
+    for (const int id : {kKlondike, kFreeCell, kSpiderOneSuit}) {
+        deal(id, "0000000000001");
+        const std::string start = fnPackSolveTable();
+        const TSolveResult result = fnSolveWasteDeal(TSolveBudget());
         EXPECT_FALSE(result.Won) << id;
         EXPECT_EQ(result.StopReason, "unsupported") << id;
         EXPECT_EQ(fnPackSolveTable(), start) << id;

@@ -6,6 +6,7 @@
 
 #include "run_search.h"
 #include "solve_search.h"
+#include "waste_search.h"
 
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
@@ -33,11 +34,13 @@ constexpr int kExitUsage = 2;
 
 const char* const kUsage = "usage: kestrow-solve [--dir PROGRAM_FOLDER] --game ID [--number N] [--tries K]\n"
                            "                     [--budget POSITIONS] [--seconds S] [--dive 0|1]\n"
-                           "                     [--beam WIDTH] [--depth MOVES] [--runs 0|1]\n"
+                           "                     [--beam WIDTH] [--depth MOVES] [--runs 0|1] [--waste 0|1]\n"
+                           "                     [--positions KEPT]\n"
                            "Searches game numbers N, N + 1 ... (K of them, 1 by default) for a winning line\n"
                            "and prints the first one found: the game id and number, then one move a line.\n"
                            "--runs 1 takes the fast beam of the games that build runs in suit and deal\n"
-                           "the stock onto every tableau pile.\n";
+                           "the stock onto every tableau pile; --waste 1 the fast beam of the games that\n"
+                           "turn the stock once onto a waste and move single cards.\n";
 
 struct TSolveOptions {
     std::string ProgramFolder;
@@ -47,6 +50,8 @@ struct TSolveOptions {
     TSolveBudget Budget;
     // The fast search of the games that build runs in suit and deal the stock onto the tableau.
     bool RunBuilding = false;
+    // The fast search of the games that move single cards and turn the stock once onto a waste.
+    bool Waste = false;
 };
 
 bool readNumber(const std::string& text, long long low, long long high, long long& value)
@@ -86,6 +91,10 @@ bool parseOptions(const std::vector<std::string>& arguments, TSolveOptions& opti
             options.Budget.MaxDepth = static_cast<int>(value);
         else if (option == "--runs" && (good = readNumber(text, 0, 1, value)))
             options.RunBuilding = value == 1;
+        else if (option == "--positions" && (good = readNumber(text, 1, 1000000000, value)))
+            options.Budget.MaxPositions = static_cast<long>(value);
+        else if (option == "--waste" && (good = readNumber(text, 0, 1, value)))
+            options.Waste = value == 1;
         else if (option == "--beam" && (good = readNumber(text, 0, 10000000, value)))
             options.Budget.BeamWidth = static_cast<int>(value);
         else if (good) {
@@ -136,6 +145,7 @@ int solve(const TSolveOptions& options)
         }
         fnLayOutHeadlessTable();
         const TSolveResult result = options.RunBuilding ? fnSolveRunBuildingDeal(options.Budget)
+            : options.Waste                             ? fnSolveWasteDeal(options.Budget)
                                                         : fnSolveCurrentDeal(options.Budget);
         std::fprintf(stderr,
             "game %d number %s: %s after %ld positions expanded (%ld seen, at most %d cards home)\n",

@@ -1,5 +1,6 @@
 #include "run_search.h"
 
+#include "compact_beam.h"
 #include "solve_table.h"
 
 #include "engine/cards_table.h"
@@ -80,18 +81,6 @@ struct TRunMove {
     std::int8_t From = -1;
     std::int8_t To = -1;
     std::uint8_t Start = 0;
-};
-
-struct TRunNode {
-    int Parent = -1;
-    TRunMove Move;
-};
-
-struct TCandidate {
-    TRunTable Table;
-    int Score = 0;
-    int Parent = 0;
-    TRunMove Move;
 };
 
 int shownSuit(int code)
@@ -340,87 +329,31 @@ TPlayMove playMove(const TRunTable& before, const TRunMove& move)
     return play;
 }
 
+// The copy of a run-building game for the beam.
+struct TRunModel {
+    using Table = TRunTable;
+    using Move = TRunMove;
+    const TRunGame& Game;
+
+    void List(const Table& table, std::vector<Move>& moves) const { listRunMoves(Game, table, moves); }
+    void Apply(Table& table, const Move& move) const { applyRunMove(Game, table, move); }
+    std::uint64_t Key(const Table& table) const { return tableKey(table, Game.Piles); }
+    int Judge(const Table& table) const { return judge(Game, table); }
+    int CardsHome(const Table& table) const { return kRunLength * table.Home; }
+    bool Won(const Table& table) const { return table.Home >= Game.RunsToWin; }
+    TPlayMove Play(const Table& before, const Move& move) const { return playMove(before, move); }
+};
+
 } // namespace
 
 TSolveResult fnSolveRunBuildingDeal(const TSolveBudget& budget)
 {
-    TSolveResult result;
-    const auto begin = std::chrono::steady_clock::now();
     TRunGame game;
     TRunTable first;
     if (!readRunGame(game, first)) {
+        TSolveResult result;
         result.StopReason = "unsupported";
         return result;
     }
-    const std::size_t width = budget.BeamWidth > 0 ? static_cast<std::size_t>(budget.BeamWidth) : 20000;
-    std::vector<TRunNode> nodes {{-1, {}}};
-    std::vector<std::pair<TRunTable, int>> generation {{first, 0}};
-    std::unordered_set<std::uint64_t> seen {tableKey(first, game.Piles)};
-    std::vector<TCandidate> candidates;
-    std::vector<TRunMove> moves;
-    int wonNode = -1;
-    result.StopReason = "no moves left";
-    for (int depth = 0; wonNode < 0 && !generation.empty(); ++depth) {
-        if ((budget.MaxDepth > 0 && depth >= budget.MaxDepth) || result.Expanded >= budget.MaxExpanded) {
-            result.StopReason = "budget";
-            break;
-        }
-        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count()
-            > budget.MaxSeconds) {
-            result.StopReason = "time";
-            break;
-        }
-        candidates.clear();
-        for (const auto& [table, node] : generation) {
-            ++result.Expanded;
-            listRunMoves(game, table, moves);
-            for (const TRunMove& move : moves) {
-                TRunTable next = table;
-                applyRunMove(game, next, move);
-                if (!seen.insert(tableKey(next, game.Piles)).second)
-                    continue;
-                result.MostCardsHome = std::max(result.MostCardsHome, kRunLength * next.Home);
-                candidates.push_back({next, judge(game, next), node, move});
-                if (next.Home >= game.RunsToWin)
-                    break;
-            }
-            if (!candidates.empty() && candidates.back().Table.Home >= game.RunsToWin) {
-                nodes.push_back({candidates.back().Parent, candidates.back().Move});
-                wonNode = static_cast<int>(nodes.size()) - 1;
-                break;
-            }
-        }
-        if (wonNode >= 0)
-            break;
-        if (candidates.size() > width) {
-            std::nth_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(width),
-                candidates.end(), [](const TCandidate& a, const TCandidate& b) { return a.Score > b.Score; });
-            candidates.resize(width);
-        }
-        generation.clear();
-        for (TCandidate& candidate : candidates) {
-            nodes.push_back({candidate.Parent, candidate.Move});
-            generation.emplace_back(std::move(candidate.Table), static_cast<int>(nodes.size()) - 1);
-        }
-        result.Positions = static_cast<long>(nodes.size());
-        if (static_cast<long>(nodes.size()) >= budget.MaxPositions) {
-            result.StopReason = "memory";
-            break;
-        }
-    }
-    result.Positions = static_cast<long>(nodes.size());
-    if (wonNode < 0)
-        return result;
-    std::vector<TRunMove> path;
-    for (int at = wonNode; at > 0; at = nodes[static_cast<std::size_t>(at)].Parent)
-        path.push_back(nodes[static_cast<std::size_t>(at)].Move);
-    std::reverse(path.begin(), path.end());
-    TRunTable table = first;
-    for (const TRunMove& move : path) {
-        result.Line.push_back(playMove(table, move));
-        applyRunMove(game, table, move);
-    }
-    result.Won = true;
-    result.StopReason.clear();
-    return result;
+    return fnCompactBeamSearch(TRunModel {game}, first, budget);
 }
