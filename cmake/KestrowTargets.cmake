@@ -54,6 +54,9 @@ function(kestrow_test_suite label)
   add_executable(${target} ${sources})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  # The sources' own folder, for tests that read committed files; a path from __FILE__ would depend on
+  # how the compiler was called (a compiler cache may make it relative).
+  target_compile_definitions(${target} PRIVATE KESTROW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} kestrow_test_support GTest::gtest kestrow_warnings)
   add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   set_tests_properties(${target} PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

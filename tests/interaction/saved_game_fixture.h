@@ -88,9 +88,7 @@ protected:
     // The folder of the committed fixtures.
     static std::string fixtureFile(const std::string& name)
     {
-        return (
-            std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "saved_games" / name)
-            .string();
+        return (std::filesystem::path(KESTROW_SOURCE_DIR) / "tests" / "fixtures" / "saved_games" / name).string();
     }
 
     QTemporaryDir mData;

@@ -57,11 +57,10 @@ struct TRecordedGame {
     std::vector<std::string> Moves;
 };
 
-// The catalogue's sources lie two folders above this file.
+// The recorded winning lines among the catalogue's sources.
 std::filesystem::path catalogueWinsFolder()
 {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "catalogue"
-        / "wins";
+    return std::filesystem::path(KESTROW_SOURCE_DIR) / "data" / "catalogue" / "wins";
 }
 
 bool readRecordedGame(const std::filesystem::path& file, TRecordedGame& game)
