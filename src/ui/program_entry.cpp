@@ -2,6 +2,7 @@
 
 #include "engine/main_game.h"
 #include "engine/startup.h"
+#include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/sounds.h"
 #include "ui/form_base.h"
@@ -74,6 +75,8 @@ int fnRunProgram()
     QApplication::setApplicationName(QStringLiteral("Kestrow Card Games"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrow Card Games"));
 
+    // The program's own icon on every window and in the task bar.
+    QApplication::setWindowIcon(fnLoadIconResource(fnGetSoundModule(), "ICON_ORVELLA"));
     auto splash = std::make_unique<TfrmSplashForm>();
     splash->show();
     splash->repaint();

@@ -2,7 +2,8 @@
 // bundles "QEL.RGF" and "QEL2.RGF".
 //
 //   kestrow-art [--resources <folder>] <output folder>
-//       writes <output folder>/QEL/ and <output folder>/QEL2/, each with its .qrc list;
+//       writes <output folder>/QEL/ and <output folder>/QEL2/, each with its .qrc list, and the
+//       desktop icon <output folder>/desktop/ICON/kestrow.png;
 //   kestrow-art [--resources <folder>] --contact-sheet <file.png>
 //       draws an overview of the art for a person to look at.
 // With --timing the time each generator takes is written to the error output.
@@ -73,6 +74,8 @@ int main(int argc, char* argv[])
 
     ArtOutput qel("QEL");
     ArtOutput qel2("QEL2");
+    // Files an installed program hands to the desktop rather than loading itself.
+    ArtOutput desktop("desktop");
     const std::pair<const char*, std::function<void()>> generators[] = {
         {"cards", [&] { fnGenerateCardArt(qel); }},
         {"card backs", [&] { fnGenerateCardBacks(qel); }},
@@ -80,7 +83,7 @@ int main(int argc, char* argv[])
         {"markers and pictures", [&] { fnGenerateMarkers(qel); }},
         {"cursors", [&] { fnGenerateCursors(qel); }},
         {"sounds", [&] { fnGenerateSounds(qel); }},
-        {"splash and icon", [&] { fnGenerateSplashAndIcon(qel); }},
+        {"splash and icon", [&] { fnGenerateSplashAndIcon(qel, desktop); }},
         {"command icons", [&] { fnGenerateCommandIcons(qel2); }},
         {"chooser icons", [&] { fnGenerateChooserIcons(qel); }},
     };
@@ -94,9 +97,10 @@ int main(int argc, char* argv[])
         }
     }
 
-    if (!qel.errors().isEmpty() || !qel2.errors().isEmpty()) {
+    if (!qel.errors().isEmpty() || !qel2.errors().isEmpty() || !desktop.errors().isEmpty()) {
         reportErrors(qel.errors());
         reportErrors(qel2.errors());
+        reportErrors(desktop.errors());
         return 1;
     }
 
@@ -110,7 +114,7 @@ int main(int argc, char* argv[])
     }
 
     QString error;
-    for (const ArtOutput* bundle : {&qel, &qel2}) {
+    for (const ArtOutput* bundle : {&qel, &qel2, &desktop}) {
         const QString folder = QDir(outputFolder).filePath(QString::fromStdString(bundle->bundleName()));
         if (!bundle->writeBundleSource(folder, error)) {
             reportErrors({error});

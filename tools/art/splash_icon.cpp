@@ -8,9 +8,10 @@
 #include <QJsonArray>
 
 // The splash picture and the program icon (resources/splash/splash.json). The icon is drawn afresh
-// at every size of the icon file; the small size is also the icon shown while a window skin is on.
+// at every size of the icon file; the small size is also the icon shown while a window skin is on, and
+// the large one is the icon an installed program shows in the desktop's menus.
 
-void fnGenerateSplashAndIcon(ArtOutput& qel)
+void fnGenerateSplashAndIcon(ArtOutput& qel, ArtOutput& desktop)
 {
     fnAddPictures(qel, QStringLiteral("splash/splash.json"));
     QJsonObject root;
@@ -42,4 +43,5 @@ void fnGenerateSplashAndIcon(ArtOutput& qel)
     }
     qel.addFile("ICON", "ICON_ORVELLA", fnIconFile(images));
     qel.addFile("ICON", "ICON_ORVELLA_16X16_256_SKINS", fnIconFile({draw(16)}));
+    desktop.addImage("ICON", "kestrow", draw(256));
 }

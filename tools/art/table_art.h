@@ -20,7 +20,7 @@ void fnGenerateCursors(ArtOutput& qel);
 void fnGenerateSounds(ArtOutput& qel);
 
 // The splash picture and the program icon.
-void fnGenerateSplashAndIcon(ArtOutput& qel);
+void fnGenerateSplashAndIcon(ArtOutput& qel, ArtOutput& desktop);
 
 // The command icons of the main window at every size, with their disabled variants.
 void fnGenerateCommandIcons(ArtOutput& qel2);
