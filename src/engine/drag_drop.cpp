@@ -10,6 +10,7 @@
 #include "engine/move_validity.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/valid_target_mark.h"
 #include "foundation/card_codes.h"
 #include "foundation/history_log.h"
 #include "foundation/program_state.h"
@@ -248,7 +249,8 @@ bool fnDropCard(int card, int left, int top, int right, int bottom, bool lift, b
     }
     if (moved && !autoplay && !markOnly && gMainGame && gMainGame->FirstMoveMark < 1)
         gMainGame->FirstMoveMark = 1;
-    if (markOnly && !moved)
+    // A mark-only pass that found no pile, and every real drop, leave no mark behind.
+    if (!markOnly || !moved)
         fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
     return moved;
 }
@@ -359,14 +361,4 @@ void fnMarkValidTargetWhileDragging(const TRect& drag)
         return;
     fnDropCard(gMainGame->HeldCard, drag.Left, drag.Top, drag.Right, drag.Bottom, false, false, false, false,
         -1, -1, true);
-}
-
-void fnMarkValidTarget(int kind, int index, int, int, int, int, int)
-{
-    if (!gMainGame || gMainGame->HighLights_Valid_Tableau_Mark == 0)
-        return;
-    if (gMainGame->ValidMarkPileA == kind && gMainGame->ValidMarkPileB == index)
-        return;
-    gMainGame->ValidMarkPileA = static_cast<std::int16_t>(kind);
-    gMainGame->ValidMarkPileB = static_cast<std::int16_t>(index);
 }

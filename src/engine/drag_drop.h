@@ -59,8 +59,6 @@ void fnRenderDragImage();
 
 // The valid-target mark while a card is dragged: the pile that would take the held card is marked.
 void fnMarkValidTargetWhileDragging(const TRect& drag);
-// Moves the mark to pile (kind, index); kind and index -1 remove it.
-void fnMarkValidTarget(int kind, int index, int card, int left, int top, int right, int bottom);
 
 // The message of a drop on the tableau while the stock still holds cards, in a game that builds on the
 // tableau only once the stock is empty.

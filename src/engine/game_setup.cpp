@@ -271,7 +271,10 @@ bool fnRepaintTable(bool useBackground)
 
 void fnInvalidateMainWindow()
 {
-    call(gGameSetupHooks.InvalidateMainWindow);
+    // The window's paint shows the back buffer: the whole table area is brought up to date and shown.
+    fnFlipBackBuffer();
+    if (gMainGame)
+        gMainGame->ProcessPaintMessages();
 }
 
 void fnRefreshMainForm()

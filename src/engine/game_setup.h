@@ -32,8 +32,7 @@ struct TGameSetupHooks {
     std::function<void()> PlaceScoreTimePanel;
     // Paints the background onto the back buffer.
     std::function<void()> PaintBackground;
-    // Asks the window to repaint the whole table area, and runs the clock update of the window.
-    std::function<void()> InvalidateMainWindow;
+    // Runs the clock update of the window.
     std::function<void()> RefreshMainForm;
     // The main window's client size (for the table images and the background); empty without a window.
     std::function<int()> ClientWidth;
@@ -76,7 +75,7 @@ void fnResizeTableBuffers();
 bool fnRepaintTableEx(bool useBackground, bool& doesNotFit);
 bool fnRepaintTable(bool useBackground);
 
-// Invalidates the whole main window and updates it.
+// Invalidates the whole main window and updates it: the window shows the back buffer.
 void fnInvalidateMainWindow();
 
 // Runs the main window's clock update without the pile-hint refresh.

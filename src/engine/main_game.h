@@ -314,8 +314,8 @@ public:
     QImage CornerTarget;
     std::array<QImage, 17> CornerImages;
     QImage DepthEdgeImage;
-    // The table saved under each overlay, put back when the overlay goes.
-    QImage HoverSaved;
+    // The table saved under each overlay, put back when the overlay goes (the mouse-over glow takes the
+    // back buffer instead, which it never draws into).
     QImage SuggestSourceSaved;
     QImage SuggestTargetSaved;
     QImage SelectionSaved;

@@ -14,6 +14,7 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
+#include "rendering/card_animation.h"
 #include "rendering/pile_drawing.h"
 #include "rules/won_test.h"
 
@@ -69,6 +70,15 @@ template <typename Work> void keepingUndoSteps(int allowed, Work work)
         fnDropLastUndoSteps(extra);
 }
 
+// The area around a stock-group pile that its redraw may touch: the card with its thickness edge, which
+// shrinks or grows as cards come and go.
+TRect stockGroupArea(int pile)
+{
+    const int x = gMainGame->GetStockX(pile);
+    const int y = gMainGame->GetStockY(pile);
+    return TRect {x - 16, y - 16, x + gCardWidth + 16, y + gCardHeight + 16};
+}
+
 void turnWasteOver()
 {
     gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
@@ -93,6 +103,8 @@ void turnWasteOver()
 
     fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
     fnDrawPileByName("Mazzo_Vis", 0, kWasteLine, DrawSurface::BackBuffer);
+    fnInvalidateMainRect(stockGroupArea(kStockLine));
+    fnInvalidateMainRect(stockGroupArea(kWasteLine));
     if (gMainGame->Redeal_Animation) {
         gMainGame->ProcessPaintMessages();
         fnStopSounds();
@@ -114,6 +126,23 @@ void turnWasteOver()
     gMainGame->ProcessPaintMessages();
 }
 
+// The dealt card on its way from the stock to the receiving pile. The move is drawn over the receiving
+// pile as it was; the pile with its new top card is then shown from the back buffer, so the window ends
+// up showing exactly the table.
+void showDealtCard(int card, int receiver)
+{
+    const int x = gMainGame->GetStockX(receiver);
+    const int y = gMainGame->GetStockY(receiver);
+    if (fnGetSetting(TSettingsStore::CardsAnimate) != "N") {
+        const int lift = gMainGame->DragShadowOffset;
+        fnAnimateCardMove(card, gMainGame->GetStockX(kStockLine) - lift,
+            gMainGame->GetStockY(kStockLine) - lift, x, y, 1, receiver == kWasteLine ? 2 : 3, -1, false,
+            false, false, true);
+    }
+    fnDrawPileByName(receiver == kWasteLine ? "Mazzo_Vis" : "Mazzo", 0, receiver, DrawSurface::BackBuffer);
+    fnInvalidateMainRect(stockGroupArea(receiver));
+}
+
 // Deals the cards of one click from the stock to the waste or the third pile; the last card dealt.
 int dealFromStock(std::string_view target)
 {
@@ -127,12 +156,8 @@ int dealFromStock(std::string_view target)
         fnAppendCardToPile(gMazzoPiles, receiver, card, "1");
         fnSetCardFace(gCardsTable, card, "1");
         fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
-        // The margin takes in the thickness edge, which shrinks as the stock empties.
-        const int x = gMainGame->GetStockX(kStockLine);
-        const int y = gMainGame->GetStockY(kStockLine);
-        fnInvalidateMainRect(TRect {x - 16, y - 16, x + gCardWidth + 16, y + gCardHeight + 16});
-        fnDrawPileByName(
-            receiver == kWasteLine ? "Mazzo_Vis" : "Mazzo", 0, receiver, DrawSurface::BackBuffer);
+        fnInvalidateMainRect(stockGroupArea(kStockLine));
+        showDealtCard(card, receiver);
         fnSetFlag(kFlagGameWon, fnIsGameWon());
         last = card;
     }

@@ -131,6 +131,10 @@ bool startRestoredGame(int mode, bool demo, bool gameChanged, int newDealMark)
     fnApplyAutoplayGameSetting(id);
     restoreCursor();
     fnStartGame(false, mode == kOpenRestart, 1, demo);
+    // A loaded game is past its first move: the rules that hold only before it (a first move to the
+    // foundations, the fill after the first move) are spent. A restart deals the game anew.
+    if (mode != kOpenRestart)
+        gMainGame->FillTableausCount = 2;
     fnApplyHistoryDerivedState(id);
     if (mode == kOpenGivenFile)
         gMainGame->NumberDrawn = static_cast<std::int16_t>(newDealMark);

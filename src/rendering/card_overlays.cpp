@@ -119,6 +119,16 @@ void showComposite(const QImage& composite, const TRect& rect, bool backBuffer)
     putBack(composite.convertToFormat(kBitmap24Format), rect, fnTableScrollPosition(), backBuffer);
 }
 
+// No glow is shown any more; the next pointer move over a card draws it afresh.
+void forgetHover(TMainGame& g)
+{
+    g.HoverPileName.clear();
+    g.HoverCard = -1;
+    g.HoverPointX = -1;
+    g.HoverPointY = -1;
+    g.HoverRect = {};
+}
+
 bool highlightingAllowed()
 {
     return gMainGame && gMainGame->HighlightEnabled != 0 && gMainGame->RotatedFoundations == 0;
@@ -198,7 +208,6 @@ void fnShowHoverHighlight(int x, int y, bool tracking)
     g.HoverRect = {rect.Left - glow.margin, rect.Top - glow.margin, rect.Left - glow.margin + glow.width,
         rect.Top - glow.margin + glow.height};
     QImage composite = tableUnder(g.HoverRect);
-    g.HoverSaved = composite.convertToFormat(kBitmap24Format);
     blend(composite, covered ? g.HoverOverlayVert : g.HoverOverlay, QPoint(0, 0));
     const QImage& border = covered ? g.SelectionBorderVert : g.SelectionBorder;
     if (!border.isNull())
@@ -207,17 +216,33 @@ void fnShowHoverHighlight(int x, int y, bool tracking)
         showComposite(composite, g.HoverRect, false);
 }
 
+// The glow is never drawn into the back buffer, so the back buffer under it is the table it hides, also
+// when the table has changed since the glow was drawn (a key or a command moved cards meanwhile); a copy
+// saved with the glow would put back the old picture.
 void fnRemoveHoverHighlight()
 {
     if (!gMainGame || isEmpty(gMainGame->HoverRect))
         return;
     TMainGame& g = *gMainGame;
-    putBack(g.HoverSaved, g.HoverRect, fnTableScrollPosition(), false);
-    g.HoverPileName.clear();
-    g.HoverCard = -1;
-    g.HoverPointX = -1;
-    g.HoverPointY = -1;
-    g.HoverRect = {};
+    putBack(tableUnder(g.HoverRect), g.HoverRect, fnTableScrollPosition(), false);
+    forgetHover(g);
+}
+
+TRect fnReleaseHoverHighlightIn(const TRect& rect)
+{
+    if (!gMainGame || !overlaps(gMainGame->HoverRect, rect))
+        return rect;
+    const TRect& glow = gMainGame->HoverRect;
+    const TRect joined {std::min(rect.Left, glow.Left), std::min(rect.Top, glow.Top),
+        std::max(rect.Right, glow.Right), std::max(rect.Bottom, glow.Bottom)};
+    forgetHover(*gMainGame);
+    return joined;
+}
+
+void fnForgetHoverHighlight()
+{
+    if (gMainGame)
+        forgetHover(*gMainGame);
 }
 
 void fnShowSelectionHighlight(int left, int top, int right, int bottom, int card)

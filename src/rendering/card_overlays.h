@@ -27,6 +27,12 @@ void fnBuildCardOverlays();
 // The mouse-over glow for the table point (x, y); with `tracking` a point equal to the last one does nothing.
 void fnShowHoverHighlight(int x, int y, bool tracking);
 void fnRemoveHoverHighlight();
+// The window is about to show the back buffer over `rect`: a glow that overlaps it would be cut in two, or
+// kept over a table that changed, so it is given up. The answer is `rect` grown by the glow's rectangle,
+// the area to show for the glow to vanish whole.
+TRect fnReleaseHoverHighlightIn(const TRect& rect);
+// The whole window is about to show the back buffer: the glow is given up.
+void fnForgetHoverHighlight();
 
 // The point-and-click selection around the card rectangle (nothing when left equals right).
 void fnShowSelectionHighlight(int left, int top, int right, int bottom, int card);

@@ -131,6 +131,40 @@ void fnRestoreShadowStrips()
     restoreWindowArea(QRect(r.Right, r.Top, extent, r.Bottom + extent - r.Top));
 }
 
+void fnRestoreDragArea(const TRect& rect)
+{
+    const QRect area = toQRect(rect);
+    if (gWindowSurface.isNull() || gBackBuffer.isNull() || area.isEmpty())
+        return;
+    const int scroll = fnTableScrollPosition();
+    const QRect image(gDragRect.Left, gDragRect.Top, gCardWidth, gDragHeight);
+    const bool held = gMainGame && gMainGame->HeldCard != 0 && !gDragBitmap.isNull();
+    const bool shadow = fnCardShadowsOn();
+    // The piece is composed over the area and the whole image with its shadow, so the shadow is drawn
+    // as a frame draws it; only the area goes to the window.
+    QRect piece = area;
+    if (held)
+        piece = piece.united(shadow ? image.adjusted(0, 0, shadowExtent() + 2, shadowExtent() + 3) : image);
+    QImage compose(piece.size(), kBitmap24Format);
+    {
+        QPainter painter(&compose);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(compose.rect(), Qt::black);
+        painter.drawImage(QPoint(0, 0), gBackBuffer, piece.translated(0, scroll));
+        if (held)
+            painter.drawImage(
+                image.topLeft() - piece.topLeft(), gDragBitmap, QRect(0, 0, gCardWidth, gDragHeight));
+    }
+    if (held && shadow)
+        fnDrawDragShadow(compose, image.translated(-piece.topLeft()), image.translated(0, scroll));
+    {
+        QPainter painter(&gWindowSurface);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(area.topLeft(), compose, area.translated(-piece.topLeft()));
+    }
+    fnImageChanged(gWindowSurface, area);
+}
+
 void fnSettleDragImage()
 {
     const int half = gMainGame ? gMainGame->DragShadowOffset : 0;

@@ -31,5 +31,10 @@ bool fnDrawDragFrame(int x, int y, bool settle, int mode, int angle, int kind, i
 // Puts the table back on the window under the shadow strips of the last frame.
 void fnRestoreShadowStrips();
 
+// Shows a window area as the table under a held card looks while the card is dragged: the back buffer
+// with the held image and its shadow on top (when shadows are on). For a mark drawn or taken off under
+// the dragged card.
+void fnRestoreDragArea(const TRect& rect);
+
 // Draws the image half a shadow up-left of its last place and moves the grab offsets with it.
 void fnSettleDragImage();

@@ -9,6 +9,7 @@
 #include "engine/pile_model.h"
 #include "foundation/settings_store.h"
 #include "rendering/card_drawing.h"
+#include "rendering/card_overlays.h"
 #include "rendering/surfaces.h"
 #include "rendering/table_renderer.h"
 #include "rendering/table_support.h"
@@ -99,11 +100,13 @@ void fnEraseTableRect(DrawSurface surface, const TRect& rect)
 void fnFlipBackBuffer()
 {
     const TDrawingTraceScope trace("fnFlipBackBuffer");
+    fnForgetHoverHighlight();
     fnCopyBackBufferToWindow();
 }
 
 void fnShowBackBuffer()
 {
+    fnForgetHoverHighlight();
     fnCopyBackBufferToWindow();
 }
 
@@ -111,7 +114,7 @@ void fnInvalidateMainRect(const TRect& rect)
 {
     const TDrawingTraceScope trace("fnInvalidateMainRect " + rectText(rect));
     // The window surface is brought up to date from the back buffer over the rectangle, then shown.
-    copyArea(gBackBuffer, fnTableScrollPosition(), DrawSurface::MainWindow, rect);
+    copyArea(gBackBuffer, fnTableScrollPosition(), DrawSurface::MainWindow, fnReleaseHoverHighlightIn(rect));
 }
 
 bool fnPileLineChanged(std::string_view newLine, std::string_view oldLine)

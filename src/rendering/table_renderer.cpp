@@ -244,7 +244,8 @@ void fnDrawPileCard(std::string_view pileName, std::string_view cards, int kind,
         const int step = gMainGame ? gMainGame->FanUpY : 0;
         const int top = slot == 0 ? y : y + gCardHeight - step;
         fnEraseTableRect(surface, {pileX, top, pileX + gCardWidth, y + gCardHeight});
-        fnRedrawPileCards(name, surface);
+        // Only the pile's top card is drawn again: a redraw of every slot would come back to this gap.
+        fnDrawPileByName(name, 4, pileIndex, surface);
     } else if (card != 0) {
         const int x = fnPileCardLeft(name, pileIndex, n - slot, true);
         const int y = fnPileCardTop(name, pileIndex, n - slot, true);
@@ -397,8 +398,11 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
             gMainGame->Cards->Cache.SaveCache();
         if (hasCards && fnGetSetting(149, 1) == "Y")
             fnPlaySoundLoop("Shuffle", true);
-    } else if (surface != DrawSurface::BackBuffer) {
-        fnFlipBackBuffer();
+    } else {
+        if (!noCacheWrite && gMainGame && gMainGame->Cards)
+            gMainGame->Cards->Cache.SaveCache();
+        if (surface != DrawSurface::BackBuffer)
+            fnFlipBackBuffer();
     }
 
     const DrawSurface pileSurface = animate ? surface : DrawSurface::BackBuffer;

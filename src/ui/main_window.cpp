@@ -209,7 +209,6 @@ void TfrmMain::InstallEngineHooks()
         if (gMainGame && gMainGame->Background)
             gMainGame->Background->Paint(gBackBuffer);
     };
-    gGameSetupHooks.InvalidateMainWindow = [this] { mTable->update(); };
     gGameSetupHooks.RefreshMainForm = [this] { UpdateClock(false); };
     gGameSetupHooks.ClientWidth = [this] { return mClient->width(); };
     gGameSetupHooks.ClientHeight = [this] { return mClient->height(); };

@@ -1,5 +1,7 @@
 #include "ui/table_widget.h"
 
+#include "engine/main_game.h"
+#include "rendering/card_overlays.h"
 #include "rendering/surfaces.h"
 
 #include <QPaintEvent>
@@ -35,4 +37,12 @@ void TTableWidget::resizeEvent(QResizeEvent* event)
 {
     fnResizeWindowSurface(event->size().width(), event->size().height());
     QWidget::resizeEvent(event);
+}
+
+void TTableWidget::leaveEvent(QEvent* event)
+{
+    // A held card keeps the pointer's last place until it is let go; no glow is shown meanwhile.
+    if (!gMainGame || gMainGame->HeldCard == 0)
+        fnRemoveHoverHighlight();
+    QWidget::leaveEvent(event);
 }

@@ -16,4 +16,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The pointer left the table: the mouse-over glow goes with it.
+    void leaveEvent(QEvent* event) override;
 };

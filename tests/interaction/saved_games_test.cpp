@@ -137,6 +137,7 @@ TEST_F(SavedGamesTest, TheGameSavedAtExitIsResumed)
     EXPECT_EQ(gMainGame->GameValue2, 5);
     EXPECT_EQ(gMainGame->NumberDrawn, 1);
     EXPECT_EQ(gMainGame->FirstMoveMark, 1);
+    EXPECT_EQ(gMainGame->FillTableausCount, 2) << "the first-move rules are spent";
     EXPECT_TRUE(fnGetFlag(kFlagGameInProgress));
     // "Ann" is not in the players' list: the game opens for the current player after the notice.
     ASSERT_FALSE(mMessages.Texts().empty());
@@ -203,6 +204,7 @@ TEST_F(SavedGamesTest, RestartGoesBackToTheDeal)
     EXPECT_EQ(fnGetIntValue(kIntUndos), 0);
     EXPECT_EQ(fnGetIntValue(kIntStockDeals), 0);
     EXPECT_EQ(gMainGame->StockPass, 1);
+    EXPECT_EQ(gMainGame->FillTableausCount, 0) << "a restart deals the game anew";
 
     playMove(gFilaPiles, 6, gFilaPiles, 0, 0);
     const std::string moved = gameState();

@@ -4,6 +4,7 @@
 #include "foundation/bitmap_filters.h"
 #include "platform/file_lookup.h"
 #include "rendering/card_image_cache.h"
+#include "rendering/table_renderer.h"
 
 #include <QFile>
 
@@ -155,6 +156,20 @@ TEST_F(CardImageCache, ALoadedSetComesBackIdenticalFromItsStrip)
     ASSERT_TRUE(fnDeleteFileQuiet(stripFile()));
     cards().Cache.SaveCache();
     EXPECT_FALSE(fnFileExists(stripFile()));
+}
+
+// The strip is written by the first full redraw of a game, animated or not (a start without the deal
+// animation, an opened or resumed game), unless the caller asks for no write.
+TEST_F(CardImageCache, AFullRedrawWithoutTheDealAnimationWritesTheStrip)
+{
+    ASSERT_TRUE(cards().Load.LoadCardSet());
+    fnSetFlag(kFlagGameInProgress, true);
+    bool outside = false;
+    fnRedrawTable(DrawSurface::BackBuffer, false, true, outside);
+    EXPECT_FALSE(fnFileExists(stripFile())) << "asked not to write";
+    fnRedrawTable(DrawSurface::BackBuffer, false, false, outside);
+    EXPECT_TRUE(fnFileExists(stripFile()));
+    fnSetFlag(kFlagGameInProgress, false);
 }
 
 TEST_F(CardImageCache, ATruncatedOrForeignStripIsDeletedAndWrittenAnew)

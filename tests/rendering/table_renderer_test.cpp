@@ -4,6 +4,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "rendering/pile_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,22 @@ TEST_F(DealOrderTest, AFullFirstReserveIsPassedOverForTheThirdPileThenTheFoundat
     EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {6, 10, 200, true}));
     gGameRules.Set(57, 46);
     EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {6, 364, 610, true}));
+}
+
+// A row pile (tableau style 12) keeps its gaps as "000" slots: redrawing it wipes each gap and draws the
+// pile's top card again, and must come back (it once redrew every slot from the gap, for ever).
+TEST_F(DealOrderTest, AGapInARowPileRedrawsOnlyTheTopCard)
+{
+    gGameRules.Set(3, 12);
+    gFilaPiles.setLine(0, "001000002");
+    StringList trace;
+    fnSetDrawingTrace(&trace);
+    fnRedrawPileCards("Fila01", DrawSurface::BackBuffer);
+    fnSetDrawingTrace(nullptr);
+    int redraws = 0;
+    for (int i = 0; i < trace.count(); ++i)
+        redraws += trace.at(i) == "fnDrawPileByName Fila01 4 0 back" ? 1 : 0;
+    EXPECT_EQ(redraws, 1);
 }
 
 } // namespace

@@ -1,38 +1,20 @@
+#include "window_game_fixture.h"
+
 #include "engine/autoplay.h"
 #include "engine/card_position.h"
 #include "engine/game_end.h"
 #include "engine/game_start.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
 #include "engine/undo_snapshots.h"
-#include "foundation/files.h"
-#include "foundation/program_state.h"
 #include "foundation/settings_store.h"
-#include "platform/message_box.h"
-#include "rendering/surfaces.h"
 #include "ui/chooser_form.h"
 #include "ui/input_filter.h"
-#include "ui/main_window.h"
-#include "ui/program_entry.h"
-#include "ui/table_widget.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One whole game played through the program's window as a player plays it: the program starts in an
@@ -40,46 +22,6 @@
 // is played with mouse drags and clicks on the table, and the win ends up in the statistics file.
 
 namespace {
-
-// Lets the event loop run for that many milliseconds.
-void pumpEvents(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// A recorded winning line: the game id, its 13-digit game number and one move a line.
-struct TRecordedGame {
-    int Id = -1;
-    std::string Number;
-    std::vector<std::string> Moves;
-};
-
-// The recorded winning lines among the catalogue's sources.
-std::filesystem::path catalogueWinsFolder()
-{
-    return std::filesystem::path(KESTROW_SOURCE_DIR) / "data" / "catalogue" / "wins";
-}
-
-bool readRecordedGame(const std::filesystem::path& file, TRecordedGame& game)
-{
-    std::ifstream in(file);
-    std::string line;
-    if (!in || !std::getline(in, line))
-        return false;
-    std::istringstream head(line);
-    if (!(head >> game.Id >> game.Number))
-        return false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            game.Moves.push_back(line);
-    }
-    return !game.Moves.empty();
-}
 
 // The won and lost counts of a player's record of a game in the statistics file (the first two numbers
 // of the line "player=..." in the section named by the zero-filled game id); -1 and -1 when missing.
@@ -106,142 +48,8 @@ std::pair<int, int> statisticsCounts(const QString& file, const QString& section
     return {-1, -1};
 }
 
-// A pile's name and the 1-based slot of a card in it, as the recorded lines write them ("Fila3:4"); slot
-// 0 is the top card.
-struct TPileSpot {
-    std::string Pile;
-    int Slot = 0;
-};
-
-TPileSpot parseSpot(std::string text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.erase(text.begin());
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    TPileSpot spot;
-    const std::size_t colon = text.find(':');
-    spot.Pile = text.substr(0, colon);
-    if (colon != std::string::npos)
-        spot.Slot = std::stoi(text.substr(colon + 1));
-    return spot;
-}
-
-const std::string& pileLineByName(const std::string& pile)
-{
-    if (pile == "Mazzo_Vis")
-        return gMazzoPiles.line(kWasteLine);
-    if (pile == "Mazzo")
-        return gMazzoPiles.line(kStockLine);
-    const int index = TMainGame::PileIndex(pile);
-    if (pile.rfind("Dest", 0) == 0)
-        return gDestPiles.line(index);
-    if (pile.rfind("Appogg", 0) == 0)
-        return gAppoggPiles.line(index);
-    return gFilaPiles.line(index);
-}
-
-// The whole program run inside the test process with its data in a temporary home, driven by a step
-// routine that the event loop calls every 10 ms until it answers true.
-class EndToEndGame : public ::testing::Test {
+class EndToEndGame : public TWindowGameFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mHome.isValid());
-        const QString program
-            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-        ASSERT_TRUE(QDir(program).exists(QStringLiteral("GAMES.DAT")));
-        fnSetProgramFolder(program.toStdString() + "/");
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
-            mSaved.emplace_back(name, qgetenv(name));
-            qputenv(name, (mHome.path() + QStringLiteral("/") + QString::fromLatin1(name)).toLocal8Bit());
-        }
-        qputenv("HOME", mHome.path().toLocal8Bit());
-    }
-
-    void TearDown() override
-    {
-        for (const auto& [name, value] : mSaved)
-            qputenv(name, value);
-        fnSetProgramFolder("");
-        setMessagePresenter({});
-    }
-
-    // The player's preferences found at the start: the fastest card moves, no deal animation and no
-    // automatic play, so that the table follows the recorded line move by move.
-    void writePreferences()
-    {
-        std::string base;
-        fnGetAppDataFolder(base);
-        const QString folder = QString::fromStdString(base) + QStringLiteral("/Halvorn/Kestrow");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QFile file(folder + QStringLiteral("/cnfg.dat"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Preference]\r\nAutoPlay=N\r\nDeal_Animation=N\r\nSpeed_Move_Card=-31\r\n");
-    }
-
-    int run(const std::function<bool()>& step)
-    {
-        QTimer poll;
-        bool busy = false;
-        bool finished = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (busy || finished || frmMain == nullptr || !frmMain->isVisible())
-                return;
-            busy = true;
-            finished = step();
-            busy = false;
-        });
-        poll.start(10);
-        return fnRunProgram();
-    }
-
-    TTableWidget* table() const { return frmMain ? frmMain->findChild<TTableWidget*>() : nullptr; }
-
-    // Sends one mouse event to the table widget as the window system delivers it.
-    void send(QEvent::Type type, QPoint at, ulong gap = 10)
-    {
-        TTableWidget* widget = table();
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)),
-            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        mTime += gap;
-        event.setTimestamp(mTime);
-        QApplication::sendEvent(widget, &event);
-    }
-
-    void drag(QPoint from, QPoint to)
-    {
-        send(QEvent::MouseButtonPress, from, 1000);
-        for (int step = 1; step <= 4; ++step)
-            send(QEvent::MouseMove, from + (to - from) * step / 4);
-        send(QEvent::MouseButtonRelease, to);
-    }
-
-    void click(QPoint at)
-    {
-        send(QEvent::MouseButtonPress, at, 1000);
-        send(QEvent::MouseButtonRelease, at);
-    }
-
-    // The table's point (widget coordinates) of the card at a slot of a pile: the middle of the part of
-    // it that shows. For an empty pile, the middle of its place.
-    static QPoint spotPoint(const TPileSpot& spot, QPoint& cardCorner)
-    {
-        const std::string& line = pileLineByName(spot.Pile);
-        const int slots = fnPileSlotCount(line);
-        const int skip = spot.Slot == 0 || slots == 0 ? 0 : slots - spot.Slot;
-        const int index = spot.Pile.rfind("Mazzo", 0) == 0 ? 0 : TMainGame::PileIndex(spot.Pile);
-        const int left = fnPileCardLeft(spot.Pile, index, skip, false);
-        const int top = fnPileCardTop(spot.Pile, index, skip, false);
-        int shown = gCardHeight;
-        if (skip > 0)
-            shown = fnPileCardTop(spot.Pile, index, skip - 1, false) - top;
-        const int scroll = fnTableScrollPosition();
-        cardCorner = QPoint(left, top - scroll);
-        return {left + gCardWidth / 2, top - scroll + std::max(1, shown / 2)};
-    }
-
     // Plays one line of the recorded game; false, with the reason, when the table did not take it.
     bool playMove(const std::string& move, std::string& why)
     {
@@ -301,10 +109,6 @@ protected:
         }
         return gMainGame->HeldCard == 0;
     }
-
-    QTemporaryDir mHome;
-    std::vector<std::pair<const char*, QByteArray>> mSaved;
-    ulong mTime = 0;
 };
 
 } // namespace

@@ -1,0 +1,374 @@
+#include "window_game_fixture.h"
+
+#include "engine/game_end.h"
+#include "engine/game_start.h"
+#include "engine/pile_reading.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/settings_store.h"
+#include "platform/file_dialogs.h"
+#include "rendering/table_erase.h"
+#include "rendering/table_renderer.h"
+#include "ui/chooser_form.h"
+#include "ui/commands.h"
+#include "ui/input_filter.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The invariant of the table on screen: whatever the player does, the picture the window shows is the
+// picture a full redraw of the game as it stands gives. Several games are played from their recorded
+// winning lines through the real main window, and after every kind of action (drag, click, double and
+// right click, stock by mouse and by key, undo, redo, restart, new game, save and open, bookmark,
+// resize, with the pointer resting on a card or gone from the table) the table widget's own image is
+// compared with a fresh redraw.
+
+namespace {
+
+// The games played and how many lines of each (the last line, which wins and ends the game, is never
+// played, so the table stays in play).
+struct TPlayedGame {
+    const char* File;
+    int Lines;
+};
+constexpr TPlayedGame kPlayedGames[] {
+    {"Klondike.txt", 60},
+    {"Klondike_Draw_Three.txt", 45},
+    {"Canfield.txt", 45},
+    {"FreeCell.txt", 30},
+};
+
+// At which line of a game the occasional actions come.
+constexpr int kSaveAt = 3;
+constexpr int kBookmarkAt = 6;
+constexpr int kBookmarkBackAfter = 9;
+constexpr int kOpenAfter = 12;
+constexpr int kRestartAfter = 15;
+constexpr int kShrinkAfter = 20;
+constexpr int kGrowAfter = 24;
+constexpr int kMismatchesReported = 6;
+
+class ScreenShowsTable : public TWindowGameFixture {
+protected:
+    // The table widget's picture as the window system would show it.
+    QImage shownTable() { return table()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // The picture of a full redraw of the game as it stands, made on the back buffer, which is then
+    // given back as it was.
+    static QImage redrawnTable()
+    {
+        const QImage kept = gBackBuffer.copy();
+        fnEraseTable(DrawSurface::BackBuffer);
+        bool outside = false;
+        fnRedrawTable(DrawSurface::BackBuffer, false, true, outside);
+        QImage shown(gWindowSurface.size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        {
+            QPainter painter(&shown);
+            painter.drawImage(QPoint(0, 0), gBackBuffer,
+                QRect(0, fnTableScrollPosition(), gWindowSurface.width(), gWindowSurface.height()));
+        }
+        gBackBuffer = kept;
+        return shown;
+    }
+
+    // The pointer leaves the table, then the picture is compared; a difference is reported with the
+    // action, the game and the line, and the first few pairs of pictures are kept beside the tests.
+    void expectScreenShowsTable(const std::string& action)
+    {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(table(), &leave);
+        pumpEvents(1);
+        ++mChecks;
+        const QImage shown = shownTable();
+        const QImage redrawn = redrawnTable();
+        if (shown.size() != redrawn.size()) {
+            ADD_FAILURE() << where(action) << ": the window shows " << shown.width() << "x" << shown.height()
+                          << ", the table is " << redrawn.width() << "x" << redrawn.height();
+            return;
+        }
+        int differing = 0;
+        QRect area;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(redrawn.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x) {
+                if (a[x] != b[x]) {
+                    ++differing;
+                    area = area.united(QRect(x, y, 1, 1));
+                }
+            }
+        }
+        if (differing == 0)
+            return;
+        ++mMismatches;
+        if (mMismatches > kMismatchesReported)
+            return;
+        const QString stem = QCoreApplication::applicationDirPath() + QStringLiteral("/screen_mismatch_")
+            + QString::number(mMismatches);
+        shown.save(stem + QStringLiteral("_shown.png"));
+        redrawn.save(stem + QStringLiteral("_redrawn.png"));
+        ADD_FAILURE() << where(action) << ": " << differing << " pixels differ within (" << area.x() << ", "
+                      << area.y() << ", " << area.width() << " x " << area.height() << "); pictures at "
+                      << stem.toStdString() << "_*.png";
+    }
+
+    std::string where(const std::string& action) const
+    {
+        return action + " (" + mGame + ", line " + std::to_string(mLine + 1) + ")";
+    }
+
+    void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+        QApplication::sendEvent(table(), &press);
+        QKeyEvent release(QEvent::KeyRelease, code, modifiers, text);
+        QApplication::sendEvent(table(), &release);
+    }
+
+    // The pointer rests on a point of the table with no button held.
+    void hover(QPoint at)
+    {
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(table()->mapToGlobal(at)), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(table(), &event);
+    }
+
+    void doubleClick(QPoint at)
+    {
+        send(QEvent::MouseButtonPress, at, 1000);
+        send(QEvent::MouseButtonRelease, at);
+        send(QEvent::MouseButtonDblClick, at);
+        send(QEvent::MouseButtonRelease, at);
+    }
+
+    void rightClick(QPoint at)
+    {
+        send(QEvent::MouseButtonPress, at, 1000, Qt::RightButton);
+        send(QEvent::MouseButtonRelease, at, 10, Qt::RightButton);
+    }
+
+    // The middle of the top card of the first non-empty tableau pile from `from` on, or of the first pile.
+    static QPoint someTopCard(int from)
+    {
+        for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
+            const int pile = (from + i) % std::max(1, fnTableauPilesInPlay());
+            const std::string name = TMainGame::PileName(4, pile);
+            if (!gFilaPiles.line(pile).empty()) {
+                QPoint corner;
+                return spotPoint({name, 0}, corner);
+            }
+        }
+        QPoint corner;
+        return spotPoint({TMainGame::PileName(4, 0), 0}, corner);
+    }
+
+    static std::string tableNow()
+    {
+        StringList snapshot;
+        fnSnapshotTable(snapshot);
+        std::string text;
+        for (int i = 0; i < snapshot.count(); ++i)
+            text += snapshot.at(i) + "\n";
+        return text;
+    }
+
+    void waitForInput()
+    {
+        for (int i = 0; i < 200
+             && (fnInputFilterMode() != TInputFilterMode::Normal
+                 || QApplication::activeModalWidget() != nullptr);
+             ++i)
+            pumpEvents(10);
+    }
+
+    // A click that may or may not move something is compared, and a move it made is taken back.
+    void probe(const std::string& action, const std::function<void()>& act)
+    {
+        const std::string before = tableNow();
+        act();
+        waitForInput();
+        expectScreenShowsTable(action);
+        if (tableNow() != before) {
+            mnuUndoClick();
+            expectScreenShowsTable("undo after " + action);
+        }
+    }
+
+    // Plays one recorded line: a stock line by mouse or by the space key, a move by a drag.
+    bool playLine(const std::string& line, bool byKey, std::string& why)
+    {
+        const std::string before = tableNow();
+        if (line == "stock") {
+            if (byKey)
+                key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            if (!byKey || tableNow() == before) {
+                QPoint corner;
+                click(spotPoint({"Mazzo", 0}, corner));
+            }
+        } else {
+            const std::size_t arrow = line.find("->");
+            if (arrow == std::string::npos) {
+                why = "not a move";
+                return false;
+            }
+            QPoint sourceCorner;
+            QPoint targetCorner;
+            const QPoint from = spotPoint(parseSpot(line.substr(0, arrow)), sourceCorner);
+            spotPoint(parseSpot(line.substr(arrow + 2)), targetCorner);
+            drag(from, targetCorner + (from - sourceCorner));
+        }
+        waitForInput();
+        if (tableNow() == before) {
+            why = "the table did not take it";
+            return false;
+        }
+        return true;
+    }
+
+    // Deals the recorded game (giving up the one in progress) and plays its lines with the occasional
+    // actions between them.
+    void playGame(const TRecordedGame& recorded, int lines, const std::string& savedFile)
+    {
+        {
+            TScopedMessageRecorder answers;
+            if (fnConfirmQuitGame("") && !fnEndGame()) {
+                fnSetSetting(TSettingsStore::GameNumber, recorded.Number);
+                fnSelectGame(recorded.Id, gMainGame->GameNameById(recorded.Id),
+                    fnGetSetting(TSettingsStore::PlayerName), 1, true);
+            }
+        }
+        waitForInput();
+        mLine = -1;
+        expectScreenShowsTable("the deal");
+        const QSize size = frmMain->size();
+        bool bookmarkBack = false;
+        bool opened = false;
+        bool restarted = false;
+        const int last = std::min<int>(lines, static_cast<int>(recorded.Moves.size()) - 1);
+        for (mLine = 0; mLine < last; ++mLine) {
+            if (mLine == kSaveAt) {
+                TScopedFileDialogAnswers file({savedFile});
+                mnuSaveClick();
+                expectScreenShowsTable("save");
+            }
+            if (mLine == kBookmarkAt) {
+                mnuSnapshotPositionClick();
+                expectScreenShowsTable("bookmark");
+            }
+            // The pointer rests on a card while the next line is played.
+            if (mLine % 7 == 2)
+                hover(someTopCard(mLine));
+            std::string why;
+            if (!playLine(recorded.Moves[static_cast<std::size_t>(mLine)], mLine % 2 == 1, why)) {
+                ADD_FAILURE() << where(recorded.Moves[static_cast<std::size_t>(mLine)]) << ": " << why;
+                return;
+            }
+            expectScreenShowsTable(
+                recorded.Moves[static_cast<std::size_t>(mLine)] == "stock" ? "stock" : "drag");
+
+            if (mLine % 5 == 4) {
+                hover(someTopCard(mLine + 1));
+                mnuUndoClick();
+                expectScreenShowsTable("undo");
+                hover(someTopCard(mLine + 2));
+                const std::string undone = tableNow();
+                key(Qt::Key_Y, Qt::ControlModifier);
+                if (tableNow() == undone)
+                    mnuRedoClick();
+                expectScreenShowsTable("redo");
+            }
+            if (mLine % 4 == 1)
+                probe("double click", [&] { doubleClick(someTopCard(mLine)); });
+            if (mLine % 6 == 3)
+                probe("right click", [&] { rightClick(someTopCard(mLine + 3)); });
+            if (mLine % 8 == 5)
+                probe("click", [&] { click(someTopCard(mLine + 1)); });
+
+            if (mLine == kBookmarkBackAfter && !bookmarkBack) {
+                TScopedMessageRecorder answers;
+                mnuUndoToSnapshotClick();
+                waitForInput();
+                expectScreenShowsTable("back to the bookmark");
+                bookmarkBack = true;
+                mLine = kBookmarkAt - 1;
+            } else if (mLine == kOpenAfter && !opened) {
+                TScopedMessageRecorder answers;
+                TScopedFileDialogAnswers file({savedFile});
+                mnuOpenSavedGameClick();
+                waitForInput();
+                expectScreenShowsTable("open");
+                opened = true;
+                mLine = kSaveAt - 1;
+            } else if (mLine == kRestartAfter && !restarted) {
+                TScopedMessageRecorder answers;
+                mnuRestartGameClick();
+                waitForInput();
+                expectScreenShowsTable("restart");
+                restarted = true;
+                mLine = -1;
+            } else if (mLine == kShrinkAfter || mLine == kGrowAfter) {
+                frmMain->resize(mLine == kShrinkAfter ? size - QSize(60, 40) : size);
+                for (int i = 0; i < 300 && (gMainGame->RelayoutPending != 0); ++i)
+                    pumpEvents(10);
+                expectScreenShowsTable("resize");
+            }
+        }
+        TScopedMessageRecorder answers;
+        mnuNewClick();
+        waitForInput();
+        expectScreenShowsTable("new game");
+    }
+
+    std::string mGame;
+    int mLine = -1;
+    int mChecks = 0;
+    int mMismatches = 0;
+};
+
+TEST_F(ScreenShowsTable, AfterEveryActionOfSeveralRecordedGames)
+{
+    writePreferences("HighLights_Valid_Tableau_Mark=1\r\nHighLights_Mouse_Over_Card=1\r\n");
+    std::vector<TRecordedGame> games;
+    for (const TPlayedGame& played : kPlayedGames) {
+        TRecordedGame recorded;
+        ASSERT_TRUE(readRecordedGame(catalogueWinsFolder() / played.File, recorded)) << played.File;
+        games.push_back(recorded);
+    }
+    const std::string savedFile = mHome.path().toStdString() + "/screen.gam";
+
+    // Whatever modal window comes up on its own (the chooser at the first start) is closed.
+    QTimer modalWatch;
+    QObject::connect(&modalWatch, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    modalWatch.start(20);
+    bool started = false;
+    const int status = run([&]() -> bool {
+        if (QApplication::activeModalWidget() != nullptr || fnInputFilterMode() != TInputFilterMode::Normal)
+            return false;
+        if (!started) {
+            started = true;
+            return false;
+        }
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            mGame = kPlayedGames[i].File;
+            playGame(games[i], kPlayedGames[i].Lines, savedFile);
+            if (::testing::Test::HasFailure())
+                break;
+        }
+        QTimer::singleShot(0, [] { frmMain->close(); });
+        return true;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(mChecks, 200);
+    EXPECT_EQ(mMismatches, 0);
+}
+
+} // namespace
