@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cctype>
@@ -45,6 +46,33 @@ std::string oneLine(std::string_view text)
     return line;
 }
 
+// The name a damaged file is kept under: the file name + ".damaged", numbered when that is taken.
+QString asideName(const QString& path)
+{
+    QString aside = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged") + QString::number(n);
+    return aside;
+}
+
+// A file whose content is not settings text cannot be repaired, and refusing every write to it would
+// keep the player on defaults for ever: it is renamed aside, so the player still has it, the player is
+// told, and the program goes on as with a missing file. False when the rename failed.
+bool setDamagedFileAside(const QString& path, const QString& problem)
+{
+    const QString aside = asideName(path);
+    if (!QFile::rename(path, aside))
+        return false;
+    fnShowInfoMessage(QStringLiteral("The file %1 was damaged (%2).\rIt was kept as %3, and a new one is "
+                                     "started.")
+                          .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(aside))
+                          .toStdString());
+    return true;
+}
+
+// Reads the file; content that is not settings text is set aside (setDamagedFileAside). A file that
+// cannot be read at all, or damaged content that could not be set aside, is Damaged: reads give
+// defaults and writes are refused.
 void load(const QString& path, LoadedIni& ini)
 {
     QFile file(path);
@@ -62,18 +90,22 @@ void load(const QString& path, LoadedIni& ini)
         ini.problem = file.errorString();
         return;
     }
+    file.close();
     // A settings file is text; a NUL byte means the file was overwritten by something else, and the
     // parser would silently drop everything after it.
+    ini.document.SetSpaces(false);
     if (data.contains('\0')) {
         ini.problem = QStringLiteral("the file is not a text file");
-        return;
-    }
-    ini.document.SetSpaces(false);
-    if (ini.document.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) {
+    } else if (ini.document.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) {
         ini.problem = QStringLiteral("the file could not be read as settings");
+    } else {
+        ini.state = LoadState::Loaded;
         return;
     }
-    ini.state = LoadState::Loaded;
+    if (setDamagedFileAside(path, ini.problem)) {
+        ini.document.Reset();
+        ini.state = LoadState::Missing;
+    }
 }
 
 std::vector<std::string> inFileOrder(IniDocument::TNamesDepend names)

@@ -14,9 +14,11 @@
 // accessors of the same file never disagree. The path is a path text of the program (Latin-1, "\" or
 // "/" between folders) and the file is found without regard to the case of its name.
 //
-// A file that is missing reads as empty. A file that cannot be read, or whose content is not text (a
-// damaged file), also reads as empty, so every read gives its default; a write to such a file is
-// refused rather than replacing the unread content. A write replaces the file whole through a temporary
+// A file that is missing reads as empty. A file whose content is not settings text (a NUL byte, say) is
+// damaged: at its first access it is renamed to its name + ".damaged" (numbered when that is taken),
+// the player is told once, and the file then reads as missing, so the next write starts a new one. A
+// file that cannot be read at all (or a damaged one that cannot be renamed) reads as empty, so every
+// read gives its default, and a write to it is refused rather than replacing the unread content. A write replaces the file whole through a temporary
 // file, so a failed write leaves the old file as it was. A failed write is shown with the information
 // box, once per file and run (a folder that cannot be written must not raise a box on every change of a
 // preference), and `LastError` keeps its text.

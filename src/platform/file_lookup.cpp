@@ -102,39 +102,62 @@ QString fnResolvePath(const std::string& pathText)
     return fnResolvePath(fnNativePath(pathText));
 }
 
-bool fnWriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* errorText)
+namespace {
+
+// The safe write; a valid `modified` becomes the file's modification time before the rename.
+bool writeSafely(const QString& path, const std::function<bool(QIODevice&)>& writer, const QDateTime& modified,
+    QString* errorText)
 {
     const QString target = fnResolvePath(path);
     QSaveFile file(target);
     // Never fall back to writing the old file in place: that is what this routine exists to avoid.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText != nullptr) {
-            *errorText = QStringLiteral("Cannot write the file %1: %2").arg(target, file.errorString());
-        }
-        return false;
-    }
-    if (!writer(file)) {
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("the content could not be made");
+    auto fail = [&](const QString& reason) {
         file.cancelWriting();
         if (errorText != nullptr) {
             *errorText = QStringLiteral("Cannot write the file %1: %2").arg(target, reason);
         }
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fail(file.errorString());
+    }
+    if (!writer(file)) {
+        return fail(file.error() != QFileDevice::NoError ? file.errorString()
+                                                         : QStringLiteral("the content could not be made"));
+    }
+    // The last buffered bytes reach the disk here. commit() flushes them too, but a failure of that
+    // flush (a full disk) can go unreported and the rename then puts a short file over the old one.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        return fail(file.errorString());
+    }
+    if (modified.isValid() && !file.setFileTime(modified, QFileDevice::FileModificationTime)) {
+        return fail(file.errorString());
     }
     if (!file.commit()) {
-        if (errorText != nullptr) {
-            *errorText = QStringLiteral("Cannot write the file %1: %2").arg(target, file.errorString());
-        }
-        return false;
+        return fail(file.errorString());
     }
     return true;
 }
 
+bool writeBytes(QIODevice& device, const QByteArray& data)
+{
+    return device.write(data) == data.size();
+}
+
+} // namespace
+
+bool fnWriteFileSafely(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* errorText)
+{
+    return writeSafely(path, writer, QDateTime(), errorText);
+}
+
 bool fnWriteFileSafely(const QString& path, const QByteArray& data, QString* errorText)
 {
-    return fnWriteFileSafely(
-        path, [&data](QIODevice& device) { return device.write(data) == data.size(); }, errorText);
+    return writeSafely(path, [&data](QIODevice& device) { return writeBytes(device, data); }, QDateTime(), errorText);
+}
+
+bool fnWriteFileSafely(const QString& path, const QByteArray& data, const QDateTime& modified, QString* errorText)
+{
+    return writeSafely(path, [&data](QIODevice& device) { return writeBytes(device, data); }, modified, errorText);
 }

@@ -11,6 +11,7 @@
 // that is renamed over the old file, so a failed write never leaves a damaged or half file.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <string>
@@ -39,6 +40,11 @@ QString fnFindInFolder(const QString& folder, const QString& name);
 // then renamed over the old file. On failure the old file stays as it was, the temporary file is
 // removed, false is the result and `errorText` (when given) says why.
 bool fnWriteFileSafely(const QString& path, const QByteArray& data, QString* errorText = nullptr);
+
+// The same, and the new file carries `modified` as its modification time from the moment it replaces
+// the old one, so a record of that time made before the write agrees with the file once it is there.
+bool fnWriteFileSafely(
+    const QString& path, const QByteArray& data, const QDateTime& modified, QString* errorText = nullptr);
 
 // The same, with the content produced by a writer. A writer that gives false abandons the write:
 // the old file stays as it was.

@@ -1,6 +1,7 @@
 #include "platform/resource_bundle.h"
 
 #include "platform/file_lookup.h"
+#include "platform/resource_bundle_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@ constexpr TModuleHandle kFirstBundleHandle = 1001;
 struct Bundle {
     // The canonical path: recognises a file opened twice, and unregisters the bundle.
     QString File;
+    // The checked bytes Qt reads the resources from; they live as long as the bundle is registered.
+    QByteArray Bytes;
     QString Root; // resource path prefix, ":/kestrow_bundles/<handle>" or ":"
     int Users = 0;
     bool Indexed = false;
@@ -117,12 +120,16 @@ QString normalizedRelativePath(QString path)
     return path.toLower();
 }
 
-// A bundle starts with the four bytes "qres" and a header of four more numbers. Files that do not
-// are refused before QResource sees them.
-bool looksLikeBundle(const QString& file)
+// The bytes of the bundle file when they are a sound bundle (resource_bundle_check.h); else empty.
+QByteArray readSoundBundle(const QString& file)
 {
     QFile bundle(file);
-    return bundle.open(QIODevice::ReadOnly) && bundle.size() >= 20 && bundle.read(4) == "qres";
+    if (!bundle.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = bundle.readAll();
+    if (bundle.error() != QFileDevice::NoError || !fnCheckResourceBundle(bytes))
+        return {};
+    return bytes;
 }
 
 } // namespace
@@ -135,9 +142,6 @@ TModuleHandle fnOpenResourceBundle(const QString& filePath)
         return 0;
     }
     const QString canonical = info.canonicalFilePath();
-    if (!looksLikeBundle(canonical)) {
-        return 0;
-    }
     Registry& reg = registry();
     for (auto& [handle, bundle] : reg.Bundles) {
         if (!bundle.File.isEmpty() && bundle.File == canonical) {
@@ -145,14 +149,20 @@ TModuleHandle fnOpenResourceBundle(const QString& filePath)
             return handle;
         }
     }
+    // Qt is given the very bytes that were checked, so a file changed in between cannot slip past.
+    QByteArray bytes = readSoundBundle(canonical);
+    if (bytes.isEmpty()) {
+        return 0;
+    }
     const TModuleHandle handle = reg.NextHandle;
     const QString mapRoot = kBundlesRoot + QLatin1Char('/') + QString::number(handle);
-    if (!QResource::registerResource(canonical, mapRoot)) {
+    if (!QResource::registerResource(reinterpret_cast<const uchar*>(bytes.constData()), mapRoot)) {
         return 0;
     }
     ++reg.NextHandle;
     Bundle bundle;
     bundle.File = canonical;
+    bundle.Bytes = std::move(bytes);
     bundle.Root = QLatin1Char(':') + mapRoot;
     bundle.Users = 1;
     ensureIndexed(bundle);
@@ -173,7 +183,8 @@ void fnCloseResourceBundle(TModuleHandle handle)
     if (--it->second.Users > 0) {
         return;
     }
-    QResource::unregisterResource(it->second.File, kBundlesRoot + QLatin1Char('/') + QString::number(handle));
+    QResource::unregisterResource(reinterpret_cast<const uchar*>(it->second.Bytes.constData()),
+        kBundlesRoot + QLatin1Char('/') + QString::number(handle));
     bundles.erase(it);
 }
 

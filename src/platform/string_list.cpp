@@ -1,7 +1,8 @@
 #include "platform/string_list.h"
 
+#include "platform/file_lookup.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -41,18 +42,9 @@ bool StringList::loadFromFile(const QString& path, QString* error)
 
 bool StringList::saveToFile(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
     const std::string whole = text();
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(whole.data(), static_cast<qint64>(whole.size())) == static_cast<qint64>(whole.size())
-        && file.commit();
-    if (!written) {
-        if (error)
-            *error = QStringLiteral("Cannot write the file \"%1\": %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return fnWriteFileSafely(
+        path, QByteArray::fromRawData(whole.data(), static_cast<qsizetype>(whole.size())), error);
 }
 
 std::string StringList::text() const

@@ -211,20 +211,19 @@ TEST_F(AppConfigTest, TheSoundWordsOfTheCommandLineWriteTheSettingAndEndTheRun)
 
 TEST_F(AppConfigTest, ASwitchThatCannotBeSavedIsNotReportedAsSaved)
 {
-    static const char kBytes[] = "[Preference]\r\nSound_Interface=2\r\n\0\0";
-    const QByteArray damaged(kBytes, sizeof(kBytes) - 1);
     fnSetSoundOutput(std::make_shared<DeviceOnlyOutput>(true));
     write("data/Halvorn/Kestrow/fold.dat", "");
-    write("data/Halvorn/Kestrow/cnfg.dat", damaged);
+    // A folder where the settings file should be: it can be neither read nor replaced.
+    ASSERT_TRUE(QDir().mkpath(path("data/Halvorn/Kestrow/cnfg.dat")));
     auto config = configuration();
     config->Load();
-    EXPECT_FALSE(config->Sound->Enabled()) << "a damaged file reads as defaults";
+    EXPECT_FALSE(config->Sound->Enabled()) << "an unreadable file reads as defaults";
     config->ApplySoundCommandLine({"kestrow", "sounds_no_ds"});
 
     ASSERT_EQ(mMessages.Texts().size(), 1u);
     EXPECT_EQ(mMessages.Texts()[0].rfind("Error saving the file: ", 0), 0u);
     EXPECT_TRUE(config->TerminateRequested);
-    EXPECT_EQ(read("data/Halvorn/Kestrow/cnfg.dat"), damaged);
+    EXPECT_TRUE(QFileInfo(path("data/Halvorn/Kestrow/cnfg.dat")).isDir());
 }
 
 TEST_F(AppConfigTest, SoundInterfaceTwoChoosesTheOverlappingPlayerWhenADeviceExists)

@@ -1,9 +1,12 @@
 #include "platform/file_lookup.h"
+#include "platform/string_list.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -127,6 +130,55 @@ TEST_F(FileLookup, ASafeWriteIntoAReadOnlyFolderKeepsTheOldFile)
     EXPECT_FALSE(fnWriteFileSafely(folder + QStringLiteral("/Back1.BMP"), QByteArray("changed")));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readAll(folder + QStringLiteral("/Back1.BMP")), QByteArray("back"));
+}
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a full
+// disk, and only the last flush of a small buffered file meets the failure.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &mSaved);
+        mPreviousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = mSaved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &mSaved);
+        std::signal(SIGXFSZ, mPreviousSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit mSaved {};
+    void (*mPreviousSignal)(int) = nullptr;
+};
+
+TEST_F(FileLookup, AWriteThatMeetsAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    const QByteArray content(4000, 'x');
+    const std::string lines(4000, 'y');
+    const std::function<bool(const QString&, QString*)> writers[] = {
+        [&](const QString& path, QString* error) { return fnWriteFileSafely(path, content, error); },
+        [&](const QString& path, QString* error) { return StringList({lines}).saveToFile(path, error); },
+    };
+    const QString path = root + QStringLiteral("/Cnfg.dat");
+    for (const auto& write : writers) {
+        const QStringList before = QDir(root).entryList(QDir::Files);
+        QString error;
+        bool written = true;
+        {
+            const FileSizeLimit full(1024);
+            written = write(path, &error);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(error.contains(QStringLiteral("Cnfg.dat"))) << error.toStdString();
+        EXPECT_EQ(readAll(path), QByteArray("settings"));
+        EXPECT_EQ(QDir(root).entryList(QDir::Files), before);
+    }
 }
 
 } // namespace

@@ -133,19 +133,25 @@ TEST_F(IniFileTest, AMissingFileReadsDefaultsAndAMissingFolderFailsClearly)
     EXPECT_NE(mMessages.Texts()[0].find("Error saving the file: "), std::string::npos);
 }
 
-// A damaged or unreadable settings file is never replaced by a write that could not read it first.
-TEST_F(IniFileTest, ADamagedOrUnreadableFileReadsDefaultsAndIsNotOverwritten)
+// A damaged file is kept aside under another name and a new one is started, with one message; an
+// unreadable file is never replaced by a write that could not read it first.
+TEST_F(IniFileTest, ADamagedFileIsSetAsideOnceAndAnUnreadableOneIsNotOverwritten)
 {
     static const char kBytes[] = "[Preference]\r\nGame=12\r\n\0\0\x01garbage[Users]\r\nUser001=Anna\r\n";
     const QByteArray damaged(kBytes, sizeof(kBytes) - 1);
     writeRaw("damaged.ini", damaged);
+    writeRaw("damaged.ini.damaged", "an older damaged file");
     C_TIni ini(pathOf("damaged.ini"));
 
     EXPECT_EQ(ini.ReadInteger("Preference", "Game", -1), -1);
-    EXPECT_FALSE(ini.WriteInteger("Preference", "Game", 13));
-    EXPECT_FALSE(ini.DeleteKey("Preference", "Game"));
-    EXPECT_EQ(readRaw("damaged.ini"), damaged);
-    EXPECT_EQ(mMessages.Texts().size(), 1u);
+    EXPECT_TRUE(ini.WriteInteger("Preference", "Game", 13));
+    EXPECT_TRUE(ini.WriteString("Users", "User001", "Bo"));
+    EXPECT_EQ(ini.ReadInteger("Preference", "Game", -1), 13);
+    EXPECT_EQ(readRaw("damaged.ini"), QByteArray("[Preference]\r\nGame=13\r\n[Users]\r\nUser001=Bo\r\n"));
+    EXPECT_EQ(readRaw("damaged.ini.damaged2"), damaged);
+    EXPECT_EQ(readRaw("damaged.ini.damaged"), QByteArray("an older damaged file"));
+    ASSERT_EQ(mMessages.Texts().size(), 1u);
+    EXPECT_NE(mMessages.Texts()[0].find("damaged.ini.damaged2"), std::string::npos) << mMessages.Texts()[0];
 
     // A folder standing where the file should be cannot be opened for reading.
     ASSERT_TRUE(QDir(mFolder.path()).mkdir("folder.ini"));
