@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr std::string_view kGap = "000";
 constexpr int kMaxGapRun = 5;
 
 int gameId()

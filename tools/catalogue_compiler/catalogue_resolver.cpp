@@ -118,8 +118,9 @@ void applyHints(const std::vector<const TCatalogueEntry*>& chain, TCatalogueGame
 {
     for (const TCatalogueEntry* entry : chain) {
         for (const auto& [key, value] : entry->Hints) {
-            const auto found = std::find_if(
-                game.Hints.begin(), game.Hints.end(), [&key](const auto& hint) { return hint.first == key; });
+            // A structured binding is captured through a name of its own (clang does not capture it).
+            const auto found = std::find_if(game.Hints.begin(), game.Hints.end(),
+                [&hintKey = key](const auto& hint) { return hint.first == hintKey; });
             if (found != game.Hints.end())
                 found->second = value;
             else

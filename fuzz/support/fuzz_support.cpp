@@ -1,0 +1,114 @@
+#include "support/fuzz_support.h"
+
+#include "engine/cards_table.h"
+#include "engine/catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
+#include "foundation/files.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+struct TFuzzProcess {
+    int ArgumentCount = 1;
+    char ProgramName[16] = "kestrow-fuzz";
+    char* Arguments[2] = {ProgramName, nullptr};
+    std::unique_ptr<QApplication> Application;
+    std::unique_ptr<QTemporaryDir> Data;
+    std::unique_ptr<QTemporaryDir> Program;
+    std::unique_ptr<TScopedMessageRecorder> Messages;
+    std::string DataFolder;
+    std::string ProgramFolder;
+};
+
+// Never destroyed: the application must outlive every reader's static objects, and a process that
+// ends needs no tidying.
+TFuzzProcess& process()
+{
+    static TFuzzProcess* const instance = new TFuzzProcess;
+    return *instance;
+}
+
+std::string folderOf(const QTemporaryDir& dir)
+{
+    return dir.path().toStdString() + "/";
+}
+
+} // namespace
+
+void fnStartFuzzProcess()
+{
+    TFuzzProcess& p = process();
+    if (p.Application != nullptr)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    p.Application = std::make_unique<QApplication>(p.ArgumentCount, p.Arguments);
+    p.Data = std::make_unique<QTemporaryDir>();
+    p.Program = std::make_unique<QTemporaryDir>();
+    p.DataFolder = folderOf(*p.Data);
+    p.ProgramFolder = folderOf(*p.Program);
+    // The recorder keeps every box; fnStartFuzzInput empties it before each input.
+    p.Messages = std::make_unique<TScopedMessageRecorder>();
+    setProgramEndHandler([](int) {});
+    gDataFolder = p.DataFolder;
+    fnSetProgramFolder(p.ProgramFolder);
+    fnFillCardsTable(gCardsTable);
+}
+
+const std::string& fnFuzzDataFolder()
+{
+    return process().DataFolder;
+}
+
+const std::string& fnFuzzProgramFolder()
+{
+    return process().ProgramFolder;
+}
+
+std::string fnBuiltProgramFolder()
+{
+    return KESTROW_BUILT_PROGRAM_FOLDER "/";
+}
+
+void fnWriteFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("the fuzz target cannot write %s", path.c_str());
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+}
+
+void fnStartFuzzInput()
+{
+    QDir folder(QString::fromStdString(process().DataFolder));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(name);
+    process().Messages->Clear();
+    fnResetSettings();
+    fnSetSetting(TSettingsStore::PlayerName, "Fuzz");
+}
+
+void fnFuzzExpect(bool condition, const char* property)
+{
+    if (!condition)
+        qFatal("fuzz property broken: %s", property);
+}
+
+bool fnLoadFuzzCatalogue(const std::string& programFolder)
+{
+    fnSetProgramFolder(programFolder);
+    gGameRules.Clear();
+    fnClearPileLists();
+    gMainGame = std::make_unique<TMainGame>();
+    return fnBuildCatalogueRows();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// What every fuzz target shares: a Qt application on the offscreen platform, a data folder and a
+// program folder of its own (temporary folders, removed at exit), every message box answered at
+// once, and the program-end handler replaced so that a reader that would end the program returns.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Starts the application once per process; the later calls do nothing.
+void fnStartFuzzProcess();
+
+// The temporary folders, each ending in "/".
+const std::string& fnFuzzDataFolder();
+const std::string& fnFuzzProgramFolder();
+
+// The program folder of the build (GAMES.DAT, qelr.dat and the bundles it made), ending in "/".
+std::string fnBuiltProgramFolder();
+
+// Replaces the file with the input's bytes.
+void fnWriteFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size);
+
+// Starts each input from the same state: an empty data folder (files a reader created or set aside
+// would otherwise feed the next input), no recorded boxes, the settings store's defaults with the
+// player "Fuzz".
+void fnStartFuzzInput();
+
+// Stops the process with the message when a property of a reader does not hold (a finding, as a
+// crash is).
+void fnFuzzExpect(bool condition, const char* property);
+
+// Creates the game object over the catalogue of the given folder and reads its rows; false when the
+// catalogue does not read.
+bool fnLoadFuzzCatalogue(const std::string& programFolder);
