@@ -22,20 +22,20 @@ namespace {
 void useTwoDeckRules()
 {
     gGameRules.Clear();
-    gGameRules.Set(390, 104);
-    gGameRules.Set(57, 13);
-    gGameRules.Set(385, 1);
-    gGameRules.Set(386, 8);
-    gGameRules.Set(387, 10);
-    gGameRules.Set(391, 50);
-    gGameRules.Set(7, 1);
+    gGameRules.Set(Rule::CardCount, 104);
+    gGameRules.Set(Rule::GameId, 13);
+    gGameRules.Set(Rule::StockGroupCount, 1);
+    gGameRules.Set(Rule::FoundationCount, 8);
+    gGameRules.Set(Rule::TableauCount, 10);
+    gGameRules.Set(Rule::StockInitialCards, 50);
+    gGameRules.Set(Rule::StockFaceDown, 1);
     for (int q = 0; q < 8; ++q)
-        gGameRules.Set(59 + q, 82);
+        gGameRules.Set(Rule::FoundationStartRank + q, 82);
     const std::array<int, 10> counts = {6, 6, 6, 6, 5, 5, 5, 5, 5, 5};
     for (int q = 0; q < 10; ++q) {
-        gGameRules.Set(394 + q, counts[static_cast<std::size_t>(q)]);
-        gGameRules.Set(434 + q, 1);
-        gGameRules.Set(139 + q, -1);
+        gGameRules.Set(Rule::TableauDealCount + q, counts[static_cast<std::size_t>(q)]);
+        gGameRules.Set(Rule::TableauFaceMode + q, 1);
+        gGameRules.Set(Rule::TableauStartRank + q, -1);
     }
 }
 

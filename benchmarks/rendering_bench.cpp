@@ -35,7 +35,7 @@ public:
                 TSettingsStore::HasCustomizedDeck, TSettingsStore::HasAdditionalDeck})
             fnSetSetting(field, "N");
         gGameRules.Clear();
-        gGameRules.Values[52] = 4;
+        gGameRules.Values[Rule::SuitCount] = 4;
         fnFillCardsTable(gCardsTable);
         gGraphicsModule = fnLoadLibrary("QEL.RGF");
         gMainGame = std::make_unique<TMainGame>();

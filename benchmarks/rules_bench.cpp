@@ -155,14 +155,15 @@ std::vector<TQuery> candidateMoves()
                 queries.push_back({t, moving, startRank, second, direction, code, foundation, wrap, pile});
         }
     };
-    for (int f = 0; f < gGameRules[386]; ++f) {
-        const int startRank = gGameRules[59 + f];
-        ask(topCard(gDestPiles.line(f)), startRank, startRank, gGameRules[75 + f], gGameRules[91 + f], true,
-            true, f);
+    for (int f = 0; f < gGameRules[Rule::FoundationCount]; ++f) {
+        const int startRank = gGameRules[Rule::FoundationStartRank + f];
+        ask(topCard(gDestPiles.line(f)), startRank, startRank, gGameRules[Rule::FoundationDirection + f],
+            gGameRules[Rule::FoundationBuildCode + f], true, true, f);
     }
-    for (int t = 0; t < gGameRules[387]; ++t) {
-        ask(topCard(gFilaPiles.line(t)), gGameRules[139 + t], gGameRules[59], gGameRules[179 + t],
-            gGameRules[219 + t], false, gGameRules[259 + t] > 0, t);
+    for (int t = 0; t < gGameRules[Rule::TableauCount]; ++t) {
+        ask(topCard(gFilaPiles.line(t)), gGameRules[Rule::TableauStartRank + t],
+            gGameRules[Rule::FoundationStartRank], gGameRules[Rule::TableauDirection + t],
+            gGameRules[Rule::TableauBuildCode + t], false, gGameRules[Rule::TableauWrapMode + t] > 0, t);
     }
     return queries;
 }

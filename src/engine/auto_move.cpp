@@ -32,7 +32,7 @@ bool dropOn(const Offer& offer, int kind, int index, int x, int y)
 bool foundationsWaitForPlayer()
 {
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i) {
-        const int startRank = gGameRules[59 + i];
+        const int startRank = gGameRules[Rule::FoundationStartRank + i];
         if (!gDestPiles.line(i).empty() || (startRank != 92 && startRank != 93))
             return false;
     }
@@ -43,7 +43,7 @@ bool toFoundations(const Offer& offer)
 {
     if (offer.Autoplay && foundationsWaitForPlayer())
         return false;
-    const int rule = gGameRules[22];
+    const int rule = gGameRules[Rule::AutoplayFoundationRule];
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i) {
         if (rule != 0 && (rule != 1 || gDestPiles.line(i).empty()))
             continue;
@@ -73,7 +73,7 @@ bool toTableauPile(const Offer& offer, int index, int ownPile)
 
 bool toTableaus(const Offer& offer, int ownPile)
 {
-    const int order = gGameRules[46];
+    const int order = gGameRules[Rule::AutoplayTableauOrder];
     if (order != 0 && order != 1)
         return false;
     for (int pass = 0; pass < (order == 0 ? 2 : 1); ++pass) {
@@ -105,7 +105,7 @@ bool fnAutoMoveCard(int card, int left, int top, int right, int bottom, bool tut
 {
     if (gMainGame == nullptr || card <= 0)
         return false;
-    if (fnIsCardFaceDown(card) && gGameRules[57] != 120)
+    if (fnIsCardFaceDown(card) && gGameRules[Rule::GameId] != 120)
         return false;
     const int location = fnLocateCard(card);
     const int ownPile = fnIsTableauLocation(location) ? location - 1 : -1;

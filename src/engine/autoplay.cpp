@@ -107,7 +107,7 @@ bool tryWaste(bool& nothingMoved, bool& stop)
 {
     bool moved = false;
     const std::string line = gMazzoPiles.line(kWasteLine);
-    if (!line.empty() && gGameRules[8] == 0 && offerTop(line) > 0) {
+    if (!line.empty() && gGameRules[Rule::WasteFaceDown] == 0 && offerTop(line) > 0) {
         paint();
         nothingMoved = false;
         moved = true;
@@ -127,7 +127,7 @@ bool automaticFaceUpAllowed()
 bool tryTableau(bool& nothingMoved, bool& stop, bool firstOnly)
 {
     bool moved = false;
-    const bool grid = gGameRules[27] > 0 && gGameRules[28] > 0;
+    const bool grid = gGameRules[Rule::GridRows] > 0 && gGameRules[Rule::GridColumns] > 0;
     for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
         const std::string line = gFilaPiles.line(i);
         if (line.empty())
@@ -142,7 +142,7 @@ bool tryTableau(bool& nothingMoved, bool& stop, bool firstOnly)
         int bottom = 0;
         int right = 0;
         fnFindCardRect(card, left, top, bottom, right);
-        if (automaticFaceUpAllowed() && gGameRules[44] == 1 && fnIsCardFaceDown(card)) {
+        if (automaticFaceUpAllowed() && gGameRules[Rule::AutoFaceUp] == 1 && fnIsCardFaceDown(card)) {
             fnTurnCardFaceUp(card, left, top, i);
             fnDropLastUndoSteps(1);
             paint();
@@ -193,7 +193,7 @@ bool fnAutoplayRun()
     gRunning = true;
     const std::uint8_t highlight = gMainGame->HighlightEnabled;
     gMainGame->HighlightEnabled = 0;
-    const bool hasReserves = gGameRules[388] > 0;
+    const bool hasReserves = gGameRules[Rule::ReserveCount] > 0;
     fnSetFlag(kFlagGameEnded, false);
 
     bool result = false;
@@ -230,7 +230,7 @@ void fnFillAndAutoplay()
 
 void fnAutoFaceUpTableau()
 {
-    if (!automaticFaceUpAllowed() || gGameRules[44] == 0)
+    if (!automaticFaceUpAllowed() || gGameRules[Rule::AutoFaceUp] == 0)
         return;
     for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
         const int card = fnPileTopCode(gFilaPiles.line(i));
@@ -267,7 +267,8 @@ void fnTurnCardFaceUp(int card, int x, int y, int pileIndex)
 
 void fnAutoFillTableausOnce()
 {
-    if (gMainGame == nullptr || gGameRules[43] != 1 || gMainGame->FillTableausCount != 1)
+    if (gMainGame == nullptr || gGameRules[Rule::AutoFillAfterFirstMove] != 1
+        || gMainGame->FillTableausCount != 1)
         return;
     gMainGame->FillTableausCount = 2;
     // The command runs inside the player's first move: its undo steps join that move's step.

@@ -45,7 +45,7 @@ PileBase pileBase(std::string_view name)
         const int i = base.index;
         base.x = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationX(i); });
         base.y = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationY(i); });
-        base.kind = gGameRules[4];
+        base.kind = gGameRules[Rule::FoundationFanStyle];
         base.line = gDestPiles.line(i);
     } else if (name.starts_with("Appogg")) {
         base.word = PileWord::Appogg;
@@ -53,7 +53,7 @@ PileBase pileBase(std::string_view name)
         const int i = base.index;
         base.x = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveX(i); });
         base.y = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveY(i); });
-        base.kind = gGameRules[5];
+        base.kind = gGameRules[Rule::ReserveFanStyle];
         base.line = gAppoggPiles.line(i);
     } else if (name == "Mazzo" || name == "Mazzo_Vis") {
         base.word = PileWord::Stock;
@@ -160,10 +160,10 @@ int fnPileCardTop(std::string_view name, int index, int skip, bool next)
             base.line, skip, next, [&base](int code) { return fnDownwardFanStep(base.kind, code); });
     if (isGrid(base))
         y = gridSlot(base, skip, true);
-    const int game = gGameRules[57];
+    const int game = gGameRules[Rule::GameId];
     if ((game == 49 || game == 63) && base.word == PileWord::Fila && count == 1 && next
-        && fnCardRank(fnPileSlotCode(base.line, 0)) != gGameRules[139 + index] && index >= 0
-        && index < kTableauPositionCount)
+        && fnCardRank(fnPileSlotCode(base.line, 0)) != gGameRules[Rule::TableauStartRank + index]
+        && index >= 0 && index < kTableauPositionCount)
         y = gFilaY[static_cast<std::size_t>(index)];
     return y;
 }
@@ -242,7 +242,7 @@ int fnCardAtPointInPile(std::string_view word, std::string_view line, int index,
     if (count == 0)
         return 0;
     const bool tableau = word == "Fila";
-    const int kind = tableau ? fnTableauPileKind(index) : gGameRules[5];
+    const int kind = tableau ? fnTableauPileKind(index) : gGameRules[Rule::ReserveFanStyle];
     const int baseX = tableau
         ? fnTableauX(index)
         : fnFromGameObject([index](const TMainGame& g) { return g.GetReserveX(index); });
@@ -261,7 +261,7 @@ int fnCardAtPointInPile(std::string_view word, std::string_view line, int index,
                 step = k == 0 ? fanUpY() : 0;
             else if (kind == 5)
                 step = fnDownwardFanStep(5, code);
-            else if (kind == 12 && gGameRules[57] == 114)
+            else if (kind == 12 && gGameRules[Rule::GameId] == 114)
                 step = code == 0 ? 0 : faceStepY(code) + fanUpY() * emptySlotsAfter(pileLine, k);
             else
                 step = faceStepY(code);
@@ -358,8 +358,8 @@ bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, in
         int countParameter;
         int kind;
     };
-    const Group groups[]
-        = {{"Fila", gFilaPiles, 387, 4}, {"Appogg", gAppoggPiles, 388, 6}, {"Dest", gDestPiles, 386, 5}};
+    const Group groups[] = {{"Fila", gFilaPiles, Rule::TableauCount, 4},
+        {"Appogg", gAppoggPiles, Rule::ReserveCount, 6}, {"Dest", gDestPiles, Rule::FoundationCount, 5}};
     for (const Group& group : groups) {
         for (int i = 0; i < gGameRules[group.countParameter]; ++i) {
             const std::string& line = group.list.line(i);
@@ -369,7 +369,7 @@ bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, in
             const int skip = cardsAbove(line, code);
             x = fnPileCardLeft(name, i, skip, false);
             y = fnPileCardTop(name, i, skip, false);
-            if (group.kind == 4 && gGameRules[3] == 9)
+            if (group.kind == 4 && gGameRules[Rule::TableauFanStyle] == 9)
                 x -= gCardWidth
                     + fnFromGameObject([](const TMainGame& g) -> int { return g.HorizCardSpacing; });
             angle = fnPileAngleByName(name, i);
@@ -413,7 +413,7 @@ bool probeHits(std::string_view word, int i, int code, int probeX, int probeY, i
 // rectangle comes from the point hit test, so it is the one the player sees and presses.
 bool findInFoundation(int code, int& left, int& top, int& bottom, int& right)
 {
-    const int style = gGameRules[4];
+    const int style = gGameRules[Rule::FoundationFanStyle];
     if (!isOneOf(style, {1, 2, 3, 12}))
         return false;
     for (int i = 0; i < kFoundationPileCount; ++i) {
@@ -439,7 +439,7 @@ bool findInFoundation(int code, int& left, int& top, int& bottom, int& right)
 
 bool findInTableau(int code, int& x, int& y)
 {
-    for (int i = 0; i < std::min<int>(gGameRules[387], kTableauPositionCount); ++i) {
+    for (int i = 0; i < std::min<int>(gGameRules[Rule::TableauCount], kTableauPositionCount); ++i) {
         if (gFilaY[static_cast<std::size_t>(i)] < kUnplacedY)
             continue;
         const std::string name = "Fila" + std::to_string(i + 1);
@@ -467,8 +467,8 @@ bool findInTableau(int code, int& x, int& y)
 
 bool findInReserves(int code, int& x, int& y)
 {
-    const int style = gGameRules[5];
-    for (int i = 0; i < std::min<int>(gGameRules[388], kReservePileCount); ++i) {
+    const int style = gGameRules[Rule::ReserveFanStyle];
+    for (int i = 0; i < std::min<int>(gGameRules[Rule::ReserveCount], kReservePileCount); ++i) {
         const int pileY = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveY(i); });
         if (pileY < kUnplacedY)
             continue;

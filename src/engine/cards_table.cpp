@@ -1,5 +1,6 @@
 #include "engine/cards_table.h"
 
+#include "foundation/card_codes.h"
 #include "foundation/text_routines.h"
 #include "platform/one_based.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kFaceFlagPosition = 20;
 constexpr int kDeckSize = 52;
-constexpr int kSuitSize = 13;
-constexpr int kLastDeckCode = 208;
 
 constexpr std::array<const char*, 4> kSuitWords {"CUORI", "QUADR", "FIORI", "PICCH"};
 constexpr std::array<const char*, 13> kRankWords {
@@ -33,9 +32,9 @@ std::string fnCardsTableLine(int code)
     char suitDigit = '4';
     if (code <= kLastDeckCode) {
         const int inDeck = (code - 1) % kDeckSize;
-        const int suit = inDeck / kSuitSize;
+        const int suit = inDeck / kCardsPerSuit;
         name = std::string(kSuitWords[static_cast<std::size_t>(suit)]) + "_"
-            + kRankWords[static_cast<std::size_t>(inDeck % kSuitSize)];
+            + kRankWords[static_cast<std::size_t>(inDeck % kCardsPerSuit)];
         suitDigit = static_cast<char>('1' + suit);
     }
     return fnPadRight(name, 15) + suitDigit + fnZeroPad(code, 3) + "1";

@@ -262,16 +262,16 @@ void fnSaveDealArrays(bool restore)
     for (int i = 0; i < kSavedTableauRanksCount; ++i) {
         auto& saved = gSavedTableauStartRanks[static_cast<std::size_t>(i)];
         if (restore)
-            gGameRules.Set(kSavedTableauRanksFirst + i, saved);
+            gGameRules.Set(Rule::TableauStartRank + i, saved);
         else
-            saved = static_cast<std::int16_t>(gGameRules[kSavedTableauRanksFirst + i]);
+            saved = static_cast<std::int16_t>(gGameRules[Rule::TableauStartRank + i]);
     }
     for (int i = 0; i < kSavedFoundationRanksCount; ++i) {
         auto& saved = gSavedFoundationStartRanks[static_cast<std::size_t>(i)];
         if (restore)
-            gGameRules.Set(kSavedFoundationRanksFirst + i, saved);
+            gGameRules.Set(Rule::FoundationStartRank + i, saved);
         else
-            saved = static_cast<std::int16_t>(gGameRules[kSavedFoundationRanksFirst + i]);
+            saved = static_cast<std::int16_t>(gGameRules[Rule::FoundationStartRank + i]);
     }
 }
 
@@ -322,14 +322,14 @@ void fnReadParameterPairAllGames(int rowA, int rowB, StringList& list)
 int fnDealtTableauCardTotal()
 {
     // At most the 40 tableau piles the record has counts for, whatever the catalogue says.
-    const int piles = std::min(gGameRules[387], 40);
+    const int piles = std::min(gGameRules[Rule::TableauCount], 40);
     int total = 0;
     for (int i = 0; i < piles; ++i)
-        total += gGameRules[394 + i];
+        total += gGameRules[Rule::TableauDealCount + i];
     return total;
 }
 
 bool fnIsSpecialGameVariant(int value)
 {
-    return gGameRules[57] == 133 && gGameRules[58] == value;
+    return gGameRules[Rule::GameId] == 133 && gGameRules[Rule::Variant] == value;
 }

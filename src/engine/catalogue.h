@@ -39,9 +39,7 @@ inline constexpr int kCustomGameType = 800;
 // tableau start ranks (rules parameters 139..178) and the foundation start ranks (59..74), which the
 // deal of some games changes.
 
-inline constexpr int kSavedTableauRanksFirst = 139;
 inline constexpr int kSavedTableauRanksCount = 40;
-inline constexpr int kSavedFoundationRanksFirst = 59;
 inline constexpr int kSavedFoundationRanksCount = 16;
 
 extern std::array<std::int16_t, kSavedTableauRanksCount> gSavedTableauStartRanks;

@@ -18,15 +18,15 @@ namespace {
 // Game 126 never moves a clicked card, and a face-down card moves only in game 120.
 bool clickMayMoveCard(int card)
 {
-    const int id = gGameRules[57];
+    const int id = gGameRules[Rule::GameId];
     return id != 126 && (id == 120 || !fnIsCardFaceDown(card));
 }
 
 bool tableauCardEligible(int card, bool takeCheck, bool& singleCard)
 {
-    if (gGameRules[14] == 0)
+    if (gGameRules[Rule::TakeRule] == 0)
         return false;
-    const int id = gGameRules[57];
+    const int id = gGameRules[Rule::GameId];
     const int location = fnLocateCard(card);
     bool eligible = false;
     if (id == 97 || !takeCheck) {
@@ -36,11 +36,11 @@ bool tableauCardEligible(int card, bool takeCheck, bool& singleCard)
         eligible = true;
     } else if (fnCanTakeRun(card, false, true)) {
         eligible = true;
-        const int fanStyle = gGameRules[3];
+        const int fanStyle = gGameRules[Rule::TableauFanStyle];
         if (fanStyle != 9 && fanStyle != 12)
             singleCard = false;
     }
-    if (eligible && gGameRules[27] > 0 && gGameRules[28] > 0)
+    if (eligible && gGameRules[Rule::GridRows] > 0 && gGameRules[Rule::GridColumns] > 0)
         eligible = fnIsColumnEmptyBelow("Fila" + fnZeroPad(location, 2));
     return eligible;
 }
@@ -57,12 +57,13 @@ TClickMovePlan fnPlanClickMove(bool doubleClick, int card, std::string_view pile
         plan.Eligible = true;
     } else if (Copy(pileName, 1, 4) == "Dest") {
         const int cards = fnPileSlotCount(gDestPiles.line(fnPileNumberInName(pileName, 4) - 1));
-        plan.Eligible = gGameRules[19] == 1 || (gGameRules[19] == 2 && cards >= 2);
+        plan.Eligible = gGameRules[Rule::FoundationTakeRule] == 1
+            || (gGameRules[Rule::FoundationTakeRule] == 2 && cards >= 2);
     } else if (Copy(pileName, 1, 4) == "Fila") {
         plan.Eligible = tableauCardEligible(card, takeCheck, plan.SingleCard);
     } else if (Copy(pileName, 1, 6) == "Appogg") {
-        plan.Eligible
-            = (fnIsTopCardOfTableauOrReserve(card) && !fnIsCardFaceDown(card)) || gGameRules[15] == -11;
+        plan.Eligible = (fnIsTopCardOfTableauOrReserve(card) && !fnIsCardFaceDown(card))
+            || gGameRules[Rule::ReserveTakeRule] == -11;
     }
 
     if (gMainGame) {
@@ -71,11 +72,11 @@ TClickMovePlan fnPlanClickMove(bool doubleClick, int card, std::string_view pile
         plan.ToTableaus
             = doubleClick ? gMainGame->DoubleClick_To_Tableaus : gMainGame->RightClick_To_Tableaus;
     }
-    if (gGameRules[39] == 1) {
+    if (gGameRules[Rule::ClickToMove] == 1) {
         plan.ToFoundations = true;
         plan.ToTableaus = true;
     }
-    if (gGameRules[57] == 137)
+    if (gGameRules[Rule::GameId] == 137)
         plan.ToFoundations = false;
     return plan;
 }

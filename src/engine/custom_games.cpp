@@ -101,14 +101,14 @@ void fnApplyCustomGameOverrides(std::string_view overrides)
 {
     int value = 0;
     if (overrideField(overrides, 1, 3, value))
-        gGameRules.Set(24, value);
+        gGameRules.Set(Rule::CardsPerStockClick, value);
     if (overrideField(overrides, 4, 3, value))
-        gGameRules.Set(16, value);
+        gGameRules.Set(Rule::StockPasses, value);
 
     // The pile counts come from the catalogue, which is outside input: they are held to the piles the
     // record has entries for, so an override never spills into the next block of parameters.
-    const int tableaus = std::clamp(gGameRules[387], 0, 40);
-    const int foundations = std::clamp(gGameRules[386], 0, 16);
+    const int tableaus = std::clamp(gGameRules[Rule::TableauCount], 0, 40);
+    const int foundations = std::clamp(gGameRules[Rule::FoundationCount], 0, 16);
 
     int startRank = 0;
     switch (CharAt(overrides, 7)) {
@@ -127,7 +127,7 @@ void fnApplyCustomGameOverrides(std::string_view overrides)
     }
     if (startRank != -2) {
         for (int i = 0; i < tableaus; ++i)
-            gGameRules.Set(139 + i, startRank);
+            gGameRules.Set(Rule::TableauStartRank + i, startRank);
     }
     overrideRange(overrides, 8, 2, 179, tableaus, convertDirection);
     overrideRange(overrides, 10, 3, 219, tableaus, convertRuleCode);

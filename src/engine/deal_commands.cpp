@@ -147,7 +147,7 @@ int dealOneCard(bool reserve, int number, bool faceDown, bool travelAsBack)
     drawStockBeforeTake();
     const int card = stockTop();
     fnRemoveCardFromPiles(card);
-    if (gGameRules[3] == 8 && !fnTrimRight(gFilaPiles.line(0)).empty())
+    if (gGameRules[Rule::TableauFanStyle] == 8 && !fnTrimRight(gFilaPiles.line(0)).empty())
         gFilaPiles.setLine(0, gFilaPiles.line(0) + "000");
     const std::string name = TMainGame::PileName(reserve ? 6 : 4, number - 1);
     fnAddCardToNamedPile(name, card, faceDown ? "0" : "1");
@@ -163,7 +163,7 @@ int dealOneCard(bool reserve, int number, bool faceDown, bool travelAsBack)
 
 void turnReservesFaceUp()
 {
-    for (int r = 0; r < gGameRules[388] && r < kReservePileCount; ++r) {
+    for (int r = 0; r < gGameRules[Rule::ReserveCount] && r < kReservePileCount; ++r) {
         const std::string& line = gAppoggPiles.line(r);
         if (fnPileCardCount(line) == 0)
             continue;
@@ -202,7 +202,7 @@ void fillEmptyPilesFromStock(int& lastCard)
 
 int fnDealPileCode(bool reserve, int number)
 {
-    return gGameRules[(reserve ? 354 : 298) + number];
+    return gGameRules[(reserve ? Rule::ReserveStockDealCode : Rule::TableauStockDealCode) + number - 1];
 }
 
 bool fnDealFromStockCommand(std::string_view target, bool& countMove, int& lastCard)
@@ -213,9 +213,10 @@ bool fnDealFromStockCommand(std::string_view target, bool& countMove, int& lastC
     const bool tableauCommand = !plan.Reserve;
     const int pass = gMainGame ? gMainGame->StockPass : 0;
     if (plan.Reserve) {
-        if (gGameRules[355] == kFaceDownReserveCode && pass >= gGameRules[16]) {
+        if (gGameRules[Rule::ReserveStockDealCode] == kFaceDownReserveCode
+            && pass >= gGameRules[Rule::StockPasses]) {
             plan.Last = -1;
-        } else if (gGameRules[17] == 18) {
+        } else if (gGameRules[Rule::RedealKind] == 18) {
             plan.First = 1;
             if (pass >= 1 && pass <= 3)
                 plan.Last = 4 - pass;
@@ -252,10 +253,10 @@ bool fnDealFromStockCommand(std::string_view target, bool& countMove, int& lastC
     }
     fnStopSounds();
 
-    if (gGameRules[57] == 29) {
+    if (gGameRules[Rule::GameId] == 29) {
         for (int n = plan.First; n <= plan.Last; ++n)
             fnDiscardTopFourOfAKind(n - 1);
-    } else if (gGameRules[355] == kFaceDownReserveCode && stockEmpty()) {
+    } else if (gGameRules[Rule::ReserveStockDealCode] == kFaceDownReserveCode && stockEmpty()) {
         turnReservesFaceUp();
     }
     if (gMainGame)
@@ -297,7 +298,7 @@ bool fnCloseTableauGapsAndRefill(int& lastCard)
     bool doesNotFit = false;
     fnRedrawTable(DrawSurface::BackBuffer, false, false, doesNotFit);
     fnInvalidateMainWindow();
-    if (gGameRules[57] != 136)
+    if (gGameRules[Rule::GameId] != 136)
         gDestPiles.setLine(0, "");
     fnPlaySoundLoop("Shuffle", settingIsYes(TSettingsStore::SoundsTableau));
     fnAutomaticPause(5);

@@ -17,8 +17,6 @@ namespace {
 constexpr int kSlotColumns = 16;
 constexpr int kNumberDigits = 13;
 constexpr int kPasses = 13;
-constexpr int kJokerCodes = 4;
-constexpr int kFirstJoker = 209;
 
 using TTableRow = std::array<std::uint8_t, kSlotColumns>;
 
@@ -216,25 +214,25 @@ int fnFindFreeSlot(const TDealPlaces& places, int position, bool forward)
 void fnInsertJokers(TDealPlaces& places, int stepRow, int start)
 {
     const int count = static_cast<int>(places.size());
-    if (gGameRules[47] == 0 || count == 0)
+    if (gGameRules[Rule::JokersEnabled] == 0 || count == 0)
         return;
     // There is one step column per joker; a record asking for more jokers than columns gets as many
     // as there are columns.
-    const int jokers = std::min<int>(gGameRules[393], kSlotColumns);
+    const int jokers = std::min<int>(gGameRules[Rule::JokerCount], kSlotColumns);
     int position = start;
     for (int j = 1; j <= jokers; ++j) {
         position = advance(position, stepAt(stepRow, j), count);
         const int place = fnFindFreeSlot(places, position, true);
-        if (j <= kJokerCodes && place >= 0)
-            places[static_cast<std::size_t>(place)] = kFirstJoker - 1 + j;
+        if (j <= kJokerCodeCount && place >= 0)
+            places[static_cast<std::size_t>(place)] = kFirstJokerCode - 1 + j;
     }
 }
 
 void fnGameNumberCardsArray(TDealOrderList& order)
 {
     order.clear();
-    const int cardCount = gGameRules[390];
-    const int count = cardCount + (gGameRules[47] == 1 ? gGameRules[393] : 0);
+    const int cardCount = gGameRules[Rule::CardCount];
+    const int count = cardCount + (gGameRules[Rule::JokersEnabled] == 1 ? gGameRules[Rule::JokerCount] : 0);
     const int slotCount = suitSlots(cardCount);
     // Without a place nothing can be dealt; this also keeps the position arithmetic below from ever
     // dividing by zero.
@@ -281,7 +279,7 @@ void fnGameNumberCardsArray(TDealOrderList& order)
         }
     }
 
-    writeOrderText(places, gGameRules[51], order);
+    writeOrderText(places, gGameRules[Rule::StrippedDeckMode], order);
 }
 
 void fnRemovePickRowAndColumn(int c, std::vector<int>& candidates)

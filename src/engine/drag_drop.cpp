@@ -33,7 +33,7 @@ constexpr int kMeasureLimit = 999999;
 
 int gameId()
 {
-    return gGameRules[57];
+    return gGameRules[Rule::GameId];
 }
 
 // The card area of the named pile's top card: where a dropped card has to land.
@@ -85,7 +85,7 @@ bool wastePlaced()
 // The waste as a drop target: a single card one rank from the waste's top card, in its suit.
 bool doWasteMove(int card, const TRect& drag, bool markOnly)
 {
-    const int rule = gGameRules[373];
+    const int rule = gGameRules[Rule::WasteRule];
     if (rule == 4 || !wastePlaced())
         return false;
     const int x = gMainGame->GetStockX(kWasteLine);
@@ -98,7 +98,8 @@ bool doWasteMove(int card, const TRect& drag, bool markOnly)
         return false;
     const bool adjacent
         = fnNextRank(fnCardRank(top)) == fnCardRank(card) || fnPrevRank(fnCardRank(top)) == fnCardRank(card);
-    if (gGameRules[372] != 2 || !fnIsSingleCardDrag() || !adjacent || fnCardSuit(top) != fnCardSuit(card))
+    if (gGameRules[Rule::WasteBuildRule] != 2 || !fnIsSingleCardDrag() || !adjacent
+        || fnCardSuit(top) != fnCardSuit(card))
         return false;
     if (markOnly) {
         fnMarkValidTarget(3, kWasteLine, card, area.Left, area.Top, area.Right, area.Bottom);
@@ -141,7 +142,7 @@ bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates)
         addCandidate(texts, drag, TMainGame::PileName(4, i), kDropTableau, i);
     for (int i = 0; i < fnReservePilesInPlay(); ++i)
         addCandidate(texts, drag, TMainGame::PileName(6, i), kDropReserve, i);
-    if (gGameRules[373] != 4 && wastePlaced())
+    if (gGameRules[Rule::WasteRule] != 4 && wastePlaced())
         addCandidate(texts, drag, "Mazzo_Vis", kDropWaste, kWasteLine);
     candidates = fnRankDropTexts(texts);
     return candidates[0].Kind >= 0;
@@ -159,7 +160,7 @@ bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autopla
     if (kind == kDropTableau) {
         const int id = gameId();
         if (id == 119 || id == 97 || id == 32 || id == 46 || id == 74 || id == 96 || id == 98 || id == 109
-            || id == 113 || gGameRules[3] == 9)
+            || id == 113 || gGameRules[Rule::TableauFanStyle] == 9)
             return false;
     }
 
@@ -211,7 +212,7 @@ bool fnDropCard(int card, int left, int top, int right, int bottom, bool lift, b
         return false;
     }
 
-    if (gGameRules[42] != 0 && gMainGame && gMainGame->FillTableausCount == 0) {
+    if (gGameRules[Rule::FirstMoveRestricted] != 0 && gMainGame && gMainGame->FillTableausCount == 0) {
         std::array<int, 4> kinds {};
         for (std::size_t i = 0; i < kinds.size(); ++i)
             kinds[i] = candidates[i].Kind;
@@ -223,7 +224,7 @@ bool fnDropCard(int card, int left, int top, int right, int bottom, bool lift, b
 
     bool tableauStruck = false;
     const int firstIndex = candidates[0].Index;
-    if (gGameRules[219] == 129 && !gMazzoPiles.line(kStockLine).empty()) {
+    if (gGameRules[Rule::TableauBuildCode] == 129 && !gMazzoPiles.line(kStockLine).empty()) {
         for (TDropCandidate& candidate : candidates) {
             if (candidate.Kind == kDropTableau) {
                 candidate.Kind = -1;

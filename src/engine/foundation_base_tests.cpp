@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kSuitCount = 4;
-
 int foundationsInPlay()
 {
     return fnFoundationPilesInPlay();
@@ -66,7 +64,7 @@ public:
     int black() const { return mBlack; }
 
 private:
-    std::array<int, kSuitCount> mSuits {};
+    std::array<int, kSuitsPerDeck> mSuits {};
     int mRed = 0;
     int mBlack = 0;
 };
@@ -107,7 +105,7 @@ bool fnFoundationSuitRuleOk(int startCode, int card)
     tally.add(card);
     int places = 0;
     for (int i = 0; i < foundationsInPlay(); ++i) {
-        if (gGameRules[59 + i] != startCode)
+        if (gGameRules[Rule::FoundationStartRank + i] != startCode)
             continue;
         ++places;
         if (const int base = baseOf(i); base > 0)

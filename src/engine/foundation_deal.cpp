@@ -14,28 +14,17 @@
 
 namespace {
 
-constexpr int kStartRankBase = 59; // rules parameter 59 + foundation index
-constexpr int kDirectionBase = 75;
-constexpr int kBuildRuleBase = 91;
-constexpr int kBaseCodeBase = 107;
-constexpr int kTableauWrapBase = 259;
-constexpr int kCardCount = 390;
-constexpr int kFoundationMode = 1;
-constexpr int kSweepOrder = 26;
-constexpr int kKingRank = 13;
-constexpr int kJacksRank = 11;
-constexpr int kQueenRank = 12;
 constexpr int kJokerStartRank = -2;
 
 int startRank(int foundation)
 {
-    return gGameRules[kStartRankBase + foundation];
+    return gGameRules[Rule::FoundationStartRank + foundation];
 }
 
 void setStartRank(int foundation, int rank)
 {
     if (foundation >= 0 && foundation < kFoundationPileCount)
-        gGameRules.Set(kStartRankBase + foundation, rank);
+        gGameRules.Set(Rule::FoundationStartRank + foundation, rank);
 }
 
 void setEveryStartRank(int rank)
@@ -47,19 +36,19 @@ void setEveryStartRank(int rank)
 // The rank one above, the king followed by the ace.
 int rankAbove(int rank)
 {
-    return rank + 1 > kKingRank ? 1 : rank + 1;
+    return rank + 1 > kKing ? 1 : rank + 1;
 }
 
 // The rank plus one where only the king wraps to the ace (a joker's rank is simply raised).
 int rankPlusOne(int rank)
 {
-    return rank == kKingRank ? 1 : rank + 1;
+    return rank == kKing ? 1 : rank + 1;
 }
 
 // The rank one below, the ace followed by the king.
 int rankBelow(int rank)
 {
-    return rank - 1 < 1 ? kKingRank : rank - 1;
+    return rank - 1 < 1 ? kKing : rank - 1;
 }
 
 // A joker as the card that fixes the start ranks counts as -2 in the modes that say so.
@@ -128,13 +117,13 @@ int baseCardFor(const TDealOrderList& order, int foundation, int code)
     case 22:
         return fnFirstCardInOrder(order, [q](int card) {
             const int rank = fnCardRank(card);
-            return rank != kKingRank && !rankOnFoundationsBefore(rank, q);
+            return rank != kKing && !rankOnFoundationsBefore(rank, q);
         });
     case 91: {
         const int first = fnFirstCardInOrder(order);
         if (first <= 0)
             return 0;
-        const int count = gGameRules[kCardCount];
+        const int count = gGameRules[Rule::CardCount];
         const int card = first + 13 * (q + 1);
         // Wrapping into 1..count (not 0..count - 1) keeps a multiple of the card count a card: a plain
         // remainder would name the empty code 0 there.
@@ -178,7 +167,7 @@ void sweepPlace(int baseCode, int pile, int depth)
         if (baseCode == 94)
             placed = fnDealCardToFoundation(card, pile);
         else if (baseCode == 95)
-            placed = fnDealCardToFoundationGroup(card, gGameRules[kSweepOrder] != 0 ? depth : pile);
+            placed = fnDealCardToFoundationGroup(card, gGameRules[Rule::PileByPileOrder] != 0 ? depth : pile);
         else
             placed = fnDealCardToFoundation(card, -1);
         if (!placed || fnPileSlotCode(gFilaPiles.line(pile), depth) == card)
@@ -234,8 +223,8 @@ bool fnDealCardToFoundation(int card, int foundation)
         return false;
     for (int q = first; q <= last; ++q) {
         const bool accepted = fnCanPlaceCard(fnPileTopCode(gDestPiles.line(q)), card, startRank(q),
-            gGameRules[kStartRankBase], gGameRules[kDirectionBase + q], gGameRules[kBuildRuleBase + q], 1,
-            gGameRules[kTableauWrapBase + q] > 0, q, 1);
+            gGameRules[Rule::FoundationStartRank], gGameRules[Rule::FoundationDirection + q],
+            gGameRules[Rule::FoundationBuildCode + q], 1, gGameRules[Rule::TableauWrapMode + q] > 0, q, 1);
         if (!accepted)
             continue;
         fnRemoveCardFromPiles(card);
@@ -257,9 +246,9 @@ bool fnDealCardToFoundationGroup(int card, int group)
 
 void fnSweepTableauToFoundations()
 {
-    const int baseCode = gGameRules[kBaseCodeBase];
+    const int baseCode = gGameRules[Rule::FoundationBaseCard];
     const int piles = fnTableauPilesInPlay();
-    if (gGameRules[kSweepOrder] != 0) {
+    if (gGameRules[Rule::PileByPileOrder] != 0) {
         for (int pile = 0; pile < piles; ++pile) {
             for (int depth = 0; depth < fnPileSlotCount(gFilaPiles.line(pile)); ++depth)
                 sweepPlace(baseCode, pile, depth);
@@ -276,7 +265,7 @@ void fnDealFoundationBaseCards(TDealOrderList& order)
 {
     const int count = fnFoundationPilesInPlay();
     for (int q = 0; q < count; ++q) {
-        const int code = gGameRules[kBaseCodeBase + q];
+        const int code = gGameRules[Rule::FoundationBaseCard + q];
         if (code == 92) {
             setStartRank(q, startRank(0));
             continue;
@@ -291,7 +280,7 @@ void fnDealFoundationBaseCards(TDealOrderList& order)
 
 void fnDealRankLadderBaseCards(TDealOrderList& order)
 {
-    if (gGameRules[kBaseCodeBase] != 97)
+    if (gGameRules[Rule::FoundationBaseCard] != 97)
         return;
     for (int q = 0; q < 8; ++q) {
         const int rank = q + 2;
@@ -307,17 +296,17 @@ void fnDoubleSecondHalfStartRanks()
     const int half = count / 2;
     for (int q = half; q < count; ++q) {
         int rank = 2 * startRank(q - half);
-        if (rank > kKingRank)
+        if (rank > kKing)
             rank -= 13;
         if (rank == 0)
-            rank = kKingRank;
+            rank = kKing;
         setStartRank(q, rank);
     }
 }
 
 void fnDealSameRankFoundations(TDealOrderList& order)
 {
-    if (gGameRules[kFoundationMode] != 5)
+    if (gGameRules[Rule::FoundationDealMode] != 5)
         return;
     const int first = dealFirstCardToFoundation(order, 0);
     if (first == 0)
@@ -336,7 +325,7 @@ void fnDealSameRankFoundations(TDealOrderList& order)
 
 void fnApplyFoundationDealMode(TDealOrderList& order)
 {
-    switch (gGameRules[kFoundationMode]) {
+    switch (gGameRules[Rule::FoundationDealMode]) {
     case 1:
         if (const int card = dealFirstCardToFoundation(order, 0))
             setEveryStartRank(startRankOfCard(card));
@@ -374,7 +363,7 @@ void fnApplyFoundationDealMode(TDealOrderList& order)
             int rank = fnCardRank(card);
             setStartRank(0, rank);
             for (int q = 1; q < kFoundationPileCount; ++q) {
-                rank = rank < 2 ? kKingRank : rank - 1;
+                rank = rank < 2 ? kKing : rank - 1;
                 setStartRank(q, rank);
             }
         }
@@ -386,12 +375,12 @@ void fnApplyFoundationDealMode(TDealOrderList& order)
         if (gMainGame)
             gMainGame->GameValue1 = static_cast<std::int16_t>(fnCardSuit(static_cast<std::int16_t>(card)));
         const int rank = fnCardRank(card);
-        if (rank == kJacksRank) {
+        if (rank == kJack) {
             fnRemoveFromOrderList(order, card);
             fnPlaceCardFaceUp(gFilaPiles, 0, card);
-        } else if (rank == kQueenRank) {
+        } else if (rank == kQueen) {
             placeOnFoundation(order, 10, card);
-        } else if (rank == kKingRank) {
+        } else if (rank == kKing) {
             placeOnFoundation(order, 11, card);
         } else if (rank >= 1 && rank <= 10) {
             placeOnFoundation(order, rank - 1, card);
@@ -415,23 +404,23 @@ void fnApplyFoundationDealMode(TDealOrderList& order)
 
 void fnDealTableauAcesToFoundations()
 {
-    if (gGameRules[kBaseCodeBase] == 96)
+    if (gGameRules[Rule::FoundationBaseCard] == 96)
         dealAcesToFoundations(gFilaPiles, fnTableauPilesInPlay(), fnLongestTableauLength);
 }
 
 void fnDealReserveAcesToFoundations()
 {
-    if (gGameRules[kBaseCodeBase] != 98)
+    if (gGameRules[Rule::FoundationBaseCard] != 98)
         return;
     // The reserve aces go to the foundations whatever their build-rule codes say; the codes are put back
     // afterwards, each foundation its own.
     const int count = fnFoundationPilesInPlay();
     std::array<int, kFoundationPileCount> saved {};
     for (int q = 0; q < count; ++q) {
-        saved[static_cast<std::size_t>(q)] = gGameRules[kBuildRuleBase + q];
-        gGameRules.Set(kBuildRuleBase + q, 0);
+        saved[static_cast<std::size_t>(q)] = gGameRules[Rule::FoundationBuildCode + q];
+        gGameRules.Set(Rule::FoundationBuildCode + q, 0);
     }
     dealAcesToFoundations(gAppoggPiles, fnReservePilesInPlay(), fnLongestReserveLength);
     for (int q = 0; q < count; ++q)
-        gGameRules.Set(kBuildRuleBase + q, saved[static_cast<std::size_t>(q)]);
+        gGameRules.Set(Rule::FoundationBuildCode + q, saved[static_cast<std::size_t>(q)]);
 }

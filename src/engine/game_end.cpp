@@ -215,7 +215,7 @@ bool fnEndGame()
 {
     if (!fnGetFlag(kFlagGameInProgress))
         return false;
-    showScorePuzzleResult(gGameRules[57]);
+    showScorePuzzleResult(gGameRules[Rule::GameId]);
 
     std::int64_t parsedId = 0;
     int gameId = 0;
@@ -230,8 +230,8 @@ bool fnEndGame()
         fnShowInfoMessage(error.what());
     }
     const int score = fnReadStoredScore();
-    if (gGameRules[56] != 0)
-        fnSetFlag(kFlagGameWon, score >= gGameRules[56]);
+    if (gGameRules[Rule::TargetScore] != 0)
+        fnSetFlag(kFlagGameWon, score >= gGameRules[Rule::TargetScore]);
     const bool won = fnGetFlag(kFlagGameWon);
     fnRecordGameResult(gameId, won, score);
 
@@ -276,7 +276,7 @@ bool fnEndGame()
 
 void fnShowMemoryGameEnd(bool won)
 {
-    const int gameId = gGameRules[57];
+    const int gameId = gGameRules[Rule::GameId];
     if (gameId < 36 || gameId > 39)
         return;
     callHook(gHooks.ShowMemoryGameEnd, won);

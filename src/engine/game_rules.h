@@ -1,11 +1,14 @@
 #pragma once
 
+#include "foundation/rule_parameters.h"
+
 #include <array>
 #include <cstdint>
 
 // The rules record of the current game: 522 signed 16-bit parameters, parameter N being the game's
-// cell in row N of the catalogue's parameter matrix. The game set-up clears and fills it; the deal and
-// a few special games change some entries while a game runs; every later step of the program reads it.
+// cell in row N of the catalogue's parameter matrix, read by its name: gGameRules[Rule::StockPasses].
+// The game set-up clears and fills it; the deal and a few special games change some entries while a
+// game runs; every later step of the program reads it.
 struct TGameRules {
     static constexpr int kParameterCount = 522;
 

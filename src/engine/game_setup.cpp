@@ -18,14 +18,6 @@ TGameSetupHooks gGameSetupHooks;
 
 namespace {
 
-// Rules parameters read by the set-up.
-constexpr int kAutoplayAllowed = 20;
-constexpr int kNoSaveNoUndo = 23;
-constexpr int kCardSizeClass = 40;
-constexpr int kTutorAllowed = 48;
-constexpr int kSuitCount = 52;
-constexpr int kFoundationCount = 386;
-
 constexpr const char* kPreference = "Preference";
 
 template <typename F> void call(const F& hook)
@@ -180,16 +172,16 @@ bool fnSetupGame()
     if (game.ScalableCardSet == 0 && gGameSetupHooks.IsScalableCardSet)
         game.ScalableCardSet = gGameSetupHooks.IsScalableCardSet() ? 1 : 0;
     if (autoSize && game.ScalableCardSet == 0)
-        fnChooseSetupCardSize(screenWidth(), gGameRules[kCardSizeClass]);
+        fnChooseSetupCardSize(screenWidth(), gGameRules[Rule::CardSizeClass]);
 
     // The first game of a run finds no card images loaded yet, whatever the size letter says.
     if (fnGetSetting(TSettingsStore::CardSizeLetter) != oldLetter
-        || game.LoadedSuitCount != gGameRules[kSuitCount] || gCardWidth == 0) {
+        || game.LoadedSuitCount != gGameRules[Rule::SuitCount] || gCardWidth == 0) {
         if (gGameSetupHooks.ReloadCards)
             gGameSetupHooks.ReloadCards();
         else
             game.Cards->ApplyCardSize();
-        game.LoadedSuitCount = static_cast<std::int16_t>(gGameRules[kSuitCount]);
+        game.LoadedSuitCount = static_cast<std::int16_t>(gGameRules[Rule::SuitCount]);
     }
 
     // Every pile is unplaced until the next layout.
@@ -198,11 +190,11 @@ bool fnSetupGame()
     unplaced.ScrollOffset = game.ScrollOffset;
     fnApplyLayoutResult(unplaced);
 
-    fnEnableAutoplayButtons(gGameRules[kAutoplayAllowed] != 0);
+    fnEnableAutoplayButtons(gGameRules[Rule::AutoplayAvailable] != 0);
     if (gGameSetupHooks.EnableTutorCommands)
-        gGameSetupHooks.EnableTutorCommands(gGameRules[kTutorAllowed] == 1);
-    fnEnableSaveButton(gGameRules[kNoSaveNoUndo] != 1);
-    fnEnableUndoRedoButtons(gGameRules[kNoSaveNoUndo] != 1);
+        gGameSetupHooks.EnableTutorCommands(gGameRules[Rule::TutorAvailable] == 1);
+    fnEnableSaveButton(gGameRules[Rule::NoSaveNoUndo] != 1);
+    fnEnableUndoRedoButtons(gGameRules[Rule::NoSaveNoUndo] != 1);
     return true;
 }
 
@@ -222,11 +214,11 @@ void fnRecalcTableLayout()
     fnApplyLayoutResult(game.Rules->Layouts->BuildLayout(input));
 
     game.RotatedLayout = 0;
-    for (int i = 0; i < gGameRules[kFoundationCount]; ++i)
+    for (int i = 0; i < gGameRules[Rule::FoundationCount]; ++i)
         if (game.GetFoundationAngle(i) != 0)
             game.RotatedLayout = 1;
     if (game.RotatedLayout == 1)
-        gGameRules.Set(kTutorAllowed, 0);
+        gGameRules.Set(Rule::TutorAvailable, 0);
     fnCheckRotatedFoundations();
 }
 

@@ -37,9 +37,6 @@ std::string gMainCaption;
 
 namespace {
 
-constexpr int kGameId = 57;
-constexpr int kTutorAllowed = 48;
-constexpr int kCardCount = 390;
 constexpr int kNumberDigits = 13;
 constexpr const char* kMultiPlayer = "Multi_Player_Mode";
 constexpr const char* kPreference = "Preference";
@@ -172,7 +169,7 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
     if (!gMainGame)
         return false;
     TMainGame& game = *gMainGame;
-    if (gGameRules[kGameId] == 76)
+    if (gGameRules[Rule::GameId] == 76)
         call(gGameStartHooks.HideCribbagePanel);
 
     bool keepNumber = false;
@@ -210,12 +207,12 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
             gDragBitmap = QImage(gDragBitmap.width(), gCardHeight, gDragBitmap.format());
         game.GameValue1 = 0;
         game.GameValue2 = 0;
-        if (gGameRules[kGameId] == 79) {
+        if (gGameRules[Rule::GameId] == 79) {
             game.GameValue1 = 1111;
             game.GameValue2 = 1111;
         }
         bool loaded = true;
-        if (gGameRules[kCardCount] == 0)
+        if (gGameRules[Rule::CardCount] == 0)
             loaded = fnSetupGame();
         else
             fnSaveDealArrays(true);
@@ -270,7 +267,7 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
         result = true;
         game.MoveMode = game.Move_Cards_DragAndDrop;
         game.Rules->TurnOffPointAndClickForGame();
-        const int id = gGameRules[kGameId];
+        const int id = gGameRules[Rule::GameId];
         if (id == 121 && fnScreenWidth() < 810
             && sessionCount(TSettingsStore::SessionWon) + sessionCount(TSettingsStore::SessionLost) == 0)
             fnShowAdvice2(
@@ -383,7 +380,7 @@ void fnEnableGameCommands(bool enable)
     fnEnableUndoRedoButtons(enable);
     fnEnableAutoplayButtons(enable);
     if (gGameStartHooks.EnableTutorCommands)
-        gGameStartHooks.EnableTutorCommands(gGameRules[kTutorAllowed] == 1 && enable);
+        gGameStartHooks.EnableTutorCommands(gGameRules[Rule::TutorAvailable] == 1 && enable);
 }
 
 void fnWriteGamePreferences(

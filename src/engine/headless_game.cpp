@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr int kDealTypeParameter = 36;
-constexpr int kCardCountParameter = 390;
-constexpr int kJokerSwitchParameter = 47;
-constexpr int kJokerCountParameter = 393;
-
 std::string gameText(int id)
 {
     return "game " + std::to_string(id);
@@ -82,14 +77,14 @@ bool fnDealGameHeadless(int id, std::string_view number, std::string& reason)
 
     if (!fnDealCards()) {
         reason = gameText(id) + " cannot be dealt: its deal type "
-            + std::to_string(gGameRules[kDealTypeParameter]) + " is not supported";
+            + std::to_string(gGameRules[Rule::DealType]) + " is not supported";
         fnClearPileLists();
         return false;
     }
 
-    const int jokers = gGameRules[kJokerSwitchParameter] != 0 ? gGameRules[kJokerCountParameter] : 0;
+    const int jokers = gGameRules[Rule::JokersEnabled] != 0 ? gGameRules[Rule::JokerCount] : 0;
     std::string problem;
-    if (!fnCheckDeckInvariant(gGameRules[kCardCountParameter], jokers, &problem)) {
+    if (!fnCheckDeckInvariant(gGameRules[Rule::CardCount], jokers, &problem)) {
         reason = "the deal of " + gameText(id) + " is faulty: " + problem;
         fnClearPileLists();
         return false;

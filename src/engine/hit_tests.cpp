@@ -184,8 +184,8 @@ bool tableauArea(int i, int kind, int x, int y, TSearchArea& area)
 
 bool tableauHit(int x, int y, bool emptyPile, THit& hit)
 {
-    const int piles = std::clamp(static_cast<int>(gGameRules[387]), 0, kTableauPileCount);
-    if (gGameRules[3] == 4) {
+    const int piles = std::clamp(static_cast<int>(gGameRules[Rule::TableauCount]), 0, kTableauPileCount);
+    if (gGameRules[Rule::TableauFanStyle] == 4) {
         // A row overlaps the rows that follow it, so the later piles lie on top.
         for (int i = piles - 1; i >= 0; --i) {
             TSearchArea area {};
@@ -195,7 +195,7 @@ bool tableauHit(int x, int y, bool emptyPile, THit& hit)
         }
         return false;
     }
-    const bool passOver = gGameRules[57] == 114;
+    const bool passOver = gGameRules[Rule::GameId] == 114;
     for (int i = 0; i < piles; ++i) {
         TSearchArea area {};
         if (!tableauArea(i, fnTableauPileKind(i), x, y, area) || !area.holds(x, y))
@@ -234,7 +234,7 @@ bool foundationHit(int x, int y, THit& hit)
             }
             continue;
         }
-        const int style = gGameRules[4];
+        const int style = gGameRules[Rule::FoundationFanStyle];
         TSearchArea area {};
         TRect rect {};
         if (style == 2 || style == 6) {
@@ -257,20 +257,20 @@ bool foundationHit(int x, int y, THit& hit)
 
 bool reserveHit(int x, int y, bool emptyPile, THit& hit)
 {
-    const int piles = std::clamp(static_cast<int>(gGameRules[388]), 0, kReservePileCount);
+    const int piles = std::clamp(static_cast<int>(gGameRules[Rule::ReserveCount]), 0, kReservePileCount);
     for (int i = 0; i < piles; ++i) {
         const std::string name = "Appogg" + std::to_string(i + 1);
         const int left = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveX(i); });
         const int top = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveY(i); });
         // Style 2 fans to the right; every other style is searched as a downward pile.
-        const TSearchArea area = gGameRules[5] == 2
+        const TSearchArea area = gGameRules[Rule::ReserveFanStyle] == 2
             ? TSearchArea {left, top, fnPileCardLeft(name, i, 0, false) + gCardWidth, top + gCardHeight}
             : TSearchArea {left, top, left + gCardWidth, fnPileBottom(name)};
         if (!area.holds(x, y) || !pileCardHit("Appogg", gAppoggPiles.line(i), i, x, y, emptyPile, hit))
             continue;
         // A found card is taken with every card above it, so its rectangle reaches down to the pile's
         // lower edge; where any single card of a reserve can be taken, the rectangle is that card alone.
-        if (hit.Code > 0 && gGameRules[15] != -11)
+        if (hit.Code > 0 && gGameRules[Rule::ReserveTakeRule] != -11)
             hit.Rect.Bottom = std::max(hit.Rect.Bottom, area.Bottom);
         return true;
     }

@@ -14,27 +14,7 @@
 namespace {
 
 constexpr int kCodeWidth = 3;
-constexpr int kLastCode = 212;
-constexpr int kKingRank = 13;
 constexpr const char* kEmptySlot = "000";
-
-// Rules parameters read by the deal.
-constexpr int kTableauFanStyle = 3;
-constexpr int kStockFaceDown = 7;
-constexpr int kExtraFoundationCard = 13;
-constexpr int kKingsToBottom = 33;
-constexpr int kDealType = 36;
-constexpr int kGameId = 57;
-constexpr int kTableauStartRankBase = 139;
-constexpr int kThirdStockCard = 371;
-constexpr int kStockCount = 391;
-constexpr int kWasteCount = 392;
-constexpr int kTableauCountBase = 394;
-constexpr int kTableauFaceBase = 434;
-constexpr int kThirdStockCount = 474;
-constexpr int kReserveCountBase = 475;
-constexpr int kReserveFaceBase = 491;
-constexpr int kFoundationOneStartRank = 59;
 
 // The tableau start rank that stands for "the rank before foundation 1's start rank".
 constexpr int kRankBeforeFoundationOne = 91;
@@ -92,37 +72,37 @@ void dealCounted(TPileList& piles, int line, int count, int faceMode, TDealOrder
 void dealByCounts(TDealOrderList& order)
 {
     for (int pile = 0; pile < kTableauPileCount; ++pile) {
-        const int count = gGameRules[kTableauCountBase + pile];
+        const int count = gGameRules[Rule::TableauDealCount + pile];
         if (count > 1000)
-            dealCounted(gFilaPiles, pile, count, gGameRules[kTableauFaceBase + pile], order);
+            dealCounted(gFilaPiles, pile, count, gGameRules[Rule::TableauFaceMode + pile], order);
     }
-    const int stockCount = gGameRules[kStockCount];
+    const int stockCount = gGameRules[Rule::StockInitialCards];
     fnDealFromOrderList(stockCount, order, gMazzoPiles, kStockLine);
-    if (gGameRules[kStockFaceDown] == 0)
+    if (gGameRules[Rule::StockFaceDown] == 0)
         setFaces(gMazzoPiles, kStockLine, stockCount);
-    const int wasteCount = gGameRules[kWasteCount];
+    const int wasteCount = gGameRules[Rule::WasteInitialCards];
     if (wasteCount > 0) {
         fnDealFromOrderList(wasteCount, order, gMazzoPiles, kWasteLine);
         setFaces(gMazzoPiles, kWasteLine, fnPileSlotCount(gMazzoPiles.line(kWasteLine)));
     }
     for (int pile = 0; pile < kTableauPileCount; ++pile) {
-        const int count = gGameRules[kTableauCountBase + pile];
+        const int count = gGameRules[Rule::TableauDealCount + pile];
         if (count >= 1 && count <= 1000)
-            dealCounted(gFilaPiles, pile, count, gGameRules[kTableauFaceBase + pile], order);
+            dealCounted(gFilaPiles, pile, count, gGameRules[Rule::TableauFaceMode + pile], order);
     }
-    const int thirdCount = gGameRules[kThirdStockCount];
+    const int thirdCount = gGameRules[Rule::ThirdPileInitialCards];
     dealCounted(gMazzoPiles, kThirdStockLine, thirdCount, thirdCount, order);
     for (int reserve = 0; reserve < kReservePileCount; ++reserve) {
-        const int count = gGameRules[kReserveCountBase + reserve];
+        const int count = gGameRules[Rule::ReserveDealCount + reserve];
         if (count > 0)
-            dealCounted(gAppoggPiles, reserve, count, gGameRules[kReserveFaceBase + reserve], order);
+            dealCounted(gAppoggPiles, reserve, count, gGameRules[Rule::ReserveFaceMode + reserve], order);
     }
 }
 
 // Rules parameter 371: one card face up onto the third stock pile before the counted deal.
 void dealThirdStockCard(TDealOrderList& order)
 {
-    const int value = gGameRules[kThirdStockCard];
+    const int value = gGameRules[Rule::ThirdPileStartCard];
     const int card = value <= 100 ? value : value - 100;
     if (value != 0 && fnClaimCardForDeal(order, card))
         fnPlaceCardFaceUp(gMazzoPiles, kThirdStockLine, card);
@@ -132,8 +112,8 @@ void dealThirdStockCard(TDealOrderList& order)
 void resolveTableauStartRanks()
 {
     for (int pile = 0; pile < kTableauPileCount; ++pile) {
-        if (gGameRules[kTableauStartRankBase + pile] == kRankBeforeFoundationOne)
-            gGameRules.Set(kTableauStartRankBase + pile, fnPrevRank(gGameRules[kFoundationOneStartRank]));
+        if (gGameRules[Rule::TableauStartRank + pile] == kRankBeforeFoundationOne)
+            gGameRules.Set(Rule::TableauStartRank + pile, fnPrevRank(gGameRules[Rule::FoundationStartRank]));
     }
 }
 
@@ -184,17 +164,17 @@ void dealGame11()
 // pile 1. A card that is neither on a pile nor in the order is not part of this deal and stays out.
 void dealGame22(TDealOrderList& order)
 {
-    constexpr int kKing = 13;
-    constexpr int kQueen = 12;
-    const bool kingOnTable = removeFromAnyPile(kKing);
-    if (kingOnTable || fnRemoveFromOrderList(order, kKing)) {
-        gMazzoPiles.setLine(kStockLine, fnZeroPad(kKing, kCodeWidth) + gMazzoPiles.line(kStockLine));
+    constexpr int kKingOfHearts = 13;
+    constexpr int kQueenOfHearts = 12;
+    const bool kingOnTable = removeFromAnyPile(kKingOfHearts);
+    if (kingOnTable || fnRemoveFromOrderList(order, kKingOfHearts)) {
+        gMazzoPiles.setLine(kStockLine, fnZeroPad(kKingOfHearts, kCodeWidth) + gMazzoPiles.line(kStockLine));
         // A king that was never dealt gets the face of a dealt stock card; one from the table keeps its own.
         if (!kingOnTable)
-            fnSetCardFace(gCardsTable, kKing, "0");
+            fnSetCardFace(gCardsTable, kKingOfHearts, "0");
     }
-    if (removeFromAnyPile(kQueen) || fnRemoveFromOrderList(order, kQueen))
-        fnPlaceCardFaceUp(gFilaPiles, 0, kQueen);
+    if (removeFromAnyPile(kQueenOfHearts) || fnRemoveFromOrderList(order, kQueenOfHearts))
+        fnPlaceCardFaceUp(gFilaPiles, 0, kQueenOfHearts);
 }
 
 // Tableau fan style 8: an empty slot between every two cards of tableau pile 1.
@@ -219,9 +199,9 @@ bool fnDealTypeHasOwnSteps(int dealType)
 
 bool fnDealCards()
 {
-    if (fnDealTypeHasOwnSteps(gGameRules[kDealType]))
+    if (fnDealTypeHasOwnSteps(gGameRules[Rule::DealType]))
         return false;
-    const int gameId = gGameRules[kGameId];
+    const int gameId = gGameRules[Rule::GameId];
 
     TDealOrderList order;
     fnGameNumberCardsArray(order);
@@ -237,20 +217,20 @@ bool fnDealCards()
 
     fnApplyFoundationDealMode(order);
     resolveTableauStartRanks();
-    if (gGameRules[kExtraFoundationCard] == 1)
+    if (gGameRules[Rule::DealExtraFoundationCard] == 1)
         fnDealFirstCardFaceUp(order, gDestPiles, 0);
     if (gameId == 11)
         dealGame11();
-    const int baseCode = gGameRules[107];
+    const int baseCode = gGameRules[Rule::FoundationBaseCard];
     if (baseCode >= 93 && baseCode <= 95)
         fnSweepTableauToFoundations();
     fnDealTableauAcesToFoundations();
     fnDealReserveAcesToFoundations();
-    if (gGameRules[kKingsToBottom] == 1)
+    if (gGameRules[Rule::KingsToBottom] == 1)
         fnMoveKingsToPileBottom();
     if (gameId == 22)
         dealGame22(order);
-    if (gGameRules[kTableauFanStyle] == kOneGridLineStyle)
+    if (gGameRules[Rule::TableauFanStyle] == kOneGridLineStyle)
         insertGapsInFirstPile();
     // Cards still in the order are not dealt.
     return true;
@@ -273,7 +253,7 @@ void fnDealFromOrderList(int count, TDealOrderList& order, TPileList& piles, int
             fnAppendCardToPile(piles, line, card, "0");
     } else if (count >= 1101 && count <= 1499) {
         const int card = count - 1100;
-        if (card <= kLastCode && fnRemoveFromOrderList(order, card))
+        if (card <= kLastCardCode && fnRemoveFromOrderList(order, card))
             fnAppendCardToPile(piles, line, card, "0");
     } else if (count >= 1501 && count <= 1504) {
         const int joker = 208 + (count - 1500);
@@ -308,7 +288,7 @@ void fnSwapBottomKingsWithStock(TPileList& piles)
     for (int line = 0; line < piles.count(); ++line) {
         const std::string text = piles.line(line);
         const int king = fnPileSlotCode(text, 0);
-        if (fnCardRank(king) != kKingRank)
+        if (fnCardRank(king) != kKing)
             continue;
         const std::string stock = fnZeroPad(king, kCodeWidth) + gMazzoPiles.line(kStockLine);
         gMazzoPiles.setLine(kStockLine, stock);
@@ -316,7 +296,7 @@ void fnSwapBottomKingsWithStock(TPileList& piles)
         int replacement = 0;
         for (int slot = 0; slot < fnPileSlotCount(stock); ++slot) {
             const int code = fnPileSlotCode(stock, slot);
-            if (code > 0 && fnCardRank(code) != kKingRank) {
+            if (code > 0 && fnCardRank(code) != kKing) {
                 replacement = code;
                 gMazzoPiles.setLine(kStockLine, withoutSlot(stock, slot));
                 break;
@@ -373,7 +353,7 @@ bool fnIsCardOnAnyPile(int card)
 
 bool fnClaimCardForDeal(TDealOrderList& order, int card)
 {
-    if (card < 1 || card > kLastCode || fnIsCardOnAnyPile(card))
+    if (card < 1 || card > kLastCardCode || fnIsCardOnAnyPile(card))
         return false;
     fnRemoveFromOrderList(order, card);
     return true;

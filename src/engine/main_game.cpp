@@ -81,7 +81,7 @@ C_TRules::~C_TRules()
 
 bool C_TRules::GameDisablesPointAndClick() const
 {
-    const int id = gGameRules[57];
+    const int id = gGameRules[Rule::GameId];
     return id == 2 || id == 12 || id == 104;
 }
 
@@ -255,7 +255,7 @@ int TMainGame::TopCardOfPile(std::string_view name, int stockLine) const
 
 bool TMainGame::IsTopOfTableau(int card) const
 {
-    const int piles = std::min(gGameRules[387], gFilaPiles.count());
+    const int piles = std::min(gGameRules[Rule::TableauCount], gFilaPiles.count());
     for (int i = 0; i < piles; ++i) {
         const std::string& line = gFilaPiles.line(i);
         if (!line.empty() && lastCardOfLine(line) == card)

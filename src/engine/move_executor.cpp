@@ -31,7 +31,7 @@ constexpr int kSoundMargin = 16;
 
 int gameId()
 {
-    return gGameRules[57];
+    return gGameRules[Rule::GameId];
 }
 
 bool settingIsYes(SettingField field)
@@ -83,7 +83,7 @@ void moveToFoundation(TMoveCall& call, int index, bool autoplay)
 {
     const int card = call.Card;
     fnPushUndoState(1, 1);
-    const int fanStyle = gGameRules[3];
+    const int fanStyle = gGameRules[Rule::TableauFanStyle];
     if (gameId() == 114) {
         if (fnLocateCard(card) >= 1)
             call.SourceWasTableau = fnRemoveCardKeepingGaps(card) == kFoundInTableau;
@@ -106,7 +106,7 @@ void moveToFoundation(TMoveCall& call, int index, bool autoplay)
     fnAppendCardToPile(gDestPiles, index, card, "1");
     fnSetCardFace(gCardsTable, card, "1");
 
-    const int style = gGameRules[4];
+    const int style = gGameRules[Rule::FoundationFanStyle];
     if (style != 2 && style != 7 && gMainGame) {
         fnDrawPileByName(TMainGame::PileName(5, index), 5, index, DrawSurface::BackBuffer);
         invalidateAround(gMainGame->FoundationFaceX[static_cast<std::size_t>(index)],
@@ -244,7 +244,7 @@ void closingSteps(TMoveCall& call, std::string_view target)
     if (gMainGame) {
         if (gMainGame->FillTableausCount < 2)
             ++gMainGame->FillTableausCount;
-        if (gGameRules[43] != 0 && gMainGame->FillTableausCount == 1)
+        if (gGameRules[Rule::AutoFillAfterFirstMove] != 0 && gMainGame->FillTableausCount == 1)
             fnAutoFillTableausOnce();
     }
     // 9. The closing follow-ups of the games.
@@ -293,7 +293,7 @@ TMoveTarget fnParseMoveTarget(std::string_view target)
 bool fnMoveToPile(int card, std::string_view target)
 {
     // The first move of a deal may be restricted; a refused move leaves no trace at all.
-    if (gGameRules[42] != 0 && gMainGame && gMainGame->FillTableausCount == 0) {
+    if (gGameRules[Rule::FirstMoveRestricted] != 0 && gMainGame && gMainGame->FillTableausCount == 0) {
         std::array<int, 4> scratch {-1, -1, -1, -1};
         if (!fnRestrictTableauDrop(card, target, scratch))
             return false;

@@ -35,7 +35,7 @@ constexpr int kMaxGapRun = 5;
 
 int gameId()
 {
-    return gGameRules[57];
+    return gGameRules[Rule::GameId];
 }
 
 void retestWon()
@@ -101,7 +101,7 @@ bool jokerStandsFor(const std::vector<int>& codes, std::size_t slot, int top, in
     const int wanted = fnCardRank(top) - 1;
     if (slot > 0)
         return fnCardRank(codes[slot - 1]) == wanted;
-    if (codes.size() > 1 && fnCardRank(codes[1]) == gGameRules[59 + index])
+    if (codes.size() > 1 && fnCardRank(codes[1]) == gGameRules[Rule::FoundationStartRank + index])
         return true;
     // The first foundation with cards whose bottom card is no joker decides alone.
     for (int f = 0; f < fnFoundationPilesInPlay(); ++f) {
@@ -163,9 +163,10 @@ bool fnExchangeFoundationJoker(int index)
 
 void fnFoundationMoveFollowUps(int card, int index)
 {
-    if (gGameRules[32] == 1)
+    if (gGameRules[Rule::SortFoundations] == 1)
         fnSortFoundationPile(index);
-    if ((gGameRules[91] == 72 || gGameRules[91] == 75) && fnPileSlotCount(gDestPiles.line(index)) >= 2)
+    if ((gGameRules[Rule::FoundationBuildCode] == 72 || gGameRules[Rule::FoundationBuildCode] == 75)
+        && fnPileSlotCount(gDestPiles.line(index)) >= 2)
         fnExchangeFoundationJoker(index);
     switch (gameId()) {
     case 68:
@@ -201,7 +202,7 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
     const int id = gameId();
     if (id == 29)
         fnDiscardTopFourOfAKind(index);
-    switch (gGameRules[219 + index]) {
+    switch (gGameRules[Rule::TableauBuildCode + index]) {
     case 69:
         asPartOfMove([] { fnDiscardTenCardSequence(); });
         break;
@@ -284,7 +285,7 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
             if (gMazzoPiles.line(kWasteLine).empty()) {
                 if (gMainGame->GameValue1 == 0) {
                     fnDrawPileCapacityCounters(false);
-                    if (gGameRules[58] == 3)
+                    if (gGameRules[Rule::Variant] == 3)
                         fnSetCoveredTableauCardsFace(1);
                     gMainGame->GameValue1 = 1;
                 }
@@ -303,7 +304,7 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
         const int source = sourceLocation - 1;
         const bool fromOtherTableau = fnIsTableauLocation(sourceLocation) && source != index;
         if (fromOtherTableau && fnPileSlotCount(line) == 2
-            && fnCardRank(fnPileSlotCode(line, 0)) != gGameRules[139 + index]) {
+            && fnCardRank(fnPileSlotCode(line, 0)) != gGameRules[Rule::TableauStartRank + index]) {
             fnAutomaticPause(100);
             const int bottom = fnPileSlotCode(line, 0);
             // The bottom card joins the source pile, which the moved card has just left; nothing it may

@@ -30,7 +30,7 @@ bool keepsOwnScore(int gameId)
 
 void fnScoreAfterMove(int count)
 {
-    if (keepsOwnScore(gGameRules[57]))
+    if (keepsOwnScore(gGameRules[Rule::GameId]))
         return;
     int score = storedScore();
     if (fnGetSetting(TSettingsStore::ScoringType) == "01")

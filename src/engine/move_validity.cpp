@@ -19,7 +19,7 @@ namespace {
 
 int gameId()
 {
-    return gGameRules[57];
+    return gGameRules[Rule::GameId];
 }
 
 int heldRunPile()
@@ -191,7 +191,7 @@ bool fnCanDropOnFoundation(const TPileList& piles, int index, int card)
 
     const std::string& line = piles.line(index);
     const int cards = fnPileSlotCount(line);
-    const int code = gGameRules[91 + index];
+    const int code = gGameRules[Rule::FoundationBuildCode + index];
     switch (code) {
     case 10:
         return line.empty() && fnCardRank(card) == 12;
@@ -204,12 +204,13 @@ bool fnCanDropOnFoundation(const TPileList& piles, int index, int card)
     case 29:
         break;
     default:
-        if (cards >= gGameRules[34])
+        if (cards >= gGameRules[Rule::FoundationCardLimit])
             return false;
         break;
     }
-    return fnCanPlaceCard(topForRules(line), card, gGameRules[59 + index], gGameRules[59 + index],
-        gGameRules[75 + index], code, 1, true, index, 1);
+    return fnCanPlaceCard(topForRules(line), card, gGameRules[Rule::FoundationStartRank + index],
+        gGameRules[Rule::FoundationStartRank + index], gGameRules[Rule::FoundationDirection + index], code, 1,
+        true, index, 1);
 }
 
 bool fnCanDropOnTableau(const TPileList& piles, int index, int card)
@@ -224,20 +225,22 @@ bool fnCanDropOnTableau(const TPileList& piles, int index, int card)
         if (id != 40 && id != 100 && id != 120)
             return false;
     }
-    if (gGameRules[35] != -1 && fnPileSlotCount(line) >= gGameRules[35])
+    if (gGameRules[Rule::TableauCardLimit] != -1
+        && fnPileSlotCount(line) >= gGameRules[Rule::TableauCardLimit])
         return false;
 
-    const int code = gGameRules[219 + index];
-    bool accepted = fnCanPlaceCard(top, card, gGameRules[139 + index], gGameRules[59],
-        gGameRules[179 + index], code, 0, gGameRules[259 + index] > 0, index, 1);
+    const int code = gGameRules[Rule::TableauBuildCode + index];
+    bool accepted = fnCanPlaceCard(top, card, gGameRules[Rule::TableauStartRank + index],
+        gGameRules[Rule::FoundationStartRank], gGameRules[Rule::TableauDirection + index], code, 0,
+        gGameRules[Rule::TableauWrapMode + index] > 0, index, 1);
     const bool single = fnIsSingleCardDrag();
     if (code == 34 && !line.empty() && !single)
         accepted = false;
-    if (accepted && gGameRules[2] != 0 && !single)
+    if (accepted && gGameRules[Rule::RunLinkRule] != 0 && !single)
         accepted = fnIsValidRun(card, index);
     // The size of the run is judged as at the pick-up, but only asked here: the run was recorded when it
     // was taken, so the test need not record it again.
-    if (accepted && gGameRules[14] == -5 && !single && line.empty())
+    if (accepted && gGameRules[Rule::TakeRule] == -5 && !single && line.empty())
         accepted = fnCanTakeRun(card, true, false);
     const int held = heldRunPile();
     if (!line.empty() && held > 0 && top == held)
@@ -252,14 +255,14 @@ bool fnCanDropOnReserve(int reserve, int card)
     const TReserveDrop drop {
         reserve, card, fnLocateCard(card), fnIsSingleCardDrag(), gAppoggPiles.line(reserve - 1)};
     const auto& rules = reserveRules();
-    if (const auto rule = rules.find(gGameRules[338 + reserve]); rule != rules.end())
+    if (const auto rule = rules.find(gGameRules[Rule::ReserveRuleCode - 1 + reserve]); rule != rules.end())
         return rule->second(drop);
     return drop.empty() && drop.single;
 }
 
 bool fnRestrictTableauDrop(int card, std::string_view pileName, std::array<int, 4>& candidateKinds)
 {
-    if (gGameRules[42] != 1 || !gMainGame || gMainGame->FillTableausCount != 0)
+    if (gGameRules[Rule::FirstMoveRestricted] != 1 || !gMainGame || gMainGame->FillTableausCount != 0)
         return true;
     if (!fnIsTableauLocation(fnLocateCard(card)))
         return false;

@@ -1,6 +1,7 @@
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"
+#include "foundation/card_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kDeckSize = 52;
 constexpr int kDeckCount = 4;
-constexpr int kFirstJoker = 209;
-constexpr int kLastCode = 212;
 constexpr std::string_view kRankLetters = "A23456789TJQK";
 constexpr std::string_view kSuitLetters = "HDCS";
 
@@ -42,7 +41,7 @@ std::vector<DumpedPile> dumpedPiles()
 
 // The code of a card token ("TH", "th", "JK", ".."), taking the first code of that card not yet used;
 // -1 for a token that names no card or a card whose every copy is used.
-int tokenCode(const std::string& token, std::array<bool, kLastCode + 1>& used, bool& faceDown)
+int tokenCode(const std::string& token, std::array<bool, kLastCardCode + 1>& used, bool& faceDown)
 {
     if (token == "..")
         return 0;
@@ -63,7 +62,7 @@ int tokenCode(const std::string& token, std::array<bool, kLastCode + 1>& used, b
     faceDown = anyLower;
     std::vector<int> candidates;
     if (upper == "JK") {
-        for (int code = kFirstJoker; code <= kLastCode; ++code)
+        for (int code = kFirstJokerCode; code <= kLastCardCode; ++code)
             candidates.push_back(code);
     } else {
         const auto rank = kRankLetters.find(upper[0]);
@@ -97,11 +96,11 @@ std::string fnDumpCard(int code)
     if (code == 0)
         return "..";
     std::string text;
-    if (code >= 1 && code < kFirstJoker) {
+    if (code >= 1 && code < kFirstJokerCode) {
         const int inDeck = (code - 1) % kDeckSize;
         text = {kRankLetters[static_cast<std::size_t>(inDeck % 13)],
             kSuitLetters[static_cast<std::size_t>(inDeck / 13)]};
-    } else if (code >= kFirstJoker && code <= kLastCode) {
+    } else if (code >= kFirstJokerCode && code <= kLastCardCode) {
         text = "JK";
     } else {
         return "??";
@@ -139,7 +138,7 @@ bool fnLoadTableDump(std::string_view text, std::string* error)
 {
     fnClearPileLists();
     const auto piles = dumpedPiles();
-    std::array<bool, kLastCode + 1> used {};
+    std::array<bool, kLastCardCode + 1> used {};
     std::istringstream lines {std::string(text)};
     std::string row;
     while (std::getline(lines, row)) {
@@ -171,9 +170,9 @@ bool fnLoadTableDump(std::string_view text, std::string* error)
 bool fnCheckDeckInvariant(int cardCount, int jokers, std::string* problem)
 {
     const int lastDeckCode = std::clamp(cardCount, 0, kDeckCount * kDeckSize);
-    const int lastJoker = kFirstJoker - 1 + std::clamp(jokers, 0, kLastCode - kFirstJoker + 1);
+    const int lastJoker = kFirstJokerCode - 1 + std::clamp(jokers, 0, kLastCardCode - kFirstJokerCode + 1);
     const bool skipFoundationOne = fnFoundationOneIsSelection();
-    std::array<std::string, kLastCode + 1> holder;
+    std::array<std::string, kLastCardCode + 1> holder;
     for (const auto& pile : dumpedPiles()) {
         if (skipFoundationOne && pile.list == &gDestPiles && pile.index == 0)
             continue;
@@ -190,7 +189,7 @@ bool fnCheckDeckInvariant(int cardCount, int jokers, std::string* problem)
             if (code == 0)
                 continue;
             const bool inDeck
-                = (code >= 1 && code <= lastDeckCode) || (code >= kFirstJoker && code <= lastJoker);
+                = (code >= 1 && code <= lastDeckCode) || (code >= kFirstJokerCode && code <= lastJoker);
             if (!inDeck)
                 return report("code " + std::to_string(code) + " is not a card of the deck");
             std::string& first = holder[static_cast<std::size_t>(code)];
@@ -205,11 +204,12 @@ bool fnCheckDeckInvariant(int cardCount, int jokers, std::string* problem)
 void fnAssertDeckInvariant()
 {
 #ifndef NDEBUG
-    const int cardCount = gGameRules[390];
+    const int cardCount = gGameRules[Rule::CardCount];
     if (cardCount <= 0)
         return;
     std::string problem;
-    const bool whole = fnCheckDeckInvariant(cardCount, gGameRules[47] != 0 ? gGameRules[393] : 0, &problem);
+    const bool whole = fnCheckDeckInvariant(
+        cardCount, gGameRules[Rule::JokersEnabled] != 0 ? gGameRules[Rule::JokerCount] : 0, &problem);
     assert(whole && "a card lies twice on the table or a pile line is damaged");
     static_cast<void>(whole);
 #endif

@@ -89,7 +89,7 @@ int fnTableauY(int i)
 
 int fnMixedTableauPileKind(int i)
 {
-    const int variant = gGameRules[6];
+    const int variant = gGameRules[Rule::MixedFanVariant];
     for (const auto& range : kMixedTableau) {
         if (range.variant == variant && i >= range.first && i <= range.last)
             return range.kind;
@@ -99,7 +99,7 @@ int fnMixedTableauPileKind(int i)
 
 int fnTableauPileKind(int i)
 {
-    const int style = gGameRules[3];
+    const int style = gGameRules[Rule::TableauFanStyle];
     return style == 11 ? fnMixedTableauPileKind(i) : style;
 }
 
@@ -116,12 +116,12 @@ int fnPileBottom(std::string_view name)
     } else if (name.starts_with("Dest")) {
         const int index = fnPileNumberInName(name, 4) - 1;
         y = fnFromGameObject([index](const TMainGame& g) { return g.GetFoundationY(index); });
-        kind = gGameRules[4];
+        kind = gGameRules[Rule::FoundationFanStyle];
         line = gDestPiles.line(index);
     } else if (name.starts_with("Appogg")) {
         const int index = fnPileNumberInName(name, 6) - 1;
         y = fnFromGameObject([index](const TMainGame& g) { return g.GetReserveY(index); });
-        kind = gGameRules[5];
+        kind = gGameRules[Rule::ReserveFanStyle];
         line = gAppoggPiles.line(index);
     } else if (name == "Mazzo" || name == "Mazzo_Vis") {
         const int index = name == "Mazzo" ? kStockLine : kWasteLine;

@@ -2,6 +2,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
+#include "foundation/card_codes.h"
 #include "foundation/text_routines.h"
 #include "platform/one_based.h"
 
@@ -30,19 +31,18 @@ StringList gRedoAppoggPiles;
 namespace {
 
 constexpr int kSlotWidth = 3;
-constexpr int kLastCode = 212;
 const std::string kEmptySlot = "000";
 
 // The number of the game's tableau piles (rules parameter 387) and reserves (388), kept within the lists:
 // the counts come from the catalogue and must never send a loop past a list.
 int usedTableauCount()
 {
-    return std::clamp(gGameRules[387], 0, kTableauPileCount);
+    return std::clamp(gGameRules[Rule::TableauCount], 0, kTableauPileCount);
 }
 
 int usedReserveCount()
 {
-    return std::clamp(gGameRules[388], 0, kReservePileCount);
+    return std::clamp(gGameRules[Rule::ReserveCount], 0, kReservePileCount);
 }
 
 // The 0-based slot of the first occurrence of `code` in the line, or -1.
@@ -175,7 +175,7 @@ void fnSetPileFaces(std::string_view line, int mode, std::string_view flag)
 
 bool fnAppendCardToPile(TPileList& list, int index, int code, std::string_view flag)
 {
-    if (code < 0 || code > kLastCode || index < 0 || index >= list.count())
+    if (code < 0 || code > kLastCardCode || index < 0 || index >= list.count())
         return false;
     list.setLine(index, list.line(index) + fnZeroPad(code, kSlotWidth));
     if (code != 0 && !flag.empty())
@@ -440,5 +440,6 @@ bool fnAnyTableauEmpty()
 bool fnFoundationOneIsSelection()
 {
     static constexpr std::array kSelectionGames {3, 4, 67, 83, 87};
-    return gGameRules[41] != 0 || std::ranges::find(kSelectionGames, gGameRules[57]) != kSelectionGames.end();
+    return gGameRules[Rule::SelectionGroupSum] != 0
+        || std::ranges::find(kSelectionGames, gGameRules[Rule::GameId]) != kSelectionGames.end();
 }

@@ -7,17 +7,17 @@
 
 int fnFoundationPilesInPlay()
 {
-    return std::clamp(gGameRules[386], 0, kFoundationPileCount);
+    return std::clamp(gGameRules[Rule::FoundationCount], 0, kFoundationPileCount);
 }
 
 int fnTableauPilesInPlay()
 {
-    return std::clamp(gGameRules[387], 0, kTableauPileCount);
+    return std::clamp(gGameRules[Rule::TableauCount], 0, kTableauPileCount);
 }
 
 int fnReservePilesInPlay()
 {
-    return std::clamp(gGameRules[388], 0, kReservePileCount);
+    return std::clamp(gGameRules[Rule::ReserveCount], 0, kReservePileCount);
 }
 
 int fnPileBottomCode(std::string_view line)

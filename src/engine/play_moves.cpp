@@ -83,7 +83,7 @@ bool inPlay(const TPileRef& pile)
 {
     switch (pile.Kind) {
     case kDropWaste:
-        return gGameRules[11] == 1;
+        return gGameRules[Rule::WasteInUse] == 1;
     case kDropTableau:
         return pile.Index < fnTableauPilesInPlay();
     case kDropFoundation:
@@ -141,11 +141,11 @@ int cardToTake(const TPileRef& pile, int fromSlot, bool& single)
         return 0;
     switch (pile.Kind) {
     case kDropWaste:
-        return gGameRules[8] == 0 && slot == slots - 1 ? card : 0;
+        return gGameRules[Rule::WasteFaceDown] == 0 && slot == slots - 1 ? card : 0;
     case kDropFoundation: {
         if (slot != slots - 1)
             return 0;
-        const int rule = gGameRules[19];
+        const int rule = gGameRules[Rule::FoundationTakeRule];
         const bool takes = rule == 1 || (rule == 2 && slots > 1) || (rule == 3 && fnCardRank(card) == 100);
         return takes ? card : 0;
     }
@@ -228,9 +228,9 @@ bool applyCardMove(const TPlayMove& move)
 // when the click does nothing.
 std::string stockCommand()
 {
-    if (gGameRules[11] == 1) {
+    if (gGameRules[Rule::WasteInUse] == 1) {
         const bool wasteEmpty = gMazzoPiles.line(kWasteLine).empty();
-        switch (gGameRules[18]) {
+        switch (gGameRules[Rule::WasteDealCondition]) {
         case 0:
             return "Mazzo_Vis";
         case 1:
@@ -244,8 +244,8 @@ std::string stockCommand()
     if (fnStockClickRedeals())
         return "Mazzo_Redeal";
     const int lastPile = std::max(1, fnTableauPilesInPlay());
-    const int first = gGameRules[299];
-    const int last = gGameRules[298 + lastPile];
+    const int first = gGameRules[Rule::TableauStockDealCode];
+    const int last = gGameRules[Rule::TableauStockDealCode - 1 + lastPile];
     if (first == 1 || last == 1)
         return "Add_Tableaus";
     if (first == 2 || last == 2) {
@@ -376,7 +376,7 @@ std::vector<TPlayMove> fnListPlayMoves()
 {
     fnPrepareHeadlessPlay();
     std::vector<TPileRef> piles;
-    if (gGameRules[11] == 1)
+    if (gGameRules[Rule::WasteInUse] == 1)
         piles.push_back({kDropWaste, kWasteLine});
     for (int i = 0; i < fnTableauPilesInPlay(); ++i)
         piles.push_back({kDropTableau, i});

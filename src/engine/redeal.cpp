@@ -24,18 +24,6 @@ TRedealHooks gRedealHooks;
 
 namespace {
 
-// Rules parameters read by the redeal.
-constexpr int kTableauFanStyle = 3;
-constexpr int kStockUsed = 10;
-constexpr int kWasteUsed = 11;
-constexpr int kRedealKind = 17;
-constexpr int kDealBackOrder = 26;
-constexpr int kDealType = 36;
-constexpr int kStockGroupCount = 385;
-constexpr int kTableauCount = 387;
-constexpr int kReserveCount = 388;
-constexpr int kFirstDealCount = 394;
-constexpr int kFirstFaceUpCount = 434;
 constexpr int kInvalidateMargin = 16;
 
 template <typename F> void call(const F& hook)
@@ -111,7 +99,7 @@ struct TRedealRun {
 // Standard tableau gathering: each pile from its top card down, every card to the gather pile.
 void gatherTableau(C_TRedeal& redeal, TRedealRun& run, int longest)
 {
-    for (int i = 0; i < gGameRules[kTableauCount]; ++i) {
+    for (int i = 0; i < gGameRules[Rule::TableauCount]; ++i) {
         const std::string name = tableauName(i);
         for (int j = longest - 1; j >= 0; --j) {
             const std::string& line = gFilaPiles.line(i);
@@ -134,7 +122,7 @@ void gatherTableau(C_TRedeal& redeal, TRedealRun& run, int longest)
 void gatherReserves(C_TRedeal& redeal, TRedealRun& run, int longest)
 {
     const bool wasteOnly = run.GatherPile == 1;
-    for (int i = 0; i < gGameRules[kReserveCount]; ++i) {
+    for (int i = 0; i < gGameRules[Rule::ReserveCount]; ++i) {
         const std::string name = TMainGame::PileName(6, i);
         for (int j = longest - 1; j >= 0; --j) {
             const std::string& line = gAppoggPiles.line(i);
@@ -168,18 +156,18 @@ void gatherReserves(C_TRedeal& redeal, TRedealRun& run, int longest)
 void distribute(TRedealRun& run, bool place)
 {
     const int k = run.Kind;
-    const int piles = gGameRules[kTableauCount];
-    const int dealCount = gGameRules[kFirstDealCount];
-    if (gGameRules[kTableauFanStyle] == 8)
+    const int piles = gGameRules[Rule::TableauCount];
+    const int dealCount = gGameRules[Rule::TableauDealCount];
+    if (gGameRules[Rule::TableauFanStyle] == 8)
         gFilaPiles.setLine(0, "");
-    const std::string face = gGameRules[kFirstFaceUpCount] == dealCount ? "1" : "0";
+    const std::string face = gGameRules[Rule::TableauFaceMode] == dealCount ? "1" : "0";
 
     int q = 0;
     if (place && piles >= 1) {
         int i = 0;
         while (q <= run.Deal.count() - 1) {
             fnAppendCardToPile(gFilaPiles, i, entryCode(run.Deal, q), face);
-            if (gGameRules[kTableauFanStyle] == 8)
+            if (gGameRules[Rule::TableauFanStyle] == 8)
                 gFilaPiles.setLine(i, gFilaPiles.line(i) + "000");
             ++q;
             if (k != 1 || fnPileSlotCount(gFilaPiles.line(i)) >= dealCount)
@@ -197,7 +185,7 @@ void distribute(TRedealRun& run, bool place)
         for (; q < run.Deal.count(); ++q)
             fnAppendCardToPile(gMazzoPiles, kStockLine, entryCode(run.Deal, q), "0");
 
-    if (gGameRules[kFirstFaceUpCount] == 1 && gGameRules[kFirstFaceUpCount] != dealCount)
+    if (gGameRules[Rule::TableauFaceMode] == 1 && gGameRules[Rule::TableauFaceMode] != dealCount)
         for (int i = 0; i < piles; ++i)
             if (const int top = topCardOfLine(gFilaPiles.line(i)); top > 0)
                 fnSetCardFace(gCardsTable, top, "1");
@@ -205,7 +193,7 @@ void distribute(TRedealRun& run, bool place)
         redrawStock();
         run.BackAtEnd = false;
     }
-    if (gGameRules[kDealType] == 29) {
+    if (gGameRules[Rule::DealType] == 29) {
         // Cards 12 and 13 go to the ends of pile 1; only when both lie there, so that neither is doubled.
         TPileList& fila = gFilaPiles;
         if (fnPileFindCard(fila, 0, 12, kFindOnly) && fnPileFindCard(fila, 0, 13, kFindOnly)) {
@@ -226,7 +214,7 @@ void distribute(TRedealRun& run, bool place)
 void dealBack(C_TRedeal& redeal, const TRedealRun& run)
 {
     const int longest = fnLongestTableauLength();
-    const int piles = gGameRules[kTableauCount];
+    const int piles = gGameRules[Rule::TableauCount];
     const int count = run.Deal.count();
     int m = 0;
     bool first = true;
@@ -250,7 +238,7 @@ void dealBack(C_TRedeal& redeal, const TRedealRun& run)
         redeal.AnimateCardFromStockGroup(code, fnPileCardLeft(name, i, skip, false),
             fnPileCardTop(name, i, skip, false), next, run.GatherPile, 4, i);
     };
-    if (gGameRules[kDealBackOrder] == 0) {
+    if (gGameRules[Rule::PileByPileOrder] == 0) {
         for (int j = 0; j < longest; ++j)
             for (int i = 0; i < piles; ++i)
                 visit(i, j, true);
@@ -321,12 +309,12 @@ C_TRedeal::~C_TRedeal() = default;
 
 bool C_TRedeal::CanRedeal() const
 {
-    return fnRedealRoute(gGameRules[kRedealKind]) != TRedealRoute::NotBuilt;
+    return fnRedealRoute(gGameRules[Rule::RedealKind]) != TRedealRoute::NotBuilt;
 }
 
 bool C_TRedeal::Redeal()
 {
-    const int k = gGameRules[kRedealKind];
+    const int k = gGameRules[Rule::RedealKind];
     const TRedealRoute route = fnRedealRoute(k);
     if (route == TRedealRoute::NotBuilt || !gMainGame)
         return false;
@@ -338,8 +326,8 @@ bool C_TRedeal::Redeal()
 
     TRedealRun run;
     run.Kind = k;
-    const bool wasteOnly
-        = gGameRules[kStockGroupCount] == 1 && gGameRules[kStockUsed] == 0 && gGameRules[kWasteUsed] == 1;
+    const bool wasteOnly = gGameRules[Rule::StockGroupCount] == 1 && gGameRules[Rule::StockInUse] == 0
+        && gGameRules[Rule::WasteInUse] == 1;
     run.GatherPile = wasteOnly ? 1 : 0;
     run.BackAtEnd = k == 23;
     const int longestTableau = fnLongestTableauLength();

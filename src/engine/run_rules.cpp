@@ -140,7 +140,7 @@ bool fnIsValidRun(int card, int tableauIndex)
     if (run.size() < 2)
         return true;
 
-    const int linkRule = gGameRules[2];
+    const int linkRule = gGameRules[Rule::RunLinkRule];
     if (linkRule == 12)
         return true;
     const int i = tableauIndex;
@@ -150,7 +150,7 @@ bool fnIsValidRun(int card, int tableauIndex)
         int code = -1;
         switch (linkRule) {
         case 1:
-            code = gGameRules[219 + i];
+            code = gGameRules[Rule::TableauBuildCode + i];
             break;
         case 10:
             code = 0;
@@ -162,8 +162,9 @@ bool fnIsValidRun(int card, int tableauIndex)
             break;
         }
         if (code >= 0
-            && !fnCanPlaceCard(lower, upper, gGameRules[139 + i], gGameRules[59], gGameRules[179 + i], code,
-                0, gGameRules[259 + i] > 0, i, 0))
+            && !fnCanPlaceCard(lower, upper, gGameRules[Rule::TableauStartRank + i],
+                gGameRules[Rule::FoundationStartRank], gGameRules[Rule::TableauDirection + i], code, 0,
+                gGameRules[Rule::TableauWrapMode + i] > 0, i, 0))
             return false;
         if (fnIsCardFaceDown(lower))
             return false;
@@ -188,7 +189,7 @@ bool fnCanTakeRun(int card, bool toEmptyPile, bool interactive)
     const bool single = size == 1;
     const int location = fnLocateCard(card);
     const int pileCards = fnPileSlotCount(lineHolding(location));
-    const int takeRule = gGameRules[14];
+    const int takeRule = gGameRules[Rule::TakeRule];
     switch (takeRule) {
     case -1:
     case -19:

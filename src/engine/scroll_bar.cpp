@@ -47,10 +47,10 @@ bool C_TScrollBar::TableCanScroll() const
 {
     if (fnGetSetting(TSettingsStore::VertScrollBar) != "Y")
         return false;
-    const int tableauStyle = gGameRules[3];
+    const int tableauStyle = gGameRules[Rule::TableauFanStyle];
     const int id = currentGameId();
-    return tableauStyle == 1 || tableauStyle == 8 || tableauStyle == 12 || gGameRules[5] == 13 || id == 53
-        || id == 121;
+    return tableauStyle == 1 || tableauStyle == 8 || tableauStyle == 12
+        || gGameRules[Rule::ReserveFanStyle] == 13 || id == 53 || id == 121;
 }
 
 bool C_TScrollBar::UpdateScrollBar()

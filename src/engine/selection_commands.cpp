@@ -36,7 +36,7 @@ enum class TDestination { ThirdStockUp, ThirdStockDown, Reserve };
 
 int gameId()
 {
-    return gGameRules[57];
+    return gGameRules[Rule::GameId];
 }
 
 bool isGroupedIndex(int index)
@@ -223,7 +223,7 @@ bool fnDiscardSelection(std::string_view target, int card, int& lastCard, bool& 
         return false;
 
     const int id = gameId();
-    const int fanStyle = gGameRules[3];
+    const int fanStyle = gGameRules[Rule::TableauFanStyle];
     fnPlaySound("Pairing", fnGetSetting(TSettingsStore::SoundsPairing) == "Y");
     const std::string& row = gFilaPiles.line(0);
     const bool rowEndSelected

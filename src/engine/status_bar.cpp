@@ -41,13 +41,13 @@ std::string cardsText(int count)
 
 std::string stockClickText()
 {
-    const int passes = gGameRules[16];
+    const int passes = gGameRules[Rule::StockPasses];
     if (gMazzoPiles.line(kStockLine).empty()) {
         const int pass = gMainGame != nullptr ? gMainGame->StockPass : 0;
         return pass < passes || passes == -1 ? "Click to redeal" : "";
     }
-    if (gGameRules[11] == 1) {
-        const int perClick = gGameRules[24];
+    if (gGameRules[Rule::WasteInUse] == 1) {
+        const int perClick = gGameRules[Rule::CardsPerStockClick];
         if (perClick == 1)
             return std::string("Click to turn up") + " one " + "card" + " at a time to the waste";
         if (perClick > 1)
@@ -55,16 +55,16 @@ std::string stockClickText()
                 + " at a time to the waste";
         return "";
     }
-    if (gGameRules[299] > 0)
+    if (gGameRules[Rule::TableauStockDealCode] > 0)
         return "Click to deal a new row of cards to the tableau";
-    if (gGameRules[355] > 0)
+    if (gGameRules[Rule::ReserveStockDealCode] > 0)
         return "Click to deal a new row of cards to the reserve";
     return "";
 }
 
 std::string redealsText()
 {
-    const int passes = gGameRules[16];
+    const int passes = gGameRules[Rule::StockPasses];
     if (passes == -1)
         return "Unlimited redeals";
     if (passes == 0)
@@ -97,20 +97,22 @@ bool describePile(const std::string& name, PileHint& hint)
         hint = {"Waste", "1", fnPileSlotCount(gMazzoPiles.line(kThirdStockLine)), "", 'W', 2};
     } else if (name.starts_with("Fila")) {
         const std::string& line = gFilaPiles.line(index);
-        const int style = gGameRules[3];
+        const int style = gGameRules[Rule::TableauFanStyle];
         const int cards
             = style == 8 || style == 9 || style == 12 ? fnPileCardCount(line) : fnPileSlotCount(line);
         std::string text;
-        fnRuleDescription(gGameRules[219 + index], gGameRules[179 + index], gGameRules[508], text);
-        hint = {"Tableau", std::to_string(gGameRules[387]), cards, text, 'T', index + 1};
+        fnRuleDescription(gGameRules[Rule::TableauBuildCode + index],
+            gGameRules[Rule::TableauDirection + index], gGameRules[Rule::TableauRuleTextCode], text);
+        hint = {"Tableau", std::to_string(gGameRules[Rule::TableauCount]), cards, text, 'T', index + 1};
     } else if (name.starts_with("Dest")) {
         std::string text;
-        fnRuleDescription(gGameRules[91 + index], gGameRules[75 + index], gGameRules[507], text);
-        hint = {"Foundation", std::to_string(gGameRules[386]), fnPileSlotCount(gDestPiles.line(index)), text,
-            'F', index + 1};
+        fnRuleDescription(gGameRules[Rule::FoundationBuildCode + index],
+            gGameRules[Rule::FoundationDirection + index], gGameRules[Rule::FoundationRuleTextCode], text);
+        hint = {"Foundation", std::to_string(gGameRules[Rule::FoundationCount]),
+            fnPileSlotCount(gDestPiles.line(index)), text, 'F', index + 1};
     } else if (name.starts_with("Appogg")) {
-        hint = {"Reserve", std::to_string(gGameRules[388]), fnPileSlotCount(gAppoggPiles.line(index)),
-            kTopCardText, 'R', index + 1};
+        hint = {"Reserve", std::to_string(gGameRules[Rule::ReserveCount]),
+            fnPileSlotCount(gAppoggPiles.line(index)), kTopCardText, 'R', index + 1};
     } else {
         return false;
     }
@@ -161,7 +163,7 @@ void fnUpdatePileHint(bool /*useStored*/, int x, int y)
     fnCardAtPoint(x, y, false, name, rect);
     if (name.empty()) {
         fnCardAtPoint(x, y, true, name, rect);
-        const int style = gGameRules[3];
+        const int style = gGameRules[Rule::TableauFanStyle];
         if (name.starts_with("Fila") && (style == 8 || style == 9))
             name.clear();
     }

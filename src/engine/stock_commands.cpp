@@ -22,15 +22,9 @@
 
 namespace {
 
-constexpr int kStockFaceParameter = 7;
-constexpr int kPassesParameter = 16;
-constexpr int kRedealKindParameter = 17;
-constexpr int kCardsPerClickParameter = 24;
-constexpr int kTableauDealCodeParameter = 299;
-
 int gameId()
 {
-    return gGameRules[57];
+    return gGameRules[Rule::GameId];
 }
 
 bool settingIsYes(SettingField field)
@@ -45,7 +39,7 @@ bool stockEmpty()
 
 bool passLeft()
 {
-    const int passes = gGameRules[kPassesParameter];
+    const int passes = gGameRules[Rule::StockPasses];
     return passes == -1 || (gMainGame && gMainGame->StockPass < passes);
 }
 
@@ -84,7 +78,7 @@ void turnWasteOver()
     gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
     fnPushUndoState(1, 1);
     gMazzoPiles.setLine(kStockLine, "");
-    const std::string face = gGameRules[kStockFaceParameter] == 0 ? "1" : "0";
+    const std::string face = gGameRules[Rule::StockFaceDown] == 0 ? "1" : "0";
     if (gMainGame->Redeal_Animation)
         fnPlaySoundLoop("Redeal", settingIsYes(TSettingsStore::SoundsRedeal));
     else
@@ -148,7 +142,7 @@ int dealFromStock(std::string_view target)
 {
     const int receiver = target == "Mazzo_Vis" ? kWasteLine : kThirdStockLine;
     int last = 0;
-    for (int i = 0; i < gGameRules[kCardsPerClickParameter] && !stockEmpty(); ++i) {
+    for (int i = 0; i < gGameRules[Rule::CardsPerStockClick] && !stockEmpty(); ++i) {
         fnPlaySound("Stock", settingIsYes(TSettingsStore::SoundsStock));
         const int card = fnPileTopCode(gMazzoPiles.line(kStockLine));
         const std::string& stock = gMazzoPiles.line(kStockLine);
@@ -175,7 +169,7 @@ bool fnCanTurnWasteOver()
 
 bool fnStockClickRedeals()
 {
-    const int kind = gGameRules[kRedealKindParameter];
+    const int kind = gGameRules[Rule::RedealKind];
     return kind > 0 && passLeft() && (stockEmpty() || kind == 6 || kind == 30);
 }
 
@@ -193,7 +187,7 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
         result.ReturnAtOnce = true;
         return result;
     }
-    if (gameId() == 133 && gGameRules[58] == 3 && !gMazzoPiles.line(kWasteLine).empty()) {
+    if (gameId() == 133 && gGameRules[Rule::Variant] == 3 && !gMazzoPiles.line(kWasteLine).empty()) {
         result.ReturnAtOnce = true;
         return result;
     }
@@ -235,7 +229,7 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
             fnCheckSecondRowFilled();
         if (pushUndo)
             fnPushUndoState(1, 1);
-        if (gGameRules[kTableauDealCodeParameter] == 12) {
+        if (gGameRules[Rule::TableauStockDealCode] == 12) {
             // The row dealt to the tableau first belongs to this click: its own undo step and move count
             // are taken back.
             keepingUndoSteps(0, [&result] { result.Moved = fnMoveToPile(1, "Add_Tableaus"); });

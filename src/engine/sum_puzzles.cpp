@@ -108,7 +108,7 @@ bool fnMagicSquareComplete(int& score)
     }
     if (at(0, 0) + at(1, 1) + at(2, 2) != 15)
         return false;
-    score = gGameRules[55];
+    score = gGameRules[Rule::FullScore];
     return true;
 }
 

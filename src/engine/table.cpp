@@ -21,14 +21,7 @@ namespace {
 
 constexpr TRect kNoRect {-1, -1, -1, -1};
 
-// Rules parameters read here.
-constexpr int kTableauFanStyle = 3;
-constexpr int kFoundationFanStyle = 4;
-constexpr int kReserveFanStyle = 5;
-constexpr int kWasteClickTurnsUp = 11;
-constexpr int kReserveRule = 15;
-constexpr int kGameId = 57;
-constexpr int kTableauStartRankBase = 138;
+// Values of rules parameters tested here.
 constexpr int kCoveredReserveRule = -11;
 constexpr int kCoverFanStyle = 12;
 
@@ -93,7 +86,7 @@ bool C_TMouseOverCard::IsTakeableCard(std::string_view pileName, int card, int& 
     covered = 0;
     if (!startsWith(pileName, "Fila") && !startsWith(pileName, "Appogg") && !startsWith(pileName, "Dest")) {
         if (pileName == "Mazzo_Vis")
-            return gGameRules[kWasteClickTurnsUp] != 0;
+            return gGameRules[Rule::WasteInUse] != 0;
         return true;
     }
     if (startsWith(pileName, "Dest")) {
@@ -107,7 +100,7 @@ bool C_TMouseOverCard::IsTakeableCard(std::string_view pileName, int card, int& 
             return false;
         if (gAppoggPiles.line(n - 1).empty() || fnIsTopCardOfTableauOrReserve(card))
             return true;
-        if (gGameRules[kReserveRule] == kCoveredReserveRule) {
+        if (gGameRules[Rule::ReserveTakeRule] == kCoveredReserveRule) {
             covered = 1;
             return true;
         }
@@ -118,8 +111,8 @@ bool C_TMouseOverCard::IsTakeableCard(std::string_view pileName, int card, int& 
     if (n < 1)
         return false;
     const std::string& line = gFilaPiles.line(n - 1);
-    const int game = gGameRules[kGameId];
-    const int style = gGameRules[kTableauFanStyle];
+    const int game = gGameRules[Rule::GameId];
+    const int style = gGameRules[Rule::TableauFanStyle];
     // The pyramid and row games take only cards that no other card covers; until their cover tests are
     // part of the program only a top card counts as uncovered.
     if (game == 104 || game == 4 || game == 67 || game == 83 || game == 87)
@@ -133,7 +126,7 @@ bool C_TMouseOverCard::IsTakeableCard(std::string_view pileName, int card, int& 
     }
     if (style == 8 || style == 9)
         return fnCanTakeRun(card, false, false);
-    if (gGameRules[kTableauStartRankBase + n] == 94)
+    if (gGameRules[Rule::TableauStartRank + n - 1] == 94)
         return !line.empty();
     if (line.empty())
         return true;
@@ -325,8 +318,8 @@ void C_THighLightCards::ResetHighlightState() const
 
 bool C_THighLightCards::CanHighlight(int card, int pileKind) const
 {
-    const bool coverTableau = gGameRules[kTableauFanStyle] == kCoverFanStyle;
-    const bool coverReserve = gGameRules[kReserveRule] == kCoveredReserveRule;
+    const bool coverTableau = gGameRules[Rule::TableauFanStyle] == kCoverFanStyle;
+    const bool coverReserve = gGameRules[Rule::ReserveTakeRule] == kCoveredReserveRule;
     if (!coverTableau && !coverReserve)
         return false;
     bool onTableau = false;
@@ -382,15 +375,15 @@ C_TTable::~C_TTable()
 bool C_TTable::PileRuleKind(std::string_view pileName, int& style) const
 {
     if (startsWith(pileName, "Dest")) {
-        style = gGameRules[kFoundationFanStyle];
+        style = gGameRules[Rule::FoundationFanStyle];
         return true;
     }
     if (startsWith(pileName, "Appogg")) {
-        style = gGameRules[kReserveFanStyle];
+        style = gGameRules[Rule::ReserveFanStyle];
         return true;
     }
     if (startsWith(pileName, "Fila")) {
-        style = gGameRules[kTableauFanStyle];
+        style = gGameRules[Rule::TableauFanStyle];
         if (style == 11)
             style = fnMixedTableauPileKind(pileNumber(pileName, "Fila") - 1);
         return true;

@@ -109,7 +109,7 @@ bool tableauEmpty(int index)
 
 int gridSize()
 {
-    return std::max(gGameRules[27], 0) * std::max(gGameRules[28], 0);
+    return std::max(gGameRules[Rule::GridRows], 0) * std::max(gGameRules[Rule::GridColumns], 0);
 }
 
 bool between(int number, int low, int high)
@@ -358,7 +358,7 @@ void rule22Step()
 // The gates that keep a rule from filling now.
 bool fillAllowed(int rule)
 {
-    if (gGameRules[42] != 0 && gMainGame->FillTableausCount == 0)
+    if (gGameRules[Rule::FirstMoveRestricted] != 0 && gMainGame->FillTableausCount == 0)
         return false;
     if (rule <= 0 || rule > 31)
         return false;
@@ -472,7 +472,7 @@ void fnFillEmptyTableaus()
 {
     if (gMainGame == nullptr)
         return;
-    const int rule = gGameRules[25];
+    const int rule = gGameRules[Rule::FillRule];
     if (!fillAllowed(rule))
         return;
     const std::uint8_t highlight = gMainGame->HighlightEnabled;

@@ -23,7 +23,7 @@ bool between(int value, int low, int high)
 // rows (style 4) and style 12 keep the card's place as an empty slot where the layout needs it.
 void removeSingleCard(int code, int location)
 {
-    const int style = gGameRules[3];
+    const int style = gGameRules[Rule::TableauFanStyle];
     if (style == 8 || style == 9)
         fnEraseGridCard(code);
     int operation = kFindRemove;
@@ -41,7 +41,7 @@ void redrawNeighbours(int index, int kind)
     const int x = fnTableauX(index);
     const int y = fnTableauY(index);
     const std::string name = tableauName(index);
-    if (kind == 13 && gGameRules[57] == 114) {
+    if (kind == 13 && gGameRules[Rule::GameId] == 114) {
         fnRedrawChangedPile(
             gFilaPiles.line(index), gSavedFilaPiles.line(index), x, DrawSurface::BackBuffer, index, 4, name);
         fnRedrawPileByName(name, x, y, DrawSurface::BackBuffer);
@@ -85,7 +85,7 @@ void redrawTableauSource(int index)
         return;
     if (kind == 4) {
         // A row keeps its gaps, so the whole row is erased and the table drawn again over it.
-        const int piles = gGameRules[387];
+        const int piles = gGameRules[Rule::TableauCount];
         const int left = gFilaX[static_cast<std::size_t>(index)];
         const int top = gFilaY[static_cast<std::size_t>(index)];
         const int width = piles * gCardWidth
@@ -110,17 +110,17 @@ void redrawReserveSource(int index)
     const int y = fnFromGameObject([index](const TMainGame& g) { return g.GetReserveY(index); });
     fnRedrawChangedPile(
         gAppoggPiles.line(index), gSavedAppoggPiles.line(index), x, DrawSurface::BackBuffer, index, 6, name);
-    if (gGameRules[15] == -11) {
+    if (gGameRules[Rule::ReserveTakeRule] == -11) {
         fnRedrawPileByName(name, 0, 0, DrawSurface::BackBuffer);
         fnFlipBackBuffer();
         return;
     }
     fnDrawPileByName(name, 6, index, DrawSurface::BackBuffer);
-    const int style = gGameRules[5];
+    const int style = gGameRules[Rule::ReserveFanStyle];
     if (style != 3 && style != 13)
         return;
     // A reserve fanned over the tableau: the tableau pile it covers is drawn again.
-    const int piles = std::min<int>(gGameRules[387], kTableauPileCount);
+    const int piles = std::min<int>(gGameRules[Rule::TableauCount], kTableauPileCount);
     for (int j = 0; j < piles; ++j) {
         if (between(fnTableauX(j), x, x + gCardWidth) && fnTableauY(j) < y) {
             fnRedrawPileByName(tableauName(j), fnTableauX(j), fnTableauY(j), DrawSurface::BackBuffer);

@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr int kCardsPerDeck = 52;
-constexpr int kCardsPerSuit = 13;
-constexpr int kLastDeckCode = 4 * kCardsPerDeck; // 208
-constexpr int kFirstJoker = kLastDeckCode + 1; // 209
-constexpr int kLastJoker = kLastDeckCode + 4; // 212
 constexpr int kCodeWidth = 3;
 
 // The code within its deck, 1..52, for a code of 1..208.
@@ -60,7 +55,7 @@ int fnCardRank(int code)
 
 bool fnIsJoker(int code)
 {
-    return code >= kFirstJoker && code <= kLastJoker;
+    return code >= kFirstJokerCode && code <= kLastCardCode;
 }
 
 int fnPrevRank(int rank)

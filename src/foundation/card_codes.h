@@ -14,6 +14,19 @@
 // list it is given. Codes outside 0..212 never cause undefined behaviour; each routine states what it
 // gives for them.
 
+// The ranks by name, and the shape of the deck.
+inline constexpr int kAce = 1;
+inline constexpr int kJack = 11;
+inline constexpr int kQueen = 12;
+inline constexpr int kKing = 13;
+inline constexpr int kCardsPerSuit = 13;
+inline constexpr int kSuitsPerDeck = 4;
+inline constexpr int kCardsPerDeck = 52;
+inline constexpr int kLastDeckCode = 4 * kCardsPerDeck; // 208, the last card of the fourth deck
+inline constexpr int kFirstJokerCode = kLastDeckCode + 1; // 209
+inline constexpr int kJokerCodeCount = 4;
+inline constexpr int kLastCardCode = kLastDeckCode + kJokerCodeCount; // 212, the fourth joker
+
 // The rank of a joker.
 inline constexpr int kJokerRank = 100;
 

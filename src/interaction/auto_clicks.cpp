@@ -74,7 +74,7 @@ void fnPeekCoveredCard(std::string_view pileName, int card, const TRect& rect)
     gPeekX = 0;
     gPeekY = 0;
     if (gMainGame && gMainGame->Show_Partial_Hidden_Card != 0 && card > 0) {
-        const int fan = gGameRules[3];
+        const int fan = gGameRules[Rule::TableauFanStyle];
         if (startsWith(pileName, "Fila") && fan != 8 && fan != 9 && fan != 12 && fan != 13) {
             const int index = TMainGame::PileIndex(pileName);
             if (faceUpOnLine(gFilaPiles.line(index), card)) {
@@ -82,7 +82,8 @@ void fnPeekCoveredCard(std::string_view pileName, int card, const TRect& rect)
                 gPeekX = rect.Left;
                 gPeekY = rect.Top;
             }
-        } else if (startsWith(pileName, "Appogg") && (gGameRules[5] == 1 || gGameRules[5] == 2)) {
+        } else if (startsWith(pileName, "Appogg")
+            && (gGameRules[Rule::ReserveFanStyle] == 1 || gGameRules[Rule::ReserveFanStyle] == 2)) {
             const int index = TMainGame::PileIndex(pileName);
             if (faceUpOnLine(gAppoggPiles.line(index), card)) {
                 fnDrawCardFace(card, rect.Left, rect.Top, 6, index, DrawSurface::MainWindow, false, 0, -1);

@@ -14,14 +14,14 @@ constexpr int kHalfOf144 = 16;
 
 bool fnIsColumnEmptyBelow(std::string_view pileName)
 {
-    const int rows = gGameRules[27];
-    const int columns = gGameRules[28];
+    const int rows = gGameRules[Rule::GridRows];
+    const int columns = gGameRules[Rule::GridColumns];
     if (rows <= 0 || columns <= 0)
         return true;
     const int pile = fnPileNumberInName(pileName, 4) - 1;
     int end = std::min(rows * columns, kTableauPileCount);
 
-    if (gGameRules[57] == 144) {
+    if (gGameRules[Rule::GameId] == 144) {
         const int mode = gMainGame ? gMainGame->GameValue1 : 0;
         const bool firstHalf = pile < kHalfOf144;
         if (mode == 0 || (mode == 1 && firstHalf) || (mode == 2 && !firstHalf))

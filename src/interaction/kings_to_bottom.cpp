@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kCodeWidth = 3;
-constexpr int kKingRank = 13;
 
 // The line with its kings above the bottom card moved to the bottom, walking upwards.
 std::string kingsToBottom(const std::string& line)
@@ -17,7 +16,7 @@ std::string kingsToBottom(const std::string& line)
     std::string result = line;
     const int slotCount = fnPileSlotCount(result);
     for (int slot = 1; slot < slotCount; ++slot) {
-        if (fnCardRank(fnPileSlotCode(result, slot)) != kKingRank)
+        if (fnCardRank(fnPileSlotCode(result, slot)) != kKing)
             continue;
         const auto start = static_cast<std::size_t>(slot * kCodeWidth);
         const std::string king = result.substr(start, kCodeWidth);

@@ -2,6 +2,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/main_game.h"
+#include "foundation/rule_parameters.h"
 #include "platform/file_lookup.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ bool fnReadSavedGameFile(
     }
     bool selection = false;
     if (known) {
-        std::array<int, 9> rows {41, 57, -1, -1, -1, -1, -1, -1, -1};
+        std::array<int, 9> rows {Rule::SelectionGroupSum, Rule::GameId, -1, -1, -1, -1, -1, -1, -1};
         std::array<int, 9> values {};
         fnReadGameParameters(rulesId, rows, values);
         const int keyedId = values[1] == kParameterNotRead ? rulesId : values[1];

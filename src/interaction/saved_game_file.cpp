@@ -20,10 +20,7 @@
 
 namespace {
 
-// Rules parameters written with a game: the foundation start ranks, and the tableau start ranks that
-// may hold the code resolved on loading.
-constexpr int kFirstFoundationRankParameter = 59;
-constexpr int kFirstTableauRankParameter = 139;
+// The tableau start rank that stands for "the rank below foundation 1's start rank", resolved on loading.
 constexpr int kRankBelowFirstFoundation = 91;
 
 int settingNumber(SettingField field, int fallback)
@@ -140,8 +137,7 @@ TSavedGame fnCaptureSavedGame(int elapsedSeconds)
     game.Player = fnGetSetting(TSettingsStore::PlayerName);
     game.GameNumber = fnGetSetting(TSettingsStore::GameNumber);
     for (int i = 0; i < kFoundationPileCount; ++i)
-        game.FoundationStartRanks[static_cast<std::size_t>(i)]
-            = gGameRules[kFirstFoundationRankParameter + i];
+        game.FoundationStartRanks[static_cast<std::size_t>(i)] = gGameRules[Rule::FoundationStartRank + i];
     StringList snapshot;
     fnSnapshotTable(snapshot);
     for (int i = 0; i < kTablePileCount; ++i)
@@ -368,11 +364,10 @@ void fnApplySavedStartRanks(const TSavedGame& game)
 {
     for (int i = 0; i < kFoundationPileCount; ++i)
         if (const auto& rank = game.FoundationStartRanks[static_cast<std::size_t>(i)])
-            gGameRules.Set(kFirstFoundationRankParameter + i, *rank);
+            gGameRules.Set(Rule::FoundationStartRank + i, *rank);
     for (int j = 0; j < kTableauPileCount; ++j)
-        if (gGameRules[kFirstTableauRankParameter + j] == kRankBelowFirstFoundation)
-            gGameRules.Set(
-                kFirstTableauRankParameter + j, fnPrevRank(gGameRules[kFirstFoundationRankParameter]));
+        if (gGameRules[Rule::TableauStartRank + j] == kRankBelowFirstFoundation)
+            gGameRules.Set(Rule::TableauStartRank + j, fnPrevRank(gGameRules[Rule::FoundationStartRank]));
 }
 
 void fnApplyHistoryDerivedState(int gameId)

@@ -84,7 +84,7 @@ void fnStopDemo(bool always)
     if (!always && game.TutorMode != 1 && game.TutorMode != 2)
         return;
     if (gDemoHooks.EnableDemoCommand)
-        gDemoHooks.EnableDemoCommand(gGameRules[48] == 1);
+        gDemoHooks.EnableDemoCommand(gGameRules[Rule::TutorAvailable] == 1);
     if (gDemoHooks.PauseClock)
         gDemoHooks.PauseClock(true);
     game.TutorMode = 0;

@@ -37,7 +37,7 @@ bool isRunStartCode(int code)
 // colour) draw several real suits alike, and the player can only build runs in the suit he sees.
 int shownSuit(int code)
 {
-    switch (gGameRules[52]) {
+    switch (gGameRules[Rule::SuitCount]) {
     case 1:
         return 0;
     case 2:
@@ -72,7 +72,7 @@ bool continuesRun(int code, int above, int top, int startCode, int index)
     case 99:
         return true;
     default: // 82: by the tableau pile's build rule.
-        switch (gGameRules[219 + index]) {
+        switch (gGameRules[Rule::TableauBuildCode + index]) {
         case 3:
             return fnIsFirstColorCard(code) != fnIsFirstColorCard(above);
         case 0:
@@ -136,12 +136,12 @@ int fnFindCompletedRun(int index)
         return -1;
     int target = -1;
     for (int f = 0; f < fnFoundationPilesInPlay() && target < 0; ++f) {
-        if (isRunStartCode(gGameRules[59 + f]) && gDestPiles.line(f).empty())
+        if (isRunStartCode(gGameRules[Rule::FoundationStartRank + f]) && gDestPiles.line(f).empty())
             target = f;
     }
     if (target < 0)
         return -1;
-    const int startCode = gGameRules[59 + target];
+    const int startCode = gGameRules[Rule::FoundationStartRank + target];
     const int top = topCode(line, 0);
     int matched = 0;
     for (int k = 0; k < slots; ++k) {

@@ -32,19 +32,19 @@ namespace {
 // Deal codes of tableau pile 1 (rules parameter 298 + n) and reserve 1 (354 + r).
 int tableauCode(int n)
 {
-    return gGameRules[298 + n];
+    return gGameRules[Rule::TableauStockDealCode - 1 + n];
 }
 int reserveCode(int r)
 {
-    return gGameRules[354 + r];
+    return gGameRules[Rule::ReserveStockDealCode - 1 + r];
 }
 int lastTableau()
 {
-    return std::max(1, static_cast<int>(gGameRules[387]));
+    return std::max(1, static_cast<int>(gGameRules[Rule::TableauCount]));
 }
 int lastReserve()
 {
-    return std::max(1, static_cast<int>(gGameRules[388]));
+    return std::max(1, static_cast<int>(gGameRules[Rule::ReserveCount]));
 }
 
 int stockTop()
@@ -121,7 +121,8 @@ void dealCodeNine()
     for (int n = 1; n <= fnTableauPilesInPlay(); ++n) {
         while (fnPileSlotCount(gFilaPiles.line(n - 1)) < 3) {
             if (stockEmpty() && !gMazzoPiles.line(kWasteLine).empty()
-                && (gGameRules[16] == -1 || gMainGame->StockPass < gGameRules[16])) {
+                && (gGameRules[Rule::StockPasses] == -1
+                    || gMainGame->StockPass < gGameRules[Rule::StockPasses])) {
                 const int before = fnSnapshotStepCount(1);
                 gMainGame->StockPressed = 1;
                 fnMoveToPile(stockTop(), "Mazzo_Vis");
@@ -170,7 +171,7 @@ void wasteGameDeal()
         return;
     }
     const bool wasteEmpty = gMazzoPiles.line(kWasteLine).empty();
-    const int condition = gGameRules[18];
+    const int condition = gGameRules[Rule::WasteDealCondition];
     const bool deal = condition == 0 || (condition == 1 && wasteEmpty)
         || (condition == 2 && (wasteEmpty || gMainGame->StockPass > 2));
     if (deal)
@@ -200,7 +201,7 @@ bool tableauHasFaceUpKing(int i)
 // The deal of the games without a waste: the first row of the deal-code table that matches.
 void otherGameDeal()
 {
-    const int kind = gGameRules[17];
+    const int kind = gGameRules[Rule::RedealKind];
     const int first = tableauCode(1);
     const int last = tableauCode(lastTableau());
     const int reserve = reserveCode(1);
@@ -325,14 +326,14 @@ void otherGameDeal()
             for (int n = 1; n <= fnTableauPilesInPlay(); ++n)
                 dealToTableau(n, ++running);
         });
-    } else if (gGameRules[383] != 0) {
+    } else if (gGameRules[Rule::FifthGroupLayout] != 0) {
         fnMoveToPile(stockTop(), "Mazzo_Waste");
     }
 }
 
 void generalDeal()
 {
-    if (gGameRules[11] == 1)
+    if (gGameRules[Rule::WasteInUse] == 1)
         wasteGameDeal();
     else
         otherGameDeal();
@@ -349,16 +350,16 @@ QImage& stockLook(bool pressed)
 
 std::string fnGeneralStockCommand()
 {
-    if (gGameRules[11] == 1) {
+    if (gGameRules[Rule::WasteInUse] == 1) {
         if (tableauCode(1) == 9 || tableauCode(1) == 15)
             return "";
         const bool wasteEmpty = gMazzoPiles.line(kWasteLine).empty();
-        const int condition = gGameRules[18];
+        const int condition = gGameRules[Rule::WasteDealCondition];
         const bool deal = condition == 0 || (condition == 1 && wasteEmpty)
             || (condition == 2 && (wasteEmpty || (gMainGame && gMainGame->StockPass > 2)));
         return deal ? "Mazzo_Vis" : "";
     }
-    const int kind = gGameRules[17];
+    const int kind = gGameRules[Rule::RedealKind];
     if ((kind > 0 && stockEmpty()) || kind == 6 || kind == 30)
         return "Mazzo_Redeal";
     const int first = tableauCode(1);
@@ -379,7 +380,7 @@ bool fnStockPress()
     StringList before;
     fnSnapshotTable(before);
     const std::uint8_t pressedBefore = static_cast<std::uint8_t>(gMainGame->StockPressed);
-    const int id = gGameRules[57];
+    const int id = gGameRules[Rule::GameId];
 
     if (!fnSpecialStockPress(stockTop())) {
         switch (id) {
@@ -418,8 +419,8 @@ void fnDrawStockPileLook(bool pressed)
 {
     if (!gMainGame)
         return;
-    const bool stockPile = gGameRules[10] == 1;
-    if (!stockPile && gGameRules[11] != 1)
+    const bool stockPile = gGameRules[Rule::StockInUse] == 1;
+    if (!stockPile && gGameRules[Rule::WasteInUse] != 1)
         return;
     const int line = stockPile ? kStockLine : kWasteLine;
     if (!gMazzoPiles.line(line).empty())

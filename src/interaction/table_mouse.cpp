@@ -119,14 +119,14 @@ TTake takeFromTableau(std::string_view pileName, int card, const TRect& rect)
 {
     TTake take;
     const int index = TMainGame::PileIndex(pileName);
-    const int fan = gGameRules[3];
-    const int id = gGameRules[57];
+    const int fan = gGameRules[Rule::TableauFanStyle];
+    const int id = gGameRules[Rule::GameId];
     if (fan == 8 || fan == 9 || fan == 12 || fan == 13) {
         take.Card = fnCanTakeRun(card, false, true) ? card : 0;
         return take;
     }
-    const int columns = gGameRules[27];
-    if (columns > 0 && (id == 144 || index < columns * gGameRules[28])) {
+    const int columns = gGameRules[Rule::GridRows];
+    if (columns > 0 && (id == 144 || index < columns * gGameRules[Rule::GridColumns])) {
         take.Card = fnIsColumnEmptyBelow(pileName) ? card : 0;
         return take;
     }
@@ -160,7 +160,7 @@ TTake takeFromReserve(std::string_view pileName, int card)
     TTake take;
     const int index = TMainGame::PileIndex(pileName);
     const std::string& line = gAppoggPiles.line(index);
-    switch (gGameRules[15]) {
+    switch (gGameRules[Rule::ReserveTakeRule]) {
     case -14:
         take.Card = laterReservesEmpty(index) ? card : 0;
         return take;
@@ -181,7 +181,7 @@ TTake takeFromReserve(std::string_view pileName, int card)
     }
     if (isTopSlot(line, card)) {
         take.Card = fnIsCardFaceDown(card) ? 0 : card;
-    } else if (gGameRules[15] == -11) {
+    } else if (gGameRules[Rule::ReserveTakeRule] == -11) {
         take.Card = card;
         take.ReserveImage = true;
     }
@@ -191,14 +191,14 @@ TTake takeFromReserve(std::string_view pileName, int card)
 TTake takeFromFoundation(std::string_view pileName, int card, const TRect& rect)
 {
     TTake take;
-    if (gGameRules[57] == 137) {
+    if (gGameRules[Rule::GameId] == 137) {
         bool taken = false;
         fnSpecialPilePress(pileName, card, rect, taken);
         take.Card = taken ? card : 0;
         return take;
     }
     const int slots = fnPileSlotCount(gDestPiles.line(TMainGame::PileIndex(pileName)));
-    switch (gGameRules[19]) {
+    switch (gGameRules[Rule::FoundationTakeRule]) {
     case 1:
         take.Card = card;
         break;
@@ -217,8 +217,8 @@ TTake takeFromFoundation(std::string_view pileName, int card, const TRect& rect)
 TTake takeFromWaste(std::string_view pileName, int card, const TRect& rect)
 {
     TTake take;
-    const int id = gGameRules[57];
-    if (card > 0 && gGameRules[8] == 0) {
+    const int id = gGameRules[Rule::GameId];
+    if (card > 0 && gGameRules[Rule::WasteFaceDown] == 0) {
         if (id == 61 || id == 4 || id == 67 || id == 83 || id == 87) {
             bool taken = false;
             if (fnSpecialPilePress(pileName, card, rect, taken))
@@ -230,7 +230,8 @@ TTake takeFromWaste(std::string_view pileName, int card, const TRect& rect)
         }
         return take;
     }
-    if (gGameRules[17] > 0 && gMazzoPiles.line(kStockLine).empty() && gMazzoPiles.line(kWasteLine).empty())
+    if (gGameRules[Rule::RedealKind] > 0 && gMazzoPiles.line(kStockLine).empty()
+        && gMazzoPiles.line(kWasteLine).empty())
         fnMoveToPile(0, "Mazzo_Redeal");
     return take;
 }
@@ -245,7 +246,7 @@ TTake takeForPress(std::string_view pileName, int card, const TRect& rect)
     if (pileName == "Mazzo_Waste") {
         TTake take;
         bool taken = false;
-        if (gGameRules[57] == 64 && fnSpecialPilePress(pileName, card, rect, taken) && taken)
+        if (gGameRules[Rule::GameId] == 64 && fnSpecialPilePress(pileName, card, rect, taken) && taken)
             take.Card = card;
         return take;
     }
@@ -284,14 +285,15 @@ void pickUp(std::string_view pileName, const TTake& take, const TRect& rect, int
             gGrabOffsetY += shadow;
         }
         fnPlaySound("card_up", fnGetSetting(TSettingsStore::SoundsCardUp) == "Y");
-    } else if ((take.ReserveImage && gGameRules[15] == -11) || fnGetSetting(TSettingsStore::PilesTT) != "N") {
+    } else if ((take.ReserveImage && gGameRules[Rule::ReserveTakeRule] == -11)
+        || fnGetSetting(TSettingsStore::PilesTT) != "N") {
         fnDrawDragFrame(rect.Left, rect.Top, false, 1, 0, kind, index);
     }
     if (mode == 1 && pointAndClick()) {
         pointAndClick()->DrawSelection(true, true, game.SelectedCard, take.Card, kind,
             index + (kind == 4 ? 1 : 0), !take.Single, rect, true);
     }
-    const int id = gGameRules[57];
+    const int id = gGameRules[Rule::GameId];
     if (takenCardToThirdPile(id)) {
         fnAnimateCardMove(take.Card, gDragRect.Left, gDragRect.Top, game.GetStockX(kThirdStockLine),
             game.GetStockY(kThirdStockLine), false, false, false, false, 0, 3, kThirdStockLine, 10);
@@ -358,7 +360,7 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
     const int mode = game.MoveMode;
     if (mode != 1 && game.Table && game.Table->MouseOverCard)
         game.Table->MouseOverCard->ClearHighlightInRect(false, rect);
-    const int id = gGameRules[57];
+    const int id = gGameRules[Rule::GameId];
 
     if (button == TTableButton::Right && ownRightButton(id)) {
         if (fnSpecialRightPress(pileName, card, rect))
@@ -378,7 +380,7 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
     if (button == TTableButton::Left && shift.Ctrl && startsWith(pileName, "Fila")
         && fnReverseBuildDirection(pileName))
         return;
-    if (gGameRules[39] == 1) {
+    if (gGameRules[Rule::ClickToMove] == 1) {
         fnDropCardOnPile(
             false, true, rect.Left, rect.Top, rect.Right, rect.Bottom, card, pileName, false, true);
         return;
@@ -394,7 +396,8 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
 
     gDragHeight = gCardHeight;
     TTake take;
-    if (gGameRules[41] != 0 && fnSelectionGamePress(button == TTableButton::Left, pileName, card, rect))
+    if (gGameRules[Rule::SelectionGroupSum] != 0
+        && fnSelectionGamePress(button == TTableButton::Left, pileName, card, rect))
         return;
     bool specialTake = false;
     if (startsWith(pileName, "Fila") && card > 0
@@ -438,7 +441,7 @@ void fnTableMouseMove(int x, int y)
         return;
     }
     if (game.StockPressed == 1) {
-        const int line = gGameRules[10] == 1 ? kStockLine : kWasteLine;
+        const int line = gGameRules[Rule::StockInUse] == 1 ? kStockLine : kWasteLine;
         const int left = game.GetStockX(line);
         const int top = game.GetStockY(line);
         if (x < left || x > left + gCardWidth || y < top || y > top + gCardHeight) {

@@ -76,7 +76,7 @@ void moveLogGroup(TMainGame& game, bool undo, bool passChanged)
         setPass(game, sign);
     if (groupHas(group, kHistoryModeFlag))
         game.GameValue1 = undo ? 0 : 1;
-    if (undo && gGameRules[57] == kReserveModeGame
+    if (undo && gGameRules[Rule::GameId] == kReserveModeGame
         && (groupHas(group, kHistoryReserveModeOff) || groupHas(group, kHistoryReserveModeOn))) {
         game.GameValue1 = 0;
         fnDrawReserveModePanels();
@@ -85,7 +85,7 @@ void moveLogGroup(TMainGame& game, bool undo, bool passChanged)
     fnHistoryDropLast(to);
     fnHistoryAppend(to, group);
     fnHistoryDropLast(from);
-    if (!undo && gGameRules[57] == kReserveModeGame && game.GameValue1 == 0) {
+    if (!undo && gGameRules[Rule::GameId] == kReserveModeGame && game.GameValue1 == 0) {
         const std::string last = fnHistoryLastGroup(kUndoLog);
         game.GameValue1 = groupHas(last, kHistoryReserveModeOff) ? 1
             : groupHas(last, kHistoryReserveModeOn)              ? 2
@@ -155,7 +155,7 @@ void fnUndoRedo(bool undo)
     }
     if (fnHistoryLength(kUndoLog) > 0 && fnHistoryLength(kRedoLog) > 0)
         moveLogGroup(game, undo, passChanged);
-    if (undo && gGameRules[57] == kWasteStateGame && !gMazzoPiles.line(kWasteLine).empty())
+    if (undo && gGameRules[Rule::GameId] == kWasteStateGame && !gMazzoPiles.line(kWasteLine).empty())
         game.GameValue1 = 0;
 
     // Without a table image (headless play) there is nothing to redraw.

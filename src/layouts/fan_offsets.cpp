@@ -87,11 +87,11 @@ TFanOffsets fnComputeFanOffsets(char letter, const TGameRules& rules, const TFan
     if (!steps || !size)
         return out;
     const bool lp = context.LargePrint;
-    const int tableau = rules[3];
-    const int foundation = rules[4];
-    const int reserve = rules[5];
-    const int mixed = rules[6];
-    const int game = rules[57];
+    const int tableau = rules[Rule::TableauFanStyle];
+    const int foundation = rules[Rule::FoundationFanStyle];
+    const int reserve = rules[Rule::ReserveFanStyle];
+    const int mixed = rules[Rule::MixedFanVariant];
+    const int game = rules[Rule::GameId];
 
     if (tableau == 1 || tableau == 7 || tableau == 12 || tableau == 13 || reserve == 1 || reserve == 13
         || mixed != 0 || foundation == 7) {

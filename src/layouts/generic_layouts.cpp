@@ -170,7 +170,7 @@ void tableauBesideSideColumns(TLayoutRun& r, int y0)
 // 0). With fewer piles than rows (or no row count) there is no row to fill, and nothing more is placed.
 template <typename RowTop> void tableauInRows(TLayoutRun& r, int x0, int gap, RowTop rowTop)
 {
-    const int rows = r.Param(380);
+    const int rows = r.Param(Rule::TableauRows);
     const int n = r.TableauCount;
     const int perRow = rows >= 1 ? n / rows : 0;
     if (perRow < 1)
@@ -193,14 +193,14 @@ void tableauRowsFromLeft(TLayoutRun& r)
     const int g = fnTrunc(fnDecimal("0.85") * r.W());
     // One row lies at the first of the three centred row tops; with more rows the first lies in band 1
     // like the rows under it in bands 2, 3 ..., so that every row has one Y.
-    const bool oneRow = r.Param(380) == 1;
+    const bool oneRow = r.Param(Rule::TableauRows) == 1;
     tableauInRows(r, 15, g, [&](int row) { return oneRow ? f.ThreeRowTop1 : f.Band(row + 1); });
 }
 
 void tableauRowsInFourRowTops(TLayoutRun& r)
 {
     const TLayoutFrame& f = r.Frame;
-    const int rows = r.Param(380);
+    const int rows = r.Param(Rule::TableauRows);
     const int perRow = rows >= 1 ? r.TableauCount / rows : 0;
     const int g
         = std::max(fnTruncDiv(f.AreaWidth - perRow * r.W() - 2, perRow + 1), r.W() + 4 * r.In.FanStepX);
@@ -540,7 +540,7 @@ bool fnReserveOverlapsTableau(const TLayoutRun& run, int& startX)
 
 void fnAdjustSpecialGameVariant(TLayoutRun& run)
 {
-    if (run.Param(57) != 133 || run.Param(58) != 3)
+    if (run.Param(Rule::GameId) != 133 || run.Param(Rule::Variant) != 3)
         return;
     TPilePositions& p = run.Pos;
     for (int i = 0; i < run.TableauCount; ++i) {

@@ -51,11 +51,11 @@ void gatherGameState(TLayoutInput& in)
 
 int fnLayoutGridColumnCount(const TGameRules& rules, int formWidth, int cardWidth, int gridGapX)
 {
-    if (rules[57] == 112)
+    if (rules[Rule::GameId] == 112)
         return 11;
-    if (rules[45] == -1)
+    if (rules[Rule::GridFanColumns] == -1)
         return fnTruncDiv(formWidth - 16, cardWidth + gridGapX);
-    return rules[45];
+    return rules[Rule::GridFanColumns];
 }
 
 std::string fnMakeLayoutCode(int row, int number)
@@ -71,16 +71,16 @@ TLayoutInput fnGatherLayoutInput(const TLayoutWindow& window)
     TLayoutInput in;
     in.Rules = gGameRules;
     const TGameRules& rules = in.Rules;
-    in.StockGroupCode = fnMakeLayoutCode(rules[375], rules[374]);
-    in.FoundationCode = fnMakeLayoutCode(rules[377], rules[376]);
-    in.TableauCode = fnMakeLayoutCode(rules[379], rules[378]);
-    in.ReserveCode = fnMakeLayoutCode(rules[382], rules[381]);
-    in.FifthGroupCode = fnMakeLayoutCode(rules[384], rules[383]);
-    in.StockGroupCount = rules[385];
-    in.FoundationCount = rules[386];
-    in.TableauCount = rules[387];
-    in.ReserveCount = rules[388];
-    in.FifthGroupCount = rules[389];
+    in.StockGroupCode = fnMakeLayoutCode(rules[Rule::StockLayoutRow], rules[Rule::StockLayout]);
+    in.FoundationCode = fnMakeLayoutCode(rules[Rule::FoundationLayoutRow], rules[Rule::FoundationLayout]);
+    in.TableauCode = fnMakeLayoutCode(rules[Rule::TableauLayoutRow], rules[Rule::TableauLayout]);
+    in.ReserveCode = fnMakeLayoutCode(rules[Rule::ReserveLayoutRow], rules[Rule::ReserveLayout]);
+    in.FifthGroupCode = fnMakeLayoutCode(rules[Rule::FifthGroupLayoutRow], rules[Rule::FifthGroupLayout]);
+    in.StockGroupCount = rules[Rule::StockGroupCount];
+    in.FoundationCount = rules[Rule::FoundationCount];
+    in.TableauCount = rules[Rule::TableauCount];
+    in.ReserveCount = rules[Rule::ReserveCount];
+    in.FifthGroupCount = rules[Rule::FifthGroupCount];
 
     in.AreaWidth = window.ClientWidth - (window.ScrollBarVisible ? window.ScrollBarWidth : 0);
     in.FormHeight = window.FormHeight;

@@ -41,8 +41,8 @@ struct TLayoutRun {
     int H() const { return In.CardHeight; }
     // Rules parameter n.
     int Param(int n) const { return In.Rules[n]; }
-    bool StockInUse() const { return Param(10) == 1; }
-    bool WasteInUse() const { return Param(11) == 1; }
+    bool StockInUse() const { return Param(Rule::StockInUse) == 1; }
+    bool WasteInUse() const { return Param(Rule::WasteInUse) == 1; }
 };
 
 // The generic group layouts (generic_layouts.cpp): the tableau, stock-group, foundation, reserve and

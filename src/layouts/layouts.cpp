@@ -191,12 +191,12 @@ bool fnIsPileInUse(const TLayoutInput& input, TPileGroup group, int index)
         return within(clampCount(input.ReserveCount, group));
     case TPileGroup::Stock: {
         const int piles = input.StockGroupCount;
-        const bool stock = input.Rules[10] == 1;
+        const bool stock = input.Rules[Rule::StockInUse] == 1;
         switch (index) {
         case 0:
             return piles >= 1 && stock;
         case 1:
-            return input.Rules[11] == 1 && (piles >= 2 || (piles == 1 && !stock));
+            return input.Rules[Rule::WasteInUse] == 1 && (piles >= 2 || (piles == 1 && !stock));
         case 2:
             return piles >= 3 || input.FifthGroupCount >= 1;
         default:

@@ -36,7 +36,7 @@ int tableauFarX(const TLayoutInput& in, const TPilePositions& p, int i)
 {
     const int x = p.X(TPileGroup::Tableau, i);
     const auto k = static_cast<std::size_t>(i);
-    switch (in.Rules[3]) {
+    switch (in.Rules[Rule::TableauFanStyle]) {
     case 9: {
         // A row of slots ends at its last slot; an empty row ends where it starts.
         const int lastSlot = std::max(in.TableauSlotCount[k] - 1, 0);
@@ -117,7 +117,7 @@ void C_TLayouts::AlignFoundationsToTableau(const TLayoutInput& input, TPilePosit
 
 void C_TLayouts::AlignStockToTableau(const TLayoutInput& input, TPilePositions& positions, int row)
 {
-    if (row != 2 || input.Rules[10] != 1 || input.Rules[11] != 1)
+    if (row != 2 || input.Rules[Rule::StockInUse] != 1 || input.Rules[Rule::WasteInUse] != 1)
         return;
     const int stockX = positions.X(TPileGroup::Tableau, 0);
     positions.SetX(TPileGroup::Stock, 0, stockX);
@@ -155,7 +155,7 @@ void C_TLayouts::GetLayoutBounds(
     }
     for (int i = 0; i < countOf(input.ReserveCount, TPileGroup::Reserve); ++i) {
         add(p.X(TPileGroup::Reserve, i), p.Y(TPileGroup::Reserve, i));
-        if (rules[5] == 1)
+        if (rules[Rule::ReserveFanStyle] == 1)
             maxY = std::max(
                 maxY, p.Y(TPileGroup::Reserve, i) + input.ReserveFanDepth[static_cast<std::size_t>(i)]);
     }
@@ -163,24 +163,24 @@ void C_TLayouts::GetLayoutBounds(
     for (int i = 0; i < stockCount; ++i)
         add(p.X(TPileGroup::Stock, i), p.Y(TPileGroup::Stock, i));
     // The stock's depth edge reaches 16 pixels left of the stock.
-    if (stockCount >= 1 && rules[10] == 1)
+    if (stockCount >= 1 && rules[Rule::StockInUse] == 1)
         add(p.X(TPileGroup::Stock, 0) - 16, p.Y(TPileGroup::Stock, 0));
     if (input.FifthGroupCount > 0)
         add(p.X(TPileGroup::Stock, 2), p.Y(TPileGroup::Stock, 2));
     // A waste that serves as the game's only stock-group pile.
-    if (stockCount == 1 && rules[10] == 0 && rules[11] == 1)
+    if (stockCount == 1 && rules[Rule::StockInUse] == 0 && rules[Rule::WasteInUse] == 1)
         add(p.X(TPileGroup::Stock, 1), p.Y(TPileGroup::Stock, 1));
     for (int i = 0; i < countOf(input.TableauCount, TPileGroup::Tableau); ++i) {
         const int x = p.X(TPileGroup::Tableau, i);
         const int y = p.Y(TPileGroup::Tableau, i);
         // A grid's lower edge is its own: it sets the box's bottom rather than widening it. Only a grid
         // on the table does, so an unplaced pile cannot pull the bottom off the table.
-        if (rules[3] == 8 && TPilePositions::IsPlaced(y))
+        if (rules[Rule::TableauFanStyle] == 8 && TPilePositions::IsPlaced(y))
             maxY = y + 2 * input.CardHeight + 3 * input.GridGapY;
         add(x, y);
         add(tableauFarX(input, p, i), y);
     }
-    if (rules[57] == 112) {
+    if (rules[Rule::GameId] == 112) {
         const int columns = input.GridColumnCount;
         add(columns * input.CardWidth + p.X(TPileGroup::Tableau, 0) + (columns - 1) * input.GridGapX,
             p.Y(TPileGroup::Tableau, 0));

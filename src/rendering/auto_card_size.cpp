@@ -17,12 +17,12 @@ int lowestTableauFanEnd(const TLayoutProbe& probe, const TGameRules& rules, char
 {
     const TCardSize* size = fnFindCardSize(letter);
     const int cardHeight = size ? size->Height : 0;
-    const int count = std::clamp(rules[387], 0, kTableauPiles);
+    const int count = std::clamp(rules[Rule::TableauCount], 0, kTableauPiles);
     int lowest = probe.Bottom;
     for (int i = 0; i < count; ++i) {
         const int top = probe.TableauTop[static_cast<std::size_t>(i)];
-        const int dealt = rules[394 + i];
-        const int faceUp = rules[434 + i];
+        const int dealt = rules[Rule::TableauDealCount + i];
+        const int faceUp = rules[Rule::TableauFaceMode + i];
         const int tenths = top > availableHeight / 2 ? 15 : 21;
         int end = top + cardHeight * tenths / 10;
         if (dealt < 1000)
@@ -65,7 +65,9 @@ TCardSizeChoice fnChooseCardSize(const TCardSizeWindow& window, const TGameRules
     const std::function<TLayoutProbe(char)>& layoutAt)
 {
     const int available = window.ClientHeight - window.StatusBarHeight;
-    const bool fansDown = (rules[3] == 1 || rules[3] == 12 || rules[3] == 13) && rules[41] == 0;
+    const bool fansDown = (rules[Rule::TableauFanStyle] == 1 || rules[Rule::TableauFanStyle] == 12
+                              || rules[Rule::TableauFanStyle] == 13)
+        && rules[Rule::SelectionGroupSum] == 0;
     TCardSizeChoice choice;
     for (int level = fnStartCardSizeLevel(window.FormWidth, window.FormHeight);; --level) {
         const bool lastPass = level < 1;

@@ -161,7 +161,7 @@ void rewriteCorners(const QImage& source, QRect cardRect, QImage& target, QRect 
 // The tableau fan style of a pile: rules parameter 3, or the pile's own style in a mixed tableau.
 int tableauStyle(int pileIndex)
 {
-    const int style = gGameRules[3];
+    const int style = gGameRules[Rule::TableauFanStyle];
     return style == 11 ? fnMixedTableauPileKind(pileIndex) : style;
 }
 
@@ -299,15 +299,15 @@ void fnBlitRoundedByPileKind(
         fnBlitRoundedCorners(source, cardRect, target, targetRect, 0, 2);
         return;
     }
-    const bool squared
-        = (isTableau(kind) && tableauStyle(pileIndex) == 3) || (isReserve(kind) && gGameRules[5] == 3);
+    const bool squared = (isTableau(kind) && tableauStyle(pileIndex) == 3)
+        || (isReserve(kind) && gGameRules[Rule::ReserveFanStyle] == 3);
     fnBlitRoundedCorners(squared ? gBackgroundBitmap : source, cardRect, target, targetRect, 0, 1);
 }
 
 void fnBlitRoundedForPile(const QImage& source, QRect cardRect, QImage& target, QRect targetRect, int kind,
     int pileIndex, bool flagB, bool flagA)
 {
-    const int style = isFoundation(kind) ? gGameRules[4] : tableauStyle(pileIndex);
+    const int style = isFoundation(kind) ? gGameRules[Rule::FoundationFanStyle] : tableauStyle(pileIndex);
     auto blit = [&](const QImage& from, int code) {
         fnBlitRoundedCorners(from, cardRect, target, targetRect, code, 1);
     };
@@ -325,7 +325,8 @@ void fnBlitRoundedForPile(const QImage& source, QRect cardRect, QImage& target, 
         blit(flagB ? source : gBackgroundBitmap, 8);
         blit(flagA ? source : gBackgroundBitmap, 9);
         blit(gBackgroundBitmap, 2);
-    } else if ((stockOrWaste && gGameRules[3] == 4) || (isFoundation(kind) && style == 3)) {
+    } else if ((stockOrWaste && gGameRules[Rule::TableauFanStyle] == 4)
+        || (isFoundation(kind) && style == 3)) {
         blit(source, 1);
         blit(gBackBuffer, 2);
     } else {
@@ -355,7 +356,7 @@ void fnDrawCardFace(int card, int x, int y, int kind, int pileIndex, QImage& can
             fnDrawCardBitmap(*face, x, y, tint, angle, canvas);
         } else {
             const int style = tableauStyle(pileIndex);
-            const int reserveStyle = gGameRules[5];
+            const int reserveStyle = gGameRules[Rule::ReserveFanStyle];
             const QImage& background = gBackgroundBitmap;
             if ((isTableau(kind) && (style == 2 || style == 6))
                 || (isReserve(kind) && (reserveStyle == 2 || reserveStyle == 6)))
@@ -366,7 +367,7 @@ void fnDrawCardFace(int card, int x, int y, int kind, int pileIndex, QImage& can
                 drawCardImage(*face, *face, x, y, face->height(), canvas, {{1, &canvas}, {2, &background}});
             else if ((isTableau(kind) && style == 3) || (isReserve(kind) && reserveStyle == 3))
                 drawCardImage(*face, *face, x, y, face->height(), canvas, {{0, &background}});
-            else if (isFoundation(kind) && gGameRules[4] == 2)
+            else if (isFoundation(kind) && gGameRules[Rule::FoundationFanStyle] == 2)
                 drawCardImage(*face, *face, x, y, face->height(), canvas, {{4, &canvas}, {3, &background}});
             else if (kind == -1)
                 drawCardImage(*face, *face, x, y, face->height(), canvas, {{0, &canvas}});

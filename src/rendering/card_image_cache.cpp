@@ -25,9 +25,6 @@
 
 namespace {
 
-// Rules parameter 52: the number of suits of the deck.
-constexpr int kSuitCountParameter = 52;
-
 // The file header and the information header of a bitmap file.
 constexpr std::int64_t kBitmapHeaderBytes = 14 + 40;
 
@@ -156,7 +153,7 @@ bool C_TCardsCch::GetCacheFileName(std::string& name) const
 
 void C_TCardsCch::SaveCache()
 {
-    if (gGameRules[kSuitCountParameter] != 4)
+    if (gGameRules[Rule::SuitCount] != 4)
         return;
     std::string name;
     if (!GetCacheFileName(name) || fnFileExists(name))
@@ -193,7 +190,7 @@ bool C_TCardsCch::LoadCache()
     std::array<QImage, kCardImageCount> faces = gCardBitmaps;
     QImage stackFace;
     const TCacheStripRead read
-        = fnReadCacheStrip(strip, cardSize(), gGameRules[kSuitCountParameter], faces, stackFace);
+        = fnReadCacheStrip(strip, cardSize(), gGameRules[Rule::SuitCount], faces, stackFace);
     if (read == TCacheStripRead::Unusable) {
         // A damaged or foreign strip is made anew from the set by the next save.
         fnDeleteFileQuiet(name);

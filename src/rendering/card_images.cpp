@@ -64,8 +64,6 @@ const QImage* fnCornerImage(int index)
 
 namespace {
 
-// Rules parameter 52: the number of suits of the deck.
-constexpr int kSuitCountParameter = 52;
 const std::string kPreference = "Preference";
 
 std::string sizeLetter()
@@ -81,7 +79,7 @@ bool switchOn(SettingField field)
 
 int suitCount()
 {
-    return gGameRules[kSuitCountParameter];
+    return gGameRules[Rule::SuitCount];
 }
 
 QSize cardSize()

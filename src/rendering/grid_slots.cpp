@@ -32,9 +32,9 @@ int codesBefore(const std::string& line, int position)
 
 int fnGridColumnCount()
 {
-    if (gGameRules[57] == kElevenColumnGame)
+    if (gGameRules[Rule::GameId] == kElevenColumnGame)
         return 11;
-    int columns = gGameRules[45];
+    int columns = gGameRules[Rule::GridFanColumns];
     if (columns == -1) {
         const int pitch = gCardWidth + gameValue([](const TMainGame& g) -> int { return g.GridGapX; });
         columns = pitch > 0 ? (gWindowMetrics.Width - 16) / pitch : 1;
@@ -77,7 +77,7 @@ bool fnRowCardSlot(int& x, int card, int pileIndex)
 
 bool fnGridCardPosition(int pileIndex, int card, int& x, int& y)
 {
-    const int style = gGameRules[3];
+    const int style = gGameRules[Rule::TableauFanStyle];
     if (style == kGridStyle) {
         const std::string& line = gFilaPiles.line(0);
         int cell = 0;
@@ -104,7 +104,7 @@ bool fnGridCardPosition(int pileIndex, int card, int& x, int& y)
 
 void fnGridSlotPosition(int& x, int& y, int& card, int position, int pileIndex)
 {
-    const int style = gGameRules[3];
+    const int style = gGameRules[Rule::TableauFanStyle];
     if (style == kGridStyle) {
         const std::string& line = gFilaPiles.line(0);
         const int before = codesBefore(line, position);

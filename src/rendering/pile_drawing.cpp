@@ -83,7 +83,7 @@ int foundationY(int i)
 // The stock-group piles show backs in their thickness edge unless their parameter asks for faces.
 bool stockGroupShowsBack(int i)
 {
-    return gGameRules[7 + std::clamp(i, 0, 2)] != 0;
+    return gGameRules[Rule::StockFaceDown + std::clamp(i, 0, 2)] != 0;
 }
 
 // Draws a stock-group pile (0 stock, 1 waste, 2 third pile) at its moved position: a back with the stock
@@ -190,7 +190,8 @@ void fnDrawPile(std::string_view name, int kind, int pileIndex, DrawSurface surf
         fnDrawCardFace(top, x, y, 6, pileIndex, surface, false, reserveAngle(pileIndex), tint);
         break;
     case 5: {
-        const bool depth = gGameRules[4] != 2 && gGameRules[4] != 7;
+        const bool depth
+            = gGameRules[Rule::FoundationFanStyle] != 2 && gGameRules[Rule::FoundationFanStyle] != 7;
         const std::string& line = gDestPiles.line(pileIndex);
         if (depth)
             fnDrawPileDepth(surface, 5, pileIndex, static_cast<int>(line.size()));
@@ -335,7 +336,7 @@ void fnCheckRotatedFoundations()
     if (!gMainGame)
         return;
     bool rotated = false;
-    for (int i = 0; i < gGameRules[386] && i < kFoundationPileCount; ++i)
+    for (int i = 0; i < gGameRules[Rule::FoundationCount] && i < kFoundationPileCount; ++i)
         rotated = rotated || gMainGame->GetFoundationAngle(i) != 0;
     gMainGame->RotatedFoundations = rotated ? 1 : 0;
 }

@@ -75,7 +75,7 @@ bool redealMarkersApply(int id)
 {
     if (isAnyOf(id, {8, 45, 71, 84, 95, 134}))
         return false;
-    if (id == 133 && gGameRules[58] == 4)
+    if (id == 133 && gGameRules[Rule::Variant] == 4)
         return false;
     if (id == 136 && fnStockGroupLine(kWasteLine).empty())
         return false;
@@ -95,8 +95,8 @@ TPileMarker stockMarker()
         }
         return image("clicktofill");
     }
-    const int redeals = gGameRules[16];
-    const int kind = gGameRules[17];
+    const int redeals = gGameRules[Rule::StockPasses];
+    const int kind = gGameRules[Rule::RedealKind];
     const bool passesUsed = stockPass() >= redeals && redeals != -1;
     if (kind <= 0 || passesUsed) {
         const bool stockEmpty = fnStockGroupLine(kStockLine).empty();
@@ -110,12 +110,12 @@ TPileMarker stockMarker()
 
 TPileMarker wasteMarker()
 {
-    const int p10 = gGameRules[10];
-    const int redeals = gGameRules[16];
+    const int p10 = gGameRules[Rule::StockInUse];
+    const int redeals = gGameRules[Rule::StockPasses];
     if (p10 == 1)
         return image("stockvisible");
     if (redeals != 0) {
-        if (gGameRules[17] <= 0 || p10 != 0)
+        if (gGameRules[Rule::RedealKind] <= 0 || p10 != 0)
             return {};
         if (stockPass() >= redeals && redeals != -1)
             return image("StockStop");
@@ -126,8 +126,8 @@ TPileMarker wasteMarker()
 
 TPileMarker reserveMarker(int index)
 {
-    const int m = gGameRules[339 + index];
-    const int f = gGameRules[339];
+    const int m = gGameRules[Rule::ReserveRuleCode + index];
+    const int f = gGameRules[Rule::ReserveRuleCode];
     if (m == 4)
         return image("Position");
     if (f == 9)
@@ -212,14 +212,15 @@ TPileMarker fnEmptyPileMarkerFor(int kind, int pileIndex)
     case 2:
         return wasteMarker();
     case 3: {
-        const TPileMarker marker
-            = fnFoundationMarkerFor(gGameRules[91 + index] == 10 ? 12 : gGameRules[59 + index]);
+        const TPileMarker marker = fnFoundationMarkerFor(gGameRules[Rule::FoundationBuildCode + index] == 10
+                ? 12
+                : gGameRules[Rule::FoundationStartRank + index]);
         return marker.look == TPileMarker::Look::Nothing ? image("Foundation") : marker;
     }
     case 5:
         return reserveMarker(index);
     case 6: {
-        const int m = gGameRules[139 + index];
+        const int m = gGameRules[Rule::TableauStartRank + index];
         const TPileMarker marker = fnFoundationMarkerFor(m);
         if (marker.look != TPileMarker::Look::Nothing)
             return marker;

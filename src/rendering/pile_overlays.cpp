@@ -31,7 +31,7 @@ QColor fromBgr(unsigned value)
 bool selectionGame()
 {
     const int id = fnCurrentGameId();
-    return id == 3 || id == 4 || id == 33 || id == 83 || id == 87 || gGameRules[41] != 0;
+    return id == 3 || id == 4 || id == 33 || id == 83 || id == 87 || gGameRules[Rule::SelectionGroupSum] != 0;
 }
 
 std::vector<int> selectedCards()
@@ -140,8 +140,8 @@ void fnMarkCompletedFoundations(int start)
     const int last = start < 0 ? fnFoundationCount() - 1 : start;
     for (int i = first; i <= last; ++i) {
         const std::string& line = gDestPiles.line(i);
-        const int own = gGameRules[123 + i];
-        const int wanted = own == -1 ? gGameRules[34] : own;
+        const int own = gGameRules[Rule::FoundationCompleteCount + i];
+        const int wanted = own == -1 ? gGameRules[Rule::FoundationCardLimit] : own;
         if (fnLineCardCount(line) != wanted || wanted <= 0)
             continue;
         const std::string name = "Dest" + std::string(i + 1 < 10 ? "0" : "") + std::to_string(i + 1);

@@ -36,7 +36,7 @@ void fnPlaceCribbagePanels() { }
 void fnDrawSpecialGamePanels(DrawSurface surface)
 {
     const int id = fnCurrentGameId();
-    const int p91 = gGameRules[91];
+    const int p91 = gGameRules[Rule::FoundationBuildCode];
     switch (id) {
     case 9:
     case 59:
@@ -92,7 +92,7 @@ void fnDrawSpecialGamePanels(DrawSurface surface)
     default:
         break;
     }
-    if (gGameRules[378] == 172) {
+    if (gGameRules[Rule::TableauLayout] == 172) {
         const int x = gFilaX[5] + gCardWidth + 5;
         const int y = gFilaY[5] + gCardHeight / 2;
         fnDrawWhiteArrow(x, y, x + 20);

@@ -192,7 +192,7 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
             return;
     } else if (reserve) {
         e = fnPileNumberInName(name, 6) - 1;
-        style = gGameRules[5];
+        style = gGameRules[Rule::ReserveFanStyle];
     }
     const TMainGame* game = gMainGame.get();
     if (style == 1 || style == 5 || style == 7 || style == 12 || style == 13) {
@@ -225,7 +225,7 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
                 }
             }
         }
-        if (reserve && gGameRules[5] == 1 && game) {
+        if (reserve && gGameRules[Rule::ReserveFanStyle] == 1 && game) {
             const int y = game->GetReserveY(e);
             for (int j = 0; j < fnFoundationCount(); ++j) {
                 const int fx = game->GetFoundationX(j);

@@ -133,7 +133,7 @@ std::vector<TDealVisit> fnDealVisitOrder(int originKind)
             visits.push_back({6, i, slot});
     }
     const int longest = fnLongestTableauLength();
-    if (gGameRules[26] != 0) {
+    if (gGameRules[Rule::PileByPileOrder] != 0) {
         for (int i = 0; i < fnTableauCount(); ++i) {
             if (!tableauPlaced(i))
                 continue;
@@ -175,7 +175,7 @@ void fnDrawStockGroupAndFoundations(
         fnDrawPileDepth(surface, 0, i, static_cast<int>(line.size()));
         const int x = game.GetStockX(i);
         const int y = game.GetStockY(i);
-        const bool back = gGameRules[7 + i] != 0;
+        const bool back = gGameRules[Rule::StockFaceDown + i] != 0;
         if (line.empty()) {
             fnDrawEmptyPile(i == 0 ? 1 : (i == 1 ? 2 : 7), x, y, -1, surface, game.GetStockAngle(i), kNoTint);
         } else if (back) {
@@ -197,7 +197,8 @@ void fnDrawStockGroupAndFoundations(
         if (!fnIsPlacedPosition(fnFoundationBaseX(i)) || !fnIsPlacedPosition(game.GetFoundationX(i)))
             continue;
         const std::string& line = gDestPiles.line(i);
-        const bool depth = gGameRules[4] != 2 && gGameRules[4] != 7;
+        const bool depth
+            = gGameRules[Rule::FoundationFanStyle] != 2 && gGameRules[Rule::FoundationFanStyle] != 7;
         if (depth)
             fnDrawPileDepth(surface, 5, i, static_cast<int>(line.size()));
         const int angle = game.GetFoundationAngle(i);
@@ -235,7 +236,9 @@ void fnDrawPileCard(std::string_view pileName, std::string_view cards, int kind,
     const int card = fnLineCode(cards, slot);
     const std::string name = numbered(pileName, pileIndex);
     const bool tableau = kind == 4;
-    const int style = tableau ? fnTableauPileKind(pileIndex) : (kind == 6 ? gGameRules[5] : gGameRules[4]);
+    const int style = tableau
+        ? fnTableauPileKind(pileIndex)
+        : (kind == 6 ? gGameRules[Rule::ReserveFanStyle] : gGameRules[Rule::FoundationFanStyle]);
     const int id = fnCurrentGameId();
 
     if (card == 0 && slot < n && tableau && style == 12) {
@@ -275,7 +278,8 @@ void fnDrawPileCard(std::string_view pileName, std::string_view cards, int kind,
                 fnDrawCardBack(x, y, gCardHeight, kind, pileIndex, DrawSurface::BackBuffer, false);
         } else if (faceUp) {
             fnDrawCardFace(card, x, y, kind, pileIndex, surface, bottomFromBackBuffer, angle, kNoTint);
-            const bool shownHidden = fnIsCardFaceDown(card) || (kind == 6 && gGameRules[5] == 5 && slot > 0);
+            const bool shownHidden
+                = fnIsCardFaceDown(card) || (kind == 6 && gGameRules[Rule::ReserveFanStyle] == 5 && slot > 0);
             if (hiddenView && shownHidden) {
                 fnDrawPileOverlay(x, y, gCardWidth, gCardHeight, surface, 1, 0, false, 0x80FFFF, kind,
                     pileIndex, card, angle);
@@ -335,7 +339,7 @@ void fnRedrawPileCards(std::string_view name, DrawSurface surface)
             fnDrawPileCard("Appogg", line, 6, i, slot, 0, 0, gMainGame->GetReserveX(i),
                 gMainGame->GetReserveY(i), false, surface, false, false, gMainGame->GetReserveAngle(i),
                 outside);
-    } else if (name.starts_with("Dest") && gGameRules[4] != 2) {
+    } else if (name.starts_with("Dest") && gGameRules[Rule::FoundationFanStyle] != 2) {
         const int i = fnPileNumberInName(name, 4) - 1;
         fnDrawPile(name, 5, i, surface, fnPileCardLeft(name, i, 0, false), fnPileCardTop(name, i, 0, false),
             kNoTint);
@@ -357,7 +361,7 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
 
     fnPlaceCribbagePanels();
     if (id == 133 && fnStockGroupLine(kWasteLine).empty())
-        gGameRules.Set(11, 0);
+        gGameRules.Set(Rule::WasteInUse, 0);
     fnShowOperatorListBoxes(1);
     if (game.Table && game.Table->PointAndClick)
         game.Table->PointAndClick->DiscardSelection();
@@ -374,7 +378,7 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
     for (int i = 0; i < fnReserveCount() && !hasCards; ++i)
         hasCards = !gAppoggPiles.line(i).empty();
 
-    if (animate && gGameRules[3] != 4)
+    if (animate && gGameRules[Rule::TableauFanStyle] != 4)
         fnDrawEmptyMarkersBeforeDeal(DrawSurface::BackBuffer);
     fnDrawStockGroupAndFoundations(DrawSurface::BackBuffer, false, 0, 0, 0, doesNotFit);
 

@@ -15,22 +15,22 @@ bool fnIsPlacedPosition(int value)
 
 int fnCurrentGameId()
 {
-    return gGameRules[57];
+    return gGameRules[Rule::GameId];
 }
 
 int fnFoundationCount()
 {
-    return std::clamp(gGameRules[386], 0, kFoundationPileCount);
+    return std::clamp(gGameRules[Rule::FoundationCount], 0, kFoundationPileCount);
 }
 
 int fnTableauCount()
 {
-    return std::clamp(gGameRules[387], 0, kTableauPileCount);
+    return std::clamp(gGameRules[Rule::TableauCount], 0, kTableauPileCount);
 }
 
 int fnReserveCount()
 {
-    return std::clamp(gGameRules[388], 0, kReservePileCount);
+    return std::clamp(gGameRules[Rule::ReserveCount], 0, kReservePileCount);
 }
 
 const std::string& fnStockGroupLine(int i)

@@ -5,6 +5,7 @@
 #include "engine/move_validity.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "foundation/card_codes.h"
 #include "rules/build_code_tests.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"
@@ -12,9 +13,6 @@
 #include <array>
 
 namespace {
-
-constexpr int kQueen = 12;
-constexpr int kKing = 13;
 
 // Moves a run from the tableau once tableau pile 0 and the stock are empty: onto an empty pile, or one
 // down in the other colour group.

@@ -6,6 +6,7 @@
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "foundation/card_codes.h"
 #include "rules/build_code_tests.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"
@@ -14,11 +15,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kAce = 1;
-constexpr int kJack = 11;
-constexpr int kQueen = 12;
-constexpr int kKing = 13;
 
 TRuleOutcome rule5(const TPlaceQuery& q)
 {
@@ -251,7 +247,7 @@ bool fnBuildRule58Ok(int foundation, int card)
 
 bool fnBuildRule62Ok(int card, int topCard, int foundation)
 {
-    if (gGameRules[57] != 30)
+    if (gGameRules[Rule::GameId] != 30)
         return false;
     const int m = fnCardRank(card);
     if (m == kAce || m == kQueen)

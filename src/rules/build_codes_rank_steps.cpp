@@ -3,6 +3,7 @@
 
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "foundation/card_codes.h"
 #include "foundation/program_state.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"
@@ -11,11 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kAce = 1;
-constexpr int kJack = 11;
-constexpr int kQueen = 12;
-constexpr int kKing = 13;
 
 bool oneUpOrDown(const TPlaceQuery& q)
 {

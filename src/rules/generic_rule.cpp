@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kAce = 1;
-constexpr int kKing = 13;
 constexpr int kNoWrapMode = 2;
 
 // True when every foundation in play that holds cards has a bottom card of rank `rank`; `anyStarted`

@@ -61,7 +61,7 @@ TBuildRule ruleForCode(int code)
 // The waste mode of rules parameter 37: 1, 2 or 3; 0 for any other value.
 int wasteMode()
 {
-    const int mode = gGameRules[37];
+    const int mode = gGameRules[Rule::WasteMode];
     return mode >= 1 && mode <= 3 ? mode : 0;
 }
 
@@ -91,7 +91,7 @@ bool foundationRowAllows(const TPlaceQuery& q)
 {
     const int card = q.MovingCard;
     const int target = q.PileIndex;
-    switch (gGameRules[53]) {
+    switch (gGameRules[Rule::FoundationRowMode]) {
     case 1:
         return fnFoundationRowSuitsDiffer(0, 1, 2, 3, card, target);
     case 2:
@@ -128,7 +128,7 @@ bool fnWasteTargetPileOk(bool modeTwo, int pileIndex)
 {
     int named = 0;
     if (modeTwo) {
-        const int played = gGameRules[392] - fnWasteCardCount();
+        const int played = gGameRules[Rule::WasteInitialCards] - fnWasteCardCount();
         named = played % 12;
     } else {
         const int piles = fnTableauPilesInPlay();

@@ -62,7 +62,7 @@ bool fnScoreKingDownRuns(int& score)
 {
     bool won
         = gFilaPiles.line(0).empty() && gFilaPiles.line(1).empty() && gMazzoPiles.line(kStockLine).empty();
-    score = -gGameRules[390];
+    score = -gGameRules[Rule::CardCount];
     for (int n = 3; n <= fnTableauPilesInPlay(); ++n) {
         const std::string& line = gFilaPiles.line(n - 1);
         if (fnPileSlotCount(line) > 13)

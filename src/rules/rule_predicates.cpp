@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kKing = 13;
-constexpr int kAce = 1;
-
 // A pile index outside its kind would read a neighbouring kind's parameter; it reads as 0 instead.
 int pileParameter(int base, int index, int pileCount)
 {

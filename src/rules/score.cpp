@@ -32,7 +32,7 @@ namespace {
 
 int cardCount()
 {
-    return gGameRules[390];
+    return gGameRules[Rule::CardCount];
 }
 
 int moves()
@@ -352,9 +352,10 @@ void applyLostRules(int gameId, int score)
 {
     if (!fnGetFlag(kFlagGameInProgress))
         return;
-    if (gameId == 40 && facingKingsOnPile13() >= 4 && score != gGameRules[55]) {
+    if (gameId == 40 && facingKingsOnPile13() >= 4 && score != gGameRules[Rule::FullScore]) {
         declareLost();
-    } else if (gameId == 100 && noTableauPileAboveOneCard() && moves() > 0 && score < gGameRules[56]) {
+    } else if (gameId == 100 && noTableauPileAboveOneCard() && moves() > 0
+        && score < gGameRules[Rule::TargetScore]) {
         showAndStore(score);
         declareLost();
     }
@@ -381,9 +382,9 @@ int fnScoreFoundationCards()
 {
     if (fnGetSetting(TSettingsStore::ScoringType) != "01")
         return 0;
-    const int perCard = gGameRules[54] == 20 ? 20 : 5;
+    const int perCard = gGameRules[Rule::PointsPerCard] == 20 ? 20 : 5;
     int debit = 0;
-    switch (gGameRules[51]) {
+    switch (gGameRules[Rule::StrippedDeckMode]) {
     case 0:
         debit = -cardCount();
         break;
@@ -399,18 +400,18 @@ int fnScoreFoundationCards()
     default:
         break;
     }
-    return debit + perCard * gGameRules[50] - perCard * gGameRules[393] + perCard * cards(thirdPile())
-        + perCard * foundationCards();
+    return debit + perCard * gGameRules[Rule::ScoreBaseCount] - perCard * gGameRules[Rule::JokerCount]
+        + perCard * cards(thirdPile()) + perCard * foundationCards();
 }
 
 int fnComputeScore()
 {
     const int n = cardCount();
-    const int gameId = gGameRules[57];
+    const int gameId = gGameRules[Rule::GameId];
     int score = 0;
     switch (gameId) {
     case 2:
-        if (gGameRules[58] != 3)
+        if (gGameRules[Rule::Variant] != 3)
             return fnScoreFoundationCards();
         return -104 + 10 * (48 - tableauCardSlots());
     case 9:
@@ -418,14 +419,14 @@ int fnComputeScore()
         return fnReadStoredScore();
     case 32:
     case 109:
-        return -n + 5 * gGameRules[50] + twoRunPoints();
+        return -n + 5 * gGameRules[Rule::ScoreBaseCount] + twoRunPoints();
     case 34:
         return -n + orderedBottomPoints();
     case 35:
     case 102:
-        if (gGameRules[58] == 0)
+        if (gGameRules[Rule::Variant] == 0)
             return -n + 10 * cards(thirdPile());
-        if (gGameRules[58] == 1)
+        if (gGameRules[Rule::Variant] == 1)
             return -n + 5 * cards(thirdPile());
         return -n;
     case 36:
@@ -453,10 +454,10 @@ int fnComputeScore()
     case 47:
         return tableauCards() == 0 ? -n + 5 * n : -n + 5 * cards(thirdPile());
     case 48:
-        return -n + 5 * gGameRules[50] + 5 * cards(dest(2));
+        return -n + 5 * gGameRules[Rule::ScoreBaseCount] + 5 * cards(dest(2));
     case 49:
     case 63:
-        return -n + 5 * gGameRules[50] + 5 * filaCards(1, 24);
+        return -n + 5 * gGameRules[Rule::ScoreBaseCount] + 5 * filaCards(1, 24);
     case 55:
     case 117:
     case 146:
@@ -477,7 +478,7 @@ int fnComputeScore()
         return -n + 5 * tableauCards() + 5 * foundationCards();
     case 70:
     case 112:
-        return -n + 5 * gGameRules[50] + 5 * cards(thirdPile());
+        return -n + 5 * gGameRules[Rule::ScoreBaseCount] + 5 * cards(thirdPile());
     case 72:
     case 107:
         return -n + 5 * tableauCards();
@@ -563,7 +564,7 @@ int fnComputeScore()
 
 void fnUpdateScore()
 {
-    const int gameId = gGameRules[57];
+    const int gameId = gGameRules[Rule::GameId];
     if (scoresOwnHands(gameId)) {
         fnScorePokerHands(0, -1);
     } else {
@@ -578,6 +579,6 @@ void fnUpdateScore()
         fnDrawFoundationNextRankLabels();
     else if (gameId == 93)
         fnDrawFoundationNextRankBox();
-    if (gGameRules[91] == 72 || gGameRules[91] == 75)
+    if (gGameRules[Rule::FoundationBuildCode] == 72 || gGameRules[Rule::FoundationBuildCode] == 75)
         fnShowJokerCaption();
 }

@@ -193,14 +193,14 @@ void showSequenceWonBox()
 
 bool wonByScore()
 {
-    return fnReadStoredScore() >= gGameRules[56];
+    return fnReadStoredScore() >= gGameRules[Rule::TargetScore];
 }
 
 } // namespace
 
 bool fnIsGameWonGeneric()
 {
-    const bool gapsCountEmpty = gapRowsCountEmpty(gGameRules[57]);
+    const bool gapsCountEmpty = gapRowsCountEmpty(gGameRules[Rule::GameId]);
     const bool tableauEmpty = everyTableau([gapsCountEmpty](const std::string& line) {
         return gapsCountEmpty ? fnIsAllZeros(line) : line.empty();
     });
@@ -306,13 +306,13 @@ bool fnCourtRowSlotMatches(std::string_view row, int slot)
 bool fnIsGameWon()
 {
     int scratch = 0;
-    switch (gGameRules[57]) {
+    switch (gGameRules[Rule::GameId]) {
     case 2:
-        if (gGameRules[58] != 3)
+        if (gGameRules[Rule::Variant] != 3)
             return fnIsGameWonGeneric();
         return everyTableau([](const std::string& line) { return cards(line) <= 1; });
     case 4:
-        if (gGameRules[393] != 1)
+        if (gGameRules[Rule::JokerCount] != 1)
             return fnIsGameWonGeneric();
         return cards(gMazzoPiles.line(kThirdStockLine)) == 52
             || cards(gMazzoPiles.line(kThirdStockLine)) == 53;
@@ -375,7 +375,7 @@ bool fnIsGameWon()
         return holding == 4;
     }
     case 46:
-        return fnScoreRowRunsFromAce() >= gGameRules[56];
+        return fnScoreRowRunsFromAce() >= gGameRules[Rule::TargetScore];
     case 48:
         return stockEmpty() && fnPileCardCount(fila(1)) == 1;
     case 49:

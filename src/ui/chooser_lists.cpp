@@ -4,6 +4,7 @@
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
 #include "foundation/files.h"
+#include "foundation/rule_parameters.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
@@ -94,22 +95,22 @@ struct FeatureLeaf {
 };
 
 constexpr FeatureLeaf kFeatureLeaves[] = {
-    {-203010, 517, 2},
-    {-203020, 517, 1},
-    {-203030, 517, 0},
-    {-204010, 518, 0},
-    {-204020, 518, 1},
-    {-204030, 518, 2},
-    {-205050, 519, 4},
-    {-205040, 519, 3},
-    {-205030, 519, 2},
-    {-205020, 519, 1},
-    {-205010, 519, 0},
-    {-206010, 520, 4},
-    {-206020, 520, 3},
-    {-206030, 520, 2},
-    {-206040, 520, 1},
-    {-206050, 520, 0},
+    {-203010, Rule::GameTime, 2},
+    {-203020, Rule::GameTime, 1},
+    {-203030, Rule::GameTime, 0},
+    {-204010, Rule::Difficulty, 0},
+    {-204020, Rule::Difficulty, 1},
+    {-204030, Rule::Difficulty, 2},
+    {-205050, Rule::SkillOrChance, 4},
+    {-205040, Rule::SkillOrChance, 3},
+    {-205030, Rule::SkillOrChance, 2},
+    {-205020, Rule::SkillOrChance, 1},
+    {-205010, Rule::SkillOrChance, 0},
+    {-206010, Rule::ChanceOfWinning, 4},
+    {-206020, Rule::ChanceOfWinning, 3},
+    {-206030, Rule::ChanceOfWinning, 2},
+    {-206040, Rule::ChanceOfWinning, 1},
+    {-206050, Rule::ChanceOfWinning, 0},
 };
 
 TGroupDesign leaf(const char* caption, int id)

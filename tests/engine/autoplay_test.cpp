@@ -105,17 +105,17 @@ TEST_F(AutoplayTest, ReservesFirstThenTableauUntilNothingMoves)
 TEST_F(AutoplayTest, TheWasteIsSkippedWhenTheGameSaysSo)
 {
     setUpGame(0, "Dest1: AH\nMazzo_Vis: 2H\nFila1: KS\n");
-    gGameRules.Set(8, 1);
+    gGameRules.Set(Rule::WasteFaceDown, 1);
     fnAutoplayRun();
     EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), "2H");
-    gGameRules.Set(8, 0);
+    gGameRules.Set(Rule::WasteFaceDown, 0);
     fnAutoplayRun();
     EXPECT_EQ(fnDumpPile(gDestPiles.line(0)), "AH 2H");
 }
 
 TEST_F(AutoplayTest, FaceUpTurnJoinsThePreviousUndoStep)
 {
-    gGameRules.Set(44, 1);
+    gGameRules.Set(Rule::AutoFaceUp, 1);
     load("Fila1: KS qh\nFila2: 2C\n");
     const std::string before = picture();
     fnPushUndoState(1, 1);

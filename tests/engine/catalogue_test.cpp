@@ -209,18 +209,18 @@ TEST_F(Catalogue, LoadsTheColumnOfTheGameOfTheSettings)
     loadCatalogue();
     fnSetSetting(TSettingsStore::GameId, "7");
     EXPECT_TRUE(fnLoadGameParameters());
-    EXPECT_EQ(gGameRules[57], 7);
-    EXPECT_EQ(gGameRules[1], fixtureValue(1, 2));
-    EXPECT_EQ(gGameRules[390], fixtureValue(390, 2));
-    EXPECT_EQ(gGameRules[521], fixtureValue(521, 2));
+    EXPECT_EQ(gGameRules[Rule::GameId], 7);
+    EXPECT_EQ(gGameRules[Rule::FoundationDealMode], fixtureValue(1, 2));
+    EXPECT_EQ(gGameRules[Rule::CardCount], fixtureValue(390, 2));
+    EXPECT_EQ(gGameRules[Rule::TestDealsWon], fixtureValue(521, 2));
     // The deal arrays were saved from the loaded values and restore them after a deal changed them.
     EXPECT_EQ(gSavedTableauStartRanks[0], fixtureValue(139, 2));
     EXPECT_EQ(gSavedFoundationStartRanks[15], fixtureValue(74, 2));
-    gGameRules.Set(139, 13);
-    gGameRules.Set(74, 1);
+    gGameRules.Set(Rule::TableauStartRank, 13);
+    gGameRules.Set(Rule::FoundationStartRank + 15, 1);
     fnSaveDealArrays(true);
-    EXPECT_EQ(gGameRules[139], fixtureValue(139, 2));
-    EXPECT_EQ(gGameRules[74], fixtureValue(74, 2));
+    EXPECT_EQ(gGameRules[Rule::TableauStartRank], fixtureValue(139, 2));
+    EXPECT_EQ(gGameRules[Rule::FoundationStartRank + 15], fixtureValue(74, 2));
 }
 
 TEST_F(Catalogue, ADamagedCellAbandonsTheLoadingWithTheInstallationMessage)
@@ -267,7 +267,7 @@ TEST_F(Catalogue, AppliesTheOverridesOfACustomizedGameFieldByField)
         gGameRules.Clear();
         fnSetSetting(TSettingsStore::GameId, "8000");
         ASSERT_TRUE(fnLoadGameParameters()) << c.Overrides;
-        EXPECT_EQ(gGameRules[57], 1) << c.Overrides;
+        EXPECT_EQ(gGameRules[Rule::GameId], 1) << c.Overrides;
         for (const auto& [parameter, value] : c.Expected)
             EXPECT_EQ(gGameRules[parameter], value) << c.Overrides << " parameter " << parameter;
     }
@@ -281,8 +281,8 @@ TEST_F(Catalogue, ACustomizedGameWithoutItsBaseGameIsNeitherOfferedNorLoaded)
 
     fnSetSetting(TSettingsStore::GameId, "8000");
     EXPECT_FALSE(fnLoadGameParameters());
-    EXPECT_EQ(gGameRules[57], 0);
-    EXPECT_EQ(gGameRules[24], 0);
+    EXPECT_EQ(gGameRules[Rule::GameId], 0);
+    EXPECT_EQ(gGameRules[Rule::CardsPerStockClick], 0);
 
     StringList names, ids, overrides, bases;
     EXPECT_TRUE(gMainGame->ReadCustomGames(names, ids, overrides, bases));
@@ -360,7 +360,10 @@ TEST_F(Catalogue, ReadsGivenRowsOfOneGame)
     loadCatalogue();
     TScopedMessageRecorder messages;
     std::array<int, 9> values {};
-    fnReadGameParameters(7, {517, 518, 520, 521, 522, 390, 16, 519, -1}, values);
+    fnReadGameParameters(7,
+        {Rule::GameTime, Rule::Difficulty, Rule::ChanceOfWinning, Rule::TestDealsWon, Rule::TestDealsPlayed,
+            Rule::CardCount, Rule::StockPasses, Rule::SkillOrChance, -1},
+        values);
     EXPECT_EQ(values,
         (std::array<int, 9> {fixtureValue(517, 2), fixtureValue(518, 2), fixtureValue(520, 2),
             fixtureValue(521, 2), fixtureValue(522, 2), fixtureValue(390, 2), fixtureValue(16, 2),
@@ -368,7 +371,7 @@ TEST_F(Catalogue, ReadsGivenRowsOfOneGame)
     EXPECT_TRUE(messages.Messages().empty());
 
     // A row beyond the matrix stops the reading with the message; what was read stays.
-    fnReadGameParameters(7, {16, 600, 390, -1, -1, -1, -1, -1, -1}, values);
+    fnReadGameParameters(7, {Rule::StockPasses, 600, Rule::CardCount, -1, -1, -1, -1, -1, -1}, values);
     EXPECT_EQ(values, (std::array<int, 9> {2, -99, -99, -99, -99, -99, -99, -99, -99}));
     EXPECT_EQ(messages.Texts(), std::vector<std::string> {kCatalogueReadError});
 }
@@ -393,20 +396,20 @@ TEST_F(Catalogue, ReadsAPairOfRowsForAllGamesUpToADamagedCell)
 TEST_F(Catalogue, CountsTheDealtTableauCardsAndTellsTheSpecialVariant)
 {
     EXPECT_EQ(fnDealtTableauCardTotal(), 0);
-    gGameRules.Set(387, 3);
-    gGameRules.Set(394, 7);
-    gGameRules.Set(395, 8);
-    gGameRules.Set(396, 9);
-    gGameRules.Set(397, 100);
+    gGameRules.Set(Rule::TableauCount, 3);
+    gGameRules.Set(Rule::TableauDealCount, 7);
+    gGameRules.Set(Rule::TableauDealCount + 1, 8);
+    gGameRules.Set(Rule::TableauDealCount + 2, 9);
+    gGameRules.Set(Rule::TableauDealCount + 3, 100);
     EXPECT_EQ(fnDealtTableauCardTotal(), 24);
     // A pile count beyond the record's 40 tableau piles counts those 40 only.
-    gGameRules.Set(387, 500);
-    gGameRules.Set(434, 1000);
+    gGameRules.Set(Rule::TableauCount, 500);
+    gGameRules.Set(Rule::TableauFaceMode, 1000);
     EXPECT_EQ(fnDealtTableauCardTotal(), 124);
 
-    gGameRules.Set(58, 2);
+    gGameRules.Set(Rule::Variant, 2);
     EXPECT_FALSE(fnIsSpecialGameVariant(2));
-    gGameRules.Set(57, 133);
+    gGameRules.Set(Rule::GameId, 133);
     EXPECT_TRUE(fnIsSpecialGameVariant(2));
     EXPECT_FALSE(fnIsSpecialGameVariant(3));
 }

@@ -27,7 +27,7 @@ void setTableauCodes(std::initializer_list<int> codes)
 {
     int n = 1;
     for (const int code : codes)
-        gGameRules.Set(298 + n++, code);
+        gGameRules.Set(Rule::TableauStockDealCode - 1 + n++, code);
 }
 
 // The deal commands on a ten-pile tableau with a short stock: which piles receive a card, face up or
@@ -75,9 +75,9 @@ TEST_F(DealCommands, DealsToThePilesTheirCodesAllow)
 TEST_F(DealCommands, DealsToTheReservesAndRefusesWhileTheTableauHasGaps)
 {
     deal(13);
-    gGameRules.Set(388, 4);
+    gGameRules.Set(Rule::ReserveCount, 4);
     for (int r = 1; r <= 4; ++r)
-        gGameRules.Set(354 + r, r == 2 ? 5 : 1);
+        gGameRules.Set(Rule::ReserveStockDealCode - 1 + r, r == 2 ? 5 : 1);
     table("Mazzo: as 2s 3s 4s 5s\nFila1: KH\n");
     EXPECT_TRUE(fnMoveToPile(1, "Add_Reserves"));
     EXPECT_EQ(fnDumpPile(gAppoggPiles.line(0)) + "|" + fnDumpPile(gAppoggPiles.line(1)) + "|"
@@ -88,8 +88,8 @@ TEST_F(DealCommands, DealsToTheReservesAndRefusesWhileTheTableauHasGaps)
 
     // Redeal kind 18: the pass decides how many reserves are dealt, and an empty tableau pile with cards
     // in the first three reserves refuses the deal without a trace.
-    gGameRules.Set(17, 18);
-    gGameRules.Set(387, 2);
+    gGameRules.Set(Rule::RedealKind, 18);
+    gGameRules.Set(Rule::TableauCount, 2);
     gMainGame->StockPass = 2;
     table("Mazzo: as 2s 3s\nFila1: KH\nFila2: KD\n");
     EXPECT_TRUE(fnMoveToPile(1, "Add_Reserves"));
@@ -108,7 +108,7 @@ TEST_F(DealCommands, DealsToTheReservesAndRefusesWhileTheTableauHasGaps)
 TEST_F(DealCommands, MonteCarloClosesTheGapsBeforeRefilling)
 {
     deal(13);
-    gGameRules.Set(387, 4);
+    gGameRules.Set(Rule::TableauCount, 4);
     table("Fila1: AH\nFila3: 2H\nFila4: 3H\n");
     int last = 0;
     EXPECT_TRUE(fnCloseTableauGapsAndRefill(last));
@@ -142,10 +142,10 @@ TEST_F(DealCommands, CompletedRunsGoToAFoundationForEveryStartCode)
         {82, "5C KS QS JS TS 9S 8S 7S 6S 5S 4S 3s 2S AS", false},
     };
     for (const Case& c : cases) {
-        gGameRules.Set(52, 4);
+        gGameRules.Set(Rule::SuitCount, 4);
         for (int f = 0; f < 8; ++f)
-            gGameRules.Set(59 + f, c.StartCode);
-        gGameRules.Set(219, 2);
+            gGameRules.Set(Rule::FoundationStartRank + f, c.StartCode);
+        gGameRules.Set(Rule::TableauBuildCode, 2);
         table(std::string("Fila1: ") + c.Pile + "\nFila2: 5H\n");
         fnPushUndoState(1, 1);
         const int cards = fnPileCardCount(gFilaPiles.line(0));
@@ -166,7 +166,7 @@ TEST_F(DealCommands, CompletedRunsFollowTheSuitsTheFacesShow)
     deal(13);
     const char* mixed = "KS QH JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS";
     for (const int suits : {1, 4}) {
-        gGameRules.Set(52, suits);
+        gGameRules.Set(Rule::SuitCount, suits);
         table(std::string("Fila1: ") + mixed + "\n");
         EXPECT_EQ(fnFindCompletedRun(0) >= 0, suits == 1) << suits;
     }
@@ -181,7 +181,7 @@ TEST_F(DealCommands, RandomPlayKeepsTheDeckAndOneUndoStepPerAction)
         if (id == 0) {
             // Forty Thieves-like: deal a row of cards from the stock onto every tableau pile.
             for (int n = 1; n <= 7; ++n)
-                gGameRules.Set(298 + n, 1);
+                gGameRules.Set(Rule::TableauStockDealCode - 1 + n, 1);
         }
         std::mt19937 random(7);
         for (int step = 0; step < 150; ++step) {
@@ -197,7 +197,7 @@ TEST_F(DealCommands, RandomPlayKeepsTheDeckAndOneUndoStepPerAction)
                 changed = fnApplyPlayMove(moves[random() % moves.size()]);
             }
             std::string problem;
-            ASSERT_TRUE(fnCheckDeckInvariant(gGameRules[390], 0, &problem)) << problem;
+            ASSERT_TRUE(fnCheckDeckInvariant(gGameRules[Rule::CardCount], 0, &problem)) << problem;
             if (!changed)
                 continue;
             ASSERT_EQ(fnSnapshotStepCount(1), steps + 1) << "game " << id << " step " << step;

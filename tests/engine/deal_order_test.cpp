@@ -24,10 +24,10 @@ struct DeckRules {
 void useRules(const DeckRules& rules)
 {
     gGameRules.Clear();
-    gGameRules.Set(390, rules.cardCount);
-    gGameRules.Set(47, rules.jokerSwitch);
-    gGameRules.Set(393, rules.jokers);
-    gGameRules.Set(51, rules.stripMode);
+    gGameRules.Set(Rule::CardCount, rules.cardCount);
+    gGameRules.Set(Rule::JokersEnabled, rules.jokerSwitch);
+    gGameRules.Set(Rule::JokerCount, rules.jokers);
+    gGameRules.Set(Rule::StrippedDeckMode, rules.stripMode);
 }
 
 std::vector<int> codesOf(const TDealOrderList& order)

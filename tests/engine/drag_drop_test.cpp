@@ -76,7 +76,7 @@ TEST_F(DragDrop, TheTableauIsClosedWhileTheStockHoldsCardsInGamesThatSaySo)
 {
     deal(0);
     table("Mazzo: as\nFila1: KD\nFila2: QS\n");
-    gGameRules.Set(219, 129);
+    gGameRules.Set(Rule::TableauBuildCode, 129);
     gDragHeight = gCardHeight;
     EXPECT_FALSE(
         fnDropCard(51, 0, 0, gCardWidth, gCardHeight, false, false, false, true, kDropTableau, 0, false));

@@ -66,7 +66,7 @@ TEST_F(GameEndTest, WonAndAbandonedGamesEachWriteTheRecordOnce)
 
 TEST_F(GameEndTest, TargetScoreDecidesAnAbandonedGame)
 {
-    gGameRules.Set(56, 100);
+    gGameRules.Set(Rule::TargetScore, 100);
     for (const auto& [score, won] : {std::pair {"100", true}, std::pair {"99", false}}) {
         fnSetSetting(TSettingsStore::Score, score);
         startGame(false);
@@ -76,7 +76,7 @@ TEST_F(GameEndTest, TargetScoreDecidesAnAbandonedGame)
 
 TEST_F(GameEndTest, ScorePuzzleBoxSaysWonOnlyWithinItsMoves)
 {
-    gGameRules.Set(57, 98);
+    gGameRules.Set(Rule::GameId, 98);
     for (const auto& [moves, won] : {std::pair {8, true}, std::pair {9, false}}) {
         mMessages.Clear();
         fnSetIntValue(kIntMoves, moves);

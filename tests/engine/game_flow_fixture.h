@@ -30,11 +30,11 @@ protected:
         gFlags.fill(false);
         gIntValues.fill(0);
         gGameRules.Clear();
-        gGameRules.Set(385, 3);
-        gGameRules.Set(386, 4);
-        gGameRules.Set(387, 8);
-        gGameRules.Set(388, 4);
-        gGameRules.Set(390, 52);
+        gGameRules.Set(Rule::StockGroupCount, 3);
+        gGameRules.Set(Rule::FoundationCount, 4);
+        gGameRules.Set(Rule::TableauCount, 8);
+        gGameRules.Set(Rule::ReserveCount, 4);
+        gGameRules.Set(Rule::CardCount, 52);
         fnFillCardsTable(gCardsTable);
         fnClearPileLists();
         fnClearUndoRedo();

@@ -43,14 +43,14 @@ TEST_F(GameSetup, SetsUpACatalogueGameAndLaysItsTableOut)
     fnSetSetting(TSettingsStore::CardSizeLetter, "B");
     gMainGame->SetFoundationX(0, 123);
     ASSERT_TRUE(fnSetupGame());
-    EXPECT_EQ(gGameRules[57], 6);
-    EXPECT_GT(gGameRules[390], 0);
+    EXPECT_EQ(gGameRules[Rule::GameId], 6);
+    EXPECT_GT(gGameRules[Rule::CardCount], 0);
     EXPECT_EQ(gMainGame->PokerPanelX, -1);
-    EXPECT_EQ(gMainGame->LoadedSuitCount, gGameRules[52]);
+    EXPECT_EQ(gMainGame->LoadedSuitCount, gGameRules[Rule::SuitCount]);
     EXPECT_NE(gMainGame->GetFoundationX(0), 123) << "the set-up unplaces every pile";
-    EXPECT_EQ(gCommandStates.UndoRedoEnabled, gGameRules[23] != 1);
-    EXPECT_EQ(gCommandStates.SaveEnabled, gGameRules[23] != 1);
-    EXPECT_EQ(gCommandStates.AutoplayEnabled, gGameRules[20] != 0);
+    EXPECT_EQ(gCommandStates.UndoRedoEnabled, gGameRules[Rule::NoSaveNoUndo] != 1);
+    EXPECT_EQ(gCommandStates.SaveEnabled, gGameRules[Rule::NoSaveNoUndo] != 1);
+    EXPECT_EQ(gCommandStates.AutoplayEnabled, gGameRules[Rule::AutoplayAvailable] != 0);
 
     // The start deals, lays the table out for the window and resets the counters of the game.
     fnSetIntValue(kIntMoves, 9);
@@ -61,7 +61,7 @@ TEST_F(GameSetup, SetsUpACatalogueGameAndLaysItsTableOut)
     EXPECT_EQ(fnGetIntValue(kIntUndos), 0);
     EXPECT_EQ(fnGetSetting(TSettingsStore::Score), "0");
     EXPECT_EQ(gMainGame->StockPass, 1);
-    const int piles = gGameRules[387];
+    const int piles = gGameRules[Rule::TableauCount];
     ASSERT_GT(piles, 1);
     for (int i = 0; i < piles; ++i) {
         EXPECT_GE(fnTableauX(i), 0) << i;
@@ -77,7 +77,7 @@ TEST_F(GameSetup, AGameTheCatalogueDoesNotKnowIsNotSetUp)
 {
     fnSetSetting(TSettingsStore::GameId, "7998");
     EXPECT_FALSE(fnSetupGame());
-    EXPECT_EQ(gGameRules[390], 0);
+    EXPECT_EQ(gGameRules[Rule::CardCount], 0);
 }
 
 TEST_F(GameSetup, ANarrowScreenKeepsTheLargeChoiceUntilAWideOneRestoresIt)

@@ -73,7 +73,7 @@ protected:
         EXPECT_EQ(fnGetIntValue(kIntUndos), 0);
         EXPECT_EQ(fnSnapshotStepCount(1), 0);
         std::string problem;
-        EXPECT_TRUE(fnCheckDeckInvariant(gGameRules[390], 0, &problem)) << problem;
+        EXPECT_TRUE(fnCheckDeckInvariant(gGameRules[Rule::CardCount], 0, &problem)) << problem;
         EXPECT_FALSE(gFilaPiles.line(0).empty());
     }
 };
@@ -83,7 +83,7 @@ protected:
 TEST_F(GameSwitch, ChoosingAGameWithoutOneInProgressSetsItUpAndDeals)
 {
     ASSERT_TRUE(fnSelectGame(6, "FreeCell", "Player 1", 2, true));
-    EXPECT_EQ(gGameRules[57], 6);
+    EXPECT_EQ(gGameRules[Rule::GameId], 6);
     EXPECT_EQ(fnGetSetting(TSettingsStore::GameName), "FreeCell");
     EXPECT_EQ(gMainCaption, "Kestrow Card Games 2010 v5.0  [FreeCell]");
     EXPECT_EQ(gMainGame->NumberDrawn, 1);
@@ -125,7 +125,7 @@ TEST_F(GameSwitch, TheQuitConfirmationDecidesWhetherTheRunningGameIsLeft)
         EXPECT_EQ(refuse.Texts()[0], "Quit this game?");
         EXPECT_EQ(refuse.Messages()[0].Buttons, TMessageButtons::OkCancel);
     }
-    EXPECT_EQ(gGameRules[57], 0);
+    EXPECT_EQ(gGameRules[Rule::GameId], 0);
     EXPECT_EQ(fnDumpTable(), table);
     EXPECT_TRUE(fnGetFlag(kFlagGameInProgress));
     {
@@ -133,7 +133,7 @@ TEST_F(GameSwitch, TheQuitConfirmationDecidesWhetherTheRunningGameIsLeft)
         EXPECT_TRUE(fnSelectGame(6, "FreeCell", "Player 1", 2, false));
         EXPECT_EQ(agree.Texts().size(), 1u);
     }
-    EXPECT_EQ(gGameRules[57], 6);
+    EXPECT_EQ(gGameRules[Rule::GameId], 6);
     expectFreshDeal();
 }
 

@@ -98,8 +98,8 @@ TEST_F(HitTests, TopCardOfRandomPilesOfEveryFanStyleIsHitAtItsCorner)
         for (int round = 0; round < 20; ++round) {
             gFilaPiles.clear();
             const int piles = std::uniform_int_distribution(1, 6)(random);
-            gGameRules.Set(3, style);
-            gGameRules.Set(387, piles);
+            gGameRules.Set(Rule::TableauFanStyle, style);
+            gGameRules.Set(Rule::TableauCount, piles);
             int nextCode = 1;
             for (int i = 0; i < piles; ++i) {
                 // Left fans grow towards smaller x, so every pile starts well inside the table.
@@ -152,8 +152,8 @@ TEST_F(HitTests, StockPointAndEmptyTable)
 
 TEST_F(HitTests, OverlappingRowsAnswerTheLaterPile)
 {
-    gGameRules.Set(3, 4);
-    gGameRules.Set(387, 2);
+    gGameRules.Set(Rule::TableauFanStyle, 4);
+    gGameRules.Set(Rule::TableauCount, 2);
     gFilaX[0] = 100;
     gFilaX[1] = 150;
     gFilaY[0] = 50;
@@ -170,8 +170,8 @@ TEST_F(HitTests, OverlappingRowsAnswerTheLaterPile)
 
 TEST_F(HitTests, ReserveCardRectangleByReserveRule)
 {
-    gGameRules.Set(5, 1);
-    gGameRules.Set(388, 1);
+    gGameRules.Set(Rule::ReserveFanStyle, 1);
+    gGameRules.Set(Rule::ReserveCount, 1);
     gMainGame->SetReserveX(0, 100);
     gMainGame->SetReserveY(0, 50);
     for (int code : {1, 2, 3})
@@ -192,7 +192,7 @@ TEST_F(HitTests, ReserveCardRectangleByReserveRule)
         {-11, 100, 3, {100, 86, 140, 142}},
     };
     for (const Case& c : cases) {
-        gGameRules.Set(15, c.rule);
+        gGameRules.Set(Rule::ReserveTakeRule, c.rule);
         std::string name;
         TRect rect;
         EXPECT_EQ(fnCardAtPoint(110, c.pointY, false, name, rect), c.code) << c.rule << " " << c.pointY;

@@ -87,17 +87,18 @@ std::string numberWhere(const std::function<bool(const std::vector<int>&)>& want
 
 void setCounts(int foundations, int tableau, int reserves)
 {
-    gGameRules.Set(385, 3);
-    gGameRules.Set(386, foundations);
-    gGameRules.Set(387, tableau);
-    gGameRules.Set(388, reserves);
+    gGameRules.Set(Rule::StockGroupCount, 3);
+    gGameRules.Set(Rule::FoundationCount, foundations);
+    gGameRules.Set(Rule::TableauCount, tableau);
+    gGameRules.Set(Rule::ReserveCount, reserves);
 }
 
 void setTableau(const std::vector<int>& counts, const std::vector<int>& faceModes)
 {
     for (std::size_t q = 0; q < counts.size(); ++q) {
-        gGameRules.Set(394 + static_cast<int>(q), counts[q]);
-        gGameRules.Set(434 + static_cast<int>(q), faceModes[std::min(q, faceModes.size() - 1)]);
+        gGameRules.Set(Rule::TableauDealCount + static_cast<int>(q), counts[q]);
+        gGameRules.Set(
+            Rule::TableauFaceMode + static_cast<int>(q), faceModes[std::min(q, faceModes.size() - 1)]);
     }
 }
 
@@ -118,8 +119,8 @@ const std::vector<RulesRecord>& rulesRecords()
             [] {
                 setCounts(4, 7, 0);
                 setTableau({1, 2, 3, 4, 5, 6, 7}, {1});
-                gGameRules.Set(391, 24);
-                gGameRules.Set(7, 1);
+                gGameRules.Set(Rule::StockInitialCards, 24);
+                gGameRules.Set(Rule::StockFaceDown, 1);
             }},
         {"eight open piles and free cells", 52, 0, true,
             [] {
@@ -130,75 +131,75 @@ const std::vector<RulesRecord>& rulesRecords()
             [] {
                 setCounts(8, 10, 0);
                 setTableau({6, 6, 6, 6, 5, 5, 5, 5, 5, 5}, {1});
-                gGameRules.Set(391, 50);
-                gGameRules.Set(7, 1);
+                gGameRules.Set(Rule::StockInitialCards, 50);
+                gGameRules.Set(Rule::StockFaceDown, 1);
             }},
         {"cards named pile by pile", 52, 1, true,
             [] {
-                gGameRules.Set(47, 1);
-                gGameRules.Set(393, 1);
+                gGameRules.Set(Rule::JokersEnabled, 1);
+                gGameRules.Set(Rule::JokerCount, 1);
                 setCounts(4, 6, 2);
                 setTableau({1001, 1113, 1501, 2, 3, 4}, {1});
-                gGameRules.Set(371, 152);
-                gGameRules.Set(391, 32);
-                gGameRules.Set(392, 1);
-                gGameRules.Set(474, 2);
-                gGameRules.Set(475, 3);
-                gGameRules.Set(476, 2);
-                gGameRules.Set(491, -1);
-                gGameRules.Set(492, 1);
+                gGameRules.Set(Rule::ThirdPileStartCard, 152);
+                gGameRules.Set(Rule::StockInitialCards, 32);
+                gGameRules.Set(Rule::WasteInitialCards, 1);
+                gGameRules.Set(Rule::ThirdPileInitialCards, 2);
+                gGameRules.Set(Rule::ReserveDealCount, 3);
+                gGameRules.Set(Rule::ReserveDealCount + 1, 2);
+                gGameRules.Set(Rule::ReserveFaceMode, -1);
+                gGameRules.Set(Rule::ReserveFaceMode + 1, 1);
             }},
         {"face-down patterns", 52, 0, true,
             [] {
                 setCounts(4, 5, 0);
                 setTableau({10, 10, 10, 10, 10}, {-1, -2, -3, -4, 0});
-                gGameRules.Set(391, 2);
+                gGameRules.Set(Rule::StockInitialCards, 2);
             }},
         {"aces as base cards, tableau swept", 52, 0, true,
             [] {
                 setCounts(4, 7, 0);
                 for (int q = 0; q < 4; ++q)
-                    gGameRules.Set(107 + q, 93);
+                    gGameRules.Set(Rule::FoundationBaseCard + q, 93);
                 setTableau({1, 2, 3, 4, 5, 6, 7}, {1});
-                gGameRules.Set(391, 1000);
+                gGameRules.Set(Rule::StockInitialCards, 1000);
             }},
         {"tableau aces offered to the foundations", 104, 0, true,
             [] {
                 setCounts(8, 10, 0);
-                gGameRules.Set(107, 96);
+                gGameRules.Set(Rule::FoundationBaseCard, 96);
                 setTableau({4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {1});
-                gGameRules.Set(391, 64);
+                gGameRules.Set(Rule::StockInitialCards, 64);
             }},
         {"kings to the bottom", 52, 0, true,
             [] {
                 setCounts(4, 8, 0);
                 setTableau({6, 6, 6, 6, 6, 6, 6, 6}, {6});
-                gGameRules.Set(33, 1);
-                gGameRules.Set(391, 4);
+                gGameRules.Set(Rule::KingsToBottom, 1);
+                gGameRules.Set(Rule::StockInitialCards, 4);
             }},
         {"one rank on every foundation", 104, 0, true,
             [] {
                 setCounts(8, 10, 0);
-                gGameRules.Set(1, 5);
+                gGameRules.Set(Rule::FoundationDealMode, 5);
                 setTableau({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, {1});
-                gGameRules.Set(391, 1000);
+                gGameRules.Set(Rule::StockInitialCards, 1000);
             }},
         {"game 11: aces from the reserve", 52, 0, true,
             [] {
-                gGameRules.Set(57, 11);
+                gGameRules.Set(Rule::GameId, 11);
                 setCounts(4, 4, 1);
-                gGameRules.Set(392, 10);
-                gGameRules.Set(475, 13);
-                gGameRules.Set(491, 1);
+                gGameRules.Set(Rule::WasteInitialCards, 10);
+                gGameRules.Set(Rule::ReserveDealCount, 13);
+                gGameRules.Set(Rule::ReserveFaceMode, 1);
                 setTableau({4, 4, 4, 4}, {1});
-                gGameRules.Set(391, 13);
+                gGameRules.Set(Rule::StockInitialCards, 13);
             }},
         {"game 22: a king under the stock", 52, 0, true,
             [] {
-                gGameRules.Set(57, 22);
+                gGameRules.Set(Rule::GameId, 22);
                 setCounts(4, 7, 0);
                 setTableau({1, 2, 3, 4, 5, 6, 7}, {1});
-                gGameRules.Set(391, 24);
+                gGameRules.Set(Rule::StockInitialCards, 24);
             }},
     };
     return records;
@@ -223,7 +224,7 @@ protected:
         fnFillCardsTable(gCardsTable);
         fnClearPileLists();
         gGameRules.Clear();
-        gGameRules.Set(390, 52);
+        gGameRules.Set(Rule::CardCount, 52);
         fnSetSetting(TSettingsStore::ScoringType, "01");
         fnSetSetting(TSettingsStore::Score, "0");
         setNumber("1234567890123");
@@ -241,7 +242,7 @@ protected:
     {
         fnClearPileLists();
         gGameRules.Clear();
-        gGameRules.Set(390, record.cardCount);
+        gGameRules.Set(Rule::CardCount, record.cardCount);
         record.fill();
     }
 };
@@ -298,9 +299,9 @@ TEST_F(InitialDeal, SevenPilesTakeTheOrderFromTheFront)
     const Case cases[] = {{1, 24, 0, 'd'}, {0, 23, 1, 'u'}};
     for (const Case& c : cases) {
         useRecord(rulesRecords()[0]);
-        gGameRules.Set(7, c.stockFaceDown);
-        gGameRules.Set(391, c.stock);
-        gGameRules.Set(392, c.waste);
+        gGameRules.Set(Rule::StockFaceDown, c.stockFaceDown);
+        gGameRules.Set(Rule::StockInitialCards, c.stock);
+        gGameRules.Set(Rule::WasteInitialCards, c.waste);
         const std::vector<int> order = orderCodes();
         ASSERT_TRUE(fnDealCards());
         const auto stock = static_cast<std::size_t>(c.stock);
@@ -323,7 +324,7 @@ TEST_F(InitialDeal, NamedCountsAreDealtBeforeTheStock)
 {
     setCounts(4, 5, 0);
     setTableau({1, 0, 0, 0, 1001}, {1});
-    gGameRules.Set(391, 10);
+    gGameRules.Set(Rule::StockInitialCards, 10);
     std::vector<int> order = orderCodes();
     const int ace = firstOfRank(order, 1);
     ASSERT_TRUE(fnDealCards());
@@ -395,9 +396,9 @@ TEST_F(InitialDeal, FoundationModesSetStartRanks)
     for (const Case& c : cases) {
         fnClearPileLists();
         gGameRules.Clear();
-        gGameRules.Set(390, 52);
+        gGameRules.Set(Rule::CardCount, 52);
         setCounts(8, 0, 0);
-        gGameRules.Set(1, c.mode);
+        gGameRules.Set(Rule::FoundationDealMode, c.mode);
         setNumber(number);
         const std::vector<int> order = orderCodes();
         ASSERT_TRUE(fnDealCards());
@@ -419,20 +420,20 @@ TEST_F(InitialDeal, FoundationModesFromReservesAndFirstCard)
     // Mode 3: each start rank is one above the bottom card of the reserve of the same number.
     setCounts(4, 0, 4);
     for (int r = 0; r < 4; ++r)
-        gGameRules.Set(475 + r, 2);
-    gGameRules.Set(1, 3);
+        gGameRules.Set(Rule::ReserveDealCount + r, 2);
+    gGameRules.Set(Rule::FoundationDealMode, 3);
     ASSERT_TRUE(fnDealCards());
     for (int q = 0; q < 4; ++q) {
         const int rank = fnCardRank(fnPileSlotCode(gAppoggPiles.line(q), 0));
-        EXPECT_EQ(gGameRules[59 + q], rank == 13 ? 1 : rank + 1) << q;
+        EXPECT_EQ(gGameRules[Rule::FoundationStartRank + q], rank == 13 ? 1 : rank + 1) << q;
     }
 
     // Mode 5: the first card and every card of its rank, one per foundation; the others stay dealt.
     fnClearPileLists();
     gGameRules.Clear();
-    gGameRules.Set(390, 104);
+    gGameRules.Set(Rule::CardCount, 104);
     setCounts(8, 1, 0);
-    gGameRules.Set(1, 5);
+    gGameRules.Set(Rule::FoundationDealMode, 5);
     setTableau({1000}, {0});
     std::vector<int> order = orderCodes();
     ASSERT_TRUE(fnDealCards());
@@ -440,16 +441,16 @@ TEST_F(InitialDeal, FoundationModesFromReservesAndFirstCard)
     for (int q = 0; q < 8; ++q) {
         ASSERT_EQ(pile(gDestPiles, q).size(), 1u) << q;
         EXPECT_EQ(fnCardRank(pile(gDestPiles, q)[0]), rank);
-        EXPECT_EQ(gGameRules[59 + q], rank);
+        EXPECT_EQ(gGameRules[Rule::FoundationStartRank + q], rank);
     }
     EXPECT_EQ(pile(gFilaPiles, 0).size(), 96u);
 
     // Mode 7: the first card's suit is kept, and the card goes to the place its rank names.
     fnClearPileLists();
     gGameRules.Clear();
-    gGameRules.Set(390, 52);
+    gGameRules.Set(Rule::CardCount, 52);
     setCounts(12, 1, 0);
-    gGameRules.Set(1, 7);
+    gGameRules.Set(Rule::FoundationDealMode, 7);
     gMainGame = std::make_unique<TMainGame>();
     order = orderCodes();
     ASSERT_TRUE(fnDealCards());
@@ -475,34 +476,34 @@ TEST_F(InitialDeal, FoundationBaseCodes)
     for (const WrapCase& c : {WrapCase {50, 0, 11}, WrapCase {39, 4, 52}}) {
         fnClearPileLists();
         for (int q = 0; q < 8; ++q)
-            gGameRules.Set(107 + q, q == c.foundation ? 91 : 0);
+            gGameRules.Set(Rule::FoundationBaseCard + q, q == c.foundation ? 91 : 0);
         setNumber(numberWhere([&c](const std::vector<int>& order) { return order[0] == c.firstCard; }));
         ASSERT_TRUE(fnDealCards());
         EXPECT_EQ(pile(gDestPiles, c.foundation), std::vector<int> {c.expected});
-        EXPECT_EQ(gGameRules[59 + c.foundation], fnCardRank(c.expected));
+        EXPECT_EQ(gGameRules[Rule::FoundationStartRank + c.foundation], fnCardRank(c.expected));
     }
 
     // Code 92 copies foundation 1's start rank and deals no card; a card named twice goes once.
     fnClearPileLists();
     for (int q = 0; q < 8; ++q)
-        gGameRules.Set(107 + q, 0);
-    gGameRules.Set(107, 105);
-    gGameRules.Set(108, 92);
-    gGameRules.Set(109, 105);
+        gGameRules.Set(Rule::FoundationBaseCard + q, 0);
+    gGameRules.Set(Rule::FoundationBaseCard, 105);
+    gGameRules.Set(Rule::FoundationBaseCard + 1, 92);
+    gGameRules.Set(Rule::FoundationBaseCard + 2, 105);
     ASSERT_TRUE(fnDealCards());
     EXPECT_EQ(pile(gDestPiles, 0), std::vector<int> {5});
     EXPECT_EQ(faces(gDestPiles, 0), "u");
     EXPECT_TRUE(pile(gDestPiles, 1).empty());
     EXPECT_TRUE(pile(gDestPiles, 2).empty());
-    EXPECT_EQ(gGameRules[60], 5);
+    EXPECT_EQ(gGameRules[Rule::FoundationStartRank + 1], 5);
 
     // Codes that search the order: different suits (21), different ranks and no king (22), a rank (51..63).
     fnClearPileLists();
     for (int q = 0; q < 4; ++q)
-        gGameRules.Set(107 + q, 21);
+        gGameRules.Set(Rule::FoundationBaseCard + q, 21);
     for (int q = 4; q < 8; ++q)
-        gGameRules.Set(107 + q, 22);
-    gGameRules.Set(108, 63);
+        gGameRules.Set(Rule::FoundationBaseCard + q, 22);
+    gGameRules.Set(Rule::FoundationBaseCard + 1, 63);
     ASSERT_TRUE(fnDealCards());
     std::vector<int> suits;
     for (const int q : {0, 2, 3})
@@ -520,12 +521,12 @@ TEST_F(InitialDeal, FoundationBaseCodes)
     // Code 97 on foundation 1: ranks 2..9 on foundations 1..8.
     fnClearPileLists();
     for (int q = 0; q < 8; ++q)
-        gGameRules.Set(107 + q, q == 0 ? 97 : 0);
+        gGameRules.Set(Rule::FoundationBaseCard + q, q == 0 ? 97 : 0);
     ASSERT_TRUE(fnDealCards());
     for (int q = 0; q < 8; ++q) {
         ASSERT_EQ(pile(gDestPiles, q).size(), 1u);
         EXPECT_EQ(fnCardRank(pile(gDestPiles, q)[0]), q + 2);
-        EXPECT_EQ(gGameRules[59 + q], q + 2);
+        EXPECT_EQ(gGameRules[Rule::FoundationStartRank + q], q + 2);
     }
 }
 
@@ -536,22 +537,22 @@ TEST_F(InitialDeal, StepsAroundTheCountedDeal)
     // foundation 1's start rank.
     setCounts(4, 2, 0);
     setTableau({1000, 0}, {0});
-    gGameRules.Set(371, 152);
-    gGameRules.Set(13, 1);
-    gGameRules.Set(59, 1);
-    gGameRules.Set(139, 91);
-    gGameRules.Set(140, 5);
+    gGameRules.Set(Rule::ThirdPileStartCard, 152);
+    gGameRules.Set(Rule::DealExtraFoundationCard, 1);
+    gGameRules.Set(Rule::FoundationStartRank, 1);
+    gGameRules.Set(Rule::TableauStartRank, 91);
+    gGameRules.Set(Rule::TableauStartRank + 1, 5);
     ASSERT_TRUE(fnDealCards());
     EXPECT_EQ(pile(gMazzoPiles, kThirdStockLine), std::vector<int> {52});
     EXPECT_EQ(faces(gMazzoPiles, kThirdStockLine), "u");
     EXPECT_EQ(pile(gFilaPiles, 0).size(), 51u);
     EXPECT_TRUE(pile(gDestPiles, 0).empty()); // the tableau took every card before
-    EXPECT_EQ(gGameRules[139], 13);
-    EXPECT_EQ(gGameRules[140], 5);
+    EXPECT_EQ(gGameRules[Rule::TableauStartRank], 13);
+    EXPECT_EQ(gGameRules[Rule::TableauStartRank + 1], 5);
 
     fnClearPileLists();
     setTableau({10, 0}, {0});
-    gGameRules.Set(371, 7);
+    gGameRules.Set(Rule::ThirdPileStartCard, 7);
     std::vector<int> order = orderCodes();
     order.erase(std::find(order.begin(), order.end(), 7));
     ASSERT_TRUE(fnDealCards());
@@ -561,9 +562,9 @@ TEST_F(InitialDeal, StepsAroundTheCountedDeal)
 
     // Tableau fan style 8: an empty slot between every two cards of pile 1.
     fnClearPileLists();
-    gGameRules.Set(13, 0);
-    gGameRules.Set(371, 0);
-    gGameRules.Set(3, 8);
+    gGameRules.Set(Rule::DealExtraFoundationCard, 0);
+    gGameRules.Set(Rule::ThirdPileStartCard, 0);
+    gGameRules.Set(Rule::TableauFanStyle, 8);
     setTableau({4, 3}, {4});
     order = orderCodes();
     ASSERT_TRUE(fnDealCards());
@@ -574,37 +575,39 @@ TEST_F(InitialDeal, StepsAroundTheCountedDeal)
 TEST_F(InitialDeal, GameStartRanksAndBuildCodesAfterTheDeal)
 {
     // Game 50 doubles the first half's start ranks into the second half.
-    gGameRules.Set(57, 50);
+    gGameRules.Set(Rule::GameId, 50);
     setCounts(8, 0, 0);
     const int first[] = {7, 1, 13, 0};
     for (int q = 0; q < 4; ++q)
-        gGameRules.Set(59 + q, first[q]);
+        gGameRules.Set(Rule::FoundationStartRank + q, first[q]);
     ASSERT_TRUE(fnDealCards());
-    EXPECT_EQ((std::vector<int> {gGameRules[63], gGameRules[64], gGameRules[65], gGameRules[66]}),
+    EXPECT_EQ((std::vector<int> {gGameRules[Rule::FoundationStartRank + 4],
+                  gGameRules[Rule::FoundationStartRank + 5], gGameRules[Rule::FoundationStartRank + 6],
+                  gGameRules[Rule::FoundationStartRank + 7]}),
         (std::vector<int> {1, 2, 13, 13}));
 
     // Reserve aces (base code 98): every foundation keeps its own build-rule code afterwards.
     fnClearPileLists();
-    gGameRules.Set(57, 0);
-    gGameRules.Set(107, 98);
+    gGameRules.Set(Rule::GameId, 0);
+    gGameRules.Set(Rule::FoundationBaseCard, 98);
     setCounts(4, 0, 4);
     for (int r = 0; r < 4; ++r)
-        gGameRules.Set(475 + r, 13);
+        gGameRules.Set(Rule::ReserveDealCount + r, 13);
     const int codes[] = {3, 5, 7, 9};
     for (int q = 0; q < 4; ++q)
-        gGameRules.Set(91 + q, codes[q]);
+        gGameRules.Set(Rule::FoundationBuildCode + q, codes[q]);
     ASSERT_TRUE(fnDealCards());
     for (int q = 0; q < 4; ++q)
-        EXPECT_EQ(gGameRules[91 + q], codes[q]);
+        EXPECT_EQ(gGameRules[Rule::FoundationBuildCode + q], codes[q]);
 }
 
 TEST_F(InitialDeal, Game11SendsReserveAcesToTheFoundations)
 {
     // Waste: the first 10 cards; reserve 1: the next 20.
-    gGameRules.Set(57, 11);
+    gGameRules.Set(Rule::GameId, 11);
     setCounts(4, 0, 1);
-    gGameRules.Set(392, 10);
-    gGameRules.Set(475, 20);
+    gGameRules.Set(Rule::WasteInitialCards, 10);
+    gGameRules.Set(Rule::ReserveDealCount, 20);
     auto aces = [](const std::vector<int>& cards) {
         std::vector<int> found;
         std::copy_if(
@@ -666,7 +669,7 @@ TEST_F(InitialDeal, DealTypesWithTheirOwnStepsAreNotDealt)
         {32, true}, {50, true}, {54, true}, {-3, true}};
     for (const Case& c : cases) {
         useRecord(rulesRecords()[0]);
-        gGameRules.Set(36, c.dealType);
+        gGameRules.Set(Rule::DealType, c.dealType);
         EXPECT_EQ(fnDealCards(), c.dealt) << c.dealType;
         EXPECT_EQ(fnDumpTable().empty(), !c.dealt) << c.dealType;
     }
@@ -702,7 +705,7 @@ TEST_F(InitialDeal, ScoreAfterMove)
         {0, "01", "x", 2, "10"},
     };
     for (const Case& c : cases) {
-        gGameRules.Set(57, c.gameId);
+        gGameRules.Set(Rule::GameId, c.gameId);
         fnSetSetting(TSettingsStore::ScoringType, c.scoringType);
         fnSetSetting(TSettingsStore::Score, c.before);
         fnScoreAfterMove(c.count);
@@ -729,7 +732,7 @@ TEST_F(InitialDeal, KingsMoveToTheBottomOfTheirPiles)
         {{0, 65, 209}, {65, 0, 209}}, // a gap and a joker are not kings
         {{}, {}},
     };
-    gGameRules.Set(387, 2);
+    gGameRules.Set(Rule::TableauCount, 2);
     for (const Case& c : cases) {
         fnClearPileLists();
         for (const int code : c.before) {

@@ -88,10 +88,10 @@ TEST_F(InstalledCatalogue, LoadsEachGamesRulesRecord)
     const Case cases[] = {{0, 52, 7, 4}, {5, 52, 7, 4}, {6, 52, 8, 4}, {13, 104, 10, 8}};
     for (const auto& c : cases) {
         ASSERT_TRUE(load(c.Id)) << c.Id;
-        EXPECT_EQ(gGameRules[57], c.Id);
-        EXPECT_EQ(gGameRules[390], c.Cards) << c.Id;
-        EXPECT_EQ(gGameRules[387], c.TableauPiles) << c.Id;
-        EXPECT_EQ(gGameRules[386], c.FoundationPiles) << c.Id;
+        EXPECT_EQ(gGameRules[Rule::GameId], c.Id);
+        EXPECT_EQ(gGameRules[Rule::CardCount], c.Cards) << c.Id;
+        EXPECT_EQ(gGameRules[Rule::TableauCount], c.TableauPiles) << c.Id;
+        EXPECT_EQ(gGameRules[Rule::FoundationCount], c.FoundationPiles) << c.Id;
     }
     EXPECT_TRUE(mMessages.Messages().empty());
 }
@@ -99,14 +99,17 @@ TEST_F(InstalledCatalogue, LoadsEachGamesRulesRecord)
 TEST_F(InstalledCatalogue, ReadsSingleRowsAndPairsForAllGames)
 {
     std::array<int, 9> values {};
-    fnReadGameParameters(6, {390, 387, 386, 57, -1, -1, -1, -1, 16}, values);
+    fnReadGameParameters(6,
+        {Rule::CardCount, Rule::TableauCount, Rule::FoundationCount, Rule::GameId, -1, -1, -1, -1,
+            Rule::StockPasses},
+        values);
     EXPECT_EQ(values[0], 52);
     EXPECT_EQ(values[1], 8);
     EXPECT_EQ(values[2], 4);
     EXPECT_EQ(values[3], 6);
     EXPECT_EQ(values[4], kParameterNotRead);
     ASSERT_TRUE(load(6));
-    EXPECT_EQ(values[8], gGameRules[16]);
+    EXPECT_EQ(values[8], gGameRules[Rule::StockPasses]);
 
     StringList pairs;
     fnReadParameterPairAllGames(57, 390, pairs);

@@ -157,11 +157,11 @@ TEST_F(MainGame, ReadsTheTopCardOfANamedPile)
              {"Appogg16", 0, 30}, {"Appogg17", 0, 0}, {"Fila", 0, 0}, {"Waste", 0, 0}})
         EXPECT_EQ(game.TopCardOfPile(c.Name, c.StockLine), c.Card) << c.Name << " " << c.StockLine;
 
-    gGameRules.Set(387, 12);
+    gGameRules.Set(Rule::TableauCount, 12);
     EXPECT_TRUE(game.IsTopOfTableau(22));
     EXPECT_FALSE(game.IsTopOfTableau(21));
     EXPECT_FALSE(game.IsTopOfTableau(0)); // empty piles have no top card
-    gGameRules.Set(387, 11);
+    gGameRules.Set(Rule::TableauCount, 11);
     EXPECT_FALSE(game.IsTopOfTableau(22)); // pile 12 is not one of the game's piles
 }
 
@@ -196,7 +196,7 @@ TEST_F(MainGame, KeepsTheTwentyNewestDealNumbers)
 TEST_F(MainGame, TurnsPointAndClickOffForDragOnlyGames)
 {
     for (const int id : {2, 12, 104, 13}) {
-        gGameRules.Set(57, id);
+        gGameRules.Set(Rule::GameId, id);
         gMainGame->MoveMode = 1;
         gMainGame->Rules->TurnOffPointAndClickForGame();
         EXPECT_EQ(gMainGame->MoveMode, id == 13 ? 1 : 0) << id;

@@ -116,7 +116,7 @@ TEST_F(MoveExecutor, TheFirstMoveRestrictionRefusesWithoutAnyTrace)
 {
     deal(0);
     table("Mazzo: as\nMazzo_Vis: 2S\nFila1: AH\n");
-    gGameRules.Set(42, 1);
+    gGameRules.Set(Rule::FirstMoveRestricted, 1);
     EXPECT_FALSE(fnMoveToPile(kTwoSpades, "Fila1"));
     EXPECT_EQ(gMainGame->FillTableausCount, 0);
     EXPECT_EQ(fnSnapshotStepCount(1), 0);

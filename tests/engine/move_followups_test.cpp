@@ -13,10 +13,10 @@ using MoveFollowUps = PlayFixture;
 TEST_F(MoveFollowUps, TheJokerChangesPlacesWithTheCardItStandsFor)
 {
     deal(13);
-    gGameRules.Set(47, 1);
-    gGameRules.Set(393, 2);
-    gGameRules.Set(91, 72);
-    gGameRules.Set(59, 1);
+    gGameRules.Set(Rule::JokersEnabled, 1);
+    gGameRules.Set(Rule::JokerCount, 2);
+    gGameRules.Set(Rule::FoundationBuildCode, 72);
+    gGameRules.Set(Rule::FoundationStartRank, 1);
     struct Case {
         const char* Foundation;
         const char* Card;

@@ -79,22 +79,22 @@ TEST_F(MoveValidityTest, FoundationTakesSingleCardsWithinItsLimit)
     dragCards(3);
     EXPECT_FALSE(fnCanDropOnPile(card("4H"), "Dest1"));
     dragCards(1);
-    gGameRules.Set(34, 3);
+    gGameRules.Set(Rule::FoundationCardLimit, 3);
     EXPECT_FALSE(fnCanDropOnPile(card("4H"), "Dest1"));
     // Codes 20 and 29 ignore the limit (code 20 only up to 52 cards).
-    gGameRules.Set(91, 20);
+    gGameRules.Set(Rule::FoundationBuildCode, 20);
     EXPECT_TRUE(fnCanDropOnPile(card("4H"), "Dest1"));
 }
 
 TEST_F(MoveValidityTest, FoundationCodesOfTheirOwn)
 {
-    gGameRules.Set(91, 10);
+    gGameRules.Set(Rule::FoundationBuildCode, 10);
     load("Fila1: QH\nFila2: JC\nDest2: AS");
     EXPECT_TRUE(fnCanDropOnPile(card("QH"), "Dest1"));
     EXPECT_FALSE(fnCanDropOnPile(card("JC"), "Dest1"));
 
     // Code 22: the card goes up only while a tableau pile shows a higher card of its suit, or an ace.
-    gGameRules.Set(92, 22);
+    gGameRules.Set(Rule::FoundationBuildCode + 1, 22);
     load("Fila1: 9D\nFila2: 4C\nFila3: AC\nDest2: AS");
     EXPECT_TRUE(fnCanDropOnPile(card("5D"), "Dest2"));
     EXPECT_FALSE(fnCanDropOnPile(card("TD"), "Dest2"));
@@ -107,15 +107,15 @@ TEST_F(MoveValidityTest, TableauLimitsFaceDownTopsAndTheHeldRun)
     load("Fila1: KS QH\nFila2: 8c\nFila3: 9C 8H");
     EXPECT_TRUE(fnCanDropOnPile(card("JC"), "Fila1"));
 
-    gGameRules.Set(35, 2);
+    gGameRules.Set(Rule::TableauCardLimit, 2);
     EXPECT_FALSE(fnCanDropOnPile(card("JC"), "Fila1"));
-    gGameRules.Set(35, -1);
+    gGameRules.Set(Rule::TableauCardLimit, -1);
 
     // A face-down top card takes nothing, except in the games that build on it.
     EXPECT_FALSE(fnCanDropOnPile(card("7H"), "Fila2"));
-    gGameRules.Set(57, 40);
+    gGameRules.Set(Rule::GameId, 40);
     EXPECT_TRUE(fnCanDropOnPile(card("7H"), "Fila2"));
-    gGameRules.Set(57, 0);
+    gGameRules.Set(Rule::GameId, 0);
 
     // A run is never dropped back on the pile it was taken from.
     gMainGame->HeldRunPile = static_cast<std::int16_t>(card("QH"));
@@ -123,7 +123,7 @@ TEST_F(MoveValidityTest, TableauLimitsFaceDownTopsAndTheHeldRun)
     gMainGame->HeldRunPile = 0;
 
     // Code 34 takes a run only on an empty pile.
-    gGameRules.Set(221, 34);
+    gGameRules.Set(Rule::TableauBuildCode + 2, 34);
     EXPECT_TRUE(fnCanDropOnPile(card("7C"), "Fila3"));
     dragCards(2);
     EXPECT_FALSE(fnCanDropOnPile(card("7C"), "Fila3"));
@@ -134,14 +134,14 @@ TEST_F(MoveValidityTest, RunsAreJudgedByTheRunLinkRule)
     load("Fila1: KS QH\nFila2: qd JC TH 9C\nFila3: JS TD 9S 9D");
     dragCards(4);
     EXPECT_TRUE(fnCanDropOnPile(card("JS"), "Fila1")) << "run-link rule 0 asks only the pile's own rule";
-    gGameRules.Set(2, 1);
+    gGameRules.Set(Rule::RunLinkRule, 1);
     EXPECT_FALSE(fnCanDropOnPile(card("JS"), "Fila1")) << "9S on 9D breaks the run";
     EXPECT_FALSE(fnIsValidRun(card("TD"), 0));
     dragCards(3);
     EXPECT_TRUE(fnIsValidRun(card("JC"), 0));
     EXPECT_TRUE(fnCanDropOnPile(card("JC"), "Fila1"));
     EXPECT_FALSE(fnIsValidRun(card("QD"), 0)) << "a face-down card inside the run";
-    gGameRules.Set(2, 12);
+    gGameRules.Set(Rule::RunLinkRule, 12);
     EXPECT_TRUE(fnIsValidRun(card("QD"), 0)) << "rule 12 takes every run, face-down cards included";
     EXPECT_TRUE(fnIsValidRun(card("9C"), 0)) << "a single card is a run";
 }
@@ -150,21 +150,21 @@ TEST_F(MoveValidityTest, RunOfFiveFreeCellsToAnEmptyPile)
 {
     // Two empty tableau piles (of ten) and one empty reserve (of four): a run of four may go to a
     // non-empty pile, but to an empty pile the limit is three.
-    gGameRules.Set(14, -5);
-    gGameRules.Set(387, 4);
+    gGameRules.Set(Rule::TakeRule, -5);
+    gGameRules.Set(Rule::TableauCount, 4);
     load("Fila1: 8D\nFila2: 7C 6H 5S 4H\nAppogg1: AS\nAppogg2: 2S\nAppogg3: 3S");
     dragCards(4);
     EXPECT_TRUE(fnCanTakeRun(card("7C"), false, false));
     EXPECT_FALSE(fnCanTakeRun(card("7C"), true, false));
-    gGameRules.Set(139 + 2, -1);
+    gGameRules.Set(Rule::TableauStartRank + 2, -1);
     EXPECT_FALSE(fnCanDropOnPile(card("7C"), "Fila3"));
     EXPECT_TRUE(fnCanDropOnPile(card("6H"), "Fila3"));
 }
 
 TEST_F(MoveValidityTest, TakeRules)
 {
-    gGameRules.Set(387, 6);
-    gGameRules.Set(388, 2);
+    gGameRules.Set(Rule::TableauCount, 6);
+    gGameRules.Set(Rule::ReserveCount, 2);
     struct Case {
         int Rule;
         std::string_view Card;
@@ -200,7 +200,7 @@ TEST_F(MoveValidityTest, TakeRules)
     load("Fila1: KS QH JC TH\nFila2: .. .. 5C 6C .. 7C .. 8C\nFila3: .. 8C .. ..\nFila5: 4S\nFila6: 2C\n"
          "Appogg1: 3D");
     for (const Case& c : cases) {
-        gGameRules.Set(14, c.Rule);
+        gGameRules.Set(Rule::TakeRule, c.Rule);
         EXPECT_EQ(fnCanTakeRun(card(c.Card), c.ToEmpty, false), c.Expected)
             << "rule " << c.Rule << " " << c.Card;
     }
@@ -209,7 +209,7 @@ TEST_F(MoveValidityTest, TakeRules)
 
 TEST_F(MoveValidityTest, TheDrawWaitsForTheLastRedealAndHappensOnce)
 {
-    gGameRules.Set(14, -17);
+    gGameRules.Set(Rule::TakeRule, -17);
     load("Fila1: KS 9D QH JC");
     TScopedMessageRecorder messages;
     EXPECT_TRUE(fnCanTakeRun(card("JC"), false, true));
@@ -276,10 +276,10 @@ TEST_F(MoveValidityTest, ReserveRules)
     };
     for (const Case& c : cases) {
         load(c.Table);
-        gGameRules.Set(338 + c.Reserve, c.Code);
+        gGameRules.Set(Rule::ReserveRuleCode - 1 + c.Reserve, c.Code);
         EXPECT_EQ(fnCanDropOnPile(card(c.Card), "Appogg" + std::to_string(c.Reserve)), c.Expected)
             << "code " << c.Code << " " << c.Card << " with " << c.Table;
-        gGameRules.Set(338 + c.Reserve, 0);
+        gGameRules.Set(Rule::ReserveRuleCode - 1 + c.Reserve, 0);
     }
     // The default rule and the single-card codes refuse a run.
     dragCards(2);
@@ -289,7 +289,7 @@ TEST_F(MoveValidityTest, ReserveRules)
 
 TEST_F(MoveValidityTest, ReserveRule146NeedsAUsedDrawAndAnEmptyStock)
 {
-    gGameRules.Set(339, 146);
+    gGameRules.Set(Rule::ReserveRuleCode, 146);
     load("Mazzo_Vis: 5C");
     EXPECT_FALSE(fnCanDropOnPile(card("5C"), "Appogg1"));
     fnHistorySet(1, ",004,,");
@@ -301,21 +301,21 @@ TEST_F(MoveValidityTest, ReserveRule146NeedsAUsedDrawAndAnEmptyStock)
 // The board tests behind reserve rules 103, 161 and 211 and take rules -15 and -18.
 TEST_F(MoveValidityTest, BoardTestsBehindReserveAndTakeRules)
 {
-    gGameRules.Set(387, 40);
+    gGameRules.Set(Rule::TableauCount, 40);
     // Rows of ten: pile 3 (left half) is free when piles 1 and 2 are empty; pile 8 (right half) when 9 and 10
     // are.
     load("Fila2: 5C\nFila3: 6C\nFila8: 7C\nFila10: 8C\nFila13: 9C");
-    gGameRules.Set(339, 103);
+    gGameRules.Set(Rule::ReserveRuleCode, 103);
     EXPECT_FALSE(fnCanDropOnPile(card("6C"), "Appogg1"));
     EXPECT_TRUE(fnCanDropOnPile(card("5C"), "Appogg1"));
     EXPECT_FALSE(fnCanDropOnPile(card("7C"), "Appogg1"));
     EXPECT_TRUE(fnCanDropOnPile(card("9C"), "Appogg1")) << "the first pile of the second row";
-    gGameRules.Set(14, -15);
+    gGameRules.Set(Rule::TakeRule, -15);
     EXPECT_TRUE(fnCanTakeRun(card("8C"), false, false));
     EXPECT_FALSE(fnCanTakeRun(card("6C"), false, false));
 
     // Three rows of twelve: a first-row card needs both piles below it empty.
-    gGameRules.Set(14, -18);
+    gGameRules.Set(Rule::TakeRule, -18);
     load("Fila1: 5C\nFila25: 6C\nFila2: 7C\nFila14: 8C");
     EXPECT_FALSE(fnCanTakeRun(card("5C"), false, false));
     EXPECT_FALSE(fnCanTakeRun(card("7C"), false, false));
@@ -324,20 +324,20 @@ TEST_F(MoveValidityTest, BoardTestsBehindReserveAndTakeRules)
 
     // Rows of eight: a card is free when the pile below it is empty; code 161 needs cards in the stock and
     // no empty tableau pile.
-    gGameRules.Set(339, 211);
+    gGameRules.Set(Rule::ReserveRuleCode, 211);
     load("Fila1: 5C\nFila9: 6C\nFila2: 7C");
     EXPECT_FALSE(fnCanDropOnPile(card("5C"), "Appogg1"));
     EXPECT_TRUE(fnCanDropOnPile(card("7C"), "Appogg1"));
-    gGameRules.Set(339, 161);
+    gGameRules.Set(Rule::ReserveRuleCode, 161);
     EXPECT_FALSE(fnCanDropOnPile(card("7C"), "Appogg1"));
-    gGameRules.Set(387, 2);
+    gGameRules.Set(Rule::TableauCount, 2);
     load("Mazzo: 2H\nFila1: 5C\nFila2: 7C");
     EXPECT_TRUE(fnCanDropOnPile(card("7C"), "Appogg1"));
 }
 
 TEST_F(MoveValidityTest, FirstMoveRestriction)
 {
-    gGameRules.Set(42, 1);
+    gGameRules.Set(Rule::FirstMoveRestricted, 1);
     load("Fila1: 9D AH\nMazzo_Vis: 2C");
     std::array<int, 4> kinds {4, 5, 6, 5};
     EXPECT_FALSE(fnRestrictTableauDrop(card("2C"), "", kinds)) << "a waste card can go nowhere";
@@ -349,14 +349,14 @@ TEST_F(MoveValidityTest, FirstMoveRestriction)
     gMainGame->FillTableausCount = 1;
     EXPECT_TRUE(fnRestrictTableauDrop(card("2C"), "Fila2", kinds));
     gMainGame->FillTableausCount = 0;
-    gGameRules.Set(42, 2);
+    gGameRules.Set(Rule::FirstMoveRestricted, 2);
     EXPECT_TRUE(fnRestrictTableauDrop(card("2C"), "Fila2", kinds));
 }
 
 TEST_F(MoveValidityTest, FoundationBaseTests)
 {
     // Bases red, none, none, black on foundations 1-4: the blanks alternate outward from the first base.
-    gGameRules.Set(386, 4);
+    gGameRules.Set(Rule::FoundationCount, 4);
     load("Dest1: 5H\nDest4: 7S");
     EXPECT_TRUE(fnFoundationColoursAlternate(card("2C"), 1));
     EXPECT_FALSE(fnFoundationColoursAlternate(card("2D"), 1));
@@ -368,14 +368,14 @@ TEST_F(MoveValidityTest, FoundationBaseTests)
 
     // Start code 80 on four foundations: aces, at most two of each colour.
     for (int i = 0; i < 4; ++i)
-        gGameRules.Set(59 + i, 80);
+        gGameRules.Set(Rule::FoundationStartRank + i, 80);
     load("Dest1: AH\nDest2: AD");
     EXPECT_FALSE(fnFoundationSuitRuleOk(80, card("AH'"))) << "a third red base";
     EXPECT_TRUE(fnFoundationSuitRuleOk(80, card("AS")));
     EXPECT_FALSE(fnFoundationSuitRuleOk(80, card("2S")));
     // Code 85 also forbids a suit twice.
     for (int i = 0; i < 4; ++i)
-        gGameRules.Set(59 + i, 85);
+        gGameRules.Set(Rule::FoundationStartRank + i, 85);
     load("Dest1: AH\nDest2: AS");
     EXPECT_FALSE(fnFoundationSuitRuleOk(85, card("AS'")));
     EXPECT_TRUE(fnFoundationSuitRuleOk(85, card("AD")));
@@ -402,7 +402,7 @@ TEST_F(MoveValidityTest, ClickPlan)
 {
     gMainGame->DoubleClick_To_Foundations = 1;
     gMainGame->RightClick_To_Tableaus = 1;
-    gGameRules.Set(14, 1);
+    gGameRules.Set(Rule::TakeRule, 1);
     load("Fila1: KS QH JC\nFila2: 5d\nDest1: AH 2H\nMazzo_Vis: 7C\nAppogg1: 4S");
     struct Case {
         bool DoubleClick;
@@ -428,14 +428,14 @@ TEST_F(MoveValidityTest, ClickPlan)
         EXPECT_EQ(plan.ToFoundations && plan.Eligible, c.ToFoundations && c.Eligible) << c.Card;
         EXPECT_EQ(plan.ToTableaus && plan.Eligible, c.ToTableaus && c.Eligible) << c.Card;
     }
-    gGameRules.Set(14, -1);
+    gGameRules.Set(Rule::TakeRule, -1);
     const TClickMovePlan run = fnPlanClickMove(true, card("QH"), "Fila1", true);
     EXPECT_TRUE(run.Eligible);
     EXPECT_FALSE(run.SingleCard);
-    gGameRules.Set(19, 2);
+    gGameRules.Set(Rule::FoundationTakeRule, 2);
     EXPECT_TRUE(fnPlanClickMove(true, card("2H"), "Dest1", true).Eligible);
-    gGameRules.Set(39, 1);
-    gGameRules.Set(57, 137);
+    gGameRules.Set(Rule::ClickToMove, 1);
+    gGameRules.Set(Rule::GameId, 137);
     const TClickMovePlan forced = fnPlanClickMove(false, card("JC"), "Fila1", true);
     EXPECT_FALSE(forced.ToFoundations);
     EXPECT_TRUE(forced.ToTableaus);
@@ -468,10 +468,10 @@ TEST_F(MoveValidityTest, QueriesChangeNoState)
                                         : where - 23;
             fnAppendCardToPile(list, index, code, coin(random) == 0 ? "0" : "1");
         }
-        gGameRules.Set(14, takeRules[round % std::size(takeRules)]);
-        gGameRules.Set(339 + round % 4, reserveCodes[round % std::size(reserveCodes)]);
-        gGameRules.Set(2, round % 3 == 0 ? 1 : 0);
-        gGameRules.Set(57, round % 5 == 0 ? 23 : 0);
+        gGameRules.Set(Rule::TakeRule, takeRules[round % std::size(takeRules)]);
+        gGameRules.Set(Rule::ReserveRuleCode + round % 4, reserveCodes[round % std::size(reserveCodes)]);
+        gGameRules.Set(Rule::RunLinkRule, round % 3 == 0 ? 1 : 0);
+        gGameRules.Set(Rule::GameId, round % 5 == 0 ? 23 : 0);
         dragCards(1 + round % 3);
         gMainGame->HeldRunPile = static_cast<std::int16_t>(round % 2 == 0 ? 0 : cardOf(random));
 

@@ -95,7 +95,7 @@ protected:
 
 TEST_F(PileGeometryTest, DownwardPileCountsFaceDownAndFaceUpSteps)
 {
-    gGameRules.Set(3, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 1);
     lay(0, 100, 50, {-1, -2, 3});
     EXPECT_EQ(fnPileCardTop("Fila1", 0, 0, false), 50 + 2 * 6);
     EXPECT_EQ(fnPileCardTop("Fila1", 0, 0, true), 50 + 2 * 6 + 20);
@@ -123,8 +123,8 @@ TEST_F(PileGeometryTest, CardPositionsPerFanKind)
         {3, 100, 50, 100, 50, 100, 50},
     };
     for (const Case& c : cases) {
-        gGameRules.Set(3, c.kind);
-        gGameRules.Set(180, 0);
+        gGameRules.Set(Rule::TableauFanStyle, c.kind);
+        gGameRules.Set(Rule::TableauDirection + 1, 0);
         lay(0, 100, 50, {1, 2, 3});
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(fnPileCardLeft("Fila1", 0, 0, false), c.topX);
@@ -138,7 +138,7 @@ TEST_F(PileGeometryTest, CardPositionsPerFanKind)
 
 TEST_F(PileGeometryTest, EmptyPileAndUnknownNames)
 {
-    gGameRules.Set(3, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 1);
     lay(0, 100, 50, {});
     EXPECT_EQ(fnPileCardLeft("Fila1", 0, 0, false), 100);
     EXPECT_EQ(fnPileCardTop("Fila1", 0, 0, true), 50);
@@ -155,14 +155,14 @@ TEST_F(PileGeometryTest, FoundationStylesAndKindSeven)
     gMainGame->SetFoundationX(0, 300);
     gMainGame->SetFoundationY(0, 10);
     gDestPiles.setLine(0, lineOf({1, 2, 3}));
-    gGameRules.Set(4, 2);
+    gGameRules.Set(Rule::FoundationFanStyle, 2);
     EXPECT_EQ(fnPileCardLeft("Dest1", 0, 0, false), 330);
     // Style 12 does not move the top card down, but the pile's lower edge still grows by its steps.
-    gGameRules.Set(4, 12);
+    gGameRules.Set(Rule::FoundationFanStyle, 12);
     EXPECT_EQ(fnPileCardTop("Dest1", 0, 0, false), 10);
     EXPECT_EQ(fnPileBottom("Dest1"), 10 + 2 * 20 + kH);
 
-    gGameRules.Set(3, 7);
+    gGameRules.Set(Rule::TableauFanStyle, 7);
     lay(0, 100, 50, {1, 2});
     EXPECT_EQ(fnPileCardTop("Fila1", 0, 0, false), 70);
     EXPECT_EQ(fnPileCardTop("Fila1", 0, 1, false), 70);
@@ -173,18 +173,18 @@ TEST_F(PileGeometryTest, FoundationStylesAndKindSeven)
 
 TEST_F(PileGeometryTest, MixedTableauOpenRangesTakeNegativeIndexes)
 {
-    gGameRules.Set(6, 8);
+    gGameRules.Set(Rule::MixedFanVariant, 8);
     for (int i : {-5, 0, 7})
         EXPECT_EQ(fnMixedTableauPileKind(i), 3) << i;
     EXPECT_EQ(fnMixedTableauPileKind(8), 1);
-    gGameRules.Set(6, 1);
+    gGameRules.Set(Rule::MixedFanVariant, 1);
     EXPECT_EQ(fnMixedTableauPileKind(12), -1);
 }
 
 TEST_F(PileGeometryTest, LeftFanHitsOnlyTheTopCardOverItsWidth)
 {
-    gGameRules.Set(3, 10);
-    gGameRules.Set(387, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 10);
+    gGameRules.Set(Rule::TableauCount, 1);
     lay(0, 200, 50, {1, 2, 3});
     const int topX = 200 - 2 * 15;
     int x = 0;
@@ -202,8 +202,8 @@ TEST_F(PileGeometryTest, LeftFanHitsOnlyTheTopCardOverItsWidth)
 TEST_F(PileGeometryTest, BoardGameCardCoversTheEmptySlotsBelowIt)
 {
     // In game 114 an empty slot takes no room and the card above it reaches down over it.
-    gGameRules.Set(3, 12);
-    gGameRules.Set(57, 114);
+    gGameRules.Set(Rule::TableauFanStyle, 12);
+    gGameRules.Set(Rule::GameId, 114);
     lay(0, 100, 50, {1, 0, 0, 2});
     const std::string line = gFilaPiles.line(0);
     int x = 0;
@@ -215,8 +215,8 @@ TEST_F(PileGeometryTest, BoardGameCardCoversTheEmptySlotsBelowIt)
 
 TEST_F(PileGeometryTest, CoveredCardHasNoRectangle)
 {
-    gGameRules.Set(3, 1);
-    gGameRules.Set(387, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 1);
+    gGameRules.Set(Rule::TableauCount, 1);
     lay(0, 100, 50, {1, 2, 3});
     int left = 9;
     int top = 9;
@@ -254,9 +254,9 @@ TEST_F(PileGeometryTest, FoundationCardRectangleIsWhereTheHitTestFindsIt)
         {12, true, 3, false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        gGameRules.Set(4, c.style);
-        gGameRules.Set(3, 1);
-        gGameRules.Set(387, c.covered ? 1 : 0);
+        gGameRules.Set(Rule::FoundationFanStyle, c.style);
+        gGameRules.Set(Rule::TableauFanStyle, 1);
+        gGameRules.Set(Rule::TableauCount, c.covered ? 1 : 0);
         lay(0, 290, 100, {40});
         int left = 9, top = 9, bottom = 9, right = 9;
         SCOPED_TRACE(
@@ -309,13 +309,13 @@ TEST_F(PileGeometryTest, RandomPilesOfEveryStyleHitTheirCardsWhereTheyLie)
 {
     std::mt19937 random(20261216);
     const int piles = 4;
-    gGameRules.Set(387, piles);
-    gGameRules.Set(45, 5);
+    gGameRules.Set(Rule::TableauCount, piles);
+    gGameRules.Set(Rule::GridFanColumns, 5);
     for (int kind : {1, 2, 3, 4, 6, 7, 10, 12, 13, 8, 9}) {
         for (int round = 0; round < 20; ++round) {
             fnClearPileLists();
             fnFillCardsTable(gCardsTable);
-            gGameRules.Set(3, kind);
+            gGameRules.Set(Rule::TableauFanStyle, kind);
             std::vector<int> deck(52);
             std::iota(deck.begin(), deck.end(), 1);
             std::shuffle(deck.begin(), deck.end(), random);

@@ -25,8 +25,8 @@ protected:
     {
         gGameRules.Clear();
         setCounts(3, 8, 10, 4);
-        gGameRules.Set(3, 1);
-        gGameRules.Set(390, 52);
+        gGameRules.Set(Rule::TableauFanStyle, 1);
+        gGameRules.Set(Rule::CardCount, 52);
         fnFillCardsTable(gCardsTable);
         fnClearPileLists();
         fnSavePileLists();
@@ -49,10 +49,10 @@ protected:
 
     static void setCounts(int stock, int foundations, int tableau, int reserves)
     {
-        gGameRules.Set(385, stock);
-        gGameRules.Set(386, foundations);
-        gGameRules.Set(387, tableau);
-        gGameRules.Set(388, reserves);
+        gGameRules.Set(Rule::StockGroupCount, stock);
+        gGameRules.Set(Rule::FoundationCount, foundations);
+        gGameRules.Set(Rule::TableauCount, tableau);
+        gGameRules.Set(Rule::ReserveCount, reserves);
     }
 
     static void load(std::string_view dump)
@@ -318,7 +318,7 @@ TEST_F(PileModelTest, TakeCardRemovesByTableauFanStyle)
         {1, "Fila1: AH\n", 9, true, "Fila1: AH\n"},
     };
     for (const auto& c : cases) {
-        gGameRules.Set(3, c.style);
+        gGameRules.Set(Rule::TableauFanStyle, c.style);
         load(c.dump);
         fnSavePileLists();
         fnTakeCardFromPile(c.code, c.single);
@@ -378,9 +378,9 @@ TEST_F(PileModelTest, TakeCardRedrawsItsSourcePile)
         {"a card on no pile", 1, 0, 0, "Fila2: AH\n", 2, {}},
     };
     for (const auto& c : cases) {
-        gGameRules.Set(3, c.style);
-        gGameRules.Set(5, c.reserveStyle);
-        gGameRules.Set(15, c.reserveRule);
+        gGameRules.Set(Rule::TableauFanStyle, c.style);
+        gGameRules.Set(Rule::ReserveFanStyle, c.reserveStyle);
+        gGameRules.Set(Rule::ReserveTakeRule, c.reserveRule);
         load(c.dump);
         fnSavePileLists();
         trace.clear();
@@ -391,7 +391,7 @@ TEST_F(PileModelTest, TakeCardRedrawsItsSourcePile)
     // Kind 2 redraws an earlier pile lying to the right.
     gFilaX[0] = 300;
     gFilaX[1] = 100;
-    gGameRules.Set(3, 2);
+    gGameRules.Set(Rule::TableauFanStyle, 2);
     load("Fila2: AH 2H\n");
     fnSavePileLists();
     trace.clear();
@@ -433,8 +433,8 @@ TEST_F(PileModelTest, TakeCutAndAppendConserveTheCards)
 {
     std::mt19937 random(20240611);
     for (const int style : {1, 4, 12}) {
-        gGameRules.Set(3, style);
-        gGameRules.Set(390, 104);
+        gGameRules.Set(Rule::TableauFanStyle, style);
+        gGameRules.Set(Rule::CardCount, 104);
         load("Mazzo: ah 2h 3h 4h\nMazzo_Vis: 5H 6H\nDest1: AS 2S\nFila1: 7h 8H 9H\nFila2: TH JH QH KH\n"
              "Fila3: AD .. 2D\nFila5: 3D 4D 5D 6D 7D\nAppogg1: 8D\nAppogg3: 9D TD\n"
              "Fila7: AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AH\n");
@@ -517,7 +517,7 @@ TEST_F(PileModelTest, DeckInvariant)
         {"the same in another game", 5, "001002", "002001", 52, 0, false},
     };
     for (const auto& c : cases) {
-        gGameRules.Set(57, c.game);
+        gGameRules.Set(Rule::GameId, c.game);
         fnClearPileLists();
         gFilaPiles.setLine(0, c.fila1);
         gDestPiles.setLine(0, c.dest1);
@@ -569,13 +569,13 @@ TEST_F(PileModelTest, MixedTableauKinds)
         {3, -1, -1},
     };
     for (const auto& c : cases) {
-        gGameRules.Set(6, c.variant);
+        gGameRules.Set(Rule::MixedFanVariant, c.variant);
         EXPECT_EQ(fnMixedTableauPileKind(c.index), c.kind) << "variant " << c.variant << " index " << c.index;
     }
-    gGameRules.Set(3, 11);
-    gGameRules.Set(6, 9);
+    gGameRules.Set(Rule::TableauFanStyle, 11);
+    gGameRules.Set(Rule::MixedFanVariant, 9);
     EXPECT_EQ(fnTableauPileKind(1), 3);
-    gGameRules.Set(3, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 1);
     EXPECT_EQ(fnTableauPileKind(1), 1);
 }
 
@@ -608,8 +608,8 @@ TEST_F(PileModelTest, PileBottom)
         {"Fila43", 1, 0, 96}, // past the position arrays
     };
     for (const auto& c : cases) {
-        gGameRules.Set(3, c.tableauStyle);
-        gGameRules.Set(4, c.foundationStyle);
+        gGameRules.Set(Rule::TableauFanStyle, c.tableauStyle);
+        gGameRules.Set(Rule::FoundationFanStyle, c.foundationStyle);
         EXPECT_EQ(fnPileBottom(c.name), c.bottom) << c.name << " style " << c.tableauStyle;
     }
     EXPECT_EQ(fnTableauY(0), 40);

@@ -44,7 +44,7 @@ void playRandomly(int id, const std::vector<std::string>& numbers, int movesPerD
         gMainGame->StockPressed = 0;
         fnSetFlag(kFlagGameInProgress, true);
         const int cards = cardsOnTable();
-        const int jokers = gGameRules[47] != 0 ? gGameRules[393] : 0;
+        const int jokers = gGameRules[Rule::JokersEnabled] != 0 ? gGameRules[Rule::JokerCount] : 0;
         for (int step = 0; step < movesPerDeal; ++step) {
             const std::vector<TPlayMove> moves = fnListPlayMoves();
             if (moves.empty())
@@ -57,7 +57,7 @@ void playRandomly(int id, const std::vector<std::string>& numbers, int movesPerD
 
             const bool ok = fnApplyPlayMove(move);
             std::string problem;
-            ASSERT_TRUE(fnCheckDeckInvariant(gGameRules[390], jokers, &problem))
+            ASSERT_TRUE(fnCheckDeckInvariant(gGameRules[Rule::CardCount], jokers, &problem))
                 << fnPlayMoveText(move) << problem;
             ASSERT_EQ(cardsOnTable(), cards) << fnPlayMoveText(move);
             if (!ok) {

@@ -42,12 +42,12 @@ protected:
         fnClearUndoRedo();
         fnFillCardsTable(gCardsTable);
         gMainGame = std::make_unique<TMainGame>();
-        gGameRules.Set(385, 1);
-        gGameRules.Set(10, 1);
-        gGameRules.Set(386, 4);
-        gGameRules.Set(387, 4);
-        gGameRules.Set(390, 52);
-        gGameRules.Set(26, 1);
+        gGameRules.Set(Rule::StockGroupCount, 1);
+        gGameRules.Set(Rule::StockInUse, 1);
+        gGameRules.Set(Rule::FoundationCount, 4);
+        gGameRules.Set(Rule::TableauCount, 4);
+        gGameRules.Set(Rule::CardCount, 52);
+        gGameRules.Set(Rule::PileByPileOrder, 1);
     }
 
     void TearDown() override
@@ -67,7 +67,7 @@ protected:
     static std::vector<int> tableauCounts()
     {
         std::vector<int> counts;
-        for (int i = 0; i < gGameRules[387]; ++i)
+        for (int i = 0; i < gGameRules[Rule::TableauCount]; ++i)
             counts.push_back(fnPileSlotCount(gFilaPiles.line(i)));
         return counts;
     }
@@ -130,7 +130,7 @@ TEST_F(Redeal, KindsWithTheirOwnProceduresRefuseAndChangeNothing)
     load(kTenCards);
     const std::string before = fnDumpTable();
     for (int kind : {4, 6, 7, 10, 12, 13, 19, 20, 27, 30, 31, 32}) {
-        gGameRules.Set(17, kind);
+        gGameRules.Set(Rule::RedealKind, kind);
         EXPECT_EQ(fnRedealRoute(kind), TRedealRoute::NotBuilt) << kind;
         EXPECT_FALSE(redealAsTheStockCommandDoes()) << kind;
         EXPECT_FALSE(gMainGame->Rules->Redeal->Redeal()) << kind;
@@ -161,8 +161,8 @@ TEST_F(Redeal, DistributesByTheRouteOfItsKind)
     };
     for (const Case& c : cases) {
         load(c.Table);
-        gGameRules.Set(17, c.Kind);
-        gGameRules.Set(394, c.DealCount);
+        gGameRules.Set(Rule::RedealKind, c.Kind);
+        gGameRules.Set(Rule::TableauDealCount, c.DealCount);
         const std::vector<int> cards = cardsOnTable();
         ASSERT_TRUE(redealAsTheStockCommandDoes()) << c.Kind;
         EXPECT_EQ(tableauCounts(), c.Counts) << c.Kind;
@@ -184,12 +184,12 @@ TEST_F(Redeal, BuiltKindsKeepTheDeckAndLeaveOneUndoStep)
                               "Fila4: 7d 8d 9d TD\n"
                               "Appogg1: 2c 3C\n"
                               "Appogg2: 4C\n";
-    gGameRules.Set(388, 2);
+    gGameRules.Set(Rule::ReserveCount, 2);
     for (int kind : {0, 1, 2, 3, 17, 18, 22, 23, 28, 99}) {
         load(table);
         fnHistoryClear(1);
-        gGameRules.Set(17, kind);
-        gGameRules.Set(394, 2);
+        gGameRules.Set(Rule::RedealKind, kind);
+        gGameRules.Set(Rule::TableauDealCount, 2);
         const std::string before = fnDumpTable();
         const std::vector<int> cards = cardsOnTable();
 
@@ -209,10 +209,10 @@ TEST_F(Redeal, BuiltKindsKeepTheDeckAndLeaveOneUndoStep)
 
 TEST_F(Redeal, TheReserveKindsPutEveryReserveFaceDownOnTheStock)
 {
-    gGameRules.Set(388, 2);
+    gGameRules.Set(Rule::ReserveCount, 2);
     for (int kind : {18, 22}) {
         load("Mazzo: kc\nFila1: AH\nAppogg1: 2c 3C\nAppogg2: 4C\n");
-        gGameRules.Set(17, kind);
+        gGameRules.Set(Rule::RedealKind, kind);
         ASSERT_TRUE(redealAsTheStockCommandDoes());
         EXPECT_EQ(gAppoggPiles.line(0), "");
         EXPECT_EQ(gAppoggPiles.line(1), "");
@@ -226,9 +226,9 @@ TEST_F(Redeal, TheReserveKindsPutEveryReserveFaceDownOnTheStock)
 TEST_F(Redeal, WithOneFaceUpCardPerPileOnlyTheTopCardsEndFaceUp)
 {
     load(kTenCards);
-    gGameRules.Set(17, 2);
-    gGameRules.Set(394, 3);
-    gGameRules.Set(434, 1);
+    gGameRules.Set(Rule::RedealKind, 2);
+    gGameRules.Set(Rule::TableauDealCount, 3);
+    gGameRules.Set(Rule::TableauFaceMode, 1);
     ASSERT_TRUE(redealAsTheStockCommandDoes());
     for (int i = 0; i < 4; ++i) {
         const std::string& line = gFilaPiles.line(i);
@@ -242,7 +242,7 @@ TEST_F(Redeal, WithOneFaceUpCardPerPileOnlyTheTopCardsEndFaceUp)
 TEST_F(Redeal, AnEmptyTableauDealsNothing)
 {
     load("Mazzo: kh\n");
-    gGameRules.Set(17, 1);
+    gGameRules.Set(Rule::RedealKind, 1);
     ASSERT_TRUE(redealAsTheStockCommandDoes());
     EXPECT_EQ(fnDumpTable(), "Mazzo: kh\n");
 }

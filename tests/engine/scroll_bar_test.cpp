@@ -39,8 +39,8 @@ TEST_F(ScrollBarTest, OnlyGamesThatFanDownwardsOrAreListedMayScroll)
             Case {"Y", 2, 0, "1", false}, Case {"Y", 13, 1, "1", false}, Case {"N", 1, 13, "53", false}}) {
         fnSetSetting(TSettingsStore::VertScrollBar, c.preference);
         fnSetSetting(TSettingsStore::GameId, c.gameId);
-        gGameRules.Set(3, c.tableauStyle);
-        gGameRules.Set(5, c.reserveStyle);
+        gGameRules.Set(Rule::TableauFanStyle, c.tableauStyle);
+        gGameRules.Set(Rule::ReserveFanStyle, c.reserveStyle);
         EXPECT_EQ(mBar.TableCanScroll(), c.can)
             << c.preference << " " << c.tableauStyle << " " << c.reserveStyle << " " << c.gameId;
     }
@@ -76,7 +76,7 @@ TEST_F(ScrollBarTest, AHiddenBarStaysHiddenWhenTheTableFits)
 {
     gMainGame->TableBottom = 100;
     fnSetSetting(TSettingsStore::VertScrollBar, "Y");
-    gGameRules.Set(3, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 1);
     EXPECT_FALSE(mBar.UpdateScrollBar());
     EXPECT_FALSE(mBar.Visible);
 }

@@ -23,8 +23,8 @@ void select(std::initializer_list<int> codes)
 TEST_F(SelectionCommands, TheRowKeepsItsGapsAndTheDeckCommandTurnsTheCardsDown)
 {
     deal(13);
-    gGameRules.Set(41, 1);
-    gGameRules.Set(3, 4);
+    gGameRules.Set(Rule::SelectionGroupSum, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 4);
     for (const char* target : {"Selezionate_Dest", "Selezionate_Dest_Deck"}) {
         table("Fila1: AH\nFila2: QH\nMazzo_Vis: KH\n");
         const StringList before = snapshot();
@@ -48,8 +48,8 @@ TEST_F(SelectionCommands, TheRowKeepsItsGapsAndTheDeckCommandTurnsTheCardsDown)
 TEST_F(SelectionCommands, TheOneRowTableauLosesTheCardsWithTheirGaps)
 {
     deal(13);
-    gGameRules.Set(41, 1);
-    gGameRules.Set(3, 8);
+    gGameRules.Set(Rule::SelectionGroupSum, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 8);
     table("Fila1: AH .. 2H .. 3H .. 4H\n");
     select({3, 2});
     EXPECT_TRUE(fnMoveToPile(1, "Selezionate_Reserve"));

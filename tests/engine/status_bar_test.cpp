@@ -62,9 +62,9 @@ TEST_F(StatusBarTest, StockHintWithTheGamesOwnWording)
     gMainGame->SetStockX(0, 100);
     gMainGame->SetStockY(0, 100);
     gMainGame->StockPass = 1;
-    gGameRules.Set(11, 1);
-    gGameRules.Set(24, 3);
-    gGameRules.Set(16, -1);
+    gGameRules.Set(Rule::WasteInUse, 1);
+    gGameRules.Set(Rule::CardsPerStockClick, 3);
+    gGameRules.Set(Rule::StockPasses, -1);
     load("Mazzo: 2H 3H\n");
     fnUpdatePileHint(false, 110, 110);
     EXPECT_EQ(gStatusPanelTexts[0], "Stock");
@@ -93,7 +93,7 @@ TEST_F(StatusBarTest, StockHintWithTheGamesOwnWording)
     EXPECT_EQ(gStatusPanelTexts[3], "Click for [h]");
 
     load("");
-    gGameRules.Set(16, 2);
+    gGameRules.Set(Rule::StockPasses, 2);
     gMainGame->StockPass = 3;
     fnSetProgramFolder("");
     fnUpdatePileHint(false, 110, 110);

@@ -37,7 +37,7 @@ TEST_F(StockCommands, DealsTheCardsOfOneClickAndStopsWhenTheStockIsEmpty)
     };
     for (const Case& c : cases) {
         table(std::string("Mazzo: ") + c.Stock + "\n");
-        gGameRules.Set(24, c.PerClick);
+        gGameRules.Set(Rule::CardsPerStockClick, c.PerClick);
         EXPECT_TRUE(fnMoveToPile(1, "Mazzo_Vis")) << c.PerClick;
         EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), c.Waste) << c.PerClick;
         EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kStockLine)), c.StockAfter) << c.PerClick;
@@ -48,7 +48,7 @@ TEST_F(StockCommands, DealsTheCardsOfOneClickAndStopsWhenTheStockIsEmpty)
 TEST_F(StockCommands, TurnsTheWasteOverWhilePassesAreLeft)
 {
     deal(0);
-    gGameRules.Set(24, 1);
+    gGameRules.Set(Rule::CardsPerStockClick, 1);
     struct Case {
         int Passes;
         int Pass;
@@ -66,7 +66,7 @@ TEST_F(StockCommands, TurnsTheWasteOverWhilePassesAreLeft)
     };
     for (const Case& c : cases) {
         table(std::string("Mazzo_Vis: ") + c.Waste + "\nFila1: KH\n");
-        gGameRules.Set(16, c.Passes);
+        gGameRules.Set(Rule::StockPasses, c.Passes);
         gMainGame->StockPass = static_cast<std::int16_t>(c.Pass);
         const std::string before = fnDumpTable();
         const bool moved = click();
@@ -90,8 +90,8 @@ TEST_F(StockCommands, ThePressOnlyShowsThePressedStockAndTheReleaseTurnsOver)
 {
     deal(0);
     table("Mazzo_Vis: AS 2S 3S\n");
-    gGameRules.Set(16, -1);
-    gGameRules.Set(24, 0);
+    gGameRules.Set(Rule::StockPasses, -1);
+    gGameRules.Set(Rule::CardsPerStockClick, 0);
     EXPECT_TRUE(fnMoveToPile(1, "Mazzo_Vis"));
     EXPECT_EQ(gMainGame->StockPressed, 1);
     EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), "AS 2S 3S");
@@ -99,7 +99,7 @@ TEST_F(StockCommands, ThePressOnlyShowsThePressedStockAndTheReleaseTurnsOver)
 
     for (int face : {1, 0}) {
         table("Mazzo_Vis: AS 2S 3S\n");
-        gGameRules.Set(7, face);
+        gGameRules.Set(Rule::StockFaceDown, face);
         gMainGame->StockPressed = 1;
         ASSERT_TRUE(fnMoveToPile(1, "Mazzo_Vis"));
         EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kStockLine)), face == 1 ? "3s 2s as" : "3S 2S AS");
@@ -111,7 +111,7 @@ TEST_F(StockCommands, AnEmptyStockWithNothingToTurnOverDoesNothing)
 {
     deal(0);
     table("Mazzo_Vis: AS\nFila1: KH\n");
-    gGameRules.Set(16, -1);
+    gGameRules.Set(Rule::StockPasses, -1);
     const StringList before = snapshot();
     EXPECT_FALSE(click());
     EXPECT_EQ(snapshot(), before);

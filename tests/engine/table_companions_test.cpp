@@ -164,9 +164,9 @@ TEST_F(TableCompanions, TheStockClickNeedsAGameInProgress)
 
 TEST_F(TableCompanions, PileGroupsGiveTheirFanStyleAndHotSpot)
 {
-    gGameRules.Set(3, 1);
-    gGameRules.Set(4, 7);
-    gGameRules.Set(5, 2);
+    gGameRules.Set(Rule::TableauFanStyle, 1);
+    gGameRules.Set(Rule::FoundationFanStyle, 7);
+    gGameRules.Set(Rule::ReserveFanStyle, 2);
     struct Case {
         const char* Name;
         bool Known;
@@ -208,13 +208,13 @@ TEST_F(TableCompanions, PileGroupsGiveTheirFanStyleAndHotSpot)
 TEST_F(TableCompanions, HoverAcceptanceOfTheStockGroupAndEmptyPiles)
 {
     const C_TMouseOverCard& hover = *gMainGame->Table->MouseOverCard;
-    gGameRules.Set(387, 2);
+    gGameRules.Set(Rule::TableauCount, 2);
     int angle = 5;
     int covered = 5;
     EXPECT_FALSE(hover.IsTakeableCard("Mazzo_Vis", 3, angle, covered)) << "no waste clicks in this game";
     EXPECT_EQ(angle, 0);
     EXPECT_EQ(covered, 0);
-    gGameRules.Set(11, 1);
+    gGameRules.Set(Rule::WasteInUse, 1);
     EXPECT_TRUE(hover.IsTakeableCard("Mazzo_Vis", 3, angle, covered));
     EXPECT_TRUE(hover.IsTakeableCard("Fila2", 0, angle, covered))
         << "an empty tableau pile is always accepted";
@@ -227,8 +227,8 @@ TEST_F(TableCompanions, HoverAcceptanceOfTheStockGroupAndEmptyPiles)
 TEST_F(TableCompanions, CoverGamesHighlightOnlyCardsUnderOthers)
 {
     EXPECT_FALSE(highlights().CanHighlight(0, 4)) << "not a game whose cards cover each other";
-    gGameRules.Set(3, 12);
-    gGameRules.Set(387, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 12);
+    gGameRules.Set(Rule::TableauCount, 1);
     std::string error;
     ASSERT_TRUE(fnLoadTableDump("Fila1: AH 2H 3H\n", &error)) << error;
     EXPECT_TRUE(highlights().CanHighlight(1, 4));

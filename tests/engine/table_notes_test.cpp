@@ -174,7 +174,7 @@ TEST_F(TableNotes, JokerCaptionIsDrawnMovedAndErased)
 
 TEST_F(TableNotes, ReserveModeNotes)
 {
-    gGameRules.Set(386, 8);
+    gGameRules.Set(Rule::FoundationCount, 8);
     const struct {
         const char* Table;
         int First;
@@ -196,7 +196,7 @@ TEST_F(TableNotes, ReserveModeNotes)
     }
 
     // The tableau piles the captions span lie right of the first foundation's rank box.
-    gGameRules.Set(387, 20);
+    gGameRules.Set(Rule::TableauCount, 20);
     for (int i = 0; i < 20; ++i)
         gFilaX[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(150 + 15 * i);
     const QRect captions(0, 60 - 28, 600, fnCaptionLineHeight() + 1);

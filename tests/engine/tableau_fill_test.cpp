@@ -68,9 +68,9 @@ TEST_F(TableauFillTest, FillRulesOnSmallTables)
 {
     for (const FillCase& fill : kFillCases) {
         SCOPED_TRACE(fill.Name);
-        gGameRules.Set(25, fill.Rule);
-        gGameRules.Set(27, fill.Rows);
-        gGameRules.Set(28, fill.Columns);
+        gGameRules.Set(Rule::FillRule, fill.Rule);
+        gGameRules.Set(Rule::GridRows, fill.Rows);
+        gGameRules.Set(Rule::GridColumns, fill.Columns);
         load(fill.Before);
         fnFillEmptyTableaus();
         EXPECT_EQ(fnDumpTable(), fill.After);
@@ -80,8 +80,8 @@ TEST_F(TableauFillTest, FillRulesOnSmallTables)
 
 TEST_F(TableauFillTest, MiddleRowRefillsTheOuterRows)
 {
-    gGameRules.Set(25, 14);
-    gGameRules.Set(387, 24);
+    gGameRules.Set(Rule::FillRule, 14);
+    gGameRules.Set(Rule::TableauCount, 24);
     // Pile 1's partner (pile 9) is empty, so the nearest middle pile below it is gone too: the highest
     // non-empty middle pile (pile 15) gives its top card.
     std::string dump;
@@ -98,12 +98,12 @@ TEST_F(TableauFillTest, MiddleRowRefillsTheOuterRows)
 
 TEST_F(TableauFillTest, FirstMoveGateAndSlotFill)
 {
-    gGameRules.Set(25, 16);
-    gGameRules.Set(387, 2);
+    gGameRules.Set(Rule::FillRule, 16);
+    gGameRules.Set(Rule::TableauCount, 2);
     load("Mazzo: 2h 3H\nFila1: AS\nFila2: 5S\n");
     gFilaPiles.setLine(0, "001000040");
     gFilaPiles.setLine(1, "000");
-    gGameRules.Set(42, 1);
+    gGameRules.Set(Rule::FirstMoveRestricted, 1);
     gMainGame->FillTableausCount = 0;
     fnFillEmptyTableaus();
     EXPECT_EQ(gFilaPiles.line(0), "001000040") << "no filling before the first move";
@@ -142,7 +142,7 @@ TEST_F(TableauFillTest, RandomFillsConserveCardsAndUndoAsOneStep)
         const std::size_t waste = next + random() % 8;
         for (; next < 52; ++next)
             fnAppendCardToPile(gMazzoPiles, next < waste ? kWasteLine : kStockLine, deck[next], "1");
-        gGameRules.Set(25, rules[random() % std::size(rules)]);
+        gGameRules.Set(Rule::FillRule, rules[random() % std::size(rules)]);
 
         const std::string before = picture();
         const int moves = fnGetIntValue(kIntMoves);

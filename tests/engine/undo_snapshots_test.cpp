@@ -16,11 +16,11 @@ protected:
     void SetUp() override
     {
         gGameRules.Clear();
-        gGameRules.Set(385, 3);
-        gGameRules.Set(386, 8);
-        gGameRules.Set(387, 10);
-        gGameRules.Set(388, 4);
-        gGameRules.Set(390, 52);
+        gGameRules.Set(Rule::StockGroupCount, 3);
+        gGameRules.Set(Rule::FoundationCount, 8);
+        gGameRules.Set(Rule::TableauCount, 10);
+        gGameRules.Set(Rule::ReserveCount, 4);
+        gGameRules.Set(Rule::CardCount, 52);
         fnFillCardsTable(gCardsTable);
         fnClearPileLists();
         fnClearUndoRedo();
@@ -171,8 +171,8 @@ TEST_F(UndoSnapshotsTest, FoundationOneOfSelectionGamesIsStoredEmpty)
         {66, 0, false},
     };
     for (const auto& c : cases) {
-        gGameRules.Set(57, c.game);
-        gGameRules.Set(41, c.parameter41);
+        gGameRules.Set(Rule::GameId, c.game);
+        gGameRules.Set(Rule::SelectionGroupSum, c.parameter41);
         fnClearUndoRedo();
         // In the selection games foundation 1 names cards that still lie on their piles.
         fnClearPileLists();

@@ -78,8 +78,8 @@ void setHeaderState()
     gMainGame->NumberDrawn = 1;
     fnSetIntValue(kIntMoves, 100000);
     fnSetIntValue(kIntUndos, 12);
-    gGameRules.Set(59, 1);
-    gGameRules.Set(60, 13);
+    gGameRules.Set(Rule::FoundationStartRank, 1);
+    gGameRules.Set(Rule::FoundationStartRank + 1, 13);
 }
 
 } // namespace

@@ -44,15 +44,15 @@ TEST(CardMetrics, SizesAndTheSpacingsThatComeWithThem)
     EXPECT_EQ(in.CardWidth, 71);
 
     // Fan steps follow the fan styles: a downward tableau fan, doubled for style 13; a rightward one.
-    in.Rules.Set(3, 13);
+    in.Rules.Set(Rule::TableauFanStyle, 13);
     ASSERT_TRUE(fnApplyCardSizeToLayoutInput(in, 'B'));
     EXPECT_EQ((std::array {in.FanStepY, in.FanStepYDown, in.FanStepX}), (std::array {34, 18, 0}));
-    in.Rules.Set(3, 2);
+    in.Rules.Set(Rule::TableauFanStyle, 2);
     ASSERT_TRUE(fnApplyCardSizeToLayoutInput(in, 'B'));
     EXPECT_EQ((std::array {in.FanStepY, in.FanStepX}), (std::array {0, 11}));
     // A wide window widens the slot gap; two games double it.
     in.ClientWidth = 1200;
-    in.Rules.Set(57, 113);
+    in.Rules.Set(Rule::GameId, 113);
     ASSERT_TRUE(fnApplyCardSizeToLayoutInput(in, 'B'));
     EXPECT_EQ(in.SlotGap, 14);
 }

@@ -75,7 +75,7 @@ TEST(GenericTableau, OneRowLayouts)
 TEST(GenericTableau, RowLayoutsSpreadOverTheRowCount)
 {
     TLayoutInput in = fnSampleLayoutInput();
-    in.Rules.Set(380, 2);
+    in.Rules.Set(Rule::TableauRows, 2);
     // 010: four piles a row, gap Trunc(71 x 0.85) = 60 from X 15; the rows in bands 1 and 2.
     fnSetGroups(in, {.Tableau = "2010", .TableauCount = 8});
     TLayoutResult r = fnRunLayout(in);
@@ -99,7 +99,7 @@ TEST(GenericTableau, RowLayoutsSpreadOverTheRowCount)
     EXPECT_EQ(r.Positions.Y(TPileGroup::Tableau, 7), 406);
 
     // One row: every pile at the first three-row top.
-    in.Rules.Set(380, 1);
+    in.Rules.Set(Rule::TableauRows, 1);
     fnSetGroups(in, {.Tableau = "2010", .TableauCount = 4});
     r = fnRunLayout(in);
     EXPECT_EQ(fnPileAt(r, TPileGroup::Tableau, 0), (TPoint {15, 243}));
@@ -107,7 +107,7 @@ TEST(GenericTableau, RowLayoutsSpreadOverTheRowCount)
 
     // No rows, or more rows than piles: nothing beyond the first pile's band is placed.
     for (const int rows : {0, -2, 9}) {
-        in.Rules.Set(380, rows);
+        in.Rules.Set(Rule::TableauRows, rows);
         fnSetGroups(in, {.Tableau = "2010", .TableauCount = 8});
         r = fnRunLayout(in);
         EXPECT_EQ(fnPileAt(r, TPileGroup::Tableau, 0), (TPoint {kTableauSentinel, 216})) << rows;
@@ -498,8 +498,8 @@ TEST(GenericFifthGroup, EveryNumber)
 TEST(GenericLayouts, Game133Variant3LowersTheTableauAndCentresTheWaste)
 {
     TLayoutInput in = fnSampleLayoutInput();
-    in.Rules.Set(57, 133);
-    in.Rules.Set(58, 3);
+    in.Rules.Set(Rule::GameId, 133);
+    in.Rules.Set(Rule::Variant, 3);
     fnSetStockFlags(in, false, true);
     fnSetGroups(in, {.Stock = "1004", .StockCount = 2, .Tableau = "2001", .TableauCount = 8});
     TLayoutResult r = fnRunLayout(in);
@@ -508,7 +508,7 @@ TEST(GenericLayouts, Game133Variant3LowersTheTableauAndCentresTheWaste)
     EXPECT_EQ(r.Positions.Y(TPileGroup::Tableau, 7), 262);
     EXPECT_EQ(fnPileAt(r, TPileGroup::Stock, 1), (TPoint {510 + 45, 262 + 240}));
 
-    in.Rules.Set(58, 2);
+    in.Rules.Set(Rule::Variant, 2);
     r = fnRunLayout(in);
     EXPECT_EQ(r.Positions.Y(TPileGroup::Tableau, 0), 232);
     EXPECT_EQ(fnPileAt(r, TPileGroup::Stock, 1), (TPoint {146, 126}));

@@ -262,7 +262,7 @@ TEST(LayoutBuilder, EveryGenericCombinationKeepsTheRunInvariant)
                         in.FormHeight = 480;
                     in.ScrollPosition = variation % 5 == 0 ? 40 : 0;
                     fnSetStockFlags(in, variation % 4 != 0, variation % 3 != 0);
-                    in.Rules.Set(380, 1 + variation % 3);
+                    in.Rules.Set(Rule::TableauRows, 1 + variation % 3);
                     const int tableauCount = 1 + variation % 12;
                     fnSetGroups(in,
                         {.Stock = code(variation % 3, s),
@@ -292,7 +292,7 @@ TEST(LayoutBuilder, CatalogueValuesOutOfRangeDoNotReachBeyondThePiles)
     // count of 0: the run places what it can and nothing crashes.
     TLayoutInput in = fnSampleLayoutInput();
     fnSetStockFlags(in, true, true);
-    in.Rules.Set(380, 0);
+    in.Rules.Set(Rule::TableauRows, 0);
     for (const char* tableau : {"1010", "1018", "1001", "9020", "-001"}) {
         fnSetGroups(in,
             {.Stock = "7004",

@@ -63,8 +63,8 @@ inline void fnSetGroups(TLayoutInput& in, const TGroupSetup& g)
 // Stock and waste flags (rules parameters 10 and 11).
 inline void fnSetStockFlags(TLayoutInput& in, bool stock, bool waste)
 {
-    in.Rules.Set(10, stock ? 1 : 0);
-    in.Rules.Set(11, waste ? 1 : 0);
+    in.Rules.Set(Rule::StockInUse, stock ? 1 : 0);
+    in.Rules.Set(Rule::WasteInUse, waste ? 1 : 0);
 }
 
 inline TLayoutResult fnRunLayout(const TLayoutInput& in)

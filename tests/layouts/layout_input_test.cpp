@@ -89,7 +89,7 @@ TEST_F(LayoutInputAdapter, GathersCodesAreaAndSpacingsFromTheGame)
                   in.SlotGap, in.GridGapX, in.GridGapY, in.ShadowSize}),
         (std::array {11, 17, 9, 7, 6, 5, 12, 8, 15}));
     EXPECT_EQ(in.TableauSlotCount[2], 3);
-    EXPECT_EQ(in.Rules[10], 1);
+    EXPECT_EQ(in.Rules[Rule::StockInUse], 1);
 
     // Without the status bar the area ends one pixel above the client's bottom.
     window.StatusBarShown = false;

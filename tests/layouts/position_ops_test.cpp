@@ -235,7 +235,7 @@ TEST_F(LayoutBounds, FansRowsAndGrids)
     in.TableauTopCardOffsetX[0] = 40;
 
     // A downward reserve fan reaches below its pile; a sideways tableau fan ends at its top card.
-    in.Rules.Set(5, 1);
+    in.Rules.Set(Rule::ReserveFanStyle, 1);
     bounds();
     EXPECT_EQ((std::array {maxX, maxY}), (std::array {500 + kW, 250 + kH}));
     p.SetX(TPileGroup::Reserve, 0, 5);
@@ -243,14 +243,14 @@ TEST_F(LayoutBounds, FansRowsAndGrids)
     EXPECT_EQ(maxX, 50 + kW);
 
     // A row of 13 slots ends at its last slot.
-    in.Rules.Set(3, 9);
+    in.Rules.Set(Rule::TableauFanStyle, 9);
     in.SlotGap = 2;
     in.TableauSlotCount[0] = 13;
     bounds();
     EXPECT_EQ(maxX, 10 + 12 * (kW + 2) + kW);
 
     // A grid reaches nine cards right, and its bottom sets the box's bottom even below the reserve.
-    in.Rules.Set(3, 8);
+    in.Rules.Set(Rule::TableauFanStyle, 8);
     in.GridGapX = 12;
     in.GridGapY = 8;
     bounds();
@@ -258,8 +258,8 @@ TEST_F(LayoutBounds, FansRowsAndGrids)
     EXPECT_EQ(maxY, 10 + 2 * kH + 3 * 8 + kH);
 
     // Game 112 reaches its eleven grid columns.
-    in.Rules.Set(3, 1);
-    in.Rules.Set(57, 112);
+    in.Rules.Set(Rule::TableauFanStyle, 1);
+    in.Rules.Set(Rule::GameId, 112);
     in.GridColumnCount = 11;
     bounds();
     EXPECT_EQ(maxX, 11 * kW + 10 + 10 * 12 + kW);

@@ -135,7 +135,7 @@ std::vector<std::pair<std::string, TRect>> dealtRectangles(const TLayoutInput& i
     for (int i = 0; i < in.TableauCount; ++i) {
         const int x = r.Positions.X(kT, i);
         const int y = r.Positions.Y(kT, i);
-        const int dealt = in.Rules[394 + i];
+        const int dealt = in.Rules[Rule::TableauDealCount + i];
         rects.push_back({"tableau " + std::to_string(i), {x, y, x + w + (dealt - 1) * in.FanStepX, y + h}});
     }
     for (int i = 0; i < in.FoundationCount; ++i) {
@@ -156,7 +156,7 @@ TEST_F(ThreeColumnsCatalogue, DealtTablesStayApartAndFitAtTheChosenCardSize)
         fnSetSetting(TSettingsStore::GameId, std::to_string(id));
         gGameRules.Clear();
         ASSERT_TRUE(fnLoadGameParameters()) << row;
-        if (gGameRules[378] != 67)
+        if (gGameRules[Rule::TableauLayout] != 67)
             continue;
         ++games;
         for (const auto& [width, height] : windows) {

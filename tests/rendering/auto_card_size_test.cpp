@@ -94,10 +94,10 @@ TEST(AutoCardSize, DealtTableauFansCountBelowTheBox)
     // At X, 14 cards reach 100 + 2.1 x 138 + 13 x 23 = 688, so the search goes on to S
     // (100 + 241 + 13 x 18 = 575); 13 cards reach 665 and fit at X.
     TGameRules rules;
-    rules.Set(3, 1);
-    rules.Set(387, 1);
-    rules.Set(394, 14);
-    rules.Set(434, 14);
+    rules.Set(Rule::TableauFanStyle, 1);
+    rules.Set(Rule::TableauCount, 1);
+    rules.Set(Rule::TableauDealCount, 14);
+    rules.Set(Rule::TableauFaceMode, 14);
     std::vector<char> tried;
     auto table = [&tried](char letter) {
         tried.push_back(letter);
@@ -109,19 +109,19 @@ TEST(AutoCardSize, DealtTableauFansCountBelowTheBox)
     EXPECT_EQ(choice.Letter, 'S');
     EXPECT_EQ(std::string(tried.begin(), tried.end()), "XS");
 
-    rules.Set(394, 13);
-    rules.Set(434, 13);
+    rules.Set(Rule::TableauDealCount, 13);
+    rules.Set(Rule::TableauFaceMode, 13);
     tried.clear();
     EXPECT_EQ(fnChooseCardSize(sampleWindow(), rules, false, table).Letter, 'X');
 
     // With rules parameter 41 set the fans are not counted.
-    rules.Set(394, 40);
-    rules.Set(434, 40);
-    rules.Set(41, 1);
+    rules.Set(Rule::TableauDealCount, 40);
+    rules.Set(Rule::TableauFaceMode, 40);
+    rules.Set(Rule::SelectionGroupSum, 1);
     EXPECT_EQ(fnChooseCardSize(sampleWindow(), rules, false, table).Letter, 'X');
     // A pile of 1000 cards or more counts its top card only.
-    rules.Set(41, 0);
-    rules.Set(394, 1000);
+    rules.Set(Rule::SelectionGroupSum, 0);
+    rules.Set(Rule::TableauDealCount, 1000);
     EXPECT_EQ(fnChooseCardSize(sampleWindow(), rules, false, table).Letter, 'X');
 }
 
@@ -221,8 +221,8 @@ TEST(AutoCardSize, ProbesARealLayout)
     base.ClientHeight = 700;
     base.TableauCode = "1001";
     base.TableauCount = 7;
-    base.Rules.Set(3, 1);
-    base.Rules.Set(387, 7);
+    base.Rules.Set(Rule::TableauFanStyle, 1);
+    base.Rules.Set(Rule::TableauCount, 7);
     const TLayoutProbe small = fnProbeLayout(base, 'N', false);
     const TLayoutProbe large = fnProbeLayout(base, 'X', false);
     EXPECT_GT(large.Right - large.Left, small.Right - small.Left);

@@ -212,7 +212,7 @@ TEST_F(CardDrawingTest, TableImagesAreAddressedWithTheScrollPosition)
 
 TEST_F(CardDrawingTest, FaceInADownwardFanTakesTopCornersFromTheTableAndBottomFromTheBackground)
 {
-    gGameRules.Set(3, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 1);
     gCardBitmaps[0] = plainImage(kCardWidth, kCardHeight, qRgb(200, 0, 0));
     const QImage pristine = gCardBitmaps[0];
     gMainGame->ScrollOffset = 30;

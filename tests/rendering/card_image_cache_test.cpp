@@ -147,7 +147,7 @@ TEST_F(CardImageCache, ALoadedSetComesBackIdenticalFromItsStrip)
     EXPECT_EQ(cards().StackFaceImage, stackFace);
 
     // A one-suit game of the same set and size reads the spades of the four-suit strip.
-    gGameRules.Values[52] = 1;
+    gGameRules.Values[Rule::SuitCount] = 1;
     ASSERT_TRUE(cards().Cache.LoadCache());
     for (int i = 0; i < 52; ++i)
         ASSERT_EQ(gCardBitmaps[static_cast<std::size_t>(i)], loaded[static_cast<std::size_t>(39 + i % 13)])

@@ -192,7 +192,7 @@ TEST_F(CardSetLoad, TheDefaultSetLoadsAtSizeZWithJokerStackFaceCornersAndBack)
 TEST_F(CardSetLoad, ASmallerSizeGetsAResampledJokerAndTheSameSuitsAsTheDeck)
 {
     fnSetSetting(TSettingsStore::CardSizeLetter, "B");
-    gGameRules.Values[52] = 2;
+    gGameRules.Values[Rule::SuitCount] = 2;
     ASSERT_TRUE(cards().Load.LoadCardSet());
     EXPECT_EQ(gCardBitmaps[kJokerImageIndex].size(), QSize(71, 96));
     EXPECT_EQ(gCardBitmaps[13], gCardBitmaps[0]) << "diamonds show hearts";
@@ -204,7 +204,7 @@ TEST_F(CardSetLoad, AFixedSetLoadsFromItsPerSuitSheets)
 {
     fnSetSetting(TSettingsStore::CardSet, "004");
     fnSetSetting(TSettingsStore::CardSizeLetter, "N");
-    gGameRules.Values[52] = 1;
+    gGameRules.Values[Rule::SuitCount] = 1;
     ASSERT_TRUE(cards().Load.LoadCardSet());
     EXPECT_EQ(gMainGame->ScalableCardSet, 0);
     EXPECT_EQ(gCardBitmaps[5].size(), QSize(49, 66));

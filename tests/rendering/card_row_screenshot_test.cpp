@@ -57,11 +57,11 @@ TEST_F(CardRowScreenshot, FacesAndABackBlendIntoTheTableAtEverySize)
 
         // A downward fan of three faces on the second row: the upper corners of a covering card show
         // the card beneath, its lower corners the table.
-        gGameRules.Set(3, 1);
+        gGameRules.Set(Rule::TableauFanStyle, 1);
         const int fanTop = 2 * gap + h;
         for (int i = 0; i < 3; ++i)
             fnDrawCardFace(40 - i * 13, gap, fanTop + i * (h / 4), 4, 0, gBackBuffer, false, 0, -1);
-        gGameRules.Set(3, 0);
+        gGameRules.Set(Rule::TableauFanStyle, 0);
 
         for (const QPoint p : corners) {
             for (const QPoint corner :

@@ -45,7 +45,7 @@ protected:
                 TSettingsStore::HasCustomizedDeck, TSettingsStore::HasAdditionalDeck})
             fnSetSetting(field, "N");
         gGameRules.Clear();
-        gGameRules.Values[52] = 4;
+        gGameRules.Values[Rule::SuitCount] = 4;
         fnFillCardsTable(gCardsTable);
         gGraphicsModule = fnLoadLibrary("QEL.RGF");
         ASSERT_NE(gGraphicsModule, 0);

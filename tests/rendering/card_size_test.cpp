@@ -15,11 +15,11 @@ namespace {
 TGameRules rulesWith(int tableau, int foundation, int reserve, int mixed, int game)
 {
     TGameRules rules;
-    rules.Set(3, tableau);
-    rules.Set(4, foundation);
-    rules.Set(5, reserve);
-    rules.Set(6, mixed);
-    rules.Set(57, game);
+    rules.Set(Rule::TableauFanStyle, tableau);
+    rules.Set(Rule::FoundationFanStyle, foundation);
+    rules.Set(Rule::ReserveFanStyle, reserve);
+    rules.Set(Rule::MixedFanVariant, mixed);
+    rules.Set(Rule::GameId, game);
     return rules;
 }
 

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(GridSlotsTest, CellsRunInASerpentine)
 {
-    gGameRules.Set(45, 10);
+    gGameRules.Set(Rule::GridFanColumns, 10);
     struct Case {
         int cell, column, row;
     };
@@ -75,25 +75,25 @@ TEST_F(GridSlotsTest, CellsRunInASerpentine)
 
 TEST_F(GridSlotsTest, ColumnCount)
 {
-    gGameRules.Set(45, 7);
+    gGameRules.Set(Rule::GridFanColumns, 7);
     EXPECT_EQ(fnGridColumnCount(), 7);
-    gGameRules.Set(45, -1);
+    gGameRules.Set(Rule::GridFanColumns, -1);
     gWindowMetrics.Width = 16 + 5 * kPitchX + kPitchX - 1;
     EXPECT_EQ(fnGridColumnCount(), 5);
     // A window narrower than one card, or a damaged parameter, still gives one column.
     gWindowMetrics.Width = 10;
     EXPECT_EQ(fnGridColumnCount(), 1);
-    gGameRules.Set(45, 0);
+    gGameRules.Set(Rule::GridFanColumns, 0);
     EXPECT_EQ(fnGridColumnCount(), 1);
-    gGameRules.Set(57, 112);
-    gGameRules.Set(45, 4);
+    gGameRules.Set(Rule::GameId, 112);
+    gGameRules.Set(Rule::GridFanColumns, 4);
     EXPECT_EQ(fnGridColumnCount(), 11);
 }
 
 TEST_F(GridSlotsTest, GridCardPositionCountsEmptyCellsBeforeTheCard)
 {
-    gGameRules.Set(3, 8);
-    gGameRules.Set(45, 2);
+    gGameRules.Set(Rule::TableauFanStyle, 8);
+    gGameRules.Set(Rule::GridFanColumns, 2);
     // Cells: 0 = {1, 2}, 1 = {}, 2 = {3}: card 3 lies in cell 2, the first cell of row 1, at the right.
     gFilaPiles.setLine(0, "001002000000003");
     int x = 7;
@@ -122,7 +122,7 @@ TEST_F(GridSlotsTest, GridCardPositionCountsEmptyCellsBeforeTheCard)
 
 TEST_F(GridSlotsTest, RowPilesSpreadTheirSlotsToTheRight)
 {
-    gGameRules.Set(3, 9);
+    gGameRules.Set(Rule::TableauFanStyle, 9);
     gFilaX[2] = 100;
     gFilaY[2] = 300;
     // Digits that straddle two codes ("12" "3") never pass for card 123.
@@ -151,7 +151,7 @@ TEST_F(GridSlotsTest, RowPilesSpreadTheirSlotsToTheRight)
 
 TEST_F(GridSlotsTest, OtherStylesLeaveThePositionAlone)
 {
-    gGameRules.Set(3, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 1);
     gFilaPiles.setLine(0, "001");
     int x = 7;
     int y = 8;

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         gGameRules.Clear();
-        gGameRules.Set(7, 1);
+        gGameRules.Set(Rule::StockFaceDown, 1);
         gMainGame = std::make_unique<TMainGame>();
         gMainGame->StockFaceX[0] = kBaseX;
         gMainGame->StockFaceYUnscrolled[0] = kBaseY;

@@ -106,17 +106,17 @@ TEST_F(PileMarkersTest, StockMarkerFollowsRedealsAndPasses)
         {"game 73 before its exchange", 73, -1, 1, 0, "", named("clicktofill")},
     };
     for (const Case& c : cases) {
-        gGameRules.Set(57, c.id);
-        gGameRules.Set(16, c.redeals);
-        gGameRules.Set(17, c.kind);
+        gGameRules.Set(Rule::GameId, c.id);
+        gGameRules.Set(Rule::StockPasses, c.redeals);
+        gGameRules.Set(Rule::RedealKind, c.kind);
         gMainGame->StockPass = static_cast<std::int16_t>(c.pass);
         gMazzoPiles.setLine(kWasteLine, c.waste);
         EXPECT_EQ(fnEmptyPileMarkerFor(1, 0), c.marker) << c.what;
     }
-    gGameRules.Set(57, 73);
+    gGameRules.Set(Rule::GameId, 73);
     fnHistoryAppend(1, "004,");
     EXPECT_EQ(fnEmptyPileMarkerFor(1, 0), named("StockUp")) << "game 73 after its exchange";
-    gGameRules.Set(57, 134);
+    gGameRules.Set(Rule::GameId, 134);
     gMazzoPiles.setLine(kStockLine, "001");
     EXPECT_EQ(fnEmptyPileMarkerFor(1, 0), (TPileMarker {Look::StockBack, ""}));
 }

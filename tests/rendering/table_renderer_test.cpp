@@ -20,8 +20,8 @@ protected:
         gGameRules.Clear();
         fnClearPileLists();
         gMainGame = std::make_unique<TMainGame>();
-        gGameRules.Set(387, 3);
-        gGameRules.Set(388, 2);
+        gGameRules.Set(Rule::TableauCount, 3);
+        gGameRules.Set(Rule::ReserveCount, 2);
         for (int i = 0; i < 3; ++i) {
             gFilaX[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(10 + 100 * i);
             gFilaY[static_cast<std::size_t>(i)] = 200;
@@ -52,7 +52,7 @@ TEST_F(DealOrderTest, LayerByLayerOrPileByPile)
         {4, 0, 1}, {4, 1, 1}, {4, 2, 1}, {4, 0, 2}, {4, 1, 2}, {4, 2, 2}};
     EXPECT_EQ(fnDealVisitOrder(1), layered);
 
-    gGameRules.Set(26, 1);
+    gGameRules.Set(Rule::PileByPileOrder, 1);
     const std::vector<TDealVisit> pileByPile = {{6, 0, 0}, {6, 0, 1}, {6, 1, 0}, {4, 0, 0}, {4, 0, 1},
         {4, 0, 2}, {4, 1, 0}, {4, 1, 1}, {4, 1, 2}, {4, 2, 0}, {4, 2, 1}, {4, 2, 2}};
     EXPECT_EQ(fnDealVisitOrder(1), pileByPile);
@@ -98,7 +98,7 @@ TEST_F(DealOrderTest, OriginCascade)
         gMainGame->SetFoundationX(0, c.foundationX);
         gMazzoPiles.setLine(kStockLine, c.stock);
         gMazzoPiles.setLine(kWasteLine, c.waste);
-        gGameRules.Set(57, c.id);
+        gGameRules.Set(Rule::GameId, c.id);
         EXPECT_EQ(fnChooseDealOrigin(800, 600), c.origin) << c.what;
     }
 }
@@ -115,7 +115,7 @@ TEST_F(DealOrderTest, AFullFirstReserveIsPassedOverForTheThirdPileThenTheFoundat
     EXPECT_EQ(fnChooseDealOrigin(800, 600).kind, 4);
     gMainGame->SetFoundationX(0, -10000);
     EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {6, 10, 200, true}));
-    gGameRules.Set(57, 46);
+    gGameRules.Set(Rule::GameId, 46);
     EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {6, 364, 610, true}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(DealOrderTest, AFullFirstReserveIsPassedOverForTheThirdPileThenTheFoundat
 // pile's top card again, and must come back (it once redrew every slot from the gap, for ever).
 TEST_F(DealOrderTest, AGapInARowPileRedrawsOnlyTheTopCard)
 {
-    gGameRules.Set(3, 12);
+    gGameRules.Set(Rule::TableauFanStyle, 12);
     gFilaPiles.setLine(0, "001000002");
     StringList trace;
     fnSetDrawingTrace(&trace);

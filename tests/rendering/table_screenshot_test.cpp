@@ -78,9 +78,9 @@ TEST_F(TableScreenshot, EveryPlacedPileShowsSomethingAfterADeal)
             fnRedrawTable(DrawSurface::BackBuffer, false, true, outside);
 
             std::vector<QRect> piles;
-            for (int i = 0; i < gGameRules[387]; ++i)
+            for (int i = 0; i < gGameRules[Rule::TableauCount]; ++i)
                 piles.push_back(QRect(fnTableauX(i), fnTableauY(i), gCardWidth, gCardHeight));
-            for (int i = 0; i < gGameRules[386]; ++i)
+            for (int i = 0; i < gGameRules[Rule::FoundationCount]; ++i)
                 piles.push_back(QRect(gMainGame->StockFaceX.size()
                         ? gMainGame->FoundationFaceX[static_cast<std::size_t>(i)]
                         : 0,

@@ -147,8 +147,8 @@ TEST_F(BuildCodesTest, StepsOfTwoOnAFoundation)
 {
     // Foundation 0 builds up by twos in one suit; code 61 turns at the ends while the foundation holds
     // fewer than 13 cards and leaves a full foundation to the generic rule (one up in any suit).
-    gGameRules.Set(59, 1);
-    gGameRules.Set(75, 1);
+    gGameRules.Set(Rule::FoundationStartRank, 1);
+    gGameRules.Set(Rule::FoundationDirection, 1);
     constexpr std::string_view twelve = "Dest1: AH 3H 5H 7H 9H JH KH 2H 4H 6H 8H QH";
     constexpr std::string_view thirteen = "Dest1: AH 3H 5H 7H 9H JH KH 2H 4H 6H 8H TH QH";
     const std::vector<CodeCase> cases = {
@@ -167,8 +167,8 @@ TEST_F(BuildCodesTest, StepsOfTwoOnAFoundation)
 // Code 37 doubles the rank; the King, which doubling never gives, waits for 48 cards on foundation 0.
 TEST_F(BuildCodesTest, DoublingAndTheClosingKing)
 {
-    gGameRules.Set(91, 37);
-    gGameRules.Set(59, 1);
+    gGameRules.Set(Rule::FoundationBuildCode, 37);
+    gGameRules.Set(Rule::FoundationStartRank, 1);
     const auto takes
         = [](std::string_view top, std::string_view moving) { return foundationTakes(top, moving, 0); };
     EXPECT_TRUE(takes("7H", "AS"));
@@ -186,7 +186,7 @@ TEST_F(BuildCodesTest, DoublingAndTheClosingKing)
 
 TEST_F(BuildCodesTest, StockDealCountNamesTheRank)
 {
-    gGameRules.Set(219, 40);
+    gGameRules.Set(Rule::TableauBuildCode, 40);
     const struct {
         int deals;
         std::string_view moving;
@@ -209,7 +209,7 @@ TEST_F(BuildCodesTest, StockDealCountNamesTheRank)
 TEST_F(BuildCodesTest, CardSourceCodes)
 {
     // Runs are judged in one colour group, so that code 7 can tell a valid run from a broken one.
-    gGameRules.Set(2, 11);
+    gGameRules.Set(Rule::RunLinkRule, 11);
     const std::vector<CodeCase> cases = {
         {7, "a valid run one down in the other colour", "Fila2: 9S\nFila3: 8H 7D", "9S", "8H", 1, kTableau,
             true},
@@ -310,8 +310,8 @@ TEST_F(BuildCodesTest, RowOfEightCodes)
 TEST_F(BuildCodesTest, FoundationSequenceCodes)
 {
     for (int f = 0; f < 16; ++f)
-        gGameRules.Set(59 + f, 1);
-    gGameRules.Set(386, 16);
+        gGameRules.Set(Rule::FoundationStartRank + f, 1);
+    gGameRules.Set(Rule::FoundationCount, 16);
     const std::vector<CodeCase> cases = {
         {5, "empty: the start rank", "", "-", "AH", 0, kFoundation, true},
         {5, "empty: nothing else", "", "-", "2H", 0, kFoundation, false},
@@ -376,10 +376,10 @@ TEST_F(BuildCodesTest, FoundationSequenceCodes)
 TEST_F(BuildCodesTest, AceAndKingPairs)
 {
     for (int f = 0; f < 4; ++f) {
-        gGameRules.Set(59 + f, f <= 1 ? 1 : 13);
-        gGameRules.Set(75 + f, f <= 1 ? 1 : 0);
+        gGameRules.Set(Rule::FoundationStartRank + f, f <= 1 ? 1 : 13);
+        gGameRules.Set(Rule::FoundationDirection + f, f <= 1 ? 1 : 0);
     }
-    gGameRules.Set(386, 4);
+    gGameRules.Set(Rule::FoundationCount, 4);
     const std::vector<CodeCase> cases = {
         {58, "an Ace opens foundation 0", "", "-", "AH", 0, kFoundation, true},
         {58, "a King does not", "", "-", "KH", 0, kFoundation, false},
@@ -403,10 +403,10 @@ TEST_F(BuildCodesTest, AceAndKingPairs)
 
 TEST_F(BuildCodesTest, Game30Foundations)
 {
-    gGameRules.Set(57, 30);
-    gGameRules.Set(59, 11);
-    gGameRules.Set(60, 13);
-    gGameRules.Set(61, 5);
+    gGameRules.Set(Rule::GameId, 30);
+    gGameRules.Set(Rule::FoundationStartRank, 11);
+    gGameRules.Set(Rule::FoundationStartRank + 1, 13);
+    gGameRules.Set(Rule::FoundationStartRank + 2, 5);
     const std::vector<CodeCase> cases = {
         {62, "a Jack while the Ace of its suit tops a tableau pile", "Fila1: 9C AH", "-", "JH", 0,
             kFoundation, true},

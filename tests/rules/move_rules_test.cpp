@@ -25,7 +25,7 @@ class MoveRulesTest : public RulesTest {
 protected:
     static bool ask(const PlaceCase& c, int pile = 0)
     {
-        gGameRules.Set(259 + pile, c.wrapMode);
+        gGameRules.Set(Rule::TableauWrapMode + pile, c.wrapMode);
         return fnCanPlaceCard(card(c.top), card(c.moving), c.startRank, c.secondStartRank, c.direction,
             c.code, c.isFoundation, c.wrapFlag, pile);
     }
@@ -34,7 +34,7 @@ protected:
 TEST_F(MoveRulesTest, GenericRuleStepsWrapsAndSuits)
 {
     // Tableau pile 0 has direction parameter 1, which only wrap mode 2 reads.
-    gGameRules.Set(179, 1);
+    gGameRules.Set(Rule::TableauDirection, 1);
     const PlaceCase cases[] = {
         {"identical cards", "5H", "5H", -1, 0, 2, 2, false, false, 0, false},
         {"identical empty values", "-", "-", -1, 0, 2, 2, false, false, 0, false},
@@ -84,15 +84,15 @@ TEST_F(MoveRulesTest, GenericRuleStepsWrapsAndSuits)
         EXPECT_EQ(ask(c), c.expected) << c.why;
 
     // Wrap mode 2 building up: a queen on a king only when the pile's own direction is 0.
-    gGameRules.Set(179, 0);
+    gGameRules.Set(Rule::TableauDirection, 0);
     EXPECT_TRUE(ask({"", "KS", "QH", 0, 7, 1, 2, false, true, 2, true}));
-    gGameRules.Set(179, 1);
+    gGameRules.Set(Rule::TableauDirection, 1);
     EXPECT_FALSE(ask({"", "KS", "QH", 0, 7, 1, 2, false, true, 2, false}));
 }
 
 TEST_F(MoveRulesTest, CanPlaceOnAceOrKingOnlyForWrapModeTwo)
 {
-    gGameRules.Set(259 + 3, 2);
+    gGameRules.Set(Rule::TableauWrapMode + 3, 2);
     const struct {
         int direction;
         std::string_view top;
@@ -108,11 +108,11 @@ TEST_F(MoveRulesTest, CanPlaceOnAceOrKingOnlyForWrapModeTwo)
         {1, "AS", "3H", false},
     };
     for (const auto& c : cases) {
-        gGameRules.Set(179 + 3, c.direction);
+        gGameRules.Set(Rule::TableauDirection + 3, c.direction);
         EXPECT_EQ(fnCanPlaceOnAceOrKing(card(c.top), card(c.moving), 3), c.expected) << c.top << c.moving;
     }
-    gGameRules.Set(259 + 3, 1);
-    gGameRules.Set(179 + 3, 1);
+    gGameRules.Set(Rule::TableauWrapMode + 3, 1);
+    gGameRules.Set(Rule::TableauDirection + 3, 1);
     EXPECT_FALSE(fnCanPlaceOnAceOrKing(card("AS"), card("2H"), 3));
 }
 
@@ -171,7 +171,7 @@ TEST_F(MoveRulesTest, FoundationSuitRuleCountsOnlyFoundationsOfTheSameCode)
     // Foundations 0-3 open with start-rank code 81 (aces, at most two red and two black); foundations 4-7
     // have another start rank and are not counted.
     for (int f = 0; f < 4; ++f)
-        gGameRules.Set(59 + f, 81);
+        gGameRules.Set(Rule::FoundationStartRank + f, 81);
     load("Dest1: AH\nDest2: AD\nDest5: AC\nDest6: AS");
     const auto empty = [](int startRank, std::string_view moving) {
         return fnCanPlaceCard(-1, card(moving), startRank, startRank, 0, 0, true, true, 2);
@@ -182,21 +182,21 @@ TEST_F(MoveRulesTest, FoundationSuitRuleCountsOnlyFoundationsOfTheSameCode)
 
     // 85: aces with no suit twice; 84 kings; 90 twos; 79 any rank; a joker counts under no suit.
     for (int f = 0; f < 4; ++f)
-        gGameRules.Set(59 + f, 85);
+        gGameRules.Set(Rule::FoundationStartRank + f, 85);
     load("Dest1: AH");
     EXPECT_FALSE(empty(85, "AH'"));
     EXPECT_TRUE(empty(85, "AD"));
     load("");
     for (int f = 0; f < 4; ++f)
-        gGameRules.Set(59 + f, 84);
+        gGameRules.Set(Rule::FoundationStartRank + f, 84);
     EXPECT_TRUE(empty(84, "KH"));
     EXPECT_FALSE(empty(84, "QH"));
     for (int f = 0; f < 4; ++f)
-        gGameRules.Set(59 + f, 90);
+        gGameRules.Set(Rule::FoundationStartRank + f, 90);
     EXPECT_TRUE(empty(90, "2S"));
     EXPECT_FALSE(empty(90, "AS"));
     for (int f = 0; f < 4; ++f)
-        gGameRules.Set(59 + f, 79);
+        gGameRules.Set(Rule::FoundationStartRank + f, 79);
     load("Dest1: 9H\nDest2: 4D");
     EXPECT_TRUE(empty(79, "7C"));
     EXPECT_FALSE(empty(79, "7D"));
@@ -206,9 +206,9 @@ TEST_F(MoveRulesTest, FoundationSuitRuleCountsOnlyFoundationsOfTheSameCode)
 
 TEST_F(MoveRulesTest, WasteModeOneKeepsTableauCardsOffTheFoundations)
 {
-    gGameRules.Set(37, 1);
-    gGameRules.Set(59, -1);
-    gGameRules.Set(139 + 1, -1);
+    gGameRules.Set(Rule::WasteMode, 1);
+    gGameRules.Set(Rule::FoundationStartRank, -1);
+    gGameRules.Set(Rule::TableauStartRank + 1, -1);
     load("Mazzo: 2C\nFila1: 5C\nMazzo_Vis: 6C");
     EXPECT_FALSE(foundationTakes("-", "5C", 0));
     EXPECT_TRUE(tableauTakes("-", "5C", 1));
@@ -219,9 +219,9 @@ TEST_F(MoveRulesTest, WasteModeOneKeepsTableauCardsOffTheFoundations)
 
 TEST_F(MoveRulesTest, WasteModeTwoSendsWasteCardsToTwelvePilesInTurn)
 {
-    gGameRules.Set(37, 2);
-    gGameRules.Set(387, 12);
-    gGameRules.Set(392, 24);
+    gGameRules.Set(Rule::WasteMode, 2);
+    gGameRules.Set(Rule::TableauCount, 12);
+    gGameRules.Set(Rule::WasteInitialCards, 24);
     // A waste of `count` cards (codes 1..count); the waste card is the last.
     const auto wasteOf = [](int count) {
         std::string line;
@@ -249,7 +249,7 @@ TEST_F(MoveRulesTest, WasteModeTwoSendsWasteCardsToTwelvePilesInTurn)
 
 TEST_F(MoveRulesTest, WasteModeThreeNamesThePileAfterTheFullest)
 {
-    gGameRules.Set(387, 4);
+    gGameRules.Set(Rule::TableauCount, 4);
     const struct {
         std::string_view table;
         int named;
@@ -269,13 +269,13 @@ TEST_F(MoveRulesTest, WasteModeThreeNamesThePileAfterTheFullest)
 
 TEST_F(MoveRulesTest, WasteModesTwoAndThreeHoldTheTableauUntilStockAndWasteAreEmpty)
 {
-    gGameRules.Set(37, 3);
-    gGameRules.Set(387, 4);
+    gGameRules.Set(Rule::WasteMode, 3);
+    gGameRules.Set(Rule::TableauCount, 4);
     for (int pile = 0; pile < 4; ++pile) {
-        gGameRules.Set(139 + pile, -1);
-        gGameRules.Set(219 + pile, 2);
+        gGameRules.Set(Rule::TableauStartRank + pile, -1);
+        gGameRules.Set(Rule::TableauBuildCode + pile, 2);
     }
-    gGameRules.Set(59, -1);
+    gGameRules.Set(Rule::FoundationStartRank, -1);
     load("Mazzo_Vis: 9S\nFila1: 5C 4C\nFila2: 5D\nAppogg1: 4H");
     // The waste card goes only to the pile after the fullest, whatever that pile's own rule says.
     EXPECT_TRUE(tableauTakes("5D", "9S", 1));
@@ -286,9 +286,9 @@ TEST_F(MoveRulesTest, WasteModesTwoAndThreeHoldTheTableauUntilStockAndWasteAreEm
     EXPECT_FALSE(tableauTakes("5D", "4C", 1));
     EXPECT_FALSE(foundationTakes("-", "4C", 0));
     // A foundation still judges the waste card by its own rule.
-    gGameRules.Set(59, 1);
+    gGameRules.Set(Rule::FoundationStartRank, 1);
     EXPECT_FALSE(foundationTakes("-", "9S", 0));
-    gGameRules.Set(59, 9);
+    gGameRules.Set(Rule::FoundationStartRank, 9);
     EXPECT_TRUE(foundationTakes("-", "9S", 0));
     // Stock and waste empty: the tableau plays freely.
     load("Fila1: 5C 4C\nFila2: 5D\nAppogg1: 4H");
@@ -299,14 +299,14 @@ TEST_F(MoveRulesTest, WasteModesTwoAndThreeHoldTheTableauUntilStockAndWasteAreEm
 TEST_F(MoveRulesTest, FoundationRowCheckOnEmptyTargets)
 {
     for (int f = 0; f < 16; ++f)
-        gGameRules.Set(59 + f, -1);
-    gGameRules.Set(386, 16);
+        gGameRules.Set(Rule::FoundationStartRank + f, -1);
+    gGameRules.Set(Rule::FoundationCount, 16);
     const auto onEmpty = [](std::string_view moving, int foundation, int code = 2) {
         return fnCanPlaceCard(-1, card(moving), -1, -1, 1, code, true, true, foundation);
     };
 
     // Mode 1: no suit twice along foundations 0-3.
-    gGameRules.Set(53, 1);
+    gGameRules.Set(Rule::FoundationRowMode, 1);
     load("Dest1: 5H\nDest3: 9C");
     EXPECT_FALSE(onEmpty("AH", 1));
     EXPECT_FALSE(onEmpty("AC", 3));
@@ -319,14 +319,14 @@ TEST_F(MoveRulesTest, FoundationRowCheckOnEmptyTargets)
     EXPECT_TRUE(fnCanPlaceCard(card("5H"), card("6H"), -1, -1, 1, 2, true, true, 0));
 
     // Mode 4: the same along foundations 8-11.
-    gGameRules.Set(53, 4);
+    gGameRules.Set(Rule::FoundationRowMode, 4);
     load("Dest9: 5H\nDest12: 9C");
     EXPECT_FALSE(onEmpty("AH", 9));
     EXPECT_TRUE(onEmpty("AD", 9));
     EXPECT_FALSE(onEmpty("AC", 10));
 
     // Mode 3: at most two red and two black along 0-3, or along 4-7 for a target from 4 up.
-    gGameRules.Set(53, 3);
+    gGameRules.Set(Rule::FoundationRowMode, 3);
     load("Dest1: 5H\nDest2: 5D\nDest5: 2C\nDest7: 3S");
     EXPECT_FALSE(onEmpty("AH", 2));
     EXPECT_FALSE(onEmpty("AH", 3));
@@ -335,8 +335,8 @@ TEST_F(MoveRulesTest, FoundationRowCheckOnEmptyTargets)
     EXPECT_FALSE(onEmpty("AC", 5));
 
     // Mode 2: colours alternate along the row from the first foundation holding cards.
-    gGameRules.Set(53, 2);
-    gGameRules.Set(386, 4);
+    gGameRules.Set(Rule::FoundationRowMode, 2);
+    gGameRules.Set(Rule::FoundationCount, 4);
     load("");
     EXPECT_TRUE(onEmpty("AH", 2));
     load("Dest1: 5H\nDest4: 2C");
@@ -346,7 +346,7 @@ TEST_F(MoveRulesTest, FoundationRowCheckOnEmptyTargets)
     EXPECT_FALSE(onEmpty("AC", 2));
 
     // Any other mode: no check.
-    gGameRules.Set(53, 7);
+    gGameRules.Set(Rule::FoundationRowMode, 7);
     EXPECT_TRUE(onEmpty("AH", 1));
 }
 

@@ -26,11 +26,11 @@ protected:
     void SetUp() override
     {
         gGameRules.Clear();
-        gGameRules.Set(385, 3);
-        gGameRules.Set(386, 8);
-        gGameRules.Set(387, 10);
-        gGameRules.Set(388, 4);
-        gGameRules.Set(390, 104);
+        gGameRules.Set(Rule::StockGroupCount, 3);
+        gGameRules.Set(Rule::FoundationCount, 8);
+        gGameRules.Set(Rule::TableauCount, 10);
+        gGameRules.Set(Rule::ReserveCount, 4);
+        gGameRules.Set(Rule::CardCount, 104);
         fnFillCardsTable(gCardsTable);
         fnClearPileLists();
         gMainGame = std::make_unique<TMainGame>();
@@ -86,16 +86,19 @@ protected:
     // The question the drop test of a foundation asks.
     static bool foundationTakes(std::string_view top, std::string_view moving, int foundation)
     {
-        const int startRank = gGameRules[59 + foundation];
-        return fnCanPlaceCard(card(top), card(moving), startRank, startRank, gGameRules[75 + foundation],
-            gGameRules[91 + foundation], true, true, foundation);
+        const int startRank = gGameRules[Rule::FoundationStartRank + foundation];
+        return fnCanPlaceCard(card(top), card(moving), startRank, startRank,
+            gGameRules[Rule::FoundationDirection + foundation],
+            gGameRules[Rule::FoundationBuildCode + foundation], true, true, foundation);
     }
 
     // The question the drop test of a tableau pile asks.
     static bool tableauTakes(std::string_view top, std::string_view moving, int pile)
     {
-        return fnCanPlaceCard(card(top), card(moving), gGameRules[139 + pile], gGameRules[59],
-            gGameRules[179 + pile], gGameRules[219 + pile], false, gGameRules[259 + pile] > 0, pile);
+        return fnCanPlaceCard(card(top), card(moving), gGameRules[Rule::TableauStartRank + pile],
+            gGameRules[Rule::FoundationStartRank], gGameRules[Rule::TableauDirection + pile],
+            gGameRules[Rule::TableauBuildCode + pile], false, gGameRules[Rule::TableauWrapMode + pile] > 0,
+            pile);
     }
 };
 

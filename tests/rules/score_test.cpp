@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         RulesTest::SetUp();
-        gGameRules.Set(390, 52);
+        gGameRules.Set(Rule::CardCount, 52);
         fnSetSetting(TSettingsStore::ScoringType, "01");
         fnSetSetting(TSettingsStore::Score, "");
         gScoreCaption.clear();
@@ -84,7 +84,7 @@ TEST_F(ScoreTest, UpdateShowsAndStoresTheScore)
     EXPECT_EQ(fnReadStoredScore(), -47);
 
     // The poker games keep their own score.
-    gGameRules.Set(57, 9);
+    gGameRules.Set(Rule::GameId, 9);
     fnSetSetting(TSettingsStore::Score, "123");
     gScoreCaption.clear();
     fnUpdateScore();
@@ -92,7 +92,7 @@ TEST_F(ScoreTest, UpdateShowsAndStoresTheScore)
     EXPECT_TRUE(gScoreCaption.empty());
 
     // Game 74 scores nothing before its table has been drawn completely.
-    gGameRules.Set(57, 74);
+    gGameRules.Set(Rule::GameId, 74);
     load("Fila1: TH\nFila2: TD\nFila3: 5C\nFila4: 5S");
     fnUpdateScore();
     EXPECT_EQ(stored(), "0");
@@ -144,7 +144,7 @@ TEST_F(ScoreTest, RulesOfSingleGames)
             -52 + 10},
     };
     for (const auto& c : cases) {
-        gGameRules.Set(57, c.GameId);
+        gGameRules.Set(Rule::GameId, c.GameId);
         setParameters(c.Parameters);
         load(c.Table);
         EXPECT_EQ(fnComputeScore(), c.Score) << c.Name;
@@ -152,7 +152,7 @@ TEST_F(ScoreTest, RulesOfSingleGames)
     }
 
     // Game 134 by the pass through the stock: 20 cards on the foundations in the second pass.
-    gGameRules.Set(57, 134);
+    gGameRules.Set(Rule::GameId, 134);
     load("Dest1: AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH\nDest2: AS 2S 3S 4S 5S 6S 7S");
     gMainGame->StockPass = 2;
     EXPECT_EQ(fnComputeScore(), -52 + 52 + 40);
@@ -187,7 +187,7 @@ TEST_F(ScoreTest, PuzzleAndMemoryHelpers)
         EXPECT_EQ(fnThreeCardPoints(p.Line, p.Step), p.Points) << p.Line;
 
     // Rows, columns and the diagonal of piles 1, 5 and 9 add up to 15; the other diagonal is not asked.
-    gGameRules.Set(55, 90);
+    gGameRules.Set(Rule::FullScore, 90);
     load("Fila1: 6H\nFila2: 7H\nFila3: 2H\nFila4: 3H\nFila5: 4H\nFila6: 8H\nFila7: 6D\nFila8: 4D\nFila9: 5H");
     int score = 0;
     EXPECT_TRUE(fnMagicSquareComplete(score));
@@ -210,7 +210,7 @@ TEST_F(ScoreTest, PuzzleAndMemoryHelpers)
 
 TEST_F(ScoreTest, KingDownRuns)
 {
-    gGameRules.Set(57, 79);
+    gGameRules.Set(Rule::GameId, 79);
     load("Fila3: KH QS JD\nFila4: KC QC");
     int score = 0;
     EXPECT_FALSE(fnScoreKingDownRuns(score));
@@ -225,7 +225,7 @@ TEST_F(ScoreTest, KingDownRuns)
 
 TEST_F(ScoreTest, GroupsOnTheThirdPileAreReadBackFromTheUndoStack)
 {
-    gGameRules.Set(57, 64);
+    gGameRules.Set(Rule::GameId, 64);
     // Two moves: the third pile was empty before the first, and held 9H 8H before the second; now 3H lies on
     // them. The groups score 9 + 8 = 17, less 10, and 3.
     for (const char* line : {"", "", "", "", "", "00910081"})
@@ -239,9 +239,9 @@ TEST_F(ScoreTest, GroupsOnTheThirdPileAreReadBackFromTheUndoStack)
 
 TEST_F(ScoreTest, LostGamesEndOnlyWhileInProgress)
 {
-    gGameRules.Set(57, 40);
-    gGameRules.Set(387, 13);
-    gGameRules.Set(55, 60);
+    gGameRules.Set(Rule::GameId, 40);
+    gGameRules.Set(Rule::TableauCount, 13);
+    gGameRules.Set(Rule::FullScore, 60);
     load("Fila13: KH KD KC KS");
     // Ending the game records it in the player's statistics: keep those files out of the way.
     QTemporaryDir data;
@@ -261,9 +261,9 @@ TEST_F(ScoreTest, LostGamesEndOnlyWhileInProgress)
 
     // Game 100: every pile down to one card and the score below the target, but no move made yet.
     messages.Clear();
-    gGameRules.Set(57, 100);
-    gGameRules.Set(387, 40);
-    gGameRules.Set(56, 50);
+    gGameRules.Set(Rule::GameId, 100);
+    gGameRules.Set(Rule::TableauCount, 40);
+    gGameRules.Set(Rule::TargetScore, 50);
     load("Fila1: AH\nFila2: 2H");
     fnSetFlag(kFlagGameInProgress, true);
     fnUpdateScore();
@@ -308,24 +308,24 @@ TEST_F(ScoreTest, QuestionsChangeNoState)
             fnAppendCardToPile(list, index, pick(0, 4) == 0 ? 0 : code, pick(0, 4) == 0 ? "0" : "1");
         }
         const int game = games[static_cast<std::size_t>(round) % std::size(games)];
-        gGameRules.Set(57, game);
-        gGameRules.Set(387, 10 + round % 27);
-        gGameRules.Set(58, round % 4);
-        gGameRules.Set(37, round % 4);
-        gGameRules.Set(53, pick(0, 4));
-        gGameRules.Set(392, pick(0, 104));
+        gGameRules.Set(Rule::GameId, game);
+        gGameRules.Set(Rule::TableauCount, 10 + round % 27);
+        gGameRules.Set(Rule::Variant, round % 4);
+        gGameRules.Set(Rule::WasteMode, round % 4);
+        gGameRules.Set(Rule::FoundationRowMode, pick(0, 4));
+        gGameRules.Set(Rule::WasteInitialCards, pick(0, 104));
         // The start rank, direction and build-rule code of every foundation and tableau pile, and the wrap
         // mode of every tableau pile.
         for (int f = 0; f < 16; ++f) {
-            gGameRules.Set(59 + f, startRank());
-            gGameRules.Set(75 + f, pick(0, 3));
-            gGameRules.Set(91 + f, pick(0, 290));
+            gGameRules.Set(Rule::FoundationStartRank + f, startRank());
+            gGameRules.Set(Rule::FoundationDirection + f, pick(0, 3));
+            gGameRules.Set(Rule::FoundationBuildCode + f, pick(0, 290));
         }
         for (int t = 0; t < 40; ++t) {
-            gGameRules.Set(139 + t, startRank());
-            gGameRules.Set(179 + t, pick(0, 3));
-            gGameRules.Set(219 + t, pick(0, 290));
-            gGameRules.Set(259 + t, pick(0, 2));
+            gGameRules.Set(Rule::TableauStartRank + t, startRank());
+            gGameRules.Set(Rule::TableauDirection + t, pick(0, 3));
+            gGameRules.Set(Rule::TableauBuildCode + t, pick(0, 290));
+            gGameRules.Set(Rule::TableauWrapMode + t, pick(0, 2));
         }
         gMainGame->TableDrawn = static_cast<std::int16_t>(round % 2);
         fnSetFlag(kFlagGameWon, round % 3 == 0);

@@ -93,7 +93,7 @@ TEST_F(WonTest, ConditionsByGame)
         {"every tableau pile holds a card", 77, {{387, 2}}, "Fila1: 5C\nFila2: 6C", true},
     };
     for (const TWonCase& c : cases) {
-        gGameRules.Set(57, c.GameId);
+        gGameRules.Set(Rule::GameId, c.GameId);
         setParameters(c.Parameters);
         load(c.Table);
         EXPECT_EQ(fnIsGameWon(), c.Won) << c.Name;
@@ -104,7 +104,7 @@ TEST_F(WonTest, ConditionsByGame)
 
 TEST_F(WonTest, ColumnSumsOfGame74)
 {
-    gGameRules.Set(57, 74);
+    gGameRules.Set(Rule::GameId, 74);
     const struct {
         const char* Table;
         bool Won;
@@ -123,9 +123,9 @@ TEST_F(WonTest, ColumnSumsOfGame74)
 
 TEST_F(WonTest, SequenceOf91ShowsItsBoxOnceForTheWinningMove)
 {
-    gGameRules.Set(57, 44);
+    gGameRules.Set(Rule::GameId, 44);
     // 13 + 12 + ... + 1 = 91 on the top cards of the thirteen piles in play.
-    gGameRules.Set(387, 13);
+    gGameRules.Set(Rule::TableauCount, 13);
     load("Fila1: KH\nFila2: QH\nFila3: JH\nFila4: TH\nFila5: 9H\nFila6: 8H\nFila7: 7H\nFila8: 6H\nFila9: 5H\n"
          "Fila10: 4H\nFila11: 3H\nFila12: 2H\nFila13: AH");
     TScopedMessageRecorder messages;
@@ -147,8 +147,8 @@ TEST_F(WonTest, SequenceOf91ShowsItsBoxOnceForTheWinningMove)
 TEST_F(WonTest, ScoreGamesCompareTheStoredScore)
 {
     for (const int game : {34, 47, 100}) {
-        gGameRules.Set(57, game);
-        gGameRules.Set(56, 120);
+        gGameRules.Set(Rule::GameId, game);
+        gGameRules.Set(Rule::TargetScore, 120);
         fnSetSetting(TSettingsStore::Score, "115");
         EXPECT_FALSE(fnIsGameWon()) << game;
         fnSetSetting(TSettingsStore::Score, "120");
@@ -160,7 +160,7 @@ TEST_F(WonTest, ScoreGamesCompareTheStoredScore)
 
 TEST_F(WonTest, QuartetsOfDifferentBottoms)
 {
-    gGameRules.Set(57, 128);
+    gGameRules.Set(Rule::GameId, 128);
     load("Fila1: AH\nFila2: 2S\nFila3: 3H\nFila4: 4S\nFila5: AD\nFila6: 2C\nFila7: 3D\nFila8: 4C\n"
          "Fila9: 5H\nFila10: 6S\nFila11: 7H\nFila12: 8S\nFila13: 5D\nFila14: 6C\nFila15: 7D\nFila16: 8C");
     EXPECT_TRUE(fnIsGameWon());

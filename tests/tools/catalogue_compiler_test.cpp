@@ -174,18 +174,18 @@ card_count = 104
     EXPECT_EQ(keyed.TypeCode, 6);
 
     // A single value for all piles follows the variant's own pile count; a list replaces the base's.
-    EXPECT_EQ(alpha.Rows[141], 13);
-    EXPECT_EQ(alpha.Rows[142], 0);
-    EXPECT_EQ(four.Rows[142], 13);
-    EXPECT_EQ(four.Rows[143], 0);
-    EXPECT_EQ(four.Rows[394], 4);
-    EXPECT_EQ(four.Rows[397], 1);
-    EXPECT_EQ(keyed.Rows[397], 1);
-    EXPECT_EQ(keyed.Rows[390], 104);
+    EXPECT_EQ(alpha.Rows[Rule::TableauStartRank + 2], 13);
+    EXPECT_EQ(alpha.Rows[Rule::TableauStartRank + 3], 0);
+    EXPECT_EQ(four.Rows[Rule::TableauStartRank + 3], 13);
+    EXPECT_EQ(four.Rows[Rule::TableauStartRank + 4], 0);
+    EXPECT_EQ(four.Rows[Rule::TableauDealCount], 4);
+    EXPECT_EQ(four.Rows[Rule::TableauDealCount + 3], 1);
+    EXPECT_EQ(keyed.Rows[Rule::TableauDealCount + 3], 1);
+    EXPECT_EQ(keyed.Rows[Rule::CardCount], 104);
 
     // Each row keeps its own id; a variant of a keyed game carries that game's id for the engine.
-    EXPECT_EQ(four.Rows[57], 21);
-    EXPECT_EQ(keyed.Rows[57], 20);
+    EXPECT_EQ(four.Rows[Rule::GameId], 21);
+    EXPECT_EQ(keyed.Rows[Rule::GameId], 20);
 
     // Hints are inherited and may be overridden one by one.
     const std::vector<std::pair<std::string, std::string>> expectedHints

@@ -57,19 +57,23 @@ TEST(CatalogueSources, TheRealSourcesCompile)
     // base code that deals a run of cards are left to the replayed deals of the recorded wins.
     for (const auto& game : build.Games) {
         const auto& rows = game.Rows;
-        if (rows[36] != 0 || rows[1] > 2 || rows[107] == 97)
+        if (rows[Rule::DealType] != 0 || rows[Rule::FoundationDealMode] > 2
+            || rows[Rule::FoundationBaseCard] == 97)
             continue;
-        int dealt = rows[391] + rows[392] + rows[474];
-        dealt += rows[1] == 1 ? 1 : rows[1] == 2 ? rows[386] : 0;
-        for (int foundation = 0; foundation < rows[386]; ++foundation) {
-            const int code = rows[static_cast<std::size_t>(107 + foundation)];
+        int dealt = rows[Rule::StockInitialCards] + rows[Rule::WasteInitialCards]
+            + rows[Rule::ThirdPileInitialCards];
+        dealt += rows[Rule::FoundationDealMode] == 1 ? 1
+            : rows[Rule::FoundationDealMode] == 2    ? rows[Rule::FoundationCount]
+                                                     : 0;
+        for (int foundation = 0; foundation < rows[Rule::FoundationCount]; ++foundation) {
+            const int code = rows[static_cast<std::size_t>(Rule::FoundationBaseCard + foundation)];
             dealt += code != 0 && code != 92 && code != 96 && code != 98 ? 1 : 0;
         }
-        for (int pile = 0; pile < rows[387]; ++pile)
-            dealt += rows[static_cast<std::size_t>(394 + pile)];
-        for (int reserve = 0; reserve < rows[388]; ++reserve)
-            dealt += rows[static_cast<std::size_t>(475 + reserve)];
-        EXPECT_EQ(dealt, rows[390] + rows[393]) << game.Name;
+        for (int pile = 0; pile < rows[Rule::TableauCount]; ++pile)
+            dealt += rows[static_cast<std::size_t>(Rule::TableauDealCount + pile)];
+        for (int reserve = 0; reserve < rows[Rule::ReserveCount]; ++reserve)
+            dealt += rows[static_cast<std::size_t>(Rule::ReserveDealCount + reserve)];
+        EXPECT_EQ(dealt, rows[Rule::CardCount] + rows[Rule::JokerCount]) << game.Name;
     }
 }
 

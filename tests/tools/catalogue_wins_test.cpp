@@ -142,7 +142,7 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     ASSERT_TRUE(fnDealGameHeadless(line.GameId, line.Number, reason)) << reason;
     const std::string what = GetParam() + " (game " + std::to_string(line.GameId) + ")";
 
-    const int deck = gGameRules[390];
+    const int deck = gGameRules[Rule::CardCount];
     std::string problem;
     EXPECT_TRUE(fnCheckDeckInvariant(deck, 0, &problem)) << what << ": " << problem;
     EXPECT_EQ(cardsOnTable(), deck) << what;

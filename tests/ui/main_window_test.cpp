@@ -118,16 +118,16 @@ bool fnAllPilesFit(std::string& why)
             + " in " + std::to_string(right) + "x" + std::to_string(bottom);
         return false;
     };
-    for (int i = 0; i < gGameRules[387]; ++i) {
+    for (int i = 0; i < gGameRules[Rule::TableauCount]; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int cards = static_cast<int>(gFilaPiles.line(i).size() / 3);
         if (!inside("tableau", i, gFilaX[k], gFilaY[k], std::max(0, cards - 1) * gMainGame->FanUpY))
             return false;
     }
-    for (int i = 0; i < gGameRules[386]; ++i)
+    for (int i = 0; i < gGameRules[Rule::FoundationCount]; ++i)
         if (!inside("foundation", i, gMainGame->GetFoundationX(i), gMainGame->GetFoundationY(i), 0))
             return false;
-    for (int i = 0; i < std::min(gGameRules[385], 2); ++i)
+    for (int i = 0; i < std::min(gGameRules[Rule::StockGroupCount], 2); ++i)
         if (!inside("stock", i, gMainGame->GetStockX(i), gMainGame->GetStockY(i), 0))
             return false;
     return true;

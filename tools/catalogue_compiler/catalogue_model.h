@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/rule_parameters.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -17,28 +19,6 @@ inline constexpr int kFirstCatalogueRow = 1;
 inline constexpr int kLastCatalogueRow = 522;
 using TCatalogueRowValues = std::array<int, kLastCatalogueRow + 1>;
 
-// Rows whose meaning the compiler itself relies on (the rest it only copies).
-namespace CatalogueRow {
-inline constexpr int GameId = 57;
-inline constexpr int StockLayout = 374;
-inline constexpr int StockLayoutRow = 375;
-inline constexpr int FoundationLayout = 376;
-inline constexpr int FoundationLayoutRow = 377;
-inline constexpr int TableauLayout = 378;
-inline constexpr int TableauLayoutRow = 379;
-inline constexpr int TableauRows = 380;
-inline constexpr int ReserveLayout = 381;
-inline constexpr int ReserveLayoutRow = 382;
-inline constexpr int FifthGroupLayout = 383;
-inline constexpr int FifthGroupLayoutRow = 384;
-inline constexpr int StockGroupCount = 385;
-inline constexpr int FoundationCount = 386;
-inline constexpr int TableauCount = 387;
-inline constexpr int ReserveCount = 388;
-inline constexpr int FifthGroupCount = 389;
-inline constexpr int CardCount = 390;
-} // namespace CatalogueRow
-
 // The pile groups that per-pile parameters belong to. A per-pile parameter has one row per pile the
 // group can hold; a single value given for it applies to the piles the game has (the group's count row).
 enum class TPileGroup { None, Foundations, Tableau, Reserves };
@@ -51,9 +31,9 @@ struct TPileGroupInfo {
 };
 
 inline constexpr std::array<TPileGroupInfo, 3> kPileGroups = {{
-    {TPileGroup::Foundations, "foundations", CatalogueRow::FoundationCount, 16},
-    {TPileGroup::Tableau, "tableau", CatalogueRow::TableauCount, 40},
-    {TPileGroup::Reserves, "reserves", CatalogueRow::ReserveCount, 16},
+    {TPileGroup::Foundations, "foundations", Rule::FoundationCount, 16},
+    {TPileGroup::Tableau, "tableau", Rule::TableauCount, 40},
+    {TPileGroup::Reserves, "reserves", Rule::ReserveCount, 16},
 }};
 
 // The pile group named `word` in the dictionary, or nullptr.

@@ -83,10 +83,10 @@ bool applySettings(const std::vector<const TParameterSetting*>& settings, TCatal
         if (setting->Parameter->Group != TPileGroup::None)
             continue;
         game.Rows[static_cast<std::size_t>(setting->Parameter->FirstRow)] = setting->Values.front();
-        gameIdSet = gameIdSet || setting->Parameter->FirstRow == CatalogueRow::GameId;
+        gameIdSet = gameIdSet || setting->Parameter->FirstRow == Rule::GameId;
     }
     if (!gameIdSet)
-        game.Rows[CatalogueRow::GameId] = game.Id;
+        game.Rows[Rule::GameId] = game.Id;
 
     bool ok = true;
     for (const TParameterSetting* setting : settings) {

@@ -20,11 +20,11 @@ struct TCountRule {
 };
 
 constexpr std::array<TCountRule, 5> kCountRules = {{
-    {CatalogueRow::StockGroupCount, 3, "number of stock-group piles"},
-    {CatalogueRow::FoundationCount, 16, "number of foundations"},
-    {CatalogueRow::TableauCount, 40, "number of tableau piles"},
-    {CatalogueRow::ReserveCount, 16, "number of reserves"},
-    {CatalogueRow::FifthGroupCount, 1, "number of fifth-group piles"},
+    {Rule::StockGroupCount, 3, "number of stock-group piles"},
+    {Rule::FoundationCount, 16, "number of foundations"},
+    {Rule::TableauCount, 40, "number of tableau piles"},
+    {Rule::ReserveCount, 16, "number of reserves"},
+    {Rule::FifthGroupCount, 1, "number of fifth-group piles"},
 }};
 
 struct TLayoutGroupRule {
@@ -34,11 +34,11 @@ struct TLayoutGroupRule {
 };
 
 constexpr std::array<TLayoutGroupRule, 5> kLayoutGroups = {{
-    {CatalogueRow::StockLayout, CatalogueRow::StockLayoutRow, "stock-group"},
-    {CatalogueRow::FoundationLayout, CatalogueRow::FoundationLayoutRow, "foundation"},
-    {CatalogueRow::TableauLayout, CatalogueRow::TableauLayoutRow, "tableau"},
-    {CatalogueRow::ReserveLayout, CatalogueRow::ReserveLayoutRow, "reserve"},
-    {CatalogueRow::FifthGroupLayout, CatalogueRow::FifthGroupLayoutRow, "fifth-group"},
+    {Rule::StockLayout, Rule::StockLayoutRow, "stock-group"},
+    {Rule::FoundationLayout, Rule::FoundationLayoutRow, "foundation"},
+    {Rule::TableauLayout, Rule::TableauLayoutRow, "tableau"},
+    {Rule::ReserveLayout, Rule::ReserveLayoutRow, "reserve"},
+    {Rule::FifthGroupLayout, Rule::FifthGroupLayoutRow, "fifth-group"},
 }};
 
 // The layout codes carry a three-digit layout number and a one-digit band (1..4 the row bands, 5 the
@@ -93,9 +93,9 @@ void TGameChecker::checkIdentity()
             + " does not fit the three digits of a catalogue row (0..999)");
     }
     // A game id the entry did not set is its own id, checked above.
-    const int engineId = row(CatalogueRow::GameId);
+    const int engineId = row(Rule::GameId);
     if (engineId != mGame.Id && (engineId < 0 || engineId > kMaxCatalogueId))
-        failValue("game id", CatalogueRow::GameId, "it must lie in 0..999");
+        failValue("game id", Rule::GameId, "it must lie in 0..999");
     if (mGame.TypeCode < kFirstGameType || mGame.TypeCode > kLastGameType) {
         fail("the type " + std::to_string(mGame.TypeCode) + " is not one of the chooser's game types 2..28");
     }
@@ -103,9 +103,9 @@ void TGameChecker::checkIdentity()
 
 void TGameChecker::checkCardCount()
 {
-    const int cards = row(CatalogueRow::CardCount);
+    const int cards = row(Rule::CardCount);
     if (cards != 52 && cards != 104 && cards != 156 && cards != 208)
-        failValue("card count", CatalogueRow::CardCount, "it must be 52, 104, 156 or 208");
+        failValue("card count", Rule::CardCount, "it must be 52, 104, 156 or 208");
 }
 
 void TGameChecker::checkPileCounts()
@@ -132,14 +132,14 @@ void TGameChecker::checkLayoutCodes()
 
 void TGameChecker::checkTableauRows()
 {
-    const int layout = row(CatalogueRow::TableauLayout);
+    const int layout = row(Rule::TableauLayout);
     if (layout != kRowsLayoutBands && layout != kRowsLayoutFourRowTops && layout != kRowsLayoutThreeRowTops)
         return;
     const std::string name = "tableau layout " + std::to_string(layout);
-    const int rows = row(CatalogueRow::TableauRows);
-    const int piles = row(CatalogueRow::TableauCount);
+    const int rows = row(Rule::TableauRows);
+    const int piles = row(Rule::TableauCount);
     if (rows < 1) {
-        failValue("number of tableau rows", CatalogueRow::TableauRows, name + " needs at least one row");
+        failValue("number of tableau rows", Rule::TableauRows, name + " needs at least one row");
         return;
     }
     if (piles < rows) {
@@ -151,7 +151,7 @@ void TGameChecker::checkTableauRows()
     // evenly takes more rows than asked for.
     const int perRow = piles / rows;
     const int rowsTaken = rows == 1 ? 1 : 1 + (piles - 1) / perRow;
-    const int band = row(CatalogueRow::TableauLayoutRow);
+    const int band = row(Rule::TableauLayoutRow);
     if (layout == kRowsLayoutBands && rowsTaken > kMaxBand) {
         fail(name + " lays the tableau in " + std::to_string(rowsTaken) + " rows, but has only "
             + std::to_string(kMaxBand) + " bands");

@@ -23,11 +23,6 @@
 
 namespace {
 
-constexpr int kSuitCountParameter = 52;
-constexpr int kFoundationBuildParameter = 91;
-constexpr int kTableauStartParameter = 139;
-constexpr int kTableauDirectionParameter = 179;
-constexpr int kTableauBuildParameter = 219;
 // Foundations that take no single card: only completed runs go there.
 constexpr int kBuildNever = 4;
 // A tableau built down by one rank whatever the suit.
@@ -85,7 +80,7 @@ struct TRunMove {
 
 int shownSuit(int code)
 {
-    switch (gGameRules[kSuitCountParameter]) {
+    switch (gGameRules[Rule::SuitCount]) {
     case 1:
         return 0;
     case 2:
@@ -256,12 +251,12 @@ bool readRunGame(TRunGame& game, TRunTable& table)
     game.Piles = fnTableauPilesInPlay();
     if (game.Piles < 2 || game.Piles > kMaxPiles || fnFoundationPilesInPlay() < 1)
         return false;
-    if (gGameRules[kFoundationBuildParameter] != kBuildNever)
+    if (gGameRules[Rule::FoundationBuildCode] != kBuildNever)
         return false;
     for (int i = 0; i < game.Piles; ++i) {
-        if (gGameRules[kTableauStartParameter + i] != kAnyCard
-            || gGameRules[kTableauDirectionParameter + i] != kDown
-            || gGameRules[kTableauBuildParameter + i] != kBuildAnySuit)
+        if (gGameRules[Rule::TableauStartRank + i] != kAnyCard
+            || gGameRules[Rule::TableauDirection + i] != kDown
+            || gGameRules[Rule::TableauBuildCode + i] != kBuildAnySuit)
             return false;
     }
     game.RunsToWin = fnFoundationPilesInPlay();

@@ -1,4 +1,5 @@
 #include "solve_score.h"
+#include "solve_table.h"
 
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
@@ -12,14 +13,6 @@
 
 namespace {
 
-constexpr int kSuitCountParameter = 52;
-constexpr int kFoundationStartParameter = 59;
-constexpr int kFoundationDirectionParameter = 75;
-constexpr int kFoundationBuildParameter = 91;
-constexpr int kTableauBuildParameter = 219;
-constexpr int kTableauStockDealParameter = 299;
-constexpr int kReserveRuleParameter = 339;
-constexpr std::array<int, 5> kTableauRuleParameters = {139, 179, 219, 259, 299};
 constexpr int kBuildNever = 4;
 
 int pileCards(const std::string& line)
@@ -34,7 +27,7 @@ int pileCards(const std::string& line)
 // The suit as the faces show it: one suit, two (the colours) or all four.
 int shownSuit(int code)
 {
-    switch (gGameRules[kSuitCountParameter]) {
+    switch (gGameRules[Rule::SuitCount]) {
     case 1:
         return 0;
     case 2:
@@ -46,14 +39,14 @@ int shownSuit(int code)
 
 bool stockDealsOntoTableau()
 {
-    return gGameRules[kTableauStockDealParameter] != 0;
+    return gGameRules[Rule::TableauStockDealCode] != 0;
 }
 
 // Foundations that take single cards (not only completed runs) make a card buried under a higher one a
 // problem of its own.
 bool foundationsTakeSingleCards()
 {
-    return gGameRules[kFoundationBuildParameter] != kBuildNever;
+    return gGameRules[Rule::FoundationBuildCode] != kBuildNever;
 }
 
 // What face-up cards lying on each other are worth. Where single cards go home, a pile in order is good
@@ -173,14 +166,14 @@ int topCode(const std::string& line)
 bool safeMoveHome(const TPlayMove& move)
 {
     if (move.Stock || move.FromSlot != 0 || !startsWith(move.Target, "Dest")
-        || startsWith(move.Source, "Dest") || gGameRules[kFoundationStartParameter] != 1
-        || gGameRules[kFoundationDirectionParameter] != 1)
+        || startsWith(move.Source, "Dest") || gGameRules[Rule::FoundationStartRank] != 1
+        || gGameRules[Rule::FoundationDirection] != 1)
         return false;
     const std::string* source = namedPile(move.Source);
     const int card = source == nullptr ? 0 : topCode(*source);
     if (card <= 0)
         return false;
-    if (gGameRules[kTableauBuildParameter] == 0 && startsWith(move.Source, "Fila"))
+    if (gGameRules[Rule::TableauBuildCode] == 0 && startsWith(move.Source, "Fila"))
         return true;
     int lowestTop = 100;
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
@@ -190,7 +183,7 @@ bool safeMoveHome(const TPlayMove& move)
 
 bool sameTableauRules(int a, int b)
 {
-    return std::all_of(kTableauRuleParameters.begin(), kTableauRuleParameters.end(),
+    return std::all_of(kTableauPileRuleBlocks.begin(), kTableauPileRuleBlocks.end(),
         [a, b](int parameter) { return gGameRules[parameter + a] == gGameRules[parameter + b]; });
 }
 
@@ -211,7 +204,7 @@ int emptyTargetClass(const std::string& target)
     }
     if (startsWith(target, "Appogg")) {
         const int index = fnPileNumberInName(target, 6) - 1;
-        return gGameRules[kReserveRuleParameter + index] == 0 ? 1000 : 1000 + index + 1;
+        return gGameRules[Rule::ReserveRuleCode + index] == 0 ? 1000 : 1000 + index + 1;
     }
     return -1;
 }

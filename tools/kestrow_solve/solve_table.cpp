@@ -13,14 +13,6 @@
 
 namespace {
 
-constexpr int kPassesParameter = 16;
-constexpr int kRedealKindParameter = 17;
-constexpr int kGridRowsParameter = 27;
-constexpr int kReserveRuleParameter = 339;
-constexpr int kReserveStockDealParameter = 355;
-// The per-pile rules of a tableau pile: what an empty pile takes, direction, build code, wrap, stock deal.
-constexpr std::array<int, 5> kTableauRuleParameters = {139, 179, 219, 259, 299};
-
 constexpr char kLineEnd = static_cast<char>(0xFF);
 
 struct TListRef {
@@ -81,7 +73,7 @@ bool freeCellsInterchangeable()
 {
     const int reserves = fnReservePilesInPlay();
     for (int i = 0; i < reserves; ++i) {
-        if (gGameRules[kReserveRuleParameter + i] != 0 || gGameRules[kReserveStockDealParameter + i] != 0)
+        if (gGameRules[Rule::ReserveRuleCode + i] != 0 || gGameRules[Rule::ReserveStockDealCode + i] != 0)
             return false;
     }
     return true;
@@ -89,14 +81,14 @@ bool freeCellsInterchangeable()
 
 bool tableauInterchangeable(const std::vector<std::string_view>& lines)
 {
-    if (gGameRules[kRedealKindParameter] != 0 || gGameRules[kGridRowsParameter] != 0)
+    if (gGameRules[Rule::RedealKind] != 0 || gGameRules[Rule::GridRows] != 0)
         return false;
     for (int i = 0; i < kStockPileCount; ++i) {
         if (!lines[static_cast<std::size_t>(i)].empty())
             return false;
     }
     const int piles = fnTableauPilesInPlay();
-    return std::all_of(kTableauRuleParameters.begin(), kTableauRuleParameters.end(),
+    return std::all_of(kTableauPileRuleBlocks.begin(), kTableauPileRuleBlocks.end(),
         [piles](int parameter) { return sameRulesForAll(parameter, piles); });
 }
 
@@ -180,7 +172,7 @@ std::uint64_t fnSolveStateKey(const std::string& packed, std::int16_t stockPass)
     std::uint64_t key = 0x84222325CBF29CE4ULL;
     for (const std::uint64_t hash : hashes)
         key = mix(key, hash);
-    if (gGameRules[kPassesParameter] != -1)
+    if (gGameRules[Rule::StockPasses] != -1)
         key = mix(key, static_cast<std::uint64_t>(static_cast<std::uint16_t>(stockPass)));
     return key;
 }

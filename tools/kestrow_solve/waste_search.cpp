@@ -23,16 +23,8 @@
 
 namespace {
 
-constexpr int kFoundationStartParameter = 59;
-constexpr int kFoundationDirectionParameter = 75;
-constexpr int kFoundationBuildParameter = 91;
-constexpr int kTableauStartParameter = 139;
-constexpr int kTableauDirectionParameter = 179;
-constexpr int kTableauBuildParameter = 219;
 constexpr int kUp = 1;
 constexpr int kDown = 0;
-constexpr int kAce = 1;
-constexpr int kKing = 13;
 // An empty tableau pile takes any card.
 constexpr int kAnyCard = -1;
 // Foundations built up in suit.
@@ -259,19 +251,19 @@ bool rulesFit(TWasteGame& game)
         || game.Foundations % 4 != 0 || fnReservePilesInPlay() != 0)
         return false;
     for (int f = 0; f < game.Foundations; ++f) {
-        if (gGameRules[kFoundationStartParameter + f] != kAce
-            || gGameRules[kFoundationDirectionParameter + f] != kUp
-            || gGameRules[kFoundationBuildParameter + f] != kBuildInSuit)
+        if (gGameRules[Rule::FoundationStartRank + f] != kAce
+            || gGameRules[Rule::FoundationDirection + f] != kUp
+            || gGameRules[Rule::FoundationBuildCode + f] != kBuildInSuit)
             return false;
     }
-    const int build = gGameRules[kTableauBuildParameter];
+    const int build = gGameRules[Rule::TableauBuildCode];
     if (build != kTableauInSuit && build != kTableauAlternating)
         return false;
     game.InSuit = build == kTableauInSuit;
     for (int i = 0; i < game.Piles; ++i) {
-        if (gGameRules[kTableauStartParameter + i] != kAnyCard
-            || gGameRules[kTableauDirectionParameter + i] != kDown
-            || gGameRules[kTableauBuildParameter + i] != build)
+        if (gGameRules[Rule::TableauStartRank + i] != kAnyCard
+            || gGameRules[Rule::TableauDirection + i] != kDown
+            || gGameRules[Rule::TableauBuildCode + i] != build)
             return false;
     }
     game.CardsToWin = 13 * game.Foundations;
