@@ -5,6 +5,7 @@
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
 #include "engine/form_updates.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
@@ -105,7 +106,7 @@ bool fnAutoMoveCard(int card, int left, int top, int right, int bottom, bool tut
 {
     if (gMainGame == nullptr || card <= 0)
         return false;
-    if (fnIsCardFaceDown(card) && gGameRules[Rule::GameId] != 120)
+    if (fnIsCardFaceDown(card) && gGameRules[Rule::GameId] != GameId::MoveForTheGoal)
         return false;
     const int location = fnLocateCard(card);
     const int ownPile = fnIsTableauLocation(location) ? location - 1 : -1;

@@ -1,6 +1,8 @@
 #include "engine/card_position.h"
 
 #include "engine/cards_table.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/hit_tests.h"
 #include "engine/pile_geometry.h"
@@ -161,7 +163,7 @@ int fnPileCardTop(std::string_view name, int index, int skip, bool next)
     if (isGrid(base))
         y = gridSlot(base, skip, true);
     const int game = gGameRules[Rule::GameId];
-    if ((game == 49 || game == 63) && base.word == PileWord::Fila && count == 1 && next
+    if (fnIsGameInFamily(TGameFamily::PilesOfFour, game) && base.word == PileWord::Fila && count == 1 && next
         && fnCardRank(fnPileSlotCode(base.line, 0)) != gGameRules[Rule::TableauStartRank + index]
         && index >= 0 && index < kTableauPositionCount)
         y = gFilaY[static_cast<std::size_t>(index)];
@@ -261,7 +263,7 @@ int fnCardAtPointInPile(std::string_view word, std::string_view line, int index,
                 step = k == 0 ? fanUpY() : 0;
             else if (kind == 5)
                 step = fnDownwardFanStep(5, code);
-            else if (kind == 12 && gGameRules[Rule::GameId] == 114)
+            else if (kind == 12 && gGameRules[Rule::GameId] == GameId::GapKeepingFans)
                 step = code == 0 ? 0 : faceStepY(code) + fanUpY() * emptySlotsAfter(pileLine, k);
             else
                 step = faceStepY(code);

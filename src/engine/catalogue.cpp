@@ -1,5 +1,6 @@
 #include "engine/catalogue.h"
 
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/files.h"
@@ -331,5 +332,5 @@ int fnDealtTableauCardTotal()
 
 bool fnIsSpecialGameVariant(int value)
 {
-    return gGameRules[Rule::GameId] == 133 && gGameRules[Rule::Variant] == value;
+    return gGameRules[Rule::GameId] == GameId::CapacityPiles && gGameRules[Rule::Variant] == value;
 }

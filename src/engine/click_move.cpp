@@ -1,3 +1,4 @@
+#include "engine/game_ids.h"
 #include "engine/move_validity.h"
 
 #include "engine/auto_move.h"
@@ -19,7 +20,7 @@ namespace {
 bool clickMayMoveCard(int card)
 {
     const int id = gGameRules[Rule::GameId];
-    return id != 126 && (id == 120 || !fnIsCardFaceDown(card));
+    return id != GameId::FoundationPairs && (id == GameId::MoveForTheGoal || !fnIsCardFaceDown(card));
 }
 
 bool tableauCardEligible(int card, bool takeCheck, bool& singleCard)
@@ -29,7 +30,7 @@ bool tableauCardEligible(int card, bool takeCheck, bool& singleCard)
     const int id = gGameRules[Rule::GameId];
     const int location = fnLocateCard(card);
     bool eligible = false;
-    if (id == 97 || !takeCheck) {
+    if (id == GameId::SnakeRow || !takeCheck) {
         eligible = true;
     } else if (fnIsTableauLocation(location) && fnPileTopCode(gFilaPiles.line(location - 1)) == card) {
         // A face-down top card got this far only in game 120, which moves it as it is.
@@ -76,7 +77,7 @@ TClickMovePlan fnPlanClickMove(bool doubleClick, int card, std::string_view pile
         plan.ToFoundations = true;
         plan.ToTableaus = true;
     }
-    if (gGameRules[Rule::GameId] == 137)
+    if (gGameRules[Rule::GameId] == GameId::RankFoundationsExchange)
         plan.ToFoundations = false;
     return plan;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/card_position.h"
 #include "engine/cards_table.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/main_game.h"
@@ -253,7 +254,7 @@ bool fnDealFromStockCommand(std::string_view target, bool& countMove, int& lastC
     }
     fnStopSounds();
 
-    if (gGameRules[Rule::GameId] == 29) {
+    if (gGameRules[Rule::GameId] == GameId::PerpetualMotion) {
         for (int n = plan.First; n <= plan.Last; ++n)
             fnDiscardTopFourOfAKind(n - 1);
     } else if (gGameRules[Rule::ReserveStockDealCode] == kFaceDownReserveCode && stockEmpty()) {
@@ -298,7 +299,7 @@ bool fnCloseTableauGapsAndRefill(int& lastCard)
     bool doesNotFit = false;
     fnRedrawTable(DrawSurface::BackBuffer, false, false, doesNotFit);
     fnInvalidateMainWindow();
-    if (gGameRules[Rule::GameId] != 136)
+    if (gGameRules[Rule::GameId] != GameId::MonteCarloWithWaste)
         gDestPiles.setLine(0, "");
     fnPlaySoundLoop("Shuffle", settingIsYes(TSettingsStore::SoundsTableau));
     fnAutomaticPause(5);

@@ -3,6 +3,7 @@
 #include "engine/card_position.h"
 #include "engine/catalogue.h"
 #include "engine/drag_state.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/hit_tests.h"
 #include "engine/main_game.h"
@@ -159,8 +160,10 @@ bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autopla
     // drops; until they are built a drop on their tableau moves nothing.
     if (kind == kDropTableau) {
         const int id = gameId();
-        if (id == 119 || id == 97 || id == 32 || id == 46 || id == 74 || id == 96 || id == 98 || id == 109
-            || id == 113 || gGameRules[Rule::TableauFanStyle] == 9)
+        if (id == GameId::PairedHalves || id == GameId::SnakeRow || id == GameId::Montana
+            || id == GameId::CircularMontana || id == GameId::ColumnsToThirty || id == GameId::ChessExchange
+            || id == GameId::SmallChessExchange || id == GameId::TwoSidedMontana
+            || id == GameId::FaceCardExchange || gGameRules[Rule::TableauFanStyle] == 9)
             return false;
     }
 
@@ -195,7 +198,7 @@ bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autopla
     if (kind == kDropFoundation && autoplay)
         target = "Dest_Autoplay" + fnZeroPad(index + 1, 2);
     const bool moved = fnMoveToPile(card, target);
-    if (moved && gameId() == 23 && kind == kDropTableau)
+    if (moved && gameId() == GameId::SevensRow && kind == kDropTableau)
         fnHistoryReplaceLast(kHistoryMove);
     return moved;
 }

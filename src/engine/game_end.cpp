@@ -1,6 +1,8 @@
 #include "engine/game_end.h"
 
 #include "engine/form_updates.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
@@ -77,19 +79,20 @@ void showScorePuzzleResult(int gameId)
     const bool wonOnEntry = fnGetFlag(kFlagGameWon);
     std::string text;
     bool won = false;
-    if (gameId == 98 || gameId == 120 || gameId == 113 || gameId == 99) {
+    if (gameId == GameId::SmallChessExchange || gameId == GameId::MoveForTheGoal
+        || gameId == GameId::FaceCardExchange || gameId == GameId::KnightsErrant) {
         const int score = fnReadStoredScore();
-        if (gameId == 98) {
+        if (gameId == GameId::SmallChessExchange) {
             won = moves <= 8;
             text = std::string("Score for each card correctly placed:  ") + "10" + CR
                 + "Score for each move made:" + "  " + "-5" + CR + CR + "The game is won when finished within"
                 + " " + "8" + " " + "moves.";
-        } else if (gameId == 120) {
+        } else if (gameId == GameId::MoveForTheGoal) {
             won = moves <= 40;
             text = std::string("Score for each King correctly placed:  ") + "80" + CR
                 + "Score for each move made:" + "  " + "-5" + CR + CR + "The game is won when finished within"
                 + " " + "40" + " " + "moves.";
-        } else if (gameId == 113) {
+        } else if (gameId == GameId::FaceCardExchange) {
             won = score >= 100;
             text = std::string("Score for each card correctly placed:  ") + "10" + CR
                 + "Score for each move made:" + "  " + "-1" + CR + CR
@@ -101,7 +104,7 @@ void showScorePuzzleResult(int gameId)
         }
         won = won && wonOnEntry;
         text += totals(moves, fnGetSetting(TSettingsStore::Score)) + "Game:" + "  " + wonWord(won);
-    } else if (gameId == 128) {
+    } else if (gameId == GameId::SixteenCourtCards) {
         fnUpdateScore();
         won = wonOnEntry && moves <= 12;
         if (gMazzoPiles.line(kStockLine).empty() && gMazzoPiles.line(kWasteLine).empty()) {
@@ -241,7 +244,7 @@ bool fnEndGame()
         fnDeleteFileQuiet(gMainGame->BookmarkFile);
         gMainGame->BookmarkFile.clear();
     }
-    if (gameId >= 36 && gameId <= 39)
+    if (fnIsGameInFamily(TGameFamily::Memory, gameId))
         fnShowMemoryGameEnd(won);
     if (gMainGame != nullptr && gMainGame->Open_Show_Won_Lost != 0)
         callHook(gHooks.RefreshGameIcon, gameId);
@@ -277,7 +280,7 @@ bool fnEndGame()
 void fnShowMemoryGameEnd(bool won)
 {
     const int gameId = gGameRules[Rule::GameId];
-    if (gameId < 36 || gameId > 39)
+    if (!fnIsGameInFamily(TGameFamily::Memory, gameId))
         return;
     callHook(gHooks.ShowMemoryGameEnd, won);
     fnUpdateMainForm();

@@ -7,6 +7,7 @@
 #include "engine/drag_state.h"
 #include "engine/form_updates.h"
 #include "engine/game_end.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/initial_deal.h"
@@ -169,7 +170,7 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
     if (!gMainGame)
         return false;
     TMainGame& game = *gMainGame;
-    if (gGameRules[Rule::GameId] == 76)
+    if (gGameRules[Rule::GameId] == GameId::Cribbage)
         call(gGameStartHooks.HideCribbagePanel);
 
     bool keepNumber = false;
@@ -207,7 +208,7 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
             gDragBitmap = QImage(gDragBitmap.width(), gCardHeight, gDragBitmap.format());
         game.GameValue1 = 0;
         game.GameValue2 = 0;
-        if (gGameRules[Rule::GameId] == 79) {
+        if (gGameRules[Rule::GameId] == GameId::ReversibleColumns) {
             game.GameValue1 = 1111;
             game.GameValue2 = 1111;
         }
@@ -268,13 +269,14 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
         game.MoveMode = game.Move_Cards_DragAndDrop;
         game.Rules->TurnOffPointAndClickForGame();
         const int id = gGameRules[Rule::GameId];
-        if (id == 121 && fnScreenWidth() < 810
+        if (id == GameId::TowerOfPisa && fnScreenWidth() < 810
             && sessionCount(TSettingsStore::SessionWon) + sessionCount(TSettingsStore::SessionLost) == 0)
             fnShowAdvice2(
                 "In order to visualize the entire playing area, please use the Scroll Bar on the right "
                 "side of the screen.",
                 "Tower_Of_Pisa_Scrollbars");
-        if (id == 44 || id == 98 || id == 113 || id == 120) {
+        if (id == GameId::NinetyOne || id == GameId::SmallChessExchange || id == GameId::FaceCardExchange
+            || id == GameId::MoveForTheGoal) {
             fnSetFlag(kFlagGameWon, fnIsGameWon());
             if (fnGetFlag(kFlagGameWon))
                 fnEndGame();

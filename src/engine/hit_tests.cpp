@@ -1,6 +1,7 @@
 #include "engine/hit_tests.h"
 
 #include "engine/card_position.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -195,7 +196,7 @@ bool tableauHit(int x, int y, bool emptyPile, THit& hit)
         }
         return false;
     }
-    const bool passOver = gGameRules[Rule::GameId] == 114;
+    const bool passOver = gGameRules[Rule::GameId] == GameId::GapKeepingFans;
     for (int i = 0; i < piles; ++i) {
         TSearchArea area {};
         if (!tableauArea(i, fnTableauPileKind(i), x, y, area) || !area.holds(x, y))

@@ -2,6 +2,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/foundation_deal.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
@@ -208,7 +209,7 @@ bool fnDealCards()
 
     fnDealFoundationBaseCards(order);
     fnDealRankLadderBaseCards(order);
-    if (gameId == 50)
+    if (gameId == GameId::BetsyRoss)
         fnDoubleSecondHalfStartRanks();
     fnDealSameRankFoundations(order);
     dealThirdStockCard(order);
@@ -219,7 +220,7 @@ bool fnDealCards()
     resolveTableauStartRanks();
     if (gGameRules[Rule::DealExtraFoundationCard] == 1)
         fnDealFirstCardFaceUp(order, gDestPiles, 0);
-    if (gameId == 11)
+    if (gameId == GameId::AceClearingDeal)
         dealGame11();
     const int baseCode = gGameRules[Rule::FoundationBaseCard];
     if (baseCode >= 93 && baseCode <= 95)
@@ -228,7 +229,7 @@ bool fnDealCards()
     fnDealReserveAcesToFoundations();
     if (gGameRules[Rule::KingsToBottom] == 1)
         fnMoveKingsToPileBottom();
-    if (gameId == 22)
+    if (gameId == GameId::RoyalMarriage)
         dealGame22(order);
     if (gGameRules[Rule::TableauFanStyle] == kOneGridLineStyle)
         insertGapsInFirstPile();

@@ -2,6 +2,8 @@
 
 #include "engine/background.h"
 #include "engine/catalogue.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/game_start.h"
 #include "engine/pile_model.h"
@@ -82,7 +84,7 @@ C_TRules::~C_TRules()
 bool C_TRules::GameDisablesPointAndClick() const
 {
     const int id = gGameRules[Rule::GameId];
-    return id == 2 || id == 12 || id == 104;
+    return fnIsGameInFamily(TGameFamily::GolfDiscards, id);
 }
 
 void C_TRules::TurnOffPointAndClickForGame()

@@ -3,6 +3,8 @@
 #include "engine/autoplay.h"
 #include "engine/cards_table.h"
 #include "engine/drag_state.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_followups.h"
@@ -84,12 +86,12 @@ void moveToFoundation(TMoveCall& call, int index, bool autoplay)
     const int card = call.Card;
     fnPushUndoState(1, 1);
     const int fanStyle = gGameRules[Rule::TableauFanStyle];
-    if (gameId() == 114) {
+    if (gameId() == GameId::GapKeepingFans) {
         if (fnLocateCard(card) >= 1)
             call.SourceWasTableau = fnRemoveCardKeepingGaps(card) == kFoundInTableau;
         else
             call.SourceWasTableau = removeFromPiles(card);
-    } else if ((fanStyle == 9 || fanStyle == 12) && gameId() != 97) {
+    } else if ((fanStyle == 9 || fanStyle == 12) && gameId() != GameId::SnakeRow) {
         if (fnIsTableauLocation(fnLocateCard(card))) {
             fnBlankCardInPiles(card);
             call.SourceWasTableau = true;
@@ -97,7 +99,7 @@ void moveToFoundation(TMoveCall& call, int index, bool autoplay)
             call.SourceWasTableau = removeFromPiles(card);
         }
         fnTrimTrailingGaps();
-    } else if (gameId() == 97) {
+    } else if (gameId() == GameId::SnakeRow) {
         // The row close-up of the follow-ups takes the card out of its row.
         call.SourceWasTableau = true;
     } else {
@@ -128,7 +130,7 @@ void moveToTableau(TMoveCall& call, int index)
     fnPushUndoState(1, 1);
     if (fnIsSingleCardDrag()) {
         call.SourceLocation = fnLocateCard(card);
-        const bool keepFace = gameId() == 120 && fnIsCardFaceDown(card);
+        const bool keepFace = gameId() == GameId::MoveForTheGoal && fnIsCardFaceDown(card);
         call.SourceWasTableau = removeFromPiles(card);
         const std::string face = keepFace ? "0" : "1";
         fnAppendCardToPile(gFilaPiles, index, card, face);
@@ -177,7 +179,7 @@ void moveToStockGroup(TMoveCall& call, int line)
 {
     const int card = call.Card;
     fnPushUndoState(1, 1);
-    if (line == kThirdStockLine && gameId() == 104) {
+    if (line == kThirdStockLine && gameId() == GameId::TwinPyramidGolf) {
         fnFlipBackBuffer();
         fnBlankCardInPiles(card);
         call.SourceWasTableau = true;
@@ -191,7 +193,7 @@ void moveToStockGroup(TMoveCall& call, int line)
         invalidateAround(gMainGame->GetStockX(line), gMainGame->GetStockY(line));
     markWon();
     if (line == kThirdStockLine) {
-        if (gameId() == 12)
+        if (gameId() == GameId::BlackHole)
             fnPlaySound("Eddy", settingIsYes(TSettingsStore::SoundsFoundation));
     } else {
         fnPlaySound("Tableau", settingIsYes(TSettingsStore::SoundsTableau));
@@ -220,9 +222,9 @@ void closingSteps(TMoveCall& call, std::string_view target)
             gMainGame->MouseDownState = 0;
         fnMovedFollowUps(call.Card);
         const int id = gameId();
-        if (id == 9 || id == 59)
+        if (fnIsGameInFamily(TGameFamily::PokerHands, id))
             fnScorePokerHands(0, call.Card);
-        else if (id != 76 && id != 77)
+        else if (id != GameId::Cribbage && id != GameId::FillEveryPile)
             fnUpdateScore();
     }
     // 3. The lowest drawn edge of the table.

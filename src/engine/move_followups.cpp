@@ -4,6 +4,8 @@
 #include "engine/card_bounce.h"
 #include "engine/deal_commands.h"
 #include "engine/game_end.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -169,25 +171,25 @@ void fnFoundationMoveFollowUps(int card, int index)
         && fnPileSlotCount(gDestPiles.line(index)) >= 2)
         fnExchangeFoundationJoker(index);
     switch (gameId()) {
-    case 68:
+    case GameId::LabelledFoundations:
         if (fnPileSlotCount(gDestPiles.line(index)) == 1)
             fnDrawFoundationSuitLabels(index);
         break;
-    case 97:
+    case GameId::SnakeRow:
         asPartOfMove([card] { fnRemoveCardFromRowAndCloseUp(card); });
         fnUpdateScore();
         retestWon();
         break;
-    case 126:
+    case GameId::FoundationPairs:
         fnDiscardFoundationPair(index);
         fnRefillFoundationsFromSecondRow();
         fnUpdateScore();
         retestWon();
         break;
-    case 135:
+    case GameId::FoundationCardCounts:
         fnDrawFoundationCardCounts();
         break;
-    case 144:
+    case GameId::DiminishingReserves:
         fnDrawReserveModePanels();
         break;
     default:
@@ -200,7 +202,7 @@ void fnFoundationMoveFollowUps(int card, int index)
 void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
 {
     const int id = gameId();
-    if (id == 29)
+    if (id == GameId::PerpetualMotion)
         fnDiscardTopFourOfAKind(index);
     switch (gGameRules[Rule::TableauBuildCode + index]) {
     case 69:
@@ -224,63 +226,63 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
     }
 
     switch (id) {
-    case 38:
+    case GameId::ForgetMeNot:
         fnCheckTwinCardsComplete();
         break;
-    case 40:
-    case 100:
+    case GameId::Clock:
+    case GameId::SuitRowClock:
         fnRotatePileTopToBottom(index);
         break;
-    case 42:
+    case GameId::AscendingColumns:
         fnDrawTableauCardCounts();
         fnUpdateScore();
         retestWon();
         break;
-    case 43:
-    case 44:
-    case 82:
-    case 137:
-    case 143:
-    case 146:
-    case 147:
+    case GameId::TowerOfHanoi:
+    case GameId::NinetyOne:
+    case GameId::EightBuildingPiles:
+    case GameId::RankFoundationsExchange:
+    case GameId::EveryPileOccupied:
+    case GameId::ReservesClearedScored:
+    case GameId::ReservesClearedScoredTwo:
         fnUpdateScore();
         retestWon();
         break;
-    case 69:
+    case GameId::FourOfAKind:
         fnDiscardFourOfAKind();
         retestWon();
         break;
-    case 72:
-    case 73:
-    case 107:
-    case 110:
+    case GameId::FiveCardsPerPile:
+    case GameId::CourtCardColumns:
+    case GameId::StockAndWasteClearedTwo:
+    case GameId::StockAndWasteClearedThree:
         retestWon();
         break;
-    case 99:
+    case GameId::KnightsErrant:
         fnDiscardBottomOfPair(index);
         retestWon();
         break;
-    case 103:
+    case GameId::SuitThirteens:
         fnDiscardAllSuitPairsSumming13(index);
         retestWon();
         break;
-    case 106:
+    case GameId::TopPairs:
         fnCheckMatchingTopPair(index);
         retestWon();
         break;
-    case 108:
+    case GameId::OperatorPuzzle:
         fnCheckCalculationTarget();
         retestWon();
         break;
-    case 125:
+    case GameId::SumEquation:
         fnCheckSumEquation();
         retestWon();
         break;
-    case 145:
+    case GameId::AdditionTriangle:
         fnClearFullTriangle();
         retestWon();
         break;
-    case 133:
+    case GameId::CapacityPiles:
         if (sourceLocation == kLocationWaste && gMainGame) {
             if (gMazzoPiles.line(kWasteLine).empty()) {
                 if (gMainGame->GameValue1 == 0) {
@@ -299,7 +301,7 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
         break;
     }
 
-    if (id == 49 || id == 63) {
+    if (fnIsGameInFamily(TGameFamily::PilesOfFour, id)) {
         const std::string line = gFilaPiles.line(index);
         const int source = sourceLocation - 1;
         const bool fromOtherTableau = fnIsTableauLocation(sourceLocation) && source != index;
@@ -317,7 +319,7 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
         fnUpdateScore();
         retestWon();
     }
-    if (id == 90 && fnIsTableauLocation(sourceLocation)) {
+    if (id == GameId::ColourExchange && fnIsTableauLocation(sourceLocation)) {
         const std::string& line = gFilaPiles.line(index);
         const int slots = fnPileSlotCount(line);
         if (slots >= 2
@@ -325,7 +327,7 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
                 != fnIsFirstColorCard(fnPileSlotCode(line, slots - 2)))
             fnMoveCardUnderTop(sourceLocation - 1, index);
     }
-    if (id == 92) {
+    if (id == GameId::Collection) {
         asPartOfMove([] { fnCollectRankCycleToFoundation(); });
         fnUpdateScore();
         retestWon();
@@ -334,7 +336,7 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
 
 void fnReserveMoveFollowUps(int, int index)
 {
-    if (gameId() == 103) {
+    if (gameId() == GameId::SuitThirteens) {
         fnDiscardAllSuitPairsSumming13(index);
         retestWon();
     }
@@ -342,10 +344,10 @@ void fnReserveMoveFollowUps(int, int index)
 
 void fnMovedFollowUps(int)
 {
-    if (gameId() == 88) {
+    if (gameId() == GameId::MatchingPiles) {
         asPartOfMove([] { fnDiscardMatchingTableauPiles(); });
         retestWon();
-    } else if (gameId() == 89) {
+    } else if (gameId() == GameId::CollapsingColumns) {
         fnCollapseGridColumns();
     }
 }
@@ -353,11 +355,12 @@ void fnMovedFollowUps(int)
 void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourceLocation)
 {
     const int id = gameId();
-    if (id == 30 && Copy(target, 1, 4) == "Dest" && (fnCardRank(card) == 11 || fnCardRank(card) == 13))
+    if (id == GameId::JackAndKingFoundations && Copy(target, 1, 4) == "Dest"
+        && (fnCardRank(card) == 11 || fnCardRank(card) == 13))
         asPartOfMove([card] { fnPullPredecessorToFoundation(card); });
 
     switch (id) {
-    case 76:
+    case GameId::Cribbage:
         if (!gFilaPiles.line(2).empty() && !gFilaPiles.line(3).empty() && gFilaPiles.line(10).empty()) {
             fnCribbageScoreRound();
             if (gMazzoPiles.line(kStockLine).empty()) {
@@ -366,27 +369,27 @@ void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourc
             }
         }
         break;
-    case 80:
+    case GameId::GapFillingRows:
         fnStripTrailingGaps();
         break;
-    case 86:
+    case GameId::GridRunsOfFour:
         asPartOfMove([] { fnRemoveGridRunOf4(); });
         retestWon();
         break;
-    case 127:
+    case GameId::GridRunsOfFive:
         asPartOfMove([] { fnRemoveGridRunOf5(); });
         fnDrawStockGroupCounter();
         retestWon();
         break;
-    case 128:
+    case GameId::SixteenCourtCards:
         fnMarkGameNumberPiles();
         retestWon();
         break;
-    case 132:
+    case GameId::ColourBlocks:
         asPartOfMove([card, sourceLocation] { fnMoveCardFromUnderTop(card, sourceLocation); });
         retestWon();
         break;
-    case 134:
+    case GameId::RegatheredFoundations:
         if (moved && gMainGame && gMainGame->StockPass <= 3) {
             retestWon();
             bool full = fnFoundationPilesInPlay() > 0;
@@ -403,24 +406,24 @@ void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourc
         break;
     }
 
-    if (id == 117) {
+    if (id == GameId::RefilledTableau) {
         asPartOfMove([] { fnFillEmptyTableaus(); });
         retestWon();
     }
     switch (id) {
-    case 31:
-    case 34:
-    case 35:
-    case 79:
-    case 101:
-    case 118:
-    case 120:
-    case 121:
-    case 131:
+    case GameId::AcesUp:
+    case GameId::PutThemInOrder:
+    case GameId::OnlyOneLeft:
+    case GameId::ReversibleColumns:
+    case GameId::EveryPileOccupiedTwoDecks:
+    case GameId::FeederPiles:
+    case GameId::MoveForTheGoal:
+    case GameId::TowerOfPisa:
+    case GameId::AllOntoFirstPile:
         retestWon();
         break;
-    case 52:
-    case 62:
+    case GameId::EightToReserve:
+    case GameId::ReservesAndFoundations:
         if (Copy(target, 1, 6) == "Appogg")
             retestWon();
         break;

@@ -1,5 +1,7 @@
 #include "engine/move_score.h"
 
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/score_caption.h"
 #include "foundation/settings_store.h"
@@ -23,7 +25,7 @@ int storedScore()
 
 bool keepsOwnScore(int gameId)
 {
-    return gameId == 9 || gameId == 59 || gameId == 76 || gameId == 77;
+    return fnIsGameInFamily(TGameFamily::CountedHands, gameId);
 }
 
 } // namespace

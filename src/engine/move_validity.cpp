@@ -2,6 +2,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/drag_state.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_reading.h"
@@ -184,7 +185,8 @@ bool fnCanDropOnFoundation(const TPileList& piles, int index, int card)
 {
     if (index < 0 || index >= kFoundationPileCount)
         return false;
-    if (gameId() == 23 && fnIsTableauLocation(fnLocateCard(card)) && !fnIsRoundCounterAtStart())
+    if (gameId() == GameId::SevensRow && fnIsTableauLocation(fnLocateCard(card))
+        && !fnIsRoundCounterAtStart())
         return false;
     if (!fnIsSingleCardDrag())
         return false;
@@ -222,7 +224,7 @@ bool fnCanDropOnTableau(const TPileList& piles, int index, int card)
     // A gap on top of a grid pile is no face-down card.
     if (top > 0 && fnIsCardFaceDown(top)) {
         const int id = gameId();
-        if (id != 40 && id != 100 && id != 120)
+        if (id != GameId::Clock && id != GameId::SuitRowClock && id != GameId::MoveForTheGoal)
             return false;
     }
     if (gGameRules[Rule::TableauCardLimit] != -1

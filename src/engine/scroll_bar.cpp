@@ -1,5 +1,6 @@
 #include "engine/scroll_bar.h"
 
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/main_game.h"
@@ -50,7 +51,8 @@ bool C_TScrollBar::TableCanScroll() const
     const int tableauStyle = gGameRules[Rule::TableauFanStyle];
     const int id = currentGameId();
     return tableauStyle == 1 || tableauStyle == 8 || tableauStyle == 12
-        || gGameRules[Rule::ReserveFanStyle] == 13 || id == 53 || id == 121;
+        || gGameRules[Rule::ReserveFanStyle] == 13 || id == GameId::FortyPilesEightReserves
+        || id == GameId::TowerOfPisa;
 }
 
 bool C_TScrollBar::UpdateScrollBar()

@@ -3,6 +3,8 @@
 #include "engine/card_bounce.h"
 #include "engine/card_position.h"
 #include "engine/cards_table.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/main_game.h"
@@ -166,7 +168,7 @@ void closeRow(const std::vector<int>& rowCards, const TPlace& first, const TPlac
     }
     position -= kRowStep * (static_cast<int>(rowCards.size()) - 1);
     for (const int code : rowCards) {
-        if (!fnPileFindCard(gFilaPiles, 0, code, kFindRemoveWithGap) && gameId() == 41)
+        if (!fnPileFindCard(gFilaPiles, 0, code, kFindRemoveWithGap) && gameId() == GameId::CourtCardRuns)
             fnRemoveCardFromPiles(code);
     }
     fnAnimateRowCloseUp(position);
@@ -229,9 +231,9 @@ bool fnDiscardSelection(std::string_view target, int card, int& lastCard, bool& 
     const bool rowEndSelected
         = fanStyle == 8 && !row.empty() && fnCodeInList(row.substr(row.size() - 3), selection());
     fnPushUndoState(1, 1);
-    if (id != 4 && id != 67 && id != 83 && id != 87)
+    if (!fnIsGameInFamily(TGameFamily::PyramidPairs, id))
         fnAutomaticPause(150);
-    if (id == 64 && (holdsCards(0) || holdsCards(1))) {
+    if (id == GameId::Baccarat && (holdsCards(0) || holdsCards(1))) {
         std::string bottoms;
         for (int i = 0; i < 3; ++i) {
             if (const int code = fnPileBottomCode(gFilaPiles.line(i)); code > 0)
@@ -248,7 +250,7 @@ bool fnDiscardSelection(std::string_view target, int card, int& lastCard, bool& 
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         if (!selection().empty())
             working = fnPileBottomCode(selection());
-        if (id == 47 && fanStyle != 8) {
+        if (id == GameId::ThreeBlocksOfSeven && fanStyle != 8) {
             working = groupWorkingCard(groupPile, working);
             if (working <= 0) {
                 if (selection().empty())
@@ -267,7 +269,7 @@ bool fnDiscardSelection(std::string_view target, int card, int& lastCard, bool& 
         lastCard = working;
 
         bool done = selection().empty();
-        if (id == 47 && fanStyle != 8) {
+        if (id == GameId::ThreeBlocksOfSeven && fanStyle != 8) {
             done = false;
             if (selection().empty() && (!isGroupedIndex(groupPile) || !holdsCards(groupPile))) {
                 // The pile before follows while it is the only pile of the group that still holds cards.
@@ -289,15 +291,15 @@ bool fnDiscardSelection(std::string_view target, int card, int& lastCard, bool& 
         closeRow(rowCards, first, last, working, rowEndSelected);
         for (const int code : rowCards)
             landOnDestination(code, destination);
-    } else if (id == 47) {
+    } else if (id == GameId::ThreeBlocksOfSeven) {
         if (isGroupedIndex(groupPile) && groupPile > 0)
             fnRedrawPileByName(TMainGame::PileName(4, groupPile - 1), 0, 0, DrawSurface::BackBuffer);
         fnCloseGroupGaps(groupPile);
         fnUpdateScore();
     }
-    if (id == 25 || id == 26)
+    if (id == GameId::FaceDownRankPairs || id == GameId::FaceDownElevens)
         sourceWasTableau = true;
-    if (id == 33)
+    if (id == GameId::GridChain)
         fnFillEmptyTableaus();
     if (gMainGame && gMainGame->FirstMoveMark < 1)
         gMainGame->FirstMoveMark = 1;

@@ -1,6 +1,8 @@
 #include "engine/stock_commands.h"
 
 #include "engine/cards_table.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
@@ -107,7 +109,7 @@ void turnWasteOver()
     // The selection games keep their selection in the first foundation: a selected card that has gone
     // back into the stock leaves the selection.
     const int id = gameId();
-    if (id == 4 || id == 67 || id == 83 || id == 87) {
+    if (fnIsGameInFamily(TGameFamily::PyramidPairs, id)) {
         const std::string selection = gDestPiles.line(0);
         const int bottom = fnPileBottomCode(gMazzoPiles.line(kStockLine));
         if (!selection.empty()) {
@@ -183,11 +185,12 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
     bool pushUndo = true;
     bool redealDone = false;
 
-    if (gameId() == 60 && !fnCheckSecondRowFilled()) {
+    if (gameId() == GameId::TwoGuardedRows && !fnCheckSecondRowFilled()) {
         result.ReturnAtOnce = true;
         return result;
     }
-    if (gameId() == 133 && gGameRules[Rule::Variant] == 3 && !gMazzoPiles.line(kWasteLine).empty()) {
+    if (gameId() == GameId::CapacityPiles && gGameRules[Rule::Variant] == 3
+        && !gMazzoPiles.line(kWasteLine).empty()) {
         result.ReturnAtOnce = true;
         return result;
     }
@@ -225,7 +228,7 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
 
     if (!stockEmpty() && !redealDone) {
         result.Moved = true;
-        if (gameId() == 60)
+        if (gameId() == GameId::TwoGuardedRows)
             fnCheckSecondRowFilled();
         if (pushUndo)
             fnPushUndoState(1, 1);
@@ -238,7 +241,7 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
         const int last = dealFromStock(target);
         if (last > 0)
             result.Card = last;
-        if (gameId() == 28) {
+        if (gameId() == GameId::HitOrMiss) {
             fnSetIntValue(kIntStockDeals, fnGetIntValue(kIntStockDeals) + 1);
             fnHistoryReplaceLast(kHistoryStockDeal);
         }

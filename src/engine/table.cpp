@@ -3,6 +3,8 @@
 #include "engine/card_position.h"
 #include "engine/cards_table.h"
 #include "engine/drag_state.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_validity.h"
@@ -115,7 +117,7 @@ bool C_TMouseOverCard::IsTakeableCard(std::string_view pileName, int card, int& 
     const int style = gGameRules[Rule::TableauFanStyle];
     // The pyramid and row games take only cards that no other card covers; until their cover tests are
     // part of the program only a top card counts as uncovered.
-    if (game == 104 || game == 4 || game == 67 || game == 83 || game == 87)
+    if (game == GameId::TwinPyramidGolf || fnIsGameInFamily(TGameFamily::PyramidPairs, game))
         return card > 0 && fnIsTopCardOfTableauOrReserve(card);
     if (style == kCoverFanStyle) {
         if (card == 0 || lineHoldsNoCard(line))

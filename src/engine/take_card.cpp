@@ -1,3 +1,4 @@
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -41,7 +42,7 @@ void redrawNeighbours(int index, int kind)
     const int x = fnTableauX(index);
     const int y = fnTableauY(index);
     const std::string name = tableauName(index);
-    if (kind == 13 && gGameRules[Rule::GameId] == 114) {
+    if (kind == 13 && gGameRules[Rule::GameId] == GameId::GapKeepingFans) {
         fnRedrawChangedPile(
             gFilaPiles.line(index), gSavedFilaPiles.line(index), x, DrawSurface::BackBuffer, index, 4, name);
         fnRedrawPileByName(name, x, y, DrawSurface::BackBuffer);

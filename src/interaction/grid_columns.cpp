@@ -1,5 +1,6 @@
 #include "interaction/grid_columns.h"
 
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
@@ -21,7 +22,7 @@ bool fnIsColumnEmptyBelow(std::string_view pileName)
     const int pile = fnPileNumberInName(pileName, 4) - 1;
     int end = std::min(rows * columns, kTableauPileCount);
 
-    if (gGameRules[Rule::GameId] == 144) {
+    if (gGameRules[Rule::GameId] == GameId::DiminishingReserves) {
         const int mode = gMainGame ? gMainGame->GameValue1 : 0;
         const bool firstHalf = pile < kHalfOf144;
         if (mode == 0 || (mode == 1 && firstHalf) || (mode == 2 && !firstHalf))

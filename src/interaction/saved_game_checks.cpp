@@ -1,3 +1,5 @@
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "interaction/saved_game_file.h"
 
 #include "engine/catalogue.h"
@@ -146,8 +148,8 @@ bool fnReadSavedGameFile(
         std::array<int, 9> values {};
         fnReadGameParameters(rulesId, rows, values);
         const int keyedId = values[1] == kParameterNotRead ? rulesId : values[1];
-        selection = (values[0] != 0 && values[0] != kParameterNotRead) || keyedId == 3 || keyedId == 4
-            || keyedId == 67 || keyedId == 83 || keyedId == 87;
+        selection = (values[0] != 0 && values[0] != kParameterNotRead)
+            || fnIsGameInFamily(TGameFamily::FoundationSelection, keyedId);
     }
     return fnValidateSavedGame(game, selection, known, problem);
 }

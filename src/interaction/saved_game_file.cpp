@@ -1,6 +1,7 @@
 #include "interaction/saved_game_file.h"
 
 #include "engine/catalogue.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/undo_snapshots.h"
@@ -376,9 +377,10 @@ void fnApplyHistoryDerivedState(int gameId)
         return;
     gMainGame->FirstMoveMark = gUndoMazzoPiles.empty() ? -1 : 1;
     fnSetIntValue(kIntStockDeals, fnHistoryCountCode(1, kHistoryStockDeal));
-    if (gameId == 66 || gameId == 71 || gameId == 73)
+    if (gameId == GameId::LaBelleLucie || gameId == GameId::FourteensOnAGrid
+        || gameId == GameId::CourtCardColumns)
         gMainGame->GameValue1 = fnHistoryCountCode(1, kHistoryModeFlag) > 0 ? 1 : 0;
-    if (gameId == 144) {
+    if (gameId == GameId::DiminishingReserves) {
         // The reserve mode: "005" anywhere in the log gives 1, else "006" anywhere gives 2.
         const int mode = fnHistoryCountCode(1, kHistoryReserveModeOff) > 0 ? 1
             : fnHistoryCountCode(1, kHistoryReserveModeOn) > 0             ? 2

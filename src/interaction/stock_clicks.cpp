@@ -2,6 +2,8 @@
 
 #include "engine/cards_table.h"
 #include "engine/game_end.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
@@ -384,20 +386,20 @@ bool fnStockPress()
 
     if (!fnSpecialStockPress(stockTop())) {
         switch (id) {
-        case 51:
+        case GameId::NoDealOverGap:
             if ((!stockEmpty() || !gMazzoPiles.line(kWasteLine).empty()) && fnAnyTableauEmpty())
                 refuse("You must fill any space on the tableau before dealing.");
             else
                 generalDeal();
             break;
-        case 73:
+        case GameId::CourtCardColumns:
             if (!stockEmpty())
                 generalDeal();
             else if (fnHistoryCountCode(1, kHistoryModeFlag) == 0 && gMainGame->Rules
                 && gMainGame->Rules->Redeal)
                 gMainGame->Rules->Redeal->Redeal();
             break;
-        case 136:
+        case GameId::MonteCarloWithWaste:
             asOneDeal(false, [] {
                 fnMoveToPile(1, "Stock_To_Pile_Monte_Carlo");
                 generalDeal();
@@ -408,7 +410,7 @@ bool fnStockPress()
             break;
         }
     }
-    if ((id == 2 || id == 104) && fnGetFlag(kFlagGameWon))
+    if (fnIsGameInFamily(TGameFamily::GolfStock, id) && fnGetFlag(kFlagGameWon))
         fnEndGame();
     StringList after;
     fnSnapshotTable(after);

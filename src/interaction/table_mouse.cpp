@@ -5,6 +5,8 @@
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
 #include "engine/game_end.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/hit_tests.h"
@@ -64,11 +66,12 @@ constexpr int kScrollBottomMargin = 5;
 // to the third stock pile.
 bool ownRightButton(int id)
 {
-    return id == 2 || id == 32 || id == 33 || id == 46 || id == 74 || id == 104;
+    return id == GameId::Golf || id == GameId::Montana || id == GameId::GridChain
+        || id == GameId::CircularMontana || id == GameId::ColumnsToThirty || id == GameId::TwinPyramidGolf;
 }
 bool takenCardToThirdPile(int id)
 {
-    return id == 2 || id == 12 || id == 104;
+    return fnIsGameInFamily(TGameFamily::GolfDiscards, id);
 }
 
 bool startsWith(std::string_view text, std::string_view word)
@@ -126,7 +129,8 @@ TTake takeFromTableau(std::string_view pileName, int card, const TRect& rect)
         return take;
     }
     const int columns = gGameRules[Rule::GridRows];
-    if (columns > 0 && (id == 144 || index < columns * gGameRules[Rule::GridColumns])) {
+    if (columns > 0
+        && (id == GameId::DiminishingReserves || index < columns * gGameRules[Rule::GridColumns])) {
         take.Card = fnIsColumnEmptyBelow(pileName) ? card : 0;
         return take;
     }
@@ -134,7 +138,7 @@ TTake takeFromTableau(std::string_view pileName, int card, const TRect& rect)
     if (isTopSlot(line, card)) {
         if (!fnIsCardFaceDown(card))
             take.Card = fnCanTakeRun(card, false, true) ? card : 0;
-        else if (id != 76 && id != 132)
+        else if (id != GameId::Cribbage && id != GameId::ColourBlocks)
             fnTurnCardFaceUp(card, rect.Left, rect.Top, index);
         return take;
     }
@@ -191,7 +195,7 @@ TTake takeFromReserve(std::string_view pileName, int card)
 TTake takeFromFoundation(std::string_view pileName, int card, const TRect& rect)
 {
     TTake take;
-    if (gGameRules[Rule::GameId] == 137) {
+    if (gGameRules[Rule::GameId] == GameId::RankFoundationsExchange) {
         bool taken = false;
         fnSpecialPilePress(pileName, card, rect, taken);
         take.Card = taken ? card : 0;
@@ -219,7 +223,7 @@ TTake takeFromWaste(std::string_view pileName, int card, const TRect& rect)
     TTake take;
     const int id = gGameRules[Rule::GameId];
     if (card > 0 && gGameRules[Rule::WasteFaceDown] == 0) {
-        if (id == 61 || id == 4 || id == 67 || id == 83 || id == 87) {
+        if (id == GameId::GuessTheNextRank || fnIsGameInFamily(TGameFamily::PyramidPairs, id)) {
             bool taken = false;
             if (fnSpecialPilePress(pileName, card, rect, taken))
                 take.Card = taken ? card : 0;
@@ -246,7 +250,8 @@ TTake takeForPress(std::string_view pileName, int card, const TRect& rect)
     if (pileName == "Mazzo_Waste") {
         TTake take;
         bool taken = false;
-        if (gGameRules[Rule::GameId] == 64 && fnSpecialPilePress(pileName, card, rect, taken) && taken)
+        if (gGameRules[Rule::GameId] == GameId::Baccarat && fnSpecialPilePress(pileName, card, rect, taken)
+            && taken)
             take.Card = card;
         return take;
     }
@@ -404,7 +409,7 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
         && fnSpecialTableauPress(pileName, card, rect, specialTake)) {
         take.Card = specialTake ? card : 0;
     } else if (pileName == "Mazzo") {
-        if (button == TTableButton::Left || id == 2 || id == 104)
+        if (button == TTableButton::Left || fnIsGameInFamily(TGameFamily::GolfStock, id))
             fnStockPress();
         return;
     } else {

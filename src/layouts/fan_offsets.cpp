@@ -1,5 +1,6 @@
 #include "layouts/fan_offsets.h"
 
+#include "engine/game_ids.h"
 #include "foundation/card_sizes.h"
 
 #include <array>
@@ -67,8 +68,8 @@ void setGridGaps(TFanOffsets& out, char letter, int formWidth, int game)
         out.GridGapY = 6;
         break;
     case 'N':
-        out.GridGapX = game == 32 ? 3 : 5;
-        out.GridGapY = game == 32 ? 3 : 4;
+        out.GridGapX = game == GameId::Montana ? 3 : 5;
+        out.GridGapY = game == GameId::Montana ? 3 : 4;
         break;
     default:
         out.GridGapX = 4;
@@ -100,7 +101,7 @@ TFanOffsets fnComputeFanOffsets(char letter, const TGameRules& rules, const TFan
         out.FaceDown = pair.Down;
         int tenths = 10;
         if (tableau == 12) {
-            if (game != 114)
+            if (game != GameId::GapKeepingFans)
                 tenths = lp ? 12 : 25;
         } else if (reserve == 13 || tableau == 13) {
             tenths = lp ? 12 : 20;
@@ -126,7 +127,7 @@ TFanOffsets fnComputeFanOffsets(char letter, const TGameRules& rules, const TFan
         out.TableauSlotGap = size->Width / 13;
     else
         out.TableauSlotGap = size->Width / 10;
-    if (game == 98 || game == 113)
+    if (game == GameId::SmallChessExchange || game == GameId::FaceCardExchange)
         out.TableauSlotGap *= 2;
     return out;
 }

@@ -1,5 +1,6 @@
 #include "layouts/layout_input.h"
 
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -51,7 +52,7 @@ void gatherGameState(TLayoutInput& in)
 
 int fnLayoutGridColumnCount(const TGameRules& rules, int formWidth, int cardWidth, int gridGapX)
 {
-    if (rules[Rule::GameId] == 112)
+    if (rules[Rule::GameId] == GameId::GridRoyalMarriage)
         return 11;
     if (rules[Rule::GridFanColumns] == -1)
         return fnTruncDiv(formWidth - 16, cardWidth + gridGapX);

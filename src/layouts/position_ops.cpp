@@ -1,3 +1,4 @@
+#include "engine/game_ids.h"
 #include "layouts/exact_arithmetic.h"
 #include "layouts/layouts.h"
 
@@ -180,7 +181,7 @@ void C_TLayouts::GetLayoutBounds(
         add(x, y);
         add(tableauFarX(input, p, i), y);
     }
-    if (rules[Rule::GameId] == 112) {
+    if (rules[Rule::GameId] == GameId::GridRoyalMarriage) {
         const int columns = input.GridColumnCount;
         add(columns * input.CardWidth + p.X(TPileGroup::Tableau, 0) + (columns - 1) * input.GridGapX,
             p.Y(TPileGroup::Tableau, 0));

@@ -1,3 +1,4 @@
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -75,11 +76,11 @@ bool redealMarkersApply(int id)
 {
     if (isAnyOf(id, {8, 45, 71, 84, 95, 134}))
         return false;
-    if (id == 133 && gGameRules[Rule::Variant] == 4)
+    if (id == GameId::CapacityPiles && gGameRules[Rule::Variant] == 4)
         return false;
-    if (id == 136 && fnStockGroupLine(kWasteLine).empty())
+    if (id == GameId::MonteCarloWithWaste && fnStockGroupLine(kWasteLine).empty())
         return false;
-    if (id == 73)
+    if (id == GameId::CourtCardColumns)
         return fnHistoryCountCode(1, 4) >= 1;
     return true;
 }
@@ -88,7 +89,7 @@ TPileMarker stockMarker()
 {
     const int id = fnCurrentGameId();
     if (!redealMarkersApply(id)) {
-        if (id == 134) {
+        if (id == GameId::RegatheredFoundations) {
             if (!fnStockGroupLine(kStockLine).empty())
                 return {TPileMarker::Look::StockBack, ""};
             return image("stockvisible");
@@ -121,7 +122,7 @@ TPileMarker wasteMarker()
             return image("StockStop");
         return image("StockUp");
     }
-    return image(fnCurrentGameId() == 133 ? "stockvisible" : "StockStop");
+    return image(fnCurrentGameId() == GameId::CapacityPiles ? "stockvisible" : "StockStop");
 }
 
 TPileMarker reserveMarker(int index)

@@ -1,6 +1,7 @@
 #include "rendering/pile_overlays.h"
 
 #include "engine/card_position.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
@@ -31,7 +32,9 @@ QColor fromBgr(unsigned value)
 bool selectionGame()
 {
     const int id = fnCurrentGameId();
-    return id == 3 || id == 4 || id == 33 || id == 83 || id == 87 || gGameRules[Rule::SelectionGroupSum] != 0;
+    return id == GameId::FourteenOut || id == GameId::Pyramid || id == GameId::GridChain
+        || id == GameId::SevensPyramid || id == GameId::ClearThePyramid
+        || gGameRules[Rule::SelectionGroupSum] != 0;
 }
 
 std::vector<int> selectedCards()
@@ -194,7 +197,7 @@ void fnDrawSelectedCards(DrawSurface surface, bool onWindow)
     const TDrawingTraceScope trace(std::string("fnDrawSelectedCards ") + fnSurfaceTraceName(surface) + " "
         + std::to_string(onWindow ? 1 : 0));
     if (!selectionGame()) {
-        if (fnCurrentGameId() == 67)
+        if (fnCurrentGameId() == GameId::CoveringPyramid)
             fnDrawSelectedCardsInverted();
         return;
     }
@@ -245,7 +248,7 @@ void fnDrawSelectedCardsInverted()
 void fnClearCardSelection()
 {
     const int id = fnCurrentGameId();
-    if (!selectionGame() && id != 67)
+    if (!selectionGame() && id != GameId::CoveringPyramid)
         return;
     const int angle = gMainGame ? gMainGame->GetFoundationAngle(0) : 0;
     for (int card : selectedCards()) {

@@ -1,5 +1,6 @@
 #include "rendering/special_panels.h"
 
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/note_boxes.h"
@@ -38,19 +39,19 @@ void fnDrawSpecialGamePanels(DrawSurface surface)
     const int id = fnCurrentGameId();
     const int p91 = gGameRules[Rule::FoundationBuildCode];
     switch (id) {
-    case 9:
-    case 59:
+    case GameId::PokerSquares:
+    case GameId::PokerSquaresVariant:
         fnDrawPokerPanel();
         fnScorePokerHands(0, -1);
         return;
-    case 10:
-    case 50:
+    case GameId::Calculation:
+    case GameId::BetsyRoss:
         fnDrawFoundationNextRankLabels();
         return;
-    case 93:
+    case GameId::FourOfEachRank:
         fnDrawFoundationNextRankBox();
         return;
-    case 23:
+    case GameId::SevensRow:
         fnDrawRoundCounterPanel();
         return;
     default:
@@ -63,30 +64,30 @@ void fnDrawSpecialGamePanels(DrawSurface surface)
         return;
     }
     switch (id) {
-    case 40:
+    case GameId::Clock:
         fnDrawPileNumberLabels(4);
         fnContinueCardCycle(12);
         return;
-    case 42:
+    case GameId::AscendingColumns:
         fnDrawTableauCardCounts();
         return;
-    case 56:
+    case GameId::PlayThroughClock:
         fnDrawPileNumberLabels(4);
         return;
-    case 57:
+    case GameId::FourSums:
         fnDrawSumPanels();
         return;
-    case 58:
+    case GameId::FiveCardSum:
         fnDrawSumTargetPanel();
         return;
-    case 64:
+    case GameId::Baccarat:
         fnShowPartialScoreBox(
             fnStockGroupLine(kStockLine) + fnStockGroupLine(kWasteLine) + fnStockGroupLine(kThirdStockLine));
         return;
-    case 65:
+    case GameId::ChosenSuitFoundations:
         fnDrawSuitPanel(surface, gMainGame ? gMainGame->GameValue1 : 0);
         return;
-    case 68:
+    case GameId::LabelledFoundations:
         fnDrawFoundationSuitLabels(-1);
         return;
     default:
@@ -99,31 +100,31 @@ void fnDrawSpecialGamePanels(DrawSurface surface)
         return;
     }
     switch (id) {
-    case 76:
+    case GameId::Cribbage:
         fnDrawCribbageCaptions(surface);
         return;
-    case 79:
+    case GameId::ReversibleColumns:
         fnDrawAscendingLabels();
         return;
-    case 100:
+    case GameId::SuitRowClock:
         fnDrawTenPileNumbers();
         return;
-    case 121:
+    case GameId::TowerOfPisa:
         fnDrawSuitNumberLabels();
         return;
-    case 127:
+    case GameId::GridRunsOfFive:
         fnDrawStockGroupCounter();
         return;
-    case 128:
+    case GameId::SixteenCourtCards:
         fnMarkGameNumberPiles();
         return;
-    case 133:
+    case GameId::CapacityPiles:
         fnDrawPileCapacityCounters(!fnStockGroupLine(kWasteLine).empty());
         return;
-    case 135:
+    case GameId::FoundationCardCounts:
         fnDrawFoundationCardCounts();
         return;
-    case 144:
+    case GameId::DiminishingReserves:
         fnDrawReserveModePanels();
         return;
     default:

@@ -3,6 +3,7 @@
 #include "engine/card_position.h"
 #include "engine/cards_table.h"
 #include "engine/drag_state.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -266,7 +267,7 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
         fnDrawEmptyPile(6, fnPileCardLeft(tableauName(e), e, 0, false), fnTableauY(e), e, surface,
             gFilaAngle[static_cast<std::size_t>(std::clamp(e, 0, kTableauPositionCount - 1))], kNoTint);
     }
-    if (fnCurrentGameId() == 3 && game) {
+    if (fnCurrentGameId() == GameId::FourteenOut && game) {
         if (fnStockGroupLine(kStockLine).empty())
             fnDrawEmptyPile(1, game->GetStockX(0), game->GetStockY(0), 0, surface, 0, kNoTint);
         else

@@ -2,6 +2,7 @@
 
 #include "engine/card_position.h"
 #include "engine/cards_table.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -116,7 +117,7 @@ TDealOrigin fnChooseDealOrigin(int windowWidth, int windowHeight)
             origin.y = windowHeight + 10;
         }
     }
-    if (fnCurrentGameId() == 137) {
+    if (fnCurrentGameId() == GameId::RankFoundationsExchange) {
         origin.x = (windowWidth - gCardWidth) / 2;
         origin.y = windowHeight + 10;
     }
@@ -170,7 +171,7 @@ void fnDrawStockGroupAndFoundations(
         if (!fnIsPlacedPosition(fnStockBaseX(i)) || !fnIsPlacedPosition(game.GetStockX(i)))
             continue;
         const std::string& line = fnStockGroupLine(i);
-        if (i == 1 && fnCurrentGameId() == 133 && line.empty())
+        if (i == 1 && fnCurrentGameId() == GameId::CapacityPiles && line.empty())
             continue;
         fnDrawPileDepth(surface, 0, i, static_cast<int>(line.size()));
         const int x = game.GetStockX(i);
@@ -360,7 +361,7 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
     const int id = fnCurrentGameId();
 
     fnPlaceCribbagePanels();
-    if (id == 133 && fnStockGroupLine(kWasteLine).empty())
+    if (id == GameId::CapacityPiles && fnStockGroupLine(kWasteLine).empty())
         gGameRules.Set(Rule::WasteInUse, 0);
     fnShowOperatorListBoxes(1);
     if (game.Table && game.Table->PointAndClick)
@@ -451,6 +452,6 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
     if (game.HighLights_Foundations_Mark != 0)
         fnMarkCompletedFoundations(-1);
     game.TableDrawn = 1;
-    if (id == 74)
+    if (id == GameId::ColumnsToThirty)
         fnUpdateScore();
 }

@@ -3,6 +3,7 @@
 // foundations of single games.
 
 #include "engine/foundation_base_tests.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
@@ -247,7 +248,7 @@ bool fnBuildRule58Ok(int foundation, int card)
 
 bool fnBuildRule62Ok(int card, int topCard, int foundation)
 {
-    if (gGameRules[Rule::GameId] != 30)
+    if (gGameRules[Rule::GameId] != GameId::JackAndKingFoundations)
         return false;
     const int m = fnCardRank(card);
     if (m == kAce || m == kQueen)

@@ -3,6 +3,8 @@
 #include "engine/cards_table.h"
 #include "engine/form_updates.h"
 #include "engine/game_end.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/memory_games.h"
@@ -352,9 +354,9 @@ void applyLostRules(int gameId, int score)
 {
     if (!fnGetFlag(kFlagGameInProgress))
         return;
-    if (gameId == 40 && facingKingsOnPile13() >= 4 && score != gGameRules[Rule::FullScore]) {
+    if (gameId == GameId::Clock && facingKingsOnPile13() >= 4 && score != gGameRules[Rule::FullScore]) {
         declareLost();
-    } else if (gameId == 100 && noTableauPileAboveOneCard() && moves() > 0
+    } else if (gameId == GameId::SuitRowClock && noTableauPileAboveOneCard() && moves() > 0
         && score < gGameRules[Rule::TargetScore]) {
         showAndStore(score);
         declareLost();
@@ -363,7 +365,7 @@ void applyLostRules(int gameId, int score)
 
 bool scoresOwnHands(int gameId)
 {
-    return gameId == 9 || gameId == 59;
+    return fnIsGameInFamily(TGameFamily::PokerHands, gameId);
 }
 
 } // namespace
@@ -410,152 +412,152 @@ int fnComputeScore()
     const int gameId = gGameRules[Rule::GameId];
     int score = 0;
     switch (gameId) {
-    case 2:
+    case GameId::Golf:
         if (gGameRules[Rule::Variant] != 3)
             return fnScoreFoundationCards();
         return -104 + 10 * (48 - tableauCardSlots());
-    case 9:
-    case 59:
+    case GameId::PokerSquares:
+    case GameId::PokerSquaresVariant:
         return fnReadStoredScore();
-    case 32:
-    case 109:
+    case GameId::Montana:
+    case GameId::TwoSidedMontana:
         return -n + 5 * gGameRules[Rule::ScoreBaseCount] + twoRunPoints();
-    case 34:
+    case GameId::PutThemInOrder:
         return -n + orderedBottomPoints();
-    case 35:
-    case 102:
+    case GameId::OnlyOneLeft:
+    case GameId::PegSolitaire:
         if (gGameRules[Rule::Variant] == 0)
             return -n + 10 * cards(thirdPile());
         if (gGameRules[Rule::Variant] == 1)
             return -n + 5 * cards(thirdPile());
         return -n;
-    case 36:
+    case GameId::AceToKing:
         return -52 + 15 * fnCheckMemorySequence("") - memoryMisses();
-    case 37:
+    case GameId::Pairs:
         return -52 - 2 * memoryMisses() + 10 * pairsOnThirdPile();
-    case 38:
+    case GameId::ForgetMeNot:
         return -n + 10 * fnCountTwinCardMatches(false);
-    case 39:
+    case GameId::Concentration:
         return -52 - memoryMisses() + 7 * pairsOnThirdPile();
-    case 40:
+    case GameId::Clock:
         return -n + clockPoints();
-    case 41:
+    case GameId::CourtCardRuns:
         for (int i = 1; i < fnFoundationPilesInPlay(); ++i)
             score += gDestPiles.line(i).empty() ? 20 : 0;
         return -n + score;
-    case 42:
+    case GameId::AscendingColumns:
         return -n + ascendingPlacePoints();
-    case 43:
+    case GameId::TowerOfHanoi:
         return -n + countdownPilePoints();
-    case 44:
+    case GameId::NinetyOne:
         return fnTopCardsSumIs91() ? 150 : -n;
-    case 46:
+    case GameId::CircularMontana:
         return fnScoreRowRunsFromAce();
-    case 47:
+    case GameId::ThreeBlocksOfSeven:
         return tableauCards() == 0 ? -n + 5 * n : -n + 5 * cards(thirdPile());
-    case 48:
+    case GameId::Accordion:
         return -n + 5 * gGameRules[Rule::ScoreBaseCount] + 5 * cards(dest(2));
-    case 49:
-    case 63:
+    case GameId::GuardedPilesOfFour:
+    case GameId::PilesOfFour:
         return -n + 5 * gGameRules[Rule::ScoreBaseCount] + 5 * filaCards(1, 24);
-    case 55:
-    case 117:
-    case 146:
-    case 147:
+    case GameId::SuitSelection:
+    case GameId::RefilledTableau:
+    case GameId::ReservesClearedScored:
+    case GameId::ReservesClearedScoredTwo:
         return fnStartingScore() + 5 * tableauCards();
-    case 57:
+    case GameId::FourSums:
         fnFourGroupSumsReached(score);
         return score;
-    case 58:
+    case GameId::FiveCardSum:
         fnFiveCardSumReached(score);
         return score;
-    case 62:
+    case GameId::ReservesAndFoundations:
         return -n + 5 * reserveCards() + 5 * foundationCards();
-    case 64:
+    case GameId::Baccarat:
         return -n + fnThirdPileGroupPoints();
-    case 65:
-    case 110:
+    case GameId::ChosenSuitFoundations:
+    case GameId::StockAndWasteClearedThree:
         return -n + 5 * tableauCards() + 5 * foundationCards();
-    case 70:
-    case 112:
+    case GameId::BetweenNeighbours:
+    case GameId::GridRoyalMarriage:
         return -n + 5 * gGameRules[Rule::ScoreBaseCount] + 5 * cards(thirdPile());
-    case 72:
-    case 107:
+    case GameId::FiveCardsPerPile:
+    case GameId::StockAndWasteClearedTwo:
         return -n + 5 * tableauCards();
-    case 73:
+    case GameId::CourtCardColumns:
         return -n + 5 * foundationCards() + courtPilePoints();
-    case 74:
+    case GameId::ColumnsToThirty:
         if (!gMainGame || gMainGame->TableDrawn != 1)
             return 0;
         return -n + 20 + columnThirtyPoints();
-    case 76:
-    case 77:
+    case GameId::Cribbage:
+    case GameId::FillEveryPile:
         return 0;
-    case 79:
+    case GameId::ReversibleColumns:
         fnScoreKingDownRuns(score);
         return score;
-    case 81:
+    case GameId::MagicSquare:
         fnMagicSquareComplete(score);
         return score;
-    case 82:
+    case GameId::EightBuildingPiles:
         fnScoreByTableauCards(score);
         return score;
-    case 91:
+    case GameId::SwapCollection:
         return -n + 5 * cards(dest(2));
-    case 96:
+    case GameId::ChessExchange:
         return -n + rankSlotPoints();
-    case 98:
+    case GameId::SmallChessExchange:
         return -52 + colourPatternPoints() - 5 * moves();
-    case 99:
+    case GameId::KnightsErrant:
         return -52 + 20 * cards(thirdPile()) - 5 * moves();
-    case 100:
+    case GameId::SuitRowClock:
         return -40 + tenPileBottomPoints();
-    case 101:
+    case GameId::EveryPileOccupiedTwoDecks:
         for (int i = 0; i < fnTableauPilesInPlay(); ++i)
             score += gFilaPiles.line(i).empty() ? 0 : 5;
         return -104 + score;
-    case 104:
+    case GameId::TwinPyramidGolf:
         return -52 + 10 * (30 - tableauCardSlots());
-    case 108:
+    case GameId::OperatorPuzzle:
         return -36 + 5 * cards(thirdPile());
-    case 113:
+    case GameId::FaceCardExchange:
         return -52 + courtRowPoints() - moves();
-    case 116:
+    case GameId::TwentyTwoPiles:
         return -104 + 5 * foundationCards() + 5 * filaCards(1, 16);
-    case 118:
+    case GameId::FeederPiles:
         return -52 + 5 * filaCards(5, 8);
-    case 120:
+    case GameId::MoveForTheGoal:
         return -24 + kingBottomPoints() - 5 * moves();
-    case 121:
+    case GameId::TowerOfPisa:
         return -30 + 5 * filaCards(1, 30);
-    case 123:
+    case GameId::StrippedSixteenFoundations:
         return -64 + 5 * destCards(1, 8);
-    case 126:
+    case GameId::FoundationPairs:
         return -52 + 5 * cards(thirdPile());
-    case 128:
+    case GameId::SixteenCourtCards:
         if (gMazzoPiles.line(kStockLine).empty() && gMazzoPiles.line(kWasteLine).empty() && fnIsGameWon())
             return 160 - 5 * moves();
         return 0;
-    case 130:
+    case GameId::FiftyPerCard:
         return 50 * destCards(1, 4);
-    case 131:
+    case GameId::AllOntoFirstPile:
         return -52 + 5 * cards(fila(1));
-    case 132:
+    case GameId::ColourBlocks:
         score = -52;
         fnAddTopCardColourPoints(0, 7, true, score);
         fnAddTopCardColourPoints(8, 15, false, score);
         fnAddTopCardColourPoints(16, 23, true, score);
         fnAddTopCardColourPoints(24, 31, false, score);
         return score - 2 * moves();
-    case 134:
+    case GameId::RegatheredFoundations:
         return passScore();
-    case 137:
+    case GameId::RankFoundationsExchange:
         return -104 + 5 * filaCards(1, 8);
-    case 139:
+    case GameId::ReservesCleared:
         return fnStartingScore() + fnPointsPerCard() * (tableauCards() + foundationCards());
-    case 143:
+    case GameId::EveryPileOccupied:
         return fnStartingScore() + 10 * tableauCards();
-    case 145:
+    case GameId::AdditionTriangle:
         return fnStartingScore() + 5 * tableauCards() + 5 * cards(thirdPile());
     default:
         return fnScoreFoundationCards();
@@ -569,15 +571,15 @@ void fnUpdateScore()
         fnScorePokerHands(0, -1);
     } else {
         const int score = fnComputeScore();
-        if (gameId == 74 && gMainGame && gMainGame->TableDrawn == 1)
+        if (gameId == GameId::ColumnsToThirty && gMainGame && gMainGame->TableDrawn == 1)
             fnDrawColumnSumPanel();
         applyLostRules(gameId, score);
         showAndStore(score);
     }
 
-    if (gameId == 10 || gameId == 50)
+    if (gameId == GameId::Calculation || gameId == GameId::BetsyRoss)
         fnDrawFoundationNextRankLabels();
-    else if (gameId == 93)
+    else if (gameId == GameId::FourOfEachRank)
         fnDrawFoundationNextRankBox();
     if (gGameRules[Rule::FoundationBuildCode] == 72 || gGameRules[Rule::FoundationBuildCode] == 75)
         fnShowJokerCaption();

@@ -2,6 +2,8 @@
 
 #include "engine/cards_table.h"
 #include "engine/form_updates.h"
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/memory_games.h"
 #include "engine/pile_model.h"
@@ -117,7 +119,7 @@ bool sameSuit(int a, int b)
 // The games whose grid rows keep gaps in place: a row of gaps counts as empty in the generic test.
 bool gapRowsCountEmpty(int gameId)
 {
-    return gameId == 4 || gameId == 67 || gameId == 83 || gameId == 87 || gameId == 104;
+    return fnIsGameInFamily(TGameFamily::PyramidPairs, gameId) || gameId == GameId::TwinPyramidGolf;
 }
 
 // Game 74: for each of the 13 slots, the ranks of the four rows add up to exactly 30, or to 0 or less. A
@@ -307,116 +309,116 @@ bool fnIsGameWon()
 {
     int scratch = 0;
     switch (gGameRules[Rule::GameId]) {
-    case 2:
+    case GameId::Golf:
         if (gGameRules[Rule::Variant] != 3)
             return fnIsGameWonGeneric();
         return everyTableau([](const std::string& line) { return cards(line) <= 1; });
-    case 4:
+    case GameId::Pyramid:
         if (gGameRules[Rule::JokerCount] != 1)
             return fnIsGameWonGeneric();
         return cards(gMazzoPiles.line(kThirdStockLine)) == 52
             || cards(gMazzoPiles.line(kThirdStockLine)) == 53;
-    case 9:
-    case 59:
-    case 77:
-    case 101:
-    case 143:
+    case GameId::PokerSquares:
+    case GameId::PokerSquaresVariant:
+    case GameId::FillEveryPile:
+    case GameId::EveryPileOccupiedTwoDecks:
+    case GameId::EveryPileOccupied:
         return everyTableau(holdsCard);
-    case 21:
-    case 22:
-    case 70:
-    case 112:
+    case GameId::OpenRoyalMarriage:
+    case GameId::RoyalMarriage:
+    case GameId::BetweenNeighbours:
+    case GameId::GridRoyalMarriage:
         return stockEmpty() && cards(fila(1)) <= 4;
-    case 27:
+    case GameId::OneCardPerPile:
         return everyTableau(holdsExactly(1)) && stockAndWasteEmpty();
-    case 31:
+    case GameId::AcesUp:
         return stockEmpty()
             && everyTableau([](const std::string& line) { return cards(line) == 1 && rankAt(line, 0) == 1; });
-    case 32:
-    case 109:
+    case GameId::Montana:
+    case GameId::TwoSidedMontana:
         return everyTableau([](const std::string& row) {
             const int slotTotal = cards(row);
             return slotTotal >= 2 && fnPileSlotCode(row, slotTotal - 1) == 0
                 && fnRowRunFromTwo(row) == slotTotal - 1;
         });
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 39:
-    case 40:
-    case 42:
-    case 47:
-    case 100:
-    case 102:
+    case GameId::PutThemInOrder:
+    case GameId::OnlyOneLeft:
+    case GameId::AceToKing:
+    case GameId::Pairs:
+    case GameId::Concentration:
+    case GameId::Clock:
+    case GameId::AscendingColumns:
+    case GameId::ThreeBlocksOfSeven:
+    case GameId::SuitRowClock:
+    case GameId::PegSolitaire:
         return wonByScore();
-    case 41:
+    case GameId::CourtCardRuns:
         for (int i = 1; i < fnFoundationPilesInPlay(); ++i) {
             if (!gDestPiles.line(i).empty())
                 return false;
         }
         return true;
-    case 43:
+    case GameId::TowerOfHanoi:
         for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
             if (fnIsCountdownPileComplete(i))
                 return true;
         }
         return false;
-    case 44:
+    case GameId::NinetyOne:
         if (!fnTopCardsSumIs91())
             return false;
         if (!fnGetFlag(kFlagGameWon))
             showSequenceWonBox();
         return true;
-    case 45: {
+    case GameId::AcesSquare: {
         int holding = 0;
         for (int i = 0; i < fnTableauPilesInPlay(); ++i)
             holding += gFilaPiles.line(i).empty() ? 0 : 1;
         return holding == 4;
     }
-    case 46:
+    case GameId::CircularMontana:
         return fnScoreRowRunsFromAce() >= gGameRules[Rule::TargetScore];
-    case 48:
+    case GameId::Accordion:
         return stockEmpty() && fnPileCardCount(fila(1)) == 1;
-    case 49:
-    case 63:
+    case GameId::GuardedPilesOfFour:
+    case GameId::PilesOfFour:
         return filaRange(1, 24, holdsExactly(4));
-    case 52:
+    case GameId::EightToReserve:
         return everyTableau(isEmpty) && stockAndWasteEmpty() && cards(gAppoggPiles.line(0)) == 8;
-    case 55:
+    case GameId::SuitSelection:
         return stockEmpty();
-    case 57:
+    case GameId::FourSums:
         return fnFourGroupSumsReached(scratch);
-    case 58:
+    case GameId::FiveCardSum:
         return fnFiveCardSumReached(scratch);
-    case 62:
+    case GameId::ReservesAndFoundations:
         return stockEmpty() && filaRange(1, 9, isEmpty);
-    case 64:
+    case GameId::Baccarat:
         return stockEmpty() && filaRange(1, 3, isEmpty);
-    case 65:
-    case 94:
-    case 107:
-    case 110:
+    case GameId::ChosenSuitFoundations:
+    case GameId::StockAndWasteCleared:
+    case GameId::StockAndWasteClearedTwo:
+    case GameId::StockAndWasteClearedThree:
         return stockAndWasteEmpty();
-    case 72:
+    case GameId::FiveCardsPerPile:
         return everyTableau(holdsExactly(5));
-    case 73:
+    case GameId::CourtCardColumns:
         return stockAndWasteEmpty() && everyFoundation(holdsExactly(10)) && kingQueenJackPiles();
-    case 74:
+    case GameId::ColumnsToThirty:
         return columnSumsReached();
-    case 78:
+    case GameId::ClearTheTable:
         return stockAndWasteEmpty() && everyTableau(isEmpty) && everyReserve(isEmpty);
-    case 79:
+    case GameId::ReversibleColumns:
         return fnScoreKingDownRuns(scratch);
-    case 81:
+    case GameId::MagicSquare:
         return fnMagicSquareComplete(scratch);
-    case 82:
-    case 139:
-    case 145:
-    case 146:
-    case 147:
+    case GameId::EightBuildingPiles:
+    case GameId::ReservesCleared:
+    case GameId::AdditionTriangle:
+    case GameId::ReservesClearedScored:
+    case GameId::ReservesClearedScoredTwo:
         return stockAndWasteEmpty() && everyReserve(isEmpty);
-    case 85: {
+    case GameId::Triplets: {
         int holding = 0;
         for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
             const int n = cards(gFilaPiles.line(i));
@@ -426,10 +428,10 @@ bool fnIsGameWon()
         }
         return holding <= 1;
     }
-    case 87:
-    case 104:
+    case GameId::ClearThePyramid:
+    case GameId::TwinPyramidGolf:
         return everyTableau([](const std::string& line) { return fnIsAllZeros(line); });
-    case 96:
+    case GameId::ChessExchange:
         return everyTableau([](const std::string& line) {
             for (int k = 0; k < cards(line); ++k) {
                 if (rankAt(line, k) != k + 1)
@@ -437,7 +439,7 @@ bool fnIsGameWon()
             }
             return true;
         });
-    case 98:
+    case GameId::SmallChessExchange:
         return everyTableau([](const std::string& pile) {
             for (int k = 0; k < 4; ++k) {
                 if (!fnColourPatternSlotMatches(pile, k))
@@ -445,9 +447,9 @@ bool fnIsGameWon()
             }
             return true;
         });
-    case 99:
+    case GameId::KnightsErrant:
         return bottomsShareOneColour();
-    case 113:
+    case GameId::FaceCardExchange:
         return everyTableau([](const std::string& row) {
             for (int k = 0; k < 7; ++k) {
                 if (!fnCourtRowSlotMatches(row, k))
@@ -455,47 +457,47 @@ bool fnIsGameWon()
             }
             return true;
         });
-    case 116:
+    case GameId::TwentyTwoPiles:
         return stockEmpty() && filaRange(17, 22, isEmpty);
-    case 117:
+    case GameId::RefilledTableau:
         return wasteEmpty();
-    case 118:
+    case GameId::FeederPiles:
         return stockAndWasteEmpty() && filaRange(9, 12, isEmpty);
-    case 120:
+    case GameId::MoveForTheGoal:
         return fila(13).empty() && rankAt(fila(8), 0) == 13 && rankAt(fila(12), 0) == 13
             && rankAt(fila(14), 0) == 13 && rankAt(fila(18), 0) == 13;
-    case 121:
+    case GameId::TowerOfPisa:
         return stockAndWasteEmpty() && filaRange(31, 33, isEmpty);
-    case 123:
+    case GameId::StrippedSixteenFoundations:
         for (int n = 9; n <= 16; ++n) {
             if (cards(dest(n)) > 1)
                 return false;
         }
         return stockAndWasteEmpty();
-    case 125:
+    case GameId::SumEquation:
         return stockAndWasteEmpty() && filaRange(1, 6, isEmpty);
-    case 126:
+    case GameId::FoundationPairs:
         return stockAndWasteEmpty() && everyFoundation(isEmpty);
-    case 128:
+    case GameId::SixteenCourtCards:
         return fnAllQuartetBottomsDiffer();
-    case 130:
+    case GameId::FiftyPerCard:
         for (int n = 1; n <= 4; ++n) {
             if (dest(n).empty())
                 return false;
         }
         return true;
-    case 131:
+    case GameId::AllOntoFirstPile:
         return cards(fila(1)) == 52;
-    case 132:
+    case GameId::ColourBlocks:
         return fnTopCardsColourIs(0, 7, true) && fnTopCardsColourIs(8, 15, false)
             && fnTopCardsColourIs(16, 23, true) && fnTopCardsColourIs(24, 31, false);
-    case 134:
+    case GameId::RegatheredFoundations:
         return foundationsCompleteInSuit();
-    case 137:
+    case GameId::RankFoundationsExchange:
         return filaRange(1, 8, holdsExactly(13));
-    case 138:
+    case GameId::EightToFirstFoundation:
         return cards(dest(1)) == 8;
-    case 142:
+    case GameId::ThirteenToFirstFoundation:
         return cards(dest(1)) == 13;
     default:
         return fnIsGameWonGeneric();
