@@ -239,6 +239,9 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
     fnRecalcTableLayout();
 
     game.AddRecentGame(fnGetSetting(TSettingsStore::GameNumber));
+    // The hint below returns early before the first game and while the pointer is off the table, which
+    // would leave the last game's texts on the status bar.
+    fnClearPileHint();
     fnUpdatePileHint(false, -1, -1);
 
     fnSetFlag(kFlagGameInProgress, true);

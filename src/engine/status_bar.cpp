@@ -183,6 +183,14 @@ void fnUpdatePileHint(bool /*useStored*/, int x, int y)
     statusChanged();
 }
 
+void fnClearPileHint()
+{
+    for (std::size_t i = 0; i + 1 < gStatusPanelTexts.size(); ++i)
+        gStatusPanelTexts[i].clear();
+    gStatusPanelTexts[4] = redealsText();
+    statusChanged();
+}
+
 void fnRuleDescription(int pileCode, int direction, int gameCode, std::string& text)
 {
     struct Row {

@@ -40,6 +40,10 @@ void fnSetCursorOverTableSource(TCursorOverTableSource source);
 // every caller passes false.
 void fnUpdatePileHint(bool useStored, int x, int y);
 
+// Empties the pile hint (panels 0 to 3) and shows the redeals of the current game in panel 4: a game just
+// dealt describes no pile yet, wherever the pointer is and whether or not a game was in progress before.
+void fnClearPileHint();
+
 // The wording of a pile's building rule: code (the game-wide code unless it is -1, then the pile's own)
 // and direction (1 up, 0 down, 2 up or down).
 void fnRuleDescription(int pileCode, int direction, int gameCode, std::string& text);

@@ -1,6 +1,7 @@
 #include "engine/game_start.h"
 
 #include "engine/installed_game_fixture.h"
+#include "engine/status_bar.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/random.h"
 #include "foundation/text_routines.h"
@@ -135,6 +136,22 @@ TEST_F(GameSwitch, TheQuitConfirmationDecidesWhetherTheRunningGameIsLeft)
     }
     EXPECT_EQ(gGameRules[Rule::GameId], 6);
     expectFreshDeal();
+}
+
+// The status bar of a game just dealt describes no pile of the game before, also while the pointer is off
+// the table (on the chooser or a menu) when the game starts.
+TEST_F(GameSwitch, TheNewGameStartsWithAnEmptyPileHint)
+{
+    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", 2, false));
+    gStatusPanelTexts
+        = {"Stock", "1", "24 cards", "Click to turn up one card at a time to the waste", "Unlimited redeals"};
+    fnSetCursorOverTableSource([](int, int) { return false; });
+    const bool switched = fnSelectGame(6, "FreeCell", "Player 1", 2, false);
+    fnSetCursorOverTableSource(nullptr);
+    ASSERT_TRUE(switched);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(gStatusPanelTexts[static_cast<std::size_t>(i)], "") << "panel " << i;
+    EXPECT_EQ(gStatusPanelTexts[4], "No redeal");
 }
 
 TEST_F(GameSwitch, QuitConfirmationEdges)
