@@ -18,6 +18,7 @@
 #include "foundation/sounds.h"
 #include "rendering/card_animation.h"
 #include "rendering/pile_drawing.h"
+#include "rendering/surfaces.h"
 #include "rules/won_test.h"
 
 #include <string>
@@ -129,7 +130,8 @@ void showDealtCard(int card, int receiver)
 {
     const int x = gMainGame->GetStockX(receiver);
     const int y = gMainGame->GetStockY(receiver);
-    if (fnGetSetting(TSettingsStore::CardsAnimate) != "N") {
+    // Headless play (the driver, the solver, the tests) has no window to show the move on.
+    if (fnGetSetting(TSettingsStore::CardsAnimate) != "N" && !gWindowSurface.isNull()) {
         const int lift = gMainGame->DragShadowOffset;
         fnAnimateCardMove(card, gMainGame->GetStockX(kStockLine) - lift,
             gMainGame->GetStockY(kStockLine) - lift, x, y, 1, receiver == kWasteLine ? 2 : 3, -1, false,
