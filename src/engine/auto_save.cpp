@@ -5,6 +5,22 @@
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "interaction/saved_games.h"
+#include "platform/message_box.h"
+
+namespace {
+
+// A game whose stamp does not fit was changed after it was saved, or its save was cut short by the
+// end of the program. It is still checked whole when it is opened, so the player decides.
+bool resumeAllTheSame()
+{
+    TMessageRequest question;
+    question.Kind = TMessageKind::Confirmation;
+    question.Text = kUnstampedGameQuestion;
+    question.Buttons = TMessageButtons::YesNo;
+    return fnShowMessageBox(question) == TMessageResult::Yes;
+}
+
+} // namespace
 
 bool fnAutoSaveFileName(std::string& path)
 {
@@ -31,7 +47,9 @@ bool fnResumeAutoSavedGame()
             fnDeleteFileQuiet(series);
         return false;
     }
-    if (gMainGame != nullptr && gMainGame->Stat != nullptr && gMainGame->Stat->StampAutoSaveFile(false))
+    if (gMainGame == nullptr || gMainGame->Stat == nullptr)
+        return false;
+    if (gMainGame->Stat->StampAutoSaveFile(false) || resumeAllTheSame())
         return fnOpenGameFile(kOpenGivenFile, 0, path);
     fnDeleteFileQuiet(path);
     return false;

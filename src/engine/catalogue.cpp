@@ -3,6 +3,7 @@
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "foundation/catalogue_check.h"
 #include "foundation/files.h"
 #include "foundation/scramblers.h"
 #include "foundation/settings_store.h"
@@ -125,11 +126,16 @@ bool fnBuildCatalogueRows()
         return false;
     StringList& rows = *gMainGame->CatalogueRows;
     rows.clear();
-    StringList section;
-    if (!loadCatalogueSection("[Sect1]", section)) {
+    StringList file;
+    // A catalogue cut short, emptied or changed would offer a wrong or empty list of games; like a
+    // missing one, it ends the program after its message.
+    if (!file.loadFromFile(fnResolvePath(path)) || !fnCatalogueCheckFits(file)) {
         showCatalogueReadError();
+        fnEndProgram(kExitMissingFile);
         return false;
     }
+    StringList section;
+    fnExtractSectionLines(section, file, "[Sect1]");
     // Every row is kept, in file order, so that a row's index is its game's column of the matrix.
     for (const std::string& line : section)
         rows.append(fnScrambleShift(line));

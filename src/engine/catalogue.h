@@ -49,8 +49,9 @@ extern std::array<std::int16_t, kSavedFoundationRanksCount> gSavedFoundationStar
 // The catalogue (catalogue.cpp).
 
 // Builds gMainGame->CatalogueRows from every "[Sect1]" row of the catalogue, unscrambled, in file
-// order. A missing catalogue ends the program after "Cannot find file:" (false when an installed end
-// handler returns instead).
+// order. A missing catalogue ends the program after "Cannot find file:", a damaged one (its closing
+// check, foundation/catalogue_check.h, does not fit) after kCatalogueReadError; false when an
+// installed end handler returns instead.
 bool fnBuildCatalogueRows();
 
 // Fills gGameRules for the game id of the settings store (a customized game: its base game's column,

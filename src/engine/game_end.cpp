@@ -11,6 +11,7 @@
 #include "engine/tableau_fill.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
+#include "foundation/progression_file.h"
 #include "foundation/raw_ini.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
@@ -162,11 +163,25 @@ std::string statFilePath()
     return gDataFolder + kStatFileName;
 }
 
+// A player's key in a game's section: the name written as in file names, so that no name can begin a
+// line that reads as a section header ("[0012]") or carry the "=" that ends a key. Names made only of
+// the kept characters are written as they always were.
+std::string statKey(const std::string& player)
+{
+    return fnFileSafePlayerName(player);
+}
+
 bool readRecord(int gameId, const std::string& player, StatRecord& record)
 {
     std::string value;
     try {
-        fnReadIniBlockValue(nullptr, statFilePath(), fnZeroPad(gameId, 4), player, "", value);
+        const std::string section = fnZeroPad(gameId, 4);
+        const std::string key = statKey(player);
+        // A record written under the name as it stood, before names were made safe, is still found,
+        // unless that name is one that could pass for a section header.
+        if (!fnReadIniBlockValue(nullptr, statFilePath(), section, key, "", value) && key != player
+            && !player.starts_with('['))
+            fnReadIniBlockValue(nullptr, statFilePath(), section, player, "", value);
     } catch (const TFileOpenError& error) {
         fnShowInfoMessage(error.what());
         return false;
@@ -208,7 +223,7 @@ void fnRecordGameResult(int gameId, bool won, int score)
     record[longest] = std::max(record[longest], record[current]);
     record[6] += score;
     try {
-        fnWriteIniBlockValues(statFilePath(), fnZeroPad(gameId, 4), {player}, {formatRecord(record)});
+        fnWriteIniBlockValues(statFilePath(), fnZeroPad(gameId, 4), {statKey(player)}, {formatRecord(record)});
     } catch (const TFileOpenError& error) {
         fnShowInfoMessage(error.what());
     }

@@ -25,7 +25,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cctype>
 
 StringList gPuzzleNames;
 TModuleHandle gGraphicsModule = 0;
@@ -43,13 +42,6 @@ template <typename F> void call(const F& hook)
 {
     if (hook)
         hook();
-}
-
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return text;
 }
 
 // Loads a resource module of the program folder; a module that does not load ends the program after
@@ -263,11 +255,22 @@ int screenSize(const std::function<int()>& hook, bool width)
     return width ? screen->geometry().width() : screen->geometry().height();
 }
 
+// The part of the desktop windows may cover, over all screens.
+TRect screensArea()
+{
+    if (gStartUpHooks.ScreensArea)
+        return gStartUpHooks.ScreensArea();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
+    return TRect {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
 } // namespace
 
 std::string fnModuleLoadMessage(const std::string& path)
 {
-    return "Can't find/load " + lowerCase(path);
+    // The path as it stands: on a file system that tells case apart, a lower-cased path names no file.
+    return "Can't find/load " + path;
 }
 
 bool fnInitGlobals()
@@ -439,27 +442,39 @@ bool fnStartUp()
 void fnRestoreMainWindowState()
 {
     C_TIni file = fnSettingsFile();
-    if (gStartUpHooks.MoveWindow)
-        gStartUpHooks.MoveWindow(file.ReadInteger(kPreference, "MainWindowState_Left", 50),
-            file.ReadInteger(kPreference, "MainWindowState_Top", 50));
+    const TRect screens = screensArea();
+    const int left = file.ReadInteger(kPreference, "MainWindowState_Left", 50);
+    const int top = file.ReadInteger(kPreference, "MainWindowState_Top", 50);
     const int clientWidth = file.ReadInteger(kPreference, "MainWindowState_ClientWidth", -1);
     const int clientHeight = file.ReadInteger(kPreference, "MainWindowState_ClientHeight", -1);
-    const int width = file.ReadInteger(
-        kPreference, "MainWindowState_Width", screenSize(gStartUpHooks.ScreenWidth, true) - 150);
-    const int height = file.ReadInteger(
-        kPreference, "MainWindowState_Height", screenSize(gStartUpHooks.ScreenHeight, false) - 150);
+    const int width = fnWindowSideOnScreens(file.ReadInteger(kPreference, "MainWindowState_Width",
+                                                screenSize(gStartUpHooks.ScreenWidth, true) - 150),
+        screens.Right - screens.Left);
+    const int height = fnWindowSideOnScreens(file.ReadInteger(kPreference, "MainWindowState_Height",
+                                                 screenSize(gStartUpHooks.ScreenHeight, false) - 150),
+        screens.Bottom - screens.Top);
+    if (gStartUpHooks.MoveWindow)
+        gStartUpHooks.MoveWindow(std::clamp(left, screens.Left, std::max(screens.Left, screens.Right - width)),
+            std::clamp(top, screens.Top, std::max(screens.Top, screens.Bottom - height)));
     const bool ribbon = gStartUpHooks.RibbonVisible && gStartUpHooks.RibbonVisible();
     if (clientWidth < 0 || clientHeight < 0 || ribbon) {
         if (gStartUpHooks.SetOuterSize)
             gStartUpHooks.SetOuterSize(width, height);
     } else if (gStartUpHooks.SetClientSize) {
-        gStartUpHooks.SetClientSize(clientWidth, clientHeight);
+        gStartUpHooks.SetClientSize(fnWindowSideOnScreens(clientWidth, screens.Right - screens.Left),
+            fnWindowSideOnScreens(clientHeight, screens.Bottom - screens.Top));
     }
     if (gStartUpHooks.SetMaximized)
         gStartUpHooks.SetMaximized(file.ReadString(kPreference, "MainWindowState_Maximized", "Y") == "Y");
     if (file.ReadString(kPreference, "Full_Screen", "N") == "Y")
         call(gStartUpHooks.FullScreen);
     fnResizeTableBuffers();
+}
+
+int fnWindowSideOnScreens(int side, int screensSide)
+{
+    const int most = std::max(1, screensSide);
+    return std::clamp(side, std::min(kSmallestWindowSide, most), most);
 }
 
 void fnFreeGlobals()

@@ -42,6 +42,9 @@ struct TStartUpHooks {
     std::function<bool()> RibbonVisible;
     std::function<int()> ScreenWidth;
     std::function<int()> ScreenHeight;
+    // The part of the desktop windows may cover over all screens (Right and Bottom one past the edge);
+    // unset, the screens of the running program.
+    std::function<TRect()> ScreensArea;
     std::function<void(int left, int top)> MoveWindow;
     std::function<void(int width, int height)> SetOuterSize;
     std::function<void(int width, int height)> SetClientSize;
@@ -70,8 +73,14 @@ void fnUpgradeConfig();
 std::vector<std::string> fnMenuIconNames();
 void fnLoadMenuIcons();
 
-// Restores the main window's position, size and state from the settings file.
+// Restores the main window's position, size and state from the settings file. The stored values may
+// come from larger screens or a damaged file: every side is kept within the screens (and at least
+// kSmallestWindowSide), and the window is placed so that it lies on them.
 void fnRestoreMainWindowState();
+
+inline constexpr int kSmallestWindowSide = 200;
+// A stored window side made to fit the screens' side.
+int fnWindowSideOnScreens(int side, int screensSide);
 
 // Frees everything fnInitGlobals made and unloads the modules; starts the program again when a restart
 // was asked for.

@@ -1,5 +1,6 @@
 #include "foundation/files.h"
 
+#include "foundation/file_dates.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
 
@@ -34,6 +35,31 @@ bool unpackFileDate(std::int32_t packed, QDate& date, QTime& time)
     time = QTime(static_cast<int>((bits >> 11) & 31), static_cast<int>((bits >> 5) & 63),
         static_cast<int>(bits & 31) * 2);
     return date.isValid() && time.isValid();
+}
+
+// The local time in the packed file-date form; 0 for a date the form cannot hold.
+std::int32_t packFileDate(const QDateTime& modified)
+{
+    const QDate date = modified.date();
+    const QTime time = modified.time();
+    if (date.year() < 1980 || date.year() > 2107) {
+        return 0;
+    }
+    const std::uint32_t packed = static_cast<std::uint32_t>(date.year() - 1980) << 25
+        | static_cast<std::uint32_t>(date.month()) << 21 | static_cast<std::uint32_t>(date.day()) << 16
+        | static_cast<std::uint32_t>(time.hour()) << 11 | static_cast<std::uint32_t>(time.minute()) << 5
+        | static_cast<std::uint32_t>(time.second() / 2);
+    return static_cast<std::int32_t>(packed);
+}
+
+TDateTime dateOfPacked(std::int32_t packed)
+{
+    QDate date;
+    QTime time;
+    if (packed == -1 || !unpackFileDate(packed, date, time)) {
+        return toDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    }
+    return toDateTime(date, time);
 }
 
 } // namespace
@@ -132,28 +158,17 @@ std::int32_t fnGetFileDate(const std::string& path)
     if (path.empty() || !QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
         return -1;
     }
-    const QDateTime modified = QFileInfo(file).lastModified();
-    const QDate date = modified.date();
-    const QTime time = modified.time();
-    if (date.year() < 1980 || date.year() > 2107) {
-        return 0;
-    }
-    const std::uint32_t packed = static_cast<std::uint32_t>(date.year() - 1980) << 25
-        | static_cast<std::uint32_t>(date.month()) << 21 | static_cast<std::uint32_t>(date.day()) << 16
-        | static_cast<std::uint32_t>(time.hour()) << 11 | static_cast<std::uint32_t>(time.minute()) << 5
-        | static_cast<std::uint32_t>(time.second() / 2);
-    return static_cast<std::int32_t>(packed);
+    return packFileDate(QFileInfo(file).lastModified());
 }
 
 TDateTime fnFileDateOrDefault(const std::string& path)
 {
-    const std::int32_t packed = fnGetFileDate(path);
-    QDate date;
-    QTime time;
-    if (packed == -1 || !unpackFileDate(packed, date, time)) {
-        return toDateTime(QDate(2000, 1, 1), QTime(0, 0));
-    }
-    return toDateTime(date, time);
+    return dateOfPacked(fnGetFileDate(path));
+}
+
+TDateTime fnFileDateOf(const QDateTime& modified)
+{
+    return dateOfPacked(packFileDate(modified.toLocalTime()));
 }
 
 bool fnDirectoryAccessible(const std::string& folder)

@@ -5,6 +5,7 @@
 #include "engine/catalogue.h"
 #include "engine/main_game.h"
 #include "foundation/rule_parameters.h"
+#include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
 
 #include <algorithm>
@@ -61,7 +62,89 @@ bool checkTable(
     return true;
 }
 
+// Jokers that take places of their own in the deal; other switch values let them displace cards.
+constexpr int kJokersAdded = 1;
+
+// The cards of one table picture (codes other than 0, already checked), sorted.
+std::vector<int> cardsOf(const std::vector<std::string_view>& pileLines, bool selectionInFirstFoundation)
+{
+    std::vector<int> cards;
+    for (std::size_t i = 0; i < pileLines.size(); ++i) {
+        if (selectionInFirstFoundation && i == kStockPileCount)
+            continue;
+        const std::string_view line = pileLines[i];
+        for (std::size_t k = 0; k + 4 <= line.size(); k += 4) {
+            const int card = (line[k] - '0') * 100 + (line[k + 1] - '0') * 10 + (line[k + 2] - '0');
+            if (card != 0)
+                cards.push_back(card);
+        }
+    }
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+bool inDeck(int card, const TSavedGameDeck& deck)
+{
+    return (card >= 1 && card <= deck.CardCount) || (card >= kFirstJokerCode && card < kFirstJokerCode + deck.Jokers);
+}
+
+// The table picture of one undo step: its lines of the four stacks, in table order.
+std::vector<std::string_view> undoStepPicture(const TSavedGame& game, int step)
+{
+    const std::array<const StringList*, 4> stacks {
+        &game.UndoStock, &game.UndoFoundations, &game.UndoTableau, &game.UndoReserves};
+    std::vector<std::string_view> picture;
+    for (std::size_t s = 0; s < stacks.size(); ++s)
+        for (int k = 0; k < kSavedGameStepLines[s]; ++k)
+            picture.emplace_back(stacks[s]->at(step * kSavedGameStepLines[s] + k));
+    return picture;
+}
+
 } // namespace
+
+TSavedGameDeck fnSavedGameDeck(int rulesId)
+{
+    std::array<int, 9> rows {Rule::CardCount, Rule::JokersEnabled, Rule::JokerCount,
+        Rule::StrippedDeckMode, -1, -1, -1, -1, -1};
+    std::array<int, 9> values {};
+    fnReadGameParameters(rulesId, rows, values);
+    if (std::any_of(values.begin(), values.begin() + 4, [](int v) { return v == kParameterNotRead; }))
+        return {};
+    TSavedGameDeck deck;
+    deck.CardCount = std::max(0, values[0]);
+    deck.Jokers = values[1] != 0 ? std::clamp(values[2], 0, kJokerCodeCount) : 0;
+    deck.Whole = values[3] == 0 && (values[1] == 0 || values[1] == kJokersAdded);
+    return deck;
+}
+
+bool fnCheckSavedGameDeck(const TSavedGame& game, const TSavedGameDeck& deck, bool selectionInFirstFoundation,
+    std::string& problem)
+{
+    if (deck.CardCount <= 0)
+        return true;
+    const std::vector<std::string_view> table(game.PileLines.begin(), game.PileLines.end());
+    const std::vector<int> cards = cardsOf(table, selectionInFirstFoundation);
+    for (int card : cards) {
+        if (!inDeck(card, deck)) {
+            problem = "card " + fnZeroPad(card, 3) + " is not a card of the game's deck";
+            return false;
+        }
+    }
+    const std::size_t deckSize = static_cast<std::size_t>(deck.CardCount + deck.Jokers);
+    if (deck.Whole && cards.size() != deckSize) {
+        problem = "the table holds " + std::to_string(cards.size()) + " of the " + std::to_string(deckSize)
+            + " cards of the game's deck";
+        return false;
+    }
+    const int steps = game.UndoStock.count() / kSavedGameStepLines[0];
+    for (int step = 0; step < steps; ++step) {
+        if (cardsOf(undoStepPicture(game, step), selectionInFirstFoundation) != cards) {
+            problem = "undo step " + std::to_string(step + 1) + " does not hold the cards of the table";
+            return false;
+        }
+    }
+    return true;
+}
 
 bool fnValidateSavedGame(
     const TSavedGame& game, bool selectionInFirstFoundation, bool knownGame, std::string& problem)
@@ -84,11 +167,7 @@ bool fnValidateSavedGame(
         }
     }
     for (int step = 0; step < steps; ++step) {
-        table.clear();
-        for (std::size_t s = 0; s < stacks.size(); ++s)
-            for (int k = 0; k < kSavedGameStepLines[s]; ++k)
-                table.emplace_back(stacks[s]->at(step * kSavedGameStepLines[s] + k));
-        if (!checkTable(table, selectionInFirstFoundation, problem)) {
+        if (!checkTable(undoStepPicture(game, step), selectionInFirstFoundation, problem)) {
             problem = "undo step " + std::to_string(step + 1) + ": " + problem;
             return false;
         }
@@ -151,5 +230,6 @@ bool fnReadSavedGameFile(
         selection = (values[0] != 0 && values[0] != kParameterNotRead)
             || fnIsGameInFamily(TGameFamily::FoundationSelection, keyedId);
     }
-    return fnValidateSavedGame(game, selection, known, problem);
+    return fnValidateSavedGame(game, selection, known, problem)
+        && fnCheckSavedGameDeck(game, fnSavedGameDeck(rulesId), selection, problem);
 }

@@ -335,7 +335,9 @@ bool fnParseSavedGame(StringList lines, TSavedGame& game, TSavedGameUpgrades ste
             current = section;
             inLog = isLog;
         } else if (inLog) {
-            game.UndoLog = line;
+            // The log is one line; blank lines after it (an editor's final line break) are no log.
+            if (!line.empty())
+                game.UndoLog = line;
         } else if (current) {
             current->append(line);
         }

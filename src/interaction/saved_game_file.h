@@ -129,9 +129,29 @@ bool fnParseSavedGame(StringList lines, TSavedGame& game, TSavedGameUpgrades ste
 bool fnValidateSavedGame(
     const TSavedGame& game, bool selectionInFirstFoundation, bool knownGame, std::string& problem);
 
+// The deck of a game's rules: cards 1..CardCount (rules parameter 390) and the first Jokers joker codes
+// (parameters 47 and 393). Whole when the deal hands out every card of it: a full deck (parameter 51
+// is 0) whose jokers, if any, take places of their own (parameter 47 is 1).
+struct TSavedGameDeck {
+    int CardCount = 0;
+    int Jokers = 0;
+    bool Whole = false;
+};
+
+// The deck of the game's rules as the catalogue holds them; a CardCount of 0 when they cannot be read.
+TSavedGameDeck fnSavedGameDeck(int rulesId);
+
+// Checks the record's cards against the deck of its game (after fnValidateSavedGame): every card on
+// the table and in the undo steps is a card of the deck, every undo step holds the same cards as the
+// table (a move neither makes nor loses a card), and with a whole deck the table holds every card of
+// it. The selection line of the select-to-play games is not counted. A deck of no cards checks
+// nothing. False with the first fault in `problem`.
+bool fnCheckSavedGameDeck(const TSavedGame& game, const TSavedGameDeck& deck, bool selectionInFirstFoundation,
+    std::string& problem);
+
 // Reads, upgrades and parses the file (fnParseSavedGame) and checks it (fnValidateSavedGame) against
-// the catalogue of the running program. False with `problem` when the file is missing, cannot be read,
-// or fails a check.
+// the catalogue of the running program, with the cards of its game's deck (fnCheckSavedGameDeck). False
+// with `problem` when the file is missing, cannot be read, or fails a check.
 bool fnReadSavedGameFile(
     const std::string& path, TSavedGame& game, TSavedGameUpgrades steps, std::string& problem);
 

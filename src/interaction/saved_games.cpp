@@ -29,6 +29,7 @@
 #include "rendering/table_erase.h"
 #include "rules/score.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace {
@@ -285,6 +286,28 @@ bool restartGame(bool demo)
     return startRestoredGame(kOpenRestart, demo, false, 0);
 }
 
+// The game saved at exit and its stamp. The stamp goes first, made for the time and size the file is
+// about to get; the file then replaces the old one whole, carrying that time. A kill in between leaves
+// the old file (or none) beside a stamp that does not fit it, never a new game that its stamp refuses.
+bool saveAtExit(const std::string& path, std::string& error)
+{
+    const std::string text = fnSavedGameLines(fnCaptureSavedGame(fnElapsedGameSeconds())).text();
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    const QDateTime now = QDateTime::currentDateTime();
+    // Whole seconds: the time the file system keeps is the time the stamp was made from.
+    const QDateTime modified(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    if (!gMainGame->Stat->StampAutoSaveFileAhead(modified, bytes.size())) {
+        error = "The stamp of the game could not be written.";
+        return false;
+    }
+    QString reason;
+    if (!fnWriteFileSafely(fnResolvePath(path), bytes, modified, &reason)) {
+        error = reason.toStdString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void fnSaveGame(int mode)
@@ -311,7 +334,9 @@ void fnSaveGame(int mode)
         return;
 
     std::string error;
-    if (!fnWriteSavedGameFile(path, fnElapsedGameSeconds(), &error)) {
+    const bool written = mode == kSaveAtExit ? saveAtExit(path, error)
+                                             : fnWriteSavedGameFile(path, fnElapsedGameSeconds(), &error);
+    if (!written) {
         if (mode == kSaveToBookmark)
             fnDeleteFileQuiet(path);
         fnShowInfoMessage("Error in saving the file: " + path + "\r" + error);
@@ -321,8 +346,6 @@ void fnSaveGame(int mode)
         rememberFolderOf(path);
     else if (mode == kSaveToBookmark)
         gMainGame->BookmarkFile = path;
-    else
-        gMainGame->Stat->StampAutoSaveFile(true);
 }
 
 bool fnOpenGameFile(int mode, int demo, const std::string& path)

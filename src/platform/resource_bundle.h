@@ -16,7 +16,8 @@
 
 using TModuleHandle = int;
 
-// Opens the bundle file and gives its handle, or 0 when the file is missing or is not a bundle.
+// Opens the bundle file and gives its handle, or 0 when the file is missing, is not a bundle or is a
+// damaged one (the whole tree is checked first, resource_bundle_check.h).
 // Opening a file that is already open gives the same handle again and counts one more user.
 TModuleHandle fnOpenResourceBundle(const QString& filePath);
 

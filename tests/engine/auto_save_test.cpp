@@ -1,6 +1,8 @@
 #include "engine/auto_save.h"
 
 #include "engine/stat_stamp.h"
+#include "platform/file_lookup.h"
+#include "platform/message_box.h"
 #include "game_flow_fixture.h"
 
 #include <QDateTime>
@@ -45,12 +47,33 @@ TEST_F(AutoSaveTest, StampAcceptsItsOwnFileAndRefusesATouchedOne)
     EXPECT_FALSE(stat.StampAutoSaveFile(false)) << "the stamp file is gone";
 }
 
-TEST_F(AutoSaveTest, AMismatchedFileIsThrownAwayAndTheObsoleteSeriesFileToo)
+// The stamp is stored before the game saved at exit is written, for the time and size the file gets:
+// there is no moment at which a whole new file stands beside a stamp that refuses it.
+TEST_F(AutoSaveTest, AStampMadeAheadFitsTheFileWrittenAfterIt)
+{
+    C_TStat& stat = *gMainGame->Stat;
+    const QByteArray game("[S-1301] a saved game\r\n");
+    const QDateTime now = QDateTime::currentDateTime().addSecs(-3601);
+    const QDateTime when(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    ASSERT_TRUE(stat.StampAutoSaveFileAhead(when, game.size()));
+    EXPECT_TRUE(stat.StampAutoSaveFile(false)) << "no file yet: nothing to refuse";
+    ASSERT_TRUE(fnWriteFileSafely(QString::fromStdString(path(kAutoSaveFileName)), game, when));
+    EXPECT_TRUE(stat.StampAutoSaveFile(false));
+}
+
+// A file that does not fit its stamp is never thrown away without a word: the player is asked, and No
+// deletes it.
+TEST_F(AutoSaveTest, AMismatchedFileIsDeletedOnlyWhenThePlayerSaysSo)
 {
     write(kAutoSaveFileName, "[S-1301] a saved game\r\n");
-    EXPECT_FALSE(fnResumeAutoSavedGame());
+    {
+        TScopedMessageRecorder no(TMessageResult::No);
+        EXPECT_FALSE(fnResumeAutoSavedGame());
+        EXPECT_EQ(no.Texts(), std::vector<std::string> {kUnstampedGameQuestion});
+        ASSERT_EQ(no.Messages().size(), 1u);
+        EXPECT_EQ(no.Messages()[0].Buttons, TMessageButtons::YesNo);
+    }
     EXPECT_FALSE(fnFileExists(path(kAutoSaveFileName)));
-    EXPECT_TRUE(mMessages.Texts().empty());
 
     write(kObsoleteSeriesFileName, "old");
     EXPECT_FALSE(fnResumeAutoSavedGame());

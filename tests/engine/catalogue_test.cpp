@@ -2,6 +2,7 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "foundation/catalogue_check.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/scramblers.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,6 +120,7 @@ protected:
             const auto found = damaged.find(row);
             file.append(found != damaged.end() ? matrixLine(row, found->second) : matrixLine(row));
         }
+        fnAppendCatalogueCheck(file);
         ASSERT_TRUE(file.saveToFile(QString::fromStdString(program + "GAMES.DAT")));
     }
 
@@ -160,16 +163,45 @@ TEST_F(Catalogue, KeepsEveryRowUnscrambledInFileOrder)
     EXPECT_EQ(linesOf(*gMainGame->CatalogueRows), expected);
 }
 
-TEST_F(Catalogue, AMissingCatalogueEndsTheProgramAfterItsMessage)
+// A missing catalogue, and one cut short, emptied or changed after it was made, end the program after
+// their message; none of them opens a game or an empty chooser.
+TEST_F(Catalogue, AMissingOrDamagedCatalogueEndsTheProgramAfterItsMessage)
 {
-    TScopedMessageRecorder messages;
-    std::vector<int> endings;
-    setProgramEndHandler([&endings](int code) { endings.push_back(code); });
-    EXPECT_FALSE(fnBuildCatalogueRows());
-    setProgramEndHandler(nullptr);
-    EXPECT_EQ(endings, std::vector<int> {kExitMissingFile});
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_TRUE(messages.Messages()[0].Text.starts_with("Cannot find file:\r" + program + "GAMES.DAT"));
+    writeCatalogue();
+    StringList whole;
+    ASSERT_TRUE(whole.loadFromFile(QString::fromStdString(program + "GAMES.DAT")));
+    ASSERT_TRUE(fnCatalogueCheckFits(whole));
+    const int cell = whole.indexOf("[Sect2]") + 3;
+    struct Case {
+        const char* Name;
+        std::function<void(StringList&)> Damage; // none: the file is missing
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, "Cannot find file:\r" + program + "GAMES.DAT"},
+        {"cut short", [](StringList& f) { f.lines().resize(f.lines().size() / 2); }, kCatalogueReadError},
+        {"emptied", [](StringList& f) { f.clear(); }, kCatalogueReadError},
+        {"a row lost", [](StringList& f) { f.removeAt(1); }, kCatalogueReadError},
+        {"a cell changed", [cell](StringList& f) { f.set(cell, f.at(cell) + "1"); }, kCatalogueReadError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StringList file = whole;
+        if (c.Damage) {
+            c.Damage(file);
+            ASSERT_TRUE(file.saveToFile(QString::fromStdString(program + "GAMES.DAT")));
+        } else {
+            ASSERT_TRUE(QFile::remove(QString::fromStdString(program + "GAMES.DAT")));
+        }
+        TScopedMessageRecorder messages;
+        std::vector<int> endings;
+        setProgramEndHandler([&endings](int code) { endings.push_back(code); });
+        EXPECT_FALSE(fnBuildCatalogueRows());
+        setProgramEndHandler(nullptr);
+        EXPECT_EQ(endings, std::vector<int> {kExitMissingFile});
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_TRUE(messages.Texts()[0].starts_with(c.Message)) << messages.Texts()[0];
+    }
 }
 
 TEST_F(Catalogue, LooksGamesUpByIdAndName)

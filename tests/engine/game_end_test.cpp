@@ -64,6 +64,38 @@ TEST_F(GameEndTest, WonAndAbandonedGamesEachWriteTheRecordOnce)
     EXPECT_EQ(fnGamePlayedState(6), 0);
 }
 
+// A player name is a key inside a game's section: a name that looks like another game's section header,
+// or holds "=", keeps the records of different games and players apart. Safe names are written as
+// they stand, and a record of an unsafe name written before is still read.
+TEST_F(GameEndTest, PlayerNamesNeverMixUpTheRecordsOfGames)
+{
+    const std::string stat = gDataFolder + "Stat.dat";
+    fnSetSetting(TSettingsStore::GameId, "0006");
+    for (const char* player : {"[0005]", "[0006", "a=b", "Bo"}) {
+        fnSetSetting(TSettingsStore::PlayerName, player);
+        startGame(true);
+        fnEndGame();
+    }
+    fnSetSetting(TSettingsStore::GameId, "0005");
+    fnSetSetting(TSettingsStore::PlayerName, "Alice");
+    startGame(false);
+    fnEndGame();
+    fnSetSetting(TSettingsStore::GameId, "0009"); // no session counters on the games asked about
+    for (const char* player : {"[0005]", "[0006", "a=b", "Bo"}) {
+        fnSetSetting(TSettingsStore::PlayerName, player);
+        EXPECT_EQ(fnGamePlayedState(6), 1) << player;
+        EXPECT_EQ(fnGamePlayedState(5), 0) << player;
+    }
+    std::string value;
+    EXPECT_TRUE(fnReadIniBlockValue(nullptr, stat, "0006", "Bo", "", value));
+    EXPECT_TRUE(fnReadIniBlockValue(nullptr, stat, "0006", "%5B0005%5D", "", value));
+    EXPECT_EQ(record(), "000000 000001 000000 000001 000000 000001 000000000010 000000000000");
+
+    fnWriteIniBlockValues(stat, "0007", {"O'Neil"}, {"000003 000000 000003 000000 000003 000000 000000000000"});
+    fnSetSetting(TSettingsStore::PlayerName, "O'Neil");
+    EXPECT_EQ(fnGamePlayedState(7), 1) << "a record written under the name as it stood";
+}
+
 TEST_F(GameEndTest, TargetScoreDecidesAnAbandonedGame)
 {
     gGameRules.Set(Rule::TargetScore, 100);

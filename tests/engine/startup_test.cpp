@@ -3,6 +3,7 @@
 #include "engine/installed_game_fixture.h"
 #include "foundation/text_routines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -163,29 +164,88 @@ TEST_F(StartUp, AMissingCatalogueEndsTheProgramWithAFailureStatus)
     EXPECT_NE(mMessages.Texts().back().find("Cannot find file:"), std::string::npos);
 }
 
+// Stored geometry from larger screens or a damaged file never makes a window beyond the screens (two
+// screens side by side here, 1920 + 1280 wide, 1080 high).
+TEST_F(StartUp, StoredWindowGeometryIsKeptOnTheScreens)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<const char*, int>> Stored;
+        TRect Placed; // left, top, width, height as given to the hooks
+    };
+    const Case cases[] = {
+        {"as stored", {{"Left", 2000}, {"Top", 40}, {"Width", 900}, {"Height", 700}}, {2000, 40, 900, 700}},
+        {"huge", {{"Left", 10}, {"Top", 10}, {"Width", 2147483647}, {"Height", 2147483647}},
+            {0, 0, 3200, 1080}},
+        {"off the screens", {{"Left", -5000}, {"Top", 99999}, {"Width", 800}, {"Height", 600}},
+            {0, 480, 800, 600}},
+        {"negative sizes", {{"Left", 0}, {"Top", 0}, {"Width", -1}, {"Height", -300}},
+            {0, 0, kSmallestWindowSide, kSmallestWindowSide}},
+    };
+    TRect placed;
+    gStartUpHooks.ScreensArea = [] { return TRect {0, 0, 3200, 1080}; };
+    gStartUpHooks.MoveWindow = [&placed](int left, int top) {
+        placed.Left = left;
+        placed.Top = top;
+    };
+    gStartUpHooks.SetOuterSize = [&placed](int width, int height) {
+        placed.Right = width;
+        placed.Bottom = height;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        C_TIni file = settings();
+        for (const auto& [key, value] : c.Stored)
+            file.WriteInteger("Preference", std::string("MainWindowState_") + key, value);
+        placed = TRect {-1, -1, -1, -1};
+        fnRestoreMainWindowState();
+        EXPECT_EQ(placed, c.Placed) << placed.Left << "," << placed.Top << " " << placed.Right << "x"
+                                    << placed.Bottom;
+    }
+    // A stored client size is kept within the screens too.
+    C_TIni file = settings();
+    file.WriteInteger("Preference", "MainWindowState_ClientWidth", 40000);
+    file.WriteInteger("Preference", "MainWindowState_ClientHeight", 500);
+    int clientWidth = 0;
+    gStartUpHooks.SetClientSize = [&clientWidth](int width, int) { clientWidth = width; };
+    fnRestoreMainWindowState();
+    EXPECT_EQ(clientWidth, 3200);
+}
+
+// A missing module and a damaged one (a folder that lists itself) end the start alike, and the message
+// names the file as it stands.
 TEST(StartUpModules, AModuleThatDoesNotLoadEndsTheProgramAfterItsMessage)
 {
     QTemporaryDir home;
-    QTemporaryDir program;
     const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    fnSetProgramFolder(program.path().toStdString() + "/");
-    TScopedMessageRecorder messages;
-    {
-        EndRecorder ends;
-        try {
-            fnInitGlobals();
-            FAIL() << "the start went on without its resource module";
-        } catch (const ProgramEnded& ended) {
-            EXPECT_EQ(ended.Status, kExitMissingFile);
+    QByteArray loop("qres\0\0\0\2\0\0\0\x14\0\0\0\x14\0\0\0\x14", 20);
+    loop += QByteArray("\0\0\0\0\0\2\0\0\0\1\0\0\0\0", 14) + QByteArray(8, '\0');
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        QTemporaryDir program(QDir::tempPath() + QStringLiteral("/Kestrow-XXXXXX"));
+        if (damaged) {
+            QFile module(program.filePath(QStringLiteral("QEL.RGF")));
+            ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+            module.write(loop);
         }
+        fnSetProgramFolder(program.path().toStdString() + "/");
+        TScopedMessageRecorder messages;
+        {
+            EndRecorder ends;
+            try {
+                fnInitGlobals();
+                FAIL() << "the start went on without its resource module";
+            } catch (const ProgramEnded& ended) {
+                EXPECT_EQ(ended.Status, kExitMissingFile);
+            }
+        }
+        ASSERT_FALSE(messages.Texts().empty());
+        EXPECT_EQ(messages.Texts().back(), "Can't find/load " + program.path().toStdString() + "/QEL.RGF");
+        EXPECT_EQ(gPuzzleNames.count(), 8);
+        fnFreeGlobals();
+        EXPECT_FALSE(gMainGame);
     }
-    ASSERT_FALSE(messages.Texts().empty());
-    EXPECT_EQ(messages.Texts().back(), fnModuleLoadMessage(program.path().toStdString() + "/QEL.RGF"));
-    EXPECT_EQ(fnModuleLoadMessage("/Opt/Kestrow/QEL.RGF"), "Can't find/load /opt/kestrow/qel.rgf");
-    EXPECT_EQ(gPuzzleNames.count(), 8);
-    fnFreeGlobals();
-    EXPECT_FALSE(gMainGame);
     fnSetProgramFolder("");
     qputenv("XDG_DATA_HOME", savedHome);
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -24,15 +25,15 @@ TPileList& listOfLine(int line, int& index)
     return gAppoggPiles;
 }
 
-// Deals two decks and two jokers at random over all 75 piles, with empty slots between some cards and
-// random face flags, then plays random moves that leave undo steps and log codes.
+// Deals the deck of game 0 at random over all 75 piles, with empty slots between some cards and random
+// face flags, then plays random moves that leave undo steps and log codes.
 void dealRandomGame(std::mt19937& random)
 {
     std::vector<int> codes;
-    for (int code = 1; code <= 104; ++code)
+    const TSavedGameDeck deck = fnSavedGameDeck(0);
+    ASSERT_GT(deck.CardCount, 0);
+    for (int code = 1; code <= deck.CardCount; ++code)
         codes.push_back(code);
-    codes.push_back(209);
-    codes.push_back(210);
     std::shuffle(codes.begin(), codes.end(), random);
     std::uniform_int_distribution<int> pileOf(0, kTablePileCount - 1);
     std::uniform_int_distribution<int> coin(0, 5);
@@ -133,10 +134,12 @@ TEST_F(SavedGameTest, GoldenFileFixesTheHeaderColumns)
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << fixtureFile("golden.gam");
     EXPECT_EQ(written.readAll().toStdString(), golden.readAll().toStdString());
 
+    // The golden table is a few cards, no whole deck: the columns are read without the checks.
+    StringList goldenLines;
+    ASSERT_TRUE(goldenLines.loadFromFile(QString::fromStdString(fixtureFile("golden.gam"))));
     TSavedGame read;
     std::string problem;
-    ASSERT_TRUE(fnReadSavedGameFile(fixtureFile("golden.gam"), read, TSavedGameUpgrades::All, problem))
-        << problem;
+    ASSERT_TRUE(fnParseSavedGame(goldenLines, read, TSavedGameUpgrades::All, problem)) << problem;
     EXPECT_EQ(read.Score, -52);
     EXPECT_EQ(read.ScoringType, "03");
     EXPECT_EQ(read.ElapsedSeconds, 3600);
@@ -339,6 +342,99 @@ TEST_F(SavedGameTest, DamagedFilesAreRefused)
         std::string problem;
         EXPECT_FALSE(fnReadSavedGameFile(path, read, TSavedGameUpgrades::All, problem));
         EXPECT_NE(problem.find(c.Problem), std::string::npos) << problem;
+    }
+}
+
+// An editor's final line break, or a few, after the log leaves the game readable.
+TEST_F(SavedGameTest, BlankLinesAtTheEndAreNoDamage)
+{
+    std::mt19937 random(7);
+    setHeaderState();
+    dealRandomGame(random);
+    const TSavedGame written = fnCaptureSavedGame(10);
+    StringList lines = fnSavedGameLines(written);
+    ASSERT_FALSE(written.UndoLog.empty());
+    for (int blanks = 1; blanks <= 3; ++blanks) {
+        lines.append("");
+        const std::string path = dataFile("blank.gam");
+        ASSERT_TRUE(lines.saveToFile(QString::fromStdString(path)));
+        TSavedGame read;
+        std::string problem;
+        EXPECT_TRUE(fnReadSavedGameFile(path, read, TSavedGameUpgrades::All, problem)) << problem;
+        EXPECT_EQ(read, written);
+    }
+}
+
+// The cards of a saved game are the cards of its game's deck: each exactly once on the table, and the
+// same cards in every undo step.
+TEST_F(SavedGameTest, TheCardsAreTheGamesDeckExactlyOnce)
+{
+    const TSavedGameDeck klondike = fnSavedGameDeck(0);
+    ASSERT_EQ(klondike.CardCount, 52);
+    ASSERT_TRUE(klondike.Whole);
+    TSavedGame game;
+    for (int card = 1; card <= 52; ++card)
+        game.PileLines[static_cast<std::size_t>(kStockPileCount + kFoundationPileCount + card % 7)]
+            += fnZeroPad(card, 3) + "1";
+    game.UndoStock = StringList(std::vector<std::string>(kSavedGameStepLines[0]));
+    game.UndoFoundations = StringList(std::vector<std::string>(kSavedGameStepLines[1]));
+    game.UndoTableau = StringList(std::vector<std::string>(
+        game.PileLines.begin() + kStockPileCount + kFoundationPileCount,
+        game.PileLines.begin() + kStockPileCount + kFoundationPileCount + kTableauPileCount));
+    game.UndoReserves = StringList(std::vector<std::string>(kSavedGameStepLines[3]));
+    game.UndoLog = "002,";
+    std::string problem;
+    ASSERT_TRUE(fnValidateSavedGame(game, false, true, problem)) << problem;
+    ASSERT_TRUE(fnCheckSavedGameDeck(game, klondike, false, problem)) << problem;
+
+    const std::size_t tableau1 = kStockPileCount + kFoundationPileCount;
+    struct Case {
+        const char* Name;
+        std::function<void(TSavedGame&)> Change;
+        const char* Problem;
+    };
+    const Case cases[] = {
+        {"a card of another deck", [=](TSavedGame& g) { g.PileLines[tableau1] += "0531"; }, "not a card of the game's deck"},
+        {"a joker the game has not", [=](TSavedGame& g) { g.PileLines[tableau1] += "2091"; }, "not a card"},
+        {"a card missing", [=](TSavedGame& g) { g.PileLines[tableau1].erase(0, 4); }, "51 of the 52"},
+        {"an undo step without a card",
+            [](TSavedGame& g) { g.UndoTableau.set(0, g.UndoTableau.at(0).substr(4)); }, "undo step 1"},
+        {"an undo step with a card of another deck",
+            [](TSavedGame& g) { g.UndoTableau.set(0, g.UndoTableau.at(0) + "0991"); }, "undo step 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSavedGame damaged = game;
+        c.Change(damaged);
+        EXPECT_FALSE(fnCheckSavedGameDeck(damaged, klondike, false, problem));
+        EXPECT_NE(problem.find(c.Problem), std::string::npos) << problem;
+    }
+    // A deck the deal does not hand out whole may leave cards off the table.
+    TSavedGame part = game;
+    part.PileLines[tableau1].erase(0, 4);
+    part.UndoTableau.set(0, part.PileLines[tableau1]);
+    EXPECT_TRUE(fnCheckSavedGameDeck(part, {52, 0, false}, false, problem)) << problem;
+}
+
+// Every game of the catalogue, freshly dealt and saved, passes the deck check: the deck each game's
+// rules give is the deck its deal hands out.
+TEST_F(SavedGameTest, EveryCatalogueGameDealtPassesTheDeckCheck)
+{
+    ASSERT_FALSE(gMainGame->CatalogueRows->empty());
+    for (const std::string& row : *gMainGame->CatalogueRows) {
+        int id = -1;
+        if (!fnTryStrToInt(row.substr(4, 3), id))
+            continue;
+        for (const char* number : {"0000000000001", "5555555555555"}) {
+            std::string reason;
+            if (!fnDealGameHeadless(id, number, reason))
+                continue;
+            fnSetSetting(TSettingsStore::GameId, fnZeroPad(id, 4));
+            const TSavedGame game = fnCaptureSavedGame(0);
+            std::string problem;
+            EXPECT_TRUE(fnCheckSavedGameDeck(game, fnSavedGameDeck(id), fnFoundationOneIsSelection(), problem))
+                << "game " << id << " number " << number << ": " << problem;
+        }
     }
 }
 

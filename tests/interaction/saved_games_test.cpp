@@ -1,6 +1,7 @@
 #include "interaction/saved_games.h"
 
 #include "engine/auto_save.h"
+#include "engine/stat_stamp.h"
 #include "interaction/saved_game_file.h"
 #include "platform/file_dialogs.h"
 #include "saved_game_fixture.h"
@@ -144,6 +145,26 @@ TEST_F(SavedGamesTest, TheGameSavedAtExitIsResumed)
     EXPECT_EQ(
         mMessages.Texts().back().rfind("The game you are opening has been saved by Player: Ann who isn't", 0),
         0u);
+}
+
+// A game saved at exit whose stamp does not fit (its save was cut short, or the file was touched) comes
+// back when the player says Yes to the question.
+TEST_F(SavedGamesTest, AGameThatDoesNotFitItsStampIsResumedWhenThePlayerSaysYes)
+{
+    playMove(gFilaPiles, 6, gFilaPiles, 0, 0);
+    fnSaveGame(kSaveAtExit);
+    const std::string saved = gameState();
+    ASSERT_TRUE(gMainGame->Stat->StampAutoSaveFile(false)) << "the pair is in step after a save";
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(gDataFolder + kAutoSaveStampFileName)));
+
+    std::string reason;
+    ASSERT_TRUE(fnDealGameHeadless(0, "1111111", reason)) << reason;
+    fnSetFlag(kFlagGameInProgress, false);
+    TScopedMessageRecorder yes(TMessageResult::Yes);
+    EXPECT_TRUE(fnResumeAutoSavedGame());
+    ASSERT_FALSE(yes.Texts().empty());
+    EXPECT_EQ(yes.Texts()[0], kUnstampedGameQuestion);
+    EXPECT_EQ(gameState(), saved);
 }
 
 // A damaged file is refused before the running game is ended: the game goes on as it was. The game

@@ -1,4 +1,5 @@
 #include "catalogue_fixtures.h"
+#include "foundation/catalogue_check.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,7 +97,11 @@ TEST(CatalogueCompiler, GamesFileRoundTrip)
     ASSERT_EQ(children.size(), 1u);
     EXPECT_EQ(fnScrambleShift(children[0]), "3");
     EXPECT_TRUE(sectionLines(games->Lines, "[SectO]").empty());
-    EXPECT_EQ(games->Lines.indexOf("[SectO]"), games->Lines.count() - 3);
+    EXPECT_EQ(games->Lines.indexOf("[SectO]"), games->Lines.count() - 5);
+    // The check section closes the file.
+    EXPECT_EQ(games->Lines.at(games->Lines.count() - 2), "[Check]");
+    EXPECT_TRUE(games->Lines.at(games->Lines.count() - 1).starts_with("Rows=2 Sum="));
+    EXPECT_TRUE(fnCatalogueCheckFits(games->Lines));
 }
 
 TEST(CatalogueCompiler, PileHintsAreFoundByTheScrambledKey)

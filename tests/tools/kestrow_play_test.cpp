@@ -4,6 +4,7 @@
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
 #include "engine/undo_snapshots.h"
+#include "foundation/catalogue_check.h"
 #include "foundation/files.h"
 #include "foundation/scramblers.h"
 #include "foundation/settings_store.h"
@@ -247,6 +248,7 @@ protected:
             }
             file.append(line);
         }
+        fnAppendCatalogueCheck(file);
         ASSERT_TRUE(file.saveToFile(folder.path() + "/GAMES.DAT"));
     }
 

@@ -7,6 +7,8 @@
 #include "catalogue_compiler/parameter_dictionary.h"
 #include "catalogue_compiler/pile_hints_writer.h"
 
+#include "foundation/catalogue_check.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -34,8 +36,8 @@ constexpr std::array<TOutputWriter, 2> kOutputWriters = {{
 // makes sure of it for every line that goes out.
 void checkOutputLines(const TCatalogueOutputFile& file, bool sectioned, std::vector<std::string>& errors)
 {
-    const std::array<std::string_view, 5> headers = {"[Sect1]", "[Sect2]", kChooserGroups[0].SectionHeader,
-        kChooserGroups[1].SectionHeader, kChooserGroups[2].SectionHeader};
+    const std::array<std::string_view, 6> headers = {"[Sect1]", "[Sect2]", kChooserGroups[0].SectionHeader,
+        kChooserGroups[1].SectionHeader, kChooserGroups[2].SectionHeader, kCatalogueCheckSection};
     for (int i = 0; i < file.Lines.count(); ++i) {
         const std::string& line = file.Lines.at(i);
         const bool breaks = line.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos;

@@ -1,5 +1,6 @@
 #include "catalogue_compiler/games_file_writer.h"
 
+#include "foundation/catalogue_check.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
 
@@ -49,5 +50,6 @@ StringList fnBuildGamesFile(const std::vector<TCatalogueGame>& games)
                 file.append(fnScrambleShift(std::to_string(game.Id)));
         }
     }
+    fnAppendCatalogueCheck(file);
     return file;
 }

@@ -21,7 +21,8 @@
 // keyless scrambler works byte by byte, so every cell is also scrambled on its own, as the engine reads
 // it. The games' column order is the order of their "[Sect1]" rows.
 //
-// A group section holds one line per game of the group: its id in decimal, scrambled.
+// A group section holds one line per game of the group: its id in decimal, scrambled. The check section
+// of foundation/catalogue_check.h closes the file.
 
 // The unscrambled "[Sect1]" row of a game.
 std::string fnCatalogueRow(const TCatalogueGame& game);
