@@ -41,8 +41,8 @@ protected:
     }
 
     // The player's preferences found at the start: the fastest card moves, no deal animation and no
-    // automatic play, so that the table follows the test move by move.
-    static void writePreferences()
+    // automatic play, so that the table follows the test move by move; `more` adds lines.
+    static void writePreferences(const char* more = "")
     {
         std::string base;
         fnGetAppDataFolder(base);
@@ -51,6 +51,7 @@ protected:
         QFile file(folder + QStringLiteral("/cnfg.dat"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Preference]\r\nAutoPlay=N\r\nDeal_Animation=N\r\nSpeed_Move_Card=-31\r\n");
+        file.write(more);
     }
 
     QTemporaryDir mHome;
