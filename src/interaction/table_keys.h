@@ -7,8 +7,9 @@
 #include <string>
 
 // The keyboard on the table. Key down maps function keys and Ctrl combinations to the main window's
-// commands; key press turns Space into a click on the stock. This table is the one path of these keys:
-// the window's actions show the shortcut texts but do not bind them, so no key acts twice.
+// commands; key press turns Space into a click on the stock. This table is the one path of these keys while
+// the table has the focus: the table claims them before any shortcut of the window's actions
+// (table_events.h), so no key acts twice.
 
 enum class TTableCommand {
     NewGame,

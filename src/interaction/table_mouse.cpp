@@ -30,7 +30,6 @@
 #include "interaction/shown_moves.h"
 #include "interaction/special_clicks.h"
 #include "interaction/stock_clicks.h"
-#include "interaction/table_keys.h"
 #include "rendering/card_animation.h"
 #include "rendering/card_overlays.h"
 #include "rendering/drag_frame.h"
@@ -39,10 +38,6 @@
 #include "rules/board_tests.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QStyleHints>
 
 #include <cstdlib>
 #include <string>
@@ -547,89 +542,4 @@ void fnInstallTableMouseHooks()
     gTableCompanionHooks.TableMouseUp
         = [](int x, int y) { return fnTableMouseUp(x, y, kReleaseFromKeyboard); };
     gTableCompanionHooks.StopDemo = [](bool redraw) { fnStopDemo(redraw); };
-}
-
-namespace {
-
-// The last release of the router, to tell the second press of a double click.
-struct TLastRelease {
-    bool Valid = false;
-    Qt::MouseButton Button = Qt::NoButton;
-    ulong Time = 0;
-    QPoint Point;
-};
-TLastRelease gLastRelease;
-
-TTableButton tableButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton:
-        return TTableButton::Right;
-    case Qt::MiddleButton:
-        return TTableButton::Middle;
-    default:
-        return TTableButton::Left;
-    }
-}
-
-TTableShift tableShift(Qt::KeyboardModifiers modifiers)
-{
-    TTableShift shift;
-    shift.Shift = modifiers.testFlag(Qt::ShiftModifier);
-    shift.Ctrl = modifiers.testFlag(Qt::ControlModifier);
-    shift.Alt = modifiers.testFlag(Qt::AltModifier);
-    return shift;
-}
-
-bool completesDoubleClick(const QMouseEvent& press)
-{
-    if (!gLastRelease.Valid || press.button() != gLastRelease.Button)
-        return false;
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    const ulong interval = static_cast<ulong>(hints->mouseDoubleClickInterval());
-    const QPoint moved = press.position().toPoint() - gLastRelease.Point;
-    return press.timestamp() - gLastRelease.Time < interval
-        && moved.manhattanLength() <= hints->mouseDoubleClickDistance();
-}
-
-} // namespace
-
-bool fnRouteTableEvent(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto& press = static_cast<const QMouseEvent&>(*event);
-        const QPoint point = press.position().toPoint();
-        if (completesDoubleClick(press))
-            fnTableDblClick();
-        gLastRelease.Valid = false;
-        fnTableMouseDown(tableButton(press.button()), tableShift(press.modifiers()), point.x(), point.y());
-        return true;
-    }
-    case QEvent::MouseButtonDblClick:
-        // Its press was routed as one already, after the double click it completed.
-        return true;
-    case QEvent::MouseMove: {
-        const QPoint point = static_cast<const QMouseEvent&>(*event).position().toPoint();
-        fnTableMouseMove(point.x(), point.y());
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto& release = static_cast<const QMouseEvent&>(*event);
-        const QPoint point = release.position().toPoint();
-        const bool dropped = fnTableMouseUp(point.x(), point.y(), kReleaseFromWindow);
-        if (gMainGame)
-            gMainGame->LastUpDropped = dropped ? 1 : 0;
-        gLastRelease = {true, release.button(), release.timestamp(), point};
-        return true;
-    }
-    case QEvent::KeyPress: {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (fnTableKeyDown(key.key(), tableShift(key.modifiers())))
-            return true;
-        return fnTableKeyPress(key.key());
-    }
-    default:
-        return false;
-    }
 }

@@ -50,12 +50,3 @@ extern int gLastDragX;
 extern int gLastDragY;
 extern int gPickUpX;
 extern int gPickUpY;
-
-class QEvent;
-
-// Hands a mouse or key event of the table's widget to the routines above and to the table's keys
-// (table_keys.h); true when the event was the table's. A press that completes a double click first
-// calls the double click and then the press, so the table sees press, release, double click, press,
-// release; the double-click event that follows is then dropped. The release's answer goes into
-// TMainGame.LastUpDropped.
-bool fnRouteTableEvent(QEvent* event);

@@ -71,6 +71,12 @@ const std::vector<TCommandInfo>& fnCommandTable()
             dxRibbonButtonColorSilverClick},
         {"dxRibbonButtonShowRibbonTabs", "Ribbon maximized", "", "Always keep the Ribbon maximized", 0, true,
             dxRibbonButtonShowRibbonTabsClick},
+        // Commands that no bar offers; the table's keys reach them.
+        {"mnuQuitGame", "Quit game", "", "Quit the game in progress", 0, false, mnuQuitGameClick},
+        {"mnuPopGameInformation", "Game information", "", "Information about the current game", 0, false,
+            mnuPopGameInformationClick},
+        {"mnuCardCounter", "Card counter", "", "Card counter", 0, false, mnuCardCounterClick},
+        {"mnuPause", "Pause", "", "Pause", 0, false, mnuPauseClick},
         // The "My Pictures" items have no handler: the group that offers them is hidden.
         {"dxRibbonButtonAddGraphics", "My Pictures", "", "My Pictures", 0, false, noAction},
     };

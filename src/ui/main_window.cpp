@@ -18,9 +18,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
 #include "foundation/stat_files.h"
-#include "interaction/auto_clicks.h"
 #include "interaction/quit_game.h"
-#include "interaction/table_keys.h"
 #include "interaction/table_mouse.h"
 #include "platform/message_box.h"
 #include "rendering/cards.h"
@@ -36,13 +34,13 @@
 #include "ui/ribbon_bars.h"
 #include "ui/small_controls.h"
 #include "ui/status_bars.h"
+#include "ui/table_key_commands.h"
 #include "ui/table_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
@@ -52,33 +50,6 @@ TfrmMain* frmMain = nullptr;
 namespace {
 
 constexpr const char* kPreference = "Preference";
-constexpr int kWheelStep = 60;
-
-TTableShift fnShiftOf(Qt::KeyboardModifiers modifiers)
-{
-    TTableShift shift;
-    shift.Shift = modifiers.testFlag(Qt::ShiftModifier);
-    shift.Ctrl = modifiers.testFlag(Qt::ControlModifier);
-    shift.Alt = modifiers.testFlag(Qt::AltModifier);
-    return shift;
-}
-
-bool fnButtonOf(Qt::MouseButton qtButton, TTableButton& button)
-{
-    switch (qtButton) {
-    case Qt::LeftButton:
-        button = TTableButton::Left;
-        return true;
-    case Qt::RightButton:
-        button = TTableButton::Right;
-        return true;
-    case Qt::MiddleButton:
-        button = TTableButton::Middle;
-        return true;
-    default:
-        return false;
-    }
-}
 
 void fnStatusChanged()
 {
@@ -110,6 +81,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     mTable->setObjectName(QStringLiteral("imgSfondo"));
     mTable->setMouseTracking(true);
     mTable->setFocusPolicy(Qt::StrongFocus);
+    // The table's keys work whenever the window has the focus, also after a dialog handed it back to the
+    // window itself.
+    setFocusProxy(mTable);
 
     scrBarMain = new QScrollBar(Qt::Vertical, mClient);
     scrBarMain->setObjectName(QStringLiteral("scrBarMain"));
@@ -177,6 +151,7 @@ void TfrmMain::InstallEngineHooks()
     fnSetInputRestoredHandler(&TfrmMain::CarryOutPendingClose);
     fnSetStatusChangedHandler(&fnStatusChanged);
     fnInstallTableMouseHooks();
+    fnInstallTableKeyCommands();
 
     gGameStartHooks.SetCaption
         = [this](const std::string& caption) { setWindowTitle(QString::fromLatin1(caption.c_str())); };
@@ -294,6 +269,7 @@ void TfrmMain::RemoveEngineHooks()
     gClockHooks = {};
     gTableCompanionHooks = {};
     gTableMouseHooks = {};
+    gTableKeyCommands = {};
     fnSetGameEndHooks({});
     fnSetStatusChangedHandler(nullptr);
     fnSetInputRestoredHandler(nullptr);
@@ -435,74 +411,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
             mFirstActivationQueued = true;
             QTimer::singleShot(0, this, [this] { m_AppActivate(); });
         }
-        if (TableMouseEvent(event) || TableKeyEvent(event) || TableWheelEvent(event))
-            return true;
     }
     return C_TAdvancedFormMain::eventFilter(watched, event);
-}
-
-bool TfrmMain::TableMouseEvent(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        TTableButton button;
-        if (!fnButtonOf(mouse->button(), button))
-            return true;
-        const QPoint at = mouse->position().toPoint();
-        // A double click arrives in place of the second press: the table sees the double click first
-        // and then the press, as it expects.
-        if (event->type() == QEvent::MouseButtonDblClick && button == TTableButton::Left)
-            fnTableDblClick();
-        if (gMainGame && gMainGame->TutorMode != 0 && gTableCompanionHooks.StopDemo)
-            gTableCompanionHooks.StopDemo(true);
-        fnTableMouseDown(button, fnShiftOf(mouse->modifiers()), at.x(), at.y());
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        fnTableMouseMove(at.x(), at.y());
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        const bool dropped = fnTableMouseUp(at.x(), at.y(), kReleaseFromWindow);
-        if (gMainGame)
-            gMainGame->LastUpDropped = dropped ? 1 : 0;
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-bool TfrmMain::TableKeyEvent(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    bool taken = fnTableKeyDown(key->key(), fnShiftOf(key->modifiers()));
-    if (!key->text().isEmpty())
-        taken = fnTableKeyPress(key->key()) || taken;
-    return taken;
-}
-
-bool TfrmMain::TableWheelEvent(QEvent* event)
-{
-    if (event->type() != QEvent::Wheel)
-        return false;
-    if (!gMainGame || gMainGame->HeldCard != 0 || !scrBarMain->isVisible())
-        return false;
-    const auto* wheel = static_cast<QWheelEvent*>(event);
-    const int delta = wheel->angleDelta().y();
-    if (delta == 0)
-        return false;
-    // Turning the wheel towards the user scrolls the table down.
-    scrBarMain->setValue(scrBarMain->value() + (delta < 0 ? kWheelStep : -kWheelStep));
-    return true;
 }
 
 void TfrmMain::CarryOutPendingClose()

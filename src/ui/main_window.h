@@ -12,10 +12,10 @@ class TTableWidget;
 class TStatusBarWidget;
 
 // The main window. The card table is not a control of its own: the table widget covers the whole client
-// area and shows the window surface, the status bar and the table's scroll bar sit over it. The window
-// routes the table widget's mouse, wheel and key events to the table handlers, keeps the table laid out
-// when its size changes (the relayout completes at the next clock tick), runs the one-second clock and
-// installs the engine's window steps (the hook structs of the engine) while it exists.
+// area and shows the window surface, the status bar and the table's scroll bar sit over it. The table
+// widget routes its own mouse, wheel and key events to the table handlers. The window keeps the table
+// laid out when its size changes (the relayout completes at the next clock tick), runs the one-second
+// clock and installs the engine's window steps (the hook structs of the engine) while it exists.
 class TfrmMain : public C_TAdvancedFormMain {
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
@@ -67,10 +67,6 @@ private:
     void SizeTableBuffers();
     void FirstActivation();
     static void CarryOutPendingClose();
-
-    bool TableMouseEvent(QEvent* event);
-    bool TableKeyEvent(QEvent* event);
-    bool TableWheelEvent(QEvent* event);
 
     QWidget* mClient = nullptr;
     TTableWidget* mTable = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/table_widget.h"
 
 #include "engine/main_game.h"
+#include "interaction/table_events.h"
 #include "rendering/card_overlays.h"
 #include "rendering/surfaces.h"
 
@@ -21,6 +22,11 @@ TTableWidget::TTableWidget(QWidget* parent)
 TTableWidget::~TTableWidget()
 {
     fnSetRepaintHandler({});
+}
+
+bool TTableWidget::event(QEvent* event)
+{
+    return fnRouteTableEvent(event) || QWidget::event(event);
 }
 
 void TTableWidget::paintEvent(QPaintEvent* event)

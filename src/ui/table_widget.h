@@ -5,6 +5,7 @@
 // The widget the card table is shown in. It keeps the window surface (rendering/surfaces.h) at its own
 // size and paints nothing but that image; every drawing of the program goes into the images. While it
 // exists it serves the repaint requests of the drawing code with an immediate repaint of the rectangle.
+// Its mouse, wheel and key events go to the table's one router (interaction/table_events.h).
 class TTableWidget : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +15,7 @@ public:
     TTableWidget& operator=(const TTableWidget&) = delete;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The pointer left the table: the mouse-over glow goes with it.

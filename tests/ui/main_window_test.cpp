@@ -15,12 +15,12 @@
 #include "ui/program_entry.h"
 #include "ui/table_widget.h"
 
+#include "program_home.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -40,29 +40,8 @@ void fnWait(int ms)
 
 // The whole program run inside the test process, with its data in a temporary home. `whileRunning` is
 // called once the message loop runs; it must end by closing the main window.
-class ProgramRun : public ::testing::Test {
+class ProgramRun : public ProgramHome {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        const QString program
-            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-        ASSERT_TRUE(QDir(program).exists(QStringLiteral("GAMES.DAT")));
-        fnSetProgramFolder(program.toStdString() + "/");
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
-            saved.emplace_back(name, qgetenv(name));
-            qputenv(name, (home.path() + QStringLiteral("/") + QString::fromLatin1(name)).toLocal8Bit());
-        }
-        qputenv("HOME", home.path().toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        for (const auto& [name, value] : saved)
-            qputenv(name, value);
-        fnSetProgramFolder("");
-        setMessagePresenter({});
-    }
-
     int run(const std::function<void()>& whileRunning)
     {
         // The steps start once the main window is on screen and its first activation has begun (the
@@ -91,9 +70,6 @@ protected:
         }
         return nullptr;
     }
-
-    QTemporaryDir home;
-    std::vector<std::pair<const char*, QByteArray>> saved;
 };
 
 // Resizes the main window and completes the relayout that the next clock tick would do.

@@ -12,6 +12,8 @@
 #include "ui/program_entry.h"
 #include "ui/table_widget.h"
 
+#include "program_home.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -110,44 +112,8 @@ inline const std::string& pileLineByName(const std::string& pile)
 
 // The whole program run inside the test process with its data in a temporary home, driven by a step
 // routine that the event loop calls every 10 ms until it answers true.
-class TWindowGameFixture : public ::testing::Test {
+class TWindowGameFixture : public ProgramHome {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mHome.isValid());
-        const QString program
-            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-        ASSERT_TRUE(QDir(program).exists(QStringLiteral("GAMES.DAT")));
-        fnSetProgramFolder(program.toStdString() + "/");
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
-            mSaved.emplace_back(name, qgetenv(name));
-            qputenv(name, (mHome.path() + QStringLiteral("/") + QString::fromLatin1(name)).toLocal8Bit());
-        }
-        qputenv("HOME", mHome.path().toLocal8Bit());
-    }
-
-    void TearDown() override
-    {
-        for (const auto& [name, value] : mSaved)
-            qputenv(name, value);
-        fnSetProgramFolder("");
-        setMessagePresenter({});
-    }
-
-    // The player's preferences found at the start: the fastest card moves, no deal animation and no
-    // automatic play, so that the table follows the recorded line move by move; `more` adds lines.
-    void writePreferences(const char* more = "")
-    {
-        std::string base;
-        fnGetAppDataFolder(base);
-        const QString folder = QString::fromStdString(base) + QStringLiteral("/Halvorn/Kestrow");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QFile file(folder + QStringLiteral("/cnfg.dat"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Preference]\r\nAutoPlay=N\r\nDeal_Animation=N\r\nSpeed_Move_Card=-31\r\n");
-        file.write(more);
-    }
-
     int run(const std::function<bool()>& step)
     {
         QTimer poll;
@@ -211,7 +177,5 @@ protected:
         return {left + gCardWidth / 2, top - scroll + std::max(1, shown / 2)};
     }
 
-    QTemporaryDir mHome;
-    std::vector<std::pair<const char*, QByteArray>> mSaved;
     ulong mTime = 0;
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/files.h"
+#include "platform/message_box.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The program's surroundings for a test that runs the whole program: the build's program folder, and the
+// home folders (settings, data, cache) in a temporary folder of the test's own, put back afterwards.
+class ProgramHome : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mHome.isValid());
+        const QString program
+            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
+        ASSERT_TRUE(QDir(program).exists(QStringLiteral("GAMES.DAT")));
+        fnSetProgramFolder(program.toStdString() + "/");
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
+            mSaved.emplace_back(name, qgetenv(name));
+            qputenv(name, (mHome.path() + QStringLiteral("/") + QString::fromLatin1(name)).toLocal8Bit());
+        }
+        qputenv("HOME", mHome.path().toLocal8Bit());
+    }
+
+    void TearDown() override
+    {
+        for (const auto& [name, value] : mSaved)
+            qputenv(name, value);
+        fnSetProgramFolder("");
+        setMessagePresenter({});
+    }
+
+    // The player's preferences found at the start: the fastest card moves, no deal animation and no
+    // automatic play, so that the table follows the test move by move; `more` adds lines.
+    static void writePreferences(const char* more = "")
+    {
+        std::string base;
+        fnGetAppDataFolder(base);
+        const QString folder = QString::fromStdString(base) + QStringLiteral("/Halvorn/Kestrow");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile file(folder + QStringLiteral("/cnfg.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Preference]\r\nAutoPlay=N\r\nDeal_Animation=N\r\nSpeed_Move_Card=-31\r\n");
+        file.write(more);
+    }
+
+    QTemporaryDir mHome;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> mSaved;
+};

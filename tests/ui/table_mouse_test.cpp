@@ -1,0 +1,151 @@
+#include "table_window_fixture.h"
+
+#include "engine/move_validity.h"
+#include "engine/play_moves.h"
+
+#include <string>
+
+// The table's mouse as the player uses it: Klondike in the program's main window, driven by the window
+// system's mouse events.
+
+namespace {
+
+class TableMouse : public TableWindowFixture {
+protected:
+    // Deals Klondike with the move mode and every double and right click move on.
+    static void deal(const std::string& number, int mode)
+    {
+        dealKlondike(number);
+        TMainGame& game = *gMainGame;
+        game.MoveMode = static_cast<std::int16_t>(mode);
+        game.DoubleClick_To_Foundations = game.DoubleClick_To_Tableaus = 1;
+        game.RightClick_To_Foundations = game.RightClick_To_Tableaus = 1;
+    }
+
+    // Deals until a single-card move from a tableau pile to a pile of the kind (its name's word) exists.
+    static TPlayMove dealWithMove(const std::string& targetWord, int mode)
+    {
+        for (int n = 1; n < 200; ++n) {
+            deal(std::to_string(n), mode);
+            for (const TPlayMove& move : fnListPlayMoves()) {
+                if (move.Source.rfind("Fila", 0) == 0 && move.FromSlot == 0
+                    && move.Target.rfind(targetWord, 0) == 0)
+                    return move;
+            }
+        }
+        ADD_FAILURE() << "no deal with a move to " << targetWord;
+        return {};
+    }
+};
+
+TEST_F(TableMouse, ADraggedCardLandsOnALegalPileAndGoesBackFromAnIllegalOne)
+{
+    EXPECT_EQ(run([] {
+        const TPlayMove move = dealWithMove("Fila", 0);
+        const int card = topCard(move.Source);
+        ASSERT_GT(card, 0);
+
+        // An illegal target: a tableau pile that does not take the card.
+        std::string illegal;
+        for (int i = 0; i < fnTableauPilesInPlay() && illegal.empty(); ++i) {
+            const std::string name = TMainGame::PileName(4, i);
+            if (name != move.Source && !fnCanDropOnPile(card, name))
+                illegal = name;
+        }
+        ASSERT_FALSE(illegal.empty());
+        const StringList dealt = snapshotNow();
+        drag(pointOn(move.Source), pointOn(illegal));
+        EXPECT_EQ(snapshotNow(), dealt);
+        EXPECT_EQ(fnSnapshotStepCount(1), 0);
+        EXPECT_EQ(gMainGame->HeldCard, 0);
+
+        // Pressed and released in place: the card goes back even over a pile that would take it.
+        click(pointOn(move.Source));
+        EXPECT_EQ(snapshotNow(), dealt);
+
+        drag(pointOn(move.Source), pointOn(move.Target));
+        EXPECT_EQ(topCard(move.Target), card);
+        EXPECT_EQ(fnSnapshotStepCount(1), 1);
+        EXPECT_EQ(gMainGame->HeldCard, 0);
+        EXPECT_EQ(gMainGame->LastUpDropped, 1);
+    }),
+        0);
+}
+
+TEST_F(TableMouse, PointAndClickMovesWithTwoClicksInBothClickModes)
+{
+    EXPECT_EQ(run([] {
+        for (const int mode : {1, 2}) {
+            SCOPED_TRACE(mode);
+            const TPlayMove move = dealWithMove("Fila", mode);
+            const int card = topCard(move.Source);
+            const StringList dealt = snapshotNow();
+
+            click(pointOn(move.Source));
+            EXPECT_EQ(gMainGame->SelectedCard, card);
+            EXPECT_EQ(snapshotNow(), dealt);
+
+            // In mode 2 a second click on the same card drops the selection.
+            if (mode == 2) {
+                click(pointOn(move.Source));
+                EXPECT_EQ(gMainGame->SelectedCard, 0);
+                click(pointOn(move.Source));
+                ASSERT_EQ(gMainGame->SelectedCard, card);
+            }
+            click(pointOn(move.Target));
+            EXPECT_EQ(topCard(move.Target), card);
+            EXPECT_EQ(gMainGame->SelectedCard, 0);
+            EXPECT_EQ(fnSnapshotStepCount(1), 1);
+        }
+    }),
+        0);
+}
+
+TEST_F(TableMouse, DoubleAndRightClicksAndBlockedInput)
+{
+    EXPECT_EQ(run([] {
+        // A double click on the stock deals once per click: the table sees press, release, double click,
+        // press, release.
+        deal("1234567", 0);
+        const int stock = stockCount();
+        doubleClick(stockPoint());
+        EXPECT_EQ(stockCount(), stock - 2);
+        EXPECT_EQ(wasteCount(), 2);
+        EXPECT_EQ(fnSnapshotStepCount(1), 2);
+        EXPECT_FALSE(fnGetFlag(kFlagDoubleClickPending));
+
+        // A click while input is blocked is dropped, and not replayed once input is back.
+        fnBlockInput();
+        QTest::mouseClick(window(), Qt::LeftButton, {}, onWindow(stockPoint()));
+        fnRestoreSavedOnMessage();
+        settle();
+        EXPECT_EQ(stockCount(), stock - 2);
+
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+            SCOPED_TRACE(button);
+            const TPlayMove move = dealWithMove("Dest", 0);
+            const int card = topCard(move.Source);
+            if (button == Qt::RightButton)
+                click(pointOn(move.Source), Qt::RightButton);
+            else
+                doubleClick(pointOn(move.Source));
+            EXPECT_EQ(fnLocateCard(card), -(TMainGame::PileIndex(move.Target) + 1));
+            EXPECT_EQ(fnSnapshotStepCount(1), 1);
+            EXPECT_FALSE(fnGetFlag(kFlagDoubleClickPending));
+
+            // With the preferences off nothing moves.
+            const TPlayMove again = dealWithMove("Dest", 0);
+            gMainGame->RightClick_To_Foundations = gMainGame->RightClick_To_Tableaus = 0;
+            gMainGame->DoubleClick_To_Foundations = gMainGame->DoubleClick_To_Tableaus = 0;
+            const StringList dealt = snapshotNow();
+            if (button == Qt::RightButton)
+                click(pointOn(again.Source), Qt::RightButton);
+            else
+                doubleClick(pointOn(again.Source));
+            EXPECT_EQ(snapshotNow(), dealt);
+        }
+    }),
+        0);
+}
+
+} // namespace
