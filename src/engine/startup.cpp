@@ -111,7 +111,8 @@ void readTablePreferences(C_TIni& file, TMainGame& game, std::int64_t colours)
     fnSetSetting(TSettingsStore::Language, std::to_string(file.ReadInteger(kPreference, "Language", 20000)));
     game.Cards->Speed.SetSpeedLevel(file.ReadInteger(kPreference, "Speed_Move_Card", -21));
     storeText(file, TSettingsStore::PlayerName, "UserDefault", "");
-    game.ConfirmQuitGame = yes(file, "ConfirmQuitGame", "N");
+    // Giving up a game counts it as lost, so the player is asked unless he chose otherwise.
+    game.ConfirmQuitGame = yes(file, "ConfirmQuitGame", "Y");
     game.ConfirmEnterHiScores = yes(file, "ConfirmEnterHiScores", "Y");
     game.Show_Main_Popup_Menu = yes(file, "Show_Main_Popup_Menu", "Y");
 

@@ -38,7 +38,9 @@ const TListStems& stemsOf(TCommandImageList list)
             "SELECT_BACKGROUND_", "RULES_WIZARD_", "MULTI_PLAYER_", "SERIES_", "GAME_DEMO_", "ON_THE_WEB_",
             "SHOW_LEGAL_MOVE_", "QUICK_SELECT_", "RANDOM_GAME_", "MY_PICTURES_", "FIX_RIBBON_TABS_",
             "COLOR_SCHEME_BLACK_", "COLOR_SCHEME_BLUE_", "COLOR_SCHEME_SILVER_", "SWITCH_TOOLBARS_",
-            "OTHER_OPTIONS_", "SHOW_FLOATING_TOOLBAR_", "ORVELLA_", "DOWNLOAD_", "INFO_"}};
+            "OTHER_OPTIONS_", "SHOW_FLOATING_TOOLBAR_", "ORVELLA_", "DOWNLOAD_", "INFO_",
+            // The ribbon's buttons for the game-file and bookmark commands.
+            "SAVE_", "BOOKMARK_", "BOOKMARK_GO_", "OPEN_SAVED_"}};
     switch (list) {
     case TCommandImageList::Small:
         return small;

@@ -22,6 +22,7 @@
 #include "interaction/shown_moves.h"
 #include "interaction/undo_redo.h"
 #include "ui/command_actions.h"
+#include "ui/main_window.h"
 #include "ui/menus.h"
 #include "ui/news_dialog.h"
 #include "ui/ribbon.h"
@@ -62,9 +63,11 @@ bool statisticsDisabled()
     return true;
 }
 
+// A web page opens in the desktop's browser; when none starts, the player is told where to find it.
 void openPage(const std::string& site, const std::string& page)
 {
-    fnOpenLink("HTTP", site + page);
+    if (!fnOpenLink("HTTP", site + page))
+        fnShowInfoMessage(fnPageNotOpenedText(fnBuildLink("HTTP", site + page)));
 }
 
 void closeMainWindow()
@@ -189,6 +192,13 @@ void fnFreeMainCommands()
 QAction* fnCommandAction(const std::string& name)
 {
     return gMainCommandBars != nullptr ? gMainCommandBars->Action(name) : nullptr;
+}
+
+std::string fnPageNotOpenedText(const std::string& address)
+{
+    return "No web browser could be started to show the page.\r\rTo see it, open this address in your web "
+           "browser:\r"
+        + address;
 }
 
 std::string fnPlaceholderText(const std::string& dialogName)
@@ -370,9 +380,11 @@ void dxRibbonButtonWebsiteClick()
     openPage(kFreeSolitaireSite, "");
 }
 
-void mnuFullScreenClick() { }
-
-void dxRibbonButtonFullScreenClick() { }
+void mnuFullScreenClick()
+{
+    if (frmMain != nullptr)
+        frmMain->SetFullScreen(!frmMain->FullScreen().m_bFullscreen);
+}
 
 void mnuQuitGameClick()
 {

@@ -22,6 +22,9 @@ void fnFreeMainCommands();
 // nullptr when the bars are not built or no command has that name.
 QAction* fnCommandAction(const std::string& name);
 
+// The message shown when no web browser starts for a page; it names the page's address.
+std::string fnPageNotOpenedText(const std::string& address);
+
 // The text shown by the commands whose dialog the program does not have yet.
 std::string fnPlaceholderText(const std::string& dialogName);
 
@@ -63,9 +66,8 @@ void mnuUpgrade_CardBacksClick();
 void mnuUpgrade_BackgroundsClick();
 void dxRibbonButtonOrvellaDownloadClick();
 void dxRibbonButtonWebsiteClick();
-// The full-screen commands: the program does not switch to full screen, so both do nothing.
+// Switches full-screen mode on or off.
 void mnuFullScreenClick();
-void dxRibbonButtonFullScreenClick();
 
 // Commands that no control is bound to; the table's keys and other handlers call them.
 void mnuQuitGameClick();

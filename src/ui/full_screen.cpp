@@ -4,9 +4,6 @@
 #include "foundation/files.h"
 #include "ui/commands.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 C_TFullScreen::C_TFullScreen(QObject* owner)
     : QObject(owner)
 {
@@ -21,23 +18,15 @@ void C_TFullScreen::Setm_bFullscreen(bool value)
         return;
     QWidget& form = *m_Form;
     if (value) {
-        mSavedFlags = form.windowFlags();
-        mSavedState = form.windowState();
+        mSavedState = form.windowState() & ~Qt::WindowMinimized;
         mSavedGeometry = form.normalGeometry().isValid() ? form.normalGeometry() : form.geometry();
-        const QScreen* screen = form.screen() != nullptr ? form.screen() : QGuiApplication::primaryScreen();
-        const QRect whole = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-        // Without its frame and caption the form covers the whole screen.
-        form.setWindowFlags(mSavedFlags | Qt::FramelessWindowHint);
-        form.setWindowState(Qt::WindowMaximized);
-        form.setGeometry(whole);
-        form.show();
+        // The window system takes the frame and the caption away and gives the form the whole screen.
+        form.setWindowState(mSavedState | Qt::WindowFullScreen);
     } else {
-        // The frame comes back first, then the place and size, then the window state.
-        form.setWindowFlags(mSavedFlags);
-        form.setWindowState(Qt::WindowNoState);
-        form.setGeometry(mSavedGeometry);
+        // The state comes back first, then the place and size of a form that was not maximized.
         form.setWindowState(mSavedState);
-        form.show();
+        if (!mSavedState.testFlag(Qt::WindowMaximized))
+            form.setGeometry(mSavedGeometry);
     }
 }
 

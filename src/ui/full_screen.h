@@ -7,8 +7,8 @@
 #include <QWidget>
 
 // Full-screen mode of a form: the form becomes a frameless window covering the whole screen, and gets
-// its frame, place and window state back when the mode ends. The main window holds one; no command
-// switches it on, so the main window stays in the normal state.
+// its frame, place and window state back when the mode ends. The main window holds one, switched by its
+// full-screen command.
 class C_TFullScreen : public QObject {
 public:
     explicit C_TFullScreen(QObject* owner = nullptr);
@@ -18,9 +18,10 @@ public:
 
     // Switches the mode; setting the current value changes nothing.
     void Setm_bFullscreen(bool value);
+    // The window state the form goes back to (valid while the mode is on).
+    Qt::WindowStates SavedState() const { return mSavedState; }
 
 private:
-    Qt::WindowFlags mSavedFlags;
     Qt::WindowStates mSavedState;
     QRect mSavedGeometry;
 };

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "engine/auto_save.h"
+#include "engine/autoplay.h"
 #include "engine/background.h"
 #include "engine/game_end.h"
 #include "engine/game_setup.h"
@@ -36,14 +37,18 @@
 #include "ui/status_bars.h"
 #include "ui/table_key_commands.h"
 #include "ui/table_widget.h"
+#include "ui/win_display.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolBar>
+#include <QToolButton>
 
 TfrmMain* frmMain = nullptr;
 
@@ -109,6 +114,20 @@ TfrmMain::TfrmMain(QWidget* parent)
     pnlCribbage2 = new C_TPanel(mClient);
     pnlCribbage2->setObjectName(QStringLiteral("pnlCribbage2"));
     pnlCribbage2->hide();
+
+    // The way back from full-screen mode: a picture at the table's top right corner, and Esc.
+    C_TFullScreen1.m_Form = this;
+    tbRestoreAfterFS_Large = new QToolButton(mClient);
+    tbRestoreAfterFS_Large->setObjectName(QStringLiteral("tbRestoreAfterFS_Large"));
+    tbRestoreAfterFS_Large->setToolTip(QStringLiteral("Restore"));
+    tbRestoreAfterFS_Large->setCursor(Qt::PointingHandCursor);
+    tbRestoreAfterFS_Large->setAutoRaise(true);
+    tbRestoreAfterFS_Large->setIconSize(QSize(32, 32));
+    tbRestoreAfterFS_Large->hide();
+    connect(tbRestoreAfterFS_Large, &QToolButton::clicked, this, [] { imgRestoreAfterFSClick(); });
+    mLeaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    mLeaveFullScreen->setEnabled(false);
+    connect(mLeaveFullScreen, &QShortcut::activated, this, [this] { SetFullScreen(false); });
 
     mClient->installEventFilter(this);
     mTable->installEventFilter(this);
@@ -215,6 +234,7 @@ void TfrmMain::InstallEngineHooks()
     gStartUpHooks.SetClientSize = [this](int width, int height) {
         resize(width + (this->width() - mClient->width()), height + (this->height() - mClient->height()));
     };
+    gStartUpHooks.FullScreen = [this] { SetFullScreen(true); };
     gStartUpHooks.SetMaximized = [this](bool maximized) {
         if (maximized)
             setWindowState(windowState() | Qt::WindowMaximized);
@@ -224,7 +244,7 @@ void TfrmMain::InstallEngineHooks()
         .CloseMainWindow = [this] { close(); },
         .RefreshGameIcon = [](int id) { fnChooserRefreshGameIcon(id); },
         .ShowMemoryGameEnd = {},
-        .PlayWinningAnimation = {},
+        .PlayWinningAnimation = [this] { fnShowWinDisplay(*mTable); },
         .HideOperatorListBoxes = {}});
 
     gQuitGameHooks.HideCribbagePanels = [this] {
@@ -325,9 +345,23 @@ void TfrmMain::LayoutStatusBar()
     PublishMetrics();
 }
 
+void TfrmMain::SetFullScreen(bool on)
+{
+    C_TFullScreen1.Setm_bFullscreen(on);
+    mLeaveFullScreen->setEnabled(on);
+    if (gMainCommandBars != nullptr)
+        tbRestoreAfterFS_Large->setIcon(QIcon(gMainCommandBars->Images.RestoreLarge));
+    tbRestoreAfterFS_Large->setVisible(on);
+    tbRestoreAfterFS_Large->raise();
+    if (QAction* command = fnCommandAction("mnuFullScreen"))
+        command->setChecked(on);
+}
+
 void TfrmMain::FormResize()
 {
     mTable->setGeometry(0, 0, mClient->width(), mClient->height());
+    tbRestoreAfterFS_Large->adjustSize();
+    tbRestoreAfterFS_Large->move(mClient->width() - tbRestoreAfterFS_Large->width() - 2, 2);
     fnNoteWindowResize();
     LayoutStatusBar();
 }
@@ -429,8 +463,12 @@ void TfrmMain::CarryOutPendingClose()
 void TfrmMain::SaveWindowState()
 {
     C_TIni file = fnSettingsFile();
-    if (isMaximized()) {
+    // In full-screen mode the window's own state and bounds are those it goes back to.
+    const bool fullScreen = C_TFullScreen1.m_bFullscreen;
+    if (fullScreen ? C_TFullScreen1.SavedState().testFlag(Qt::WindowMaximized) : isMaximized()) {
         file.WriteString(kPreference, "MainWindowState_Maximized", "Y");
+    } else if (fullScreen) {
+        file.WriteString(kPreference, "MainWindowState_Maximized", "N");
     } else {
         file.WriteString(kPreference, "MainWindowState_Maximized", "N");
         const QRect frame = frameGeometry();
@@ -441,7 +479,7 @@ void TfrmMain::SaveWindowState()
         file.WriteInteger(kPreference, "MainWindowState_ClientWidth", mClient->width());
         file.WriteInteger(kPreference, "MainWindowState_ClientHeight", mClient->height());
     }
-    file.WriteString(kPreference, "Full_Screen", "N");
+    file.WriteString(kPreference, "Full_Screen", fullScreen ? "Y" : "N");
 }
 
 bool TfrmMain::FormCloseQuery()
@@ -491,10 +529,17 @@ void TfrmMain::FormClose()
 {
     fnEndGame();
     fnChooserSaveWindowSize();
+    if (C_TRibbonBars* bars = fnRibbonBars())
+        bars->SaveRibbonPreferences();
     hide();
     fnStopSounds();
     if (gMainGame) {
         C_TIni file = fnSettingsFile();
+        if (gMainGame->AutoPlay_All_Games == 1) {
+            const QAction* autoplay = fnCommandAction("mnuAutoPlay");
+            file.WriteString(kPreference, "AutoPlay",
+                (autoplay != nullptr ? autoplay->isChecked() : gAutoplaySwitch.Down) ? "Y" : "N");
+        }
         file.WriteInteger("Settings", "Random_Game_Type", gMainGame->Random_Game_Type);
         gMainGame->SaveRecentGames();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/form_base.h"
+#include "ui/full_screen.h"
 
 #include <QTimer>
 
@@ -8,6 +9,8 @@
 
 class QScrollBar;
 class QFrame;
+class QShortcut;
+class QToolButton;
 class TTableWidget;
 class TStatusBarWidget;
 
@@ -45,6 +48,12 @@ public:
     // The open command: shows the game chooser and starts the game picked there.
     void mnuOpenClick();
 
+    // Full-screen mode: the window covers the whole screen without its frame. The full-screen command
+    // (F11), Esc and the restore picture at the table's top right corner bring the window back.
+    const C_TFullScreen& FullScreen() const { return C_TFullScreen1; }
+    void SetFullScreen(bool on);
+    QToolButton* RestoreAfterFullScreenButton() const { return tbRestoreAfterFS_Large; }
+
     // The close request refused while a sequence runs is carried out when it ends.
     bool ClosePending() const { return mClosePending; }
 
@@ -76,6 +85,9 @@ private:
     QWidget* pnlCribbage = nullptr;
     QWidget* pnlCribbage2 = nullptr;
     QTimer Timer1;
+    C_TFullScreen C_TFullScreen1;
+    QToolButton* tbRestoreAfterFS_Large = nullptr;
+    QShortcut* mLeaveFullScreen = nullptr;
     bool mClosePending = false;
     bool mClosed = false;
     bool mFirstActivationArmed = false;

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 namespace {
 
@@ -17,8 +18,13 @@ QMenu* addMenu(
 {
     QMenu* menu = bars.MenuBar->addMenu(QString::fromLatin1(caption));
     menu->setObjectName(QString::fromLatin1(name));
-    for (const char* item : items)
-        menu->addAction(bars.Action(item));
+    // A null item is a separator.
+    for (const char* item : items) {
+        if (item == nullptr)
+            menu->addSeparator();
+        else
+            menu->addAction(bars.Action(item));
+    }
     return menu;
 }
 
@@ -28,9 +34,13 @@ void fnBuildMenuBar(TMainCommandBars& bars)
 {
     bars.MenuBar = new QMenuBar(bars.Window());
     bars.MenuBar->setObjectName(QStringLiteral("dxBarManager1Bar1"));
-    addMenu(bars, "mnuFile", "&File", {"mnuNew", "mnuOpen", "mnuExit"});
-    addMenu(bars, "mnuGame", "&Game", {"mnuUndo", "mnuRedo", "mnuAutoPlay"});
-    QMenu* tools = addMenu(bars, "mnuTools", "&Tools", {});
+    addMenu(bars, "mnuFile", "&File",
+        {"mnuNew", "mnuOpen", nullptr, "mnuRestartGame", "mnuOpenSavedGame", "mnuSave", nullptr, "mnuExit"});
+    addMenu(bars, "mnuGame", "&Game",
+        {"mnuUndo", "mnuRedo", nullptr, "mnuSnapshotPosition", "mnuUndoToSnapshot", nullptr, "mnuAutoPlay"});
+    addMenu(bars, "mnuView", "&View", {"mnuFullScreen"});
+    QMenu* tools = addMenu(bars, "mnuTools", "&Tools",
+        {"mnuGameStatistics", "mnuPopGameInformation", "mnuUpgradeInfo", "mnuLogStatistics", nullptr});
     QMenu* appearance = tools->addMenu(QStringLiteral("Change Appearance"));
     appearance->setObjectName(QStringLiteral("mnuChangeAppearance"));
     for (const char* item : {"mnuSelectCards", "mnuSelectCardBack", "mnuSelectBackground"})
@@ -58,6 +68,18 @@ void fnBuildRandomGamePopup(TMainCommandBars& bars)
         action->setObjectName(QString::fromLatin1(item.ItemName));
         const int tag = item.Tag;
         QObject::connect(action, &QAction::triggered, &bars, [tag] { mnuRandom_FromGameTypeClick(tag); });
+    }
+    // The File menu and the ribbon's "Random Game" button offer the menu too.
+    if (auto* file = bars.MenuBar != nullptr ? bars.MenuBar->findChild<QMenu*>(QStringLiteral("mnuFile")) : nullptr) {
+        // It goes under the two commands that start a game, before the separator that follows them.
+        const QList<QAction*> items = file->actions();
+        const qsizetype restart = items.indexOf(bars.Action("mnuRestartGame"));
+        file->insertMenu(restart > 0 ? items[restart - 1] : nullptr, bars.RandomGamePopup)
+            ->setText(QStringLiteral("Random game"));
+    }
+    if (TCommandButton* button = bars.Button("dxRibbonButtonRandomGame")) {
+        button->setMenu(bars.RandomGamePopup);
+        button->setPopupMode(QToolButton::InstantPopup);
     }
     fnLoadRandomGameTypeGlyphs([&bars](int tag, const QImage& glyph) {
         for (QAction* action : bars.RandomGameTypeMenu->actions())

@@ -67,7 +67,10 @@ TfrmMessageBox::TfrmMessageBox(const TMessageRequest& request, QWidget* owner)
     setObjectName(QStringLiteral("frmMessageBox"));
     setWindowTitle(request.Caption.empty() ? QApplication::applicationDisplayName()
                                            : QString::fromLatin1(request.Caption.c_str()));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A box has a caption and a close box only: the window system is told so, or it adds its
+    // minimize and maximize buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
 
     auto* top = new QHBoxLayout;
     top->addWidget(pictureLabel(iconOf(request.Kind), this));

@@ -72,8 +72,9 @@ int fnRunProgram()
         QApplication::restoreOverrideCursor();
         return 1;
     }
+    // No display name of its own: the window system would add it to every caption, which names the
+    // program already.
     QApplication::setApplicationName(QStringLiteral("Kestrow Card Games"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kestrow Card Games"));
 
     // The program's own icon on every window and in the task bar.
     QApplication::setWindowIcon(fnLoadIconResource(fnGetSoundModule(), "ICON_ORVELLA"));

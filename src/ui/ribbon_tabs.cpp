@@ -10,6 +10,10 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -29,8 +33,12 @@ const std::vector<TTabSpec>& ribbonLayout()
 {
     static const std::vector<TTabSpec> layout = {
         {"Game",
-            {{"dxRibbonBar_SelectGame", "Start a Game", {"dxRibbonButtonNew", "dxRibbonButtonOpen"}},
+            {{"dxRibbonBar_SelectGame", "Start a Game",
+                 {"dxRibbonButtonNew", "dxRibbonButtonOpen", "dxRibbonButtonRandomGame"}},
+                {"dxRibbonBar_GameFile", "Current Game",
+                    {"dxRibbonButtonRestart", "dxRibbonButtonSave", "dxRibbonButtonOpenSaved"}},
                 {"dxRibbonBar_CurrentGame", "Undo and Redo", {"dxRibbonButtonUndo", "dxRibbonButtonRedo"}},
+                {"dxRibbonBar_Bookmark", "Bookmark", {"dxRibbonButtonBookmark", "dxRibbonButtonGoToBookmark"}},
                 {"dxRibbonBar_Autoplay", "Autoplay", {"dxRibbonButtonAutoplay"}}}},
         {"Appearance",
             {{"dxRibbonBar_AppearanceSelects", "Select",
@@ -38,8 +46,12 @@ const std::vector<TTabSpec>& ribbonLayout()
                 {"dxRibbonBar_AppearanceMy", "My Graphics", {"dxRibbonButtonAddGraphics"}},
                 {"dxRibbonBar_ColorScheme", "Color Scheme",
                     {"dxRibbonButtonColorBlue", "dxRibbonButtonColorBlack", "dxRibbonButtonColorSilver"}},
-                {"dxRibbonBar_Toolbars", "Options", {"dxRibbonButtonShowRibbonTabs"}}}},
-        {"Tools", {{"dxRibbonBar_Tools", "Tools", {"dxRibbonButtonOptions"}}}},
+                {"dxRibbonBar_Toolbars", "Options", {"dxRibbonButtonShowRibbonTabs", "dxRibbonButtonFullScreen"}}}},
+        {"Tools",
+            {{"dxRibbonBar_Tools", "Tools", {"dxRibbonButtonOptions"}},
+                {"dxRibbonBar_Statistics", "Statistics",
+                    {"dxRibbonButtonStatistics", "dxRibbonButtonGameInformation", "dxRibbonButtonHiScores",
+                        "dxRibbonButtonLog"}}}},
         {"Upgrade",
             {{"dxRibbonBar_OrvellaInfo", "Orvella Information",
                  {"dxRibbonButtonOrvellaInfo", "dxBarSubItem1"}},
@@ -52,20 +64,60 @@ const std::vector<TTabSpec>& ribbonLayout()
     return layout;
 }
 
-// A caption wider than its button goes on two lines, broken at the blank nearest its middle.
-void wrapCaption(QToolButton& button)
-{
-    const QString caption = button.text();
-    if (button.fontMetrics().horizontalAdvance(caption) <= button.width() - 6)
-        return;
-    qsizetype best = -1;
-    for (qsizetype i = caption.indexOf(QLatin1Char(' ')); i >= 0;
-         i = caption.indexOf(QLatin1Char(' '), i + 1))
-        if (best < 0 || std::abs(i - caption.size() / 2) < std::abs(best - caption.size() / 2))
-            best = i;
-    if (best > 0)
-        button.setText(caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1));
-}
+// Keeps a large ribbon button's caption whole: a caption wider than the button goes on two lines, broken
+// at the blank nearest its middle, and the button widens to its longest line. The caption is measured
+// again whenever the button's font changes, since the font it is shown in is settled only when the
+// window's fonts reach it.
+class TCaptionFitter : public QObject {
+public:
+    TCaptionFitter(QToolButton& button, int baseWidth)
+        : QObject(&button)
+        , mButton(button)
+        , mCaption(button.text())
+        , mBaseWidth(baseWidth)
+    {
+        button.installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &mButton && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QFontMetrics metrics = mButton.fontMetrics();
+        QString text = mCaption;
+        if (metrics.horizontalAdvance(mCaption) > mBaseWidth - kPadding) {
+            qsizetype best = -1;
+            for (qsizetype i = mCaption.indexOf(QLatin1Char(' ')); i >= 0;
+                 i = mCaption.indexOf(QLatin1Char(' '), i + 1))
+                if (best < 0 || std::abs(i - mCaption.size() / 2) < std::abs(best - mCaption.size() / 2))
+                    best = i;
+            if (best > 0)
+                text = mCaption.left(best) + QLatin1Char('\n') + mCaption.mid(best + 1);
+        }
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (mButton.text() != text)
+            mButton.setText(text);
+        // A button that opens a menu draws the menu's arrow beside its caption.
+        const int arrow = mButton.menu() != nullptr ? kMenuArrow : 0;
+        mButton.setFixedWidth(std::max(mBaseWidth, widest + kPadding + arrow));
+    }
+
+    static constexpr int kPadding = 8;
+    static constexpr int kMenuArrow = 12;
+    QToolButton& mButton;
+    QString mCaption;
+    int mBaseWidth;
+};
 
 } // namespace
 
@@ -95,8 +147,7 @@ void fnBuildRibbon(TMainCommandBars& bars)
                 button->setIconSize(QSize(32, 32));
                 // The colour-scheme buttons are narrower than the others.
                 const bool scheme = std::string(control).rfind("dxRibbonButtonColor", 0) == 0;
-                button->setFixedWidth(scheme ? 45 : 70);
-                wrapCaption(*button);
+                new TCaptionFitter(*button, scheme ? 45 : 70);
                 group->AddButton(button);
             }
         }

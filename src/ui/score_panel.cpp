@@ -54,10 +54,27 @@ TScoreTimePanel::TScoreTimePanel(QWidget* parent)
 
 void TScoreTimePanel::SetTexts(const QString& score, const QString& time)
 {
-    if (lblRibbonScore->text() != score)
-        lblRibbonScore->setText(score);
-    if (lblRibbonTime->text() != time)
-        lblRibbonTime->setText(time);
+    if (lblRibbonScore->text() == score && lblRibbonTime->text() == time)
+        return;
+    lblRibbonScore->setText(score);
+    lblRibbonTime->setText(time);
+    fitCaptions();
+    layoutCells();
+}
+
+void TScoreTimePanel::fitCaptions()
+{
+    // Each half of the panel holds its picture, its whole caption and a gap after it; the panel widens
+    // for a longer caption (a score of four digits and a sign, a time of hours) and never narrows, so it
+    // does not jump while the score changes.
+    int half = 0;
+    for (QLabel* label : {lblRibbonScore, lblRibbonTime})
+        half = std::max(half, kCaptionLeft + label->sizeHint().width() + kCaptionGap);
+    const int needed = half * 10000 / 4953 + 1;
+    if (needed > minimumWidth()) {
+        setMinimumWidth(needed);
+        resize(std::max(width(), needed), height());
+    }
 }
 
 void TScoreTimePanel::Style(const QColor& panel, const QColor& text, const QFont& font, int pixelsPerInch)
@@ -73,10 +90,11 @@ void TScoreTimePanel::Style(const QColor& panel, const QColor& text, const QFont
     }
     // A time caption that nearly touches the panel's edge widens the whole panel.
     if (pixelsPerInch <= 96) {
-        const int gap = width() / 2 - 22 - lblRibbonTime->width();
-        if (gap < 15)
-            setMinimumWidth(width() + (15 - gap) * 3);
+        const int gap = width() / 2 - kCaptionLeft - lblRibbonTime->width();
+        if (gap < kCaptionGap)
+            setMinimumWidth(width() + (kCaptionGap - gap) * 3);
     }
+    fitCaptions();
     layoutCells();
     update();
 }
@@ -102,7 +120,7 @@ void TScoreTimePanel::layoutCells()
     const int textHeight = QFontMetrics(lblRibbonScore->font()).height();
     for (QLabel* label : {lblRibbonScore, lblRibbonTime}) {
         label->adjustSize();
-        label->move(22, std::max(0, height() - textHeight - 2));
+        label->move(kCaptionLeft, std::max(0, height() - textHeight - 2));
     }
     const int pictureTop = lblRibbonScore->y() + (lblRibbonScore->height() - 16) / 2;
     imgRibbonScore->move(1, std::max(0, pictureTop));

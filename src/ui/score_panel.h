@@ -31,6 +31,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where a caption starts in its half (right of its picture) and the room kept after it.
+    static constexpr int kCaptionLeft = 22;
+    static constexpr int kCaptionGap = 15;
+    void fitCaptions();
     void layoutCells();
 };
 

@@ -124,7 +124,7 @@ std::vector<TExpectedArt> expectedTableArt()
               "MULTI_PLAYER_", "SERIES_", "GAME_DEMO_", "ON_THE_WEB_", "SHOW_LEGAL_MOVE_", "QUICK_SELECT_",
               "RANDOM_GAME_", "MY_PICTURES_", "FIX_RIBBON_TABS_", "COLOR_SCHEME_BLACK_", "COLOR_SCHEME_BLUE_",
               "COLOR_SCHEME_SILVER_", "SWITCH_TOOLBARS_", "OTHER_OPTIONS_", "SHOW_FLOATING_TOOLBAR_",
-              "ORVELLA_", "DOWNLOAD_", "INFO_"},
+              "ORVELLA_", "DOWNLOAD_", "INFO_", "SAVE_", "BOOKMARK_", "BOOKMARK_GO_", "OPEN_SAVED_"},
         "001_XP_32x32", 32);
     icons({"RESTART_", "UNDO_", "REDO_", "AUTOPLAY_"}, "001_XP_32x32_DISABLED", 32);
     return art;

@@ -4,6 +4,7 @@
 #include "engine/autoplay.h"
 #include "engine/headless_game.h"
 #include "engine/undo_snapshots.h"
+#include "foundation/help_links.h"
 #include "interaction/random_game.h"
 #include "ui/command_actions.h"
 #include "ui/ribbon.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QUrl>
 
 #include <set>
 
@@ -76,7 +78,7 @@ TEST_F(Commands, EveryRibbonCommandIsTheSameActionInTheClassicBars)
         EXPECT_TRUE(classic.count(button->Command()) == 1) << control << " -> " << command;
         names.insert(command);
     }
-    EXPECT_EQ(names.size(), 14u);
+    EXPECT_EQ(names.size(), 24u);
     // One action per command: the table has no name twice.
     std::set<std::string> table;
     for (const TCommandInfo& info : fnCommandTable())
@@ -94,7 +96,9 @@ TEST_F(Commands, ShortcutsAndHelpContextsOfTheMenuCommands)
     } cases[] = {{"mnuNew", "F2", 4014}, {"mnuOpen", "Ctrl+F12", 4015}, {"mnuUndo", "Ctrl+Z", 4005},
         {"mnuRedo", "Ctrl+Y", 4006}, {"mnuAutoPlay", "F7", 4007}, {"mnuRules", "F1", 4013},
         {"mnuCustomize", "Ctrl+O", 1019}, {"mnuRandomAll", "Ctrl+Shift+A", 0},
-        {"mnuRandomFavorites", "Ctrl+Shift+F", 0}};
+        {"mnuRandomFavorites", "Ctrl+Shift+F", 0}, {"mnuRestartGame", "Ctrl+F2", 0},
+        {"mnuSave", "Ctrl+Shift+F12", 0}, {"mnuFullScreen", "F11", 0}, {"mnuGameStatistics", "F4", 0},
+        {"mnuPopGameInformation", "F5", 0}};
     for (const auto& c : cases) {
         QAction* action = fnCommandAction(c.Name);
         ASSERT_NE(action, nullptr) << c.Name;
@@ -103,6 +107,58 @@ TEST_F(Commands, ShortcutsAndHelpContextsOfTheMenuCommands)
         // The shortcut works while the menu bar is hidden (ribbon mode): the window holds the action.
         EXPECT_TRUE(mWindow.actions().contains(action)) << c.Name;
     }
+}
+
+TEST_F(Commands, EveryGameCommandHasARibbonButtonAndAMenuItem)
+{
+    // The commands that only keys reached: each has a ribbon button and an item in the classic menus.
+    const std::set<QAction*> classic = classicActions();
+    for (const char* name : {"mnuRestartGame", "mnuSave", "mnuOpenSavedGame", "mnuSnapshotPosition",
+             "mnuUndoToSnapshot", "mnuFullScreen", "mnuGameStatistics", "mnuPopGameInformation",
+             "mnuUpgradeInfo", "mnuLogStatistics"}) {
+        QAction* action = fnCommandAction(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(classic.count(action), 1u) << name;
+        int ribbonButtons = 0;
+        for (TCommandButton* button : gMainCommandBars->Buttons())
+            if (button->Command() == action && button->ControlName().rfind("dxRibbonButton", 0) == 0) {
+                ++ribbonButtons;
+                EXPECT_NE(gMainCommandBars->Ribbon->GroupArea()->findChild<TCommandButton*>(
+                              QString::fromStdString(button->ControlName())),
+                    nullptr)
+                    << name;
+                EXPECT_FALSE(button->icon().isNull() && !gMainCommandBars->Images.Large.empty()) << name;
+            }
+        EXPECT_EQ(ribbonButtons, 1) << name;
+    }
+    // The random games: the ribbon's button opens the popup menu, which the File menu holds too.
+    TCommandButton* random = gMainCommandBars->Button("dxRibbonButtonRandomGame");
+    ASSERT_NE(random, nullptr);
+    EXPECT_EQ(random->menu(), gMainCommandBars->RandomGamePopup);
+    EXPECT_EQ(classic.count(fnCommandAction("mnuRandomAll")), 1u);
+}
+
+TEST_F(Commands, ALinkWithoutABrowserSaysWhereThePageIs)
+{
+    const TUrlOpener previous = fnSetUrlOpener([](const QUrl&) { return false; });
+    fnCommandAction("dxRibbonButtonWebsite")->trigger();
+    fnCommandAction("dxRibbonButtonOrvellaDownload")->trigger();
+    fnSetUrlOpener(previous);
+    ASSERT_EQ(mMessages.Messages().size(), 2u);
+    EXPECT_EQ(mMessages.Messages()[0].Text, fnPageNotOpenedText(std::string("http://") + kFreeSolitaireSite));
+    EXPECT_EQ(
+        mMessages.Messages()[1].Text, fnPageNotOpenedText(std::string("http://") + kPaidFamilySite + "download.htm"));
+    // A browser that starts gets the page and nothing is said.
+    mMessages.Clear();
+    std::vector<QUrl> opened;
+    const TUrlOpener again = fnSetUrlOpener([&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    fnCommandAction("dxRibbonButtonWebsite")->trigger();
+    fnSetUrlOpener(again);
+    EXPECT_TRUE(mMessages.Messages().empty());
+    ASSERT_EQ(opened.size(), 1u);
 }
 
 TEST_F(Commands, RandomGameCommandStartsAnOfferedGame)

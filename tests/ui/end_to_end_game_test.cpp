@@ -11,6 +11,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 
 #include <memory>
 #include <string>
@@ -138,13 +140,29 @@ TEST_F(EndToEndGame, KlondikeWonWithTheMouseIsCountedInTheStatistics)
 
     // Whatever modal window comes up while the game is played is noted and closed; after the last move
     // that should be the game chooser, which the program opens once a game is won.
+    // Before that the table shows the result until a key is pressed.
+    std::vector<std::string> endSeen;
+    std::string wonResult;
     QTimer modalWatch;
     QObject::connect(&modalWatch, &QTimer::timeout, [&] {
+        auto* won = frmMain != nullptr ? frmMain->findChild<QWidget*>(QStringLiteral("pnlGameWon")) : nullptr;
+        if (won != nullptr && won->isVisible()) {
+            // The display goes at its next look at the input, a moment after the key.
+            const std::string title
+                = won->findChild<QLabel*>(QStringLiteral("lblGameWonTitle"))->text().toStdString();
+            if (endSeen.empty() || endSeen.back() != title)
+                endSeen.push_back(title);
+            wonResult = won->findChild<QLabel*>(QStringLiteral("lblGameWonResult"))->text().toStdString();
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QApplication::sendEvent(table(), &key);
+            return;
+        }
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr)
             return;
         modalsSeen.push_back(dialog->objectName());
         if (dialog->objectName() == QStringLiteral("frmOpenGame")) {
+            endSeen.push_back("chooser");
             chooserAfterWin = played == static_cast<int>(recorded.Moves.size()) - 1;
             sessionWonAtEnd = fnGetSetting(TSettingsStore::SessionWon);
         }
@@ -238,6 +256,9 @@ TEST_F(EndToEndGame, KlondikeWonWithTheMouseIsCountedInTheStatistics)
     EXPECT_EQ(dealtNumber, recorded.Number);
     EXPECT_EQ(played, static_cast<int>(recorded.Moves.size()));
     EXPECT_TRUE(chooserAfterWin);
+    EXPECT_EQ(endSeen, (std::vector<std::string> {"Congratulations, you won!", "chooser"}));
+    EXPECT_NE(wonResult.find("Score: "), std::string::npos) << wonResult;
+    EXPECT_NE(wonResult.find("Moves: "), std::string::npos) << wonResult;
     EXPECT_EQ(modalsSeen, std::vector<QString> {QStringLiteral("frmOpenGame")});
     // Giving up the first deal may ask whether to quit it; nothing else asks anything.
     for (const std::string& text : quitBoxes)

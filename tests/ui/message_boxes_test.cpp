@@ -53,6 +53,12 @@ TEST(MessageBoxes, StandardBoxesHaveTheirDefaultAndEscapeButtons)
         EXPECT_EQ(box.DefaultButton(), box.Button(c.Default));
         EXPECT_TRUE(box.DefaultButton()->isDefault());
         EXPECT_EQ(box.EscapeButton(), box.Button(c.Escape));
+        // A box tells the window system its buttons itself: a close box and no minimize or maximize.
+        const Qt::WindowFlags flags = box.windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
         // Escape answers with the escape button.
         box.show();
         press(box, Qt::Key_Escape);

@@ -1,0 +1,288 @@
+#include "engine/game_start.h"
+#include "engine/score_caption.h"
+#include "engine/status_bar.h"
+#include "foundation/files.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
+#include "program_run.h"
+#include "ui/command_actions.h"
+#include "ui/commands.h"
+#include "ui/ribbon.h"
+#include "ui/score_panel.h"
+#include "ui/table_widget.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <string>
+
+// The commands of the main window as the player reaches them: through the real window, its ribbon,
+// its keys and what it keeps for the next start.
+
+namespace {
+
+// A value of the [Preference] section of the settings file the program left in the temporary home;
+// empty when the key is missing.
+std::string preference(const QString& home, const std::string& key)
+{
+    QString path;
+    for (QDirIterator files(home, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString next = files.next();
+        if (files.fileName().compare(QStringLiteral("cnfg.dat"), Qt::CaseInsensitive) == 0)
+            path = next;
+    }
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return "";
+    bool inSection = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith(u'[')) {
+            inSection = line.compare(QStringLiteral("[Preference]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inSection && equals > 0
+            && line.left(equals).compare(QString::fromStdString(key), Qt::CaseInsensitive) == 0)
+            return line.mid(equals + 1).toStdString();
+    }
+    return "";
+}
+
+// Closes the chooser the first start opens, when it comes up.
+void skipChooser()
+{
+    for (int i = 0; i < 40 && QApplication::activeModalWidget() == nullptr; ++i)
+        fnWait(25);
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
+}
+
+void dealKlondike()
+{
+    fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), 2, true);
+    fnWait(50);
+}
+
+void closeLater()
+{
+    QTimer::singleShot(0, [] {
+        if (frmMain != nullptr)
+            frmMain->close();
+    });
+}
+
+void activate()
+{
+    frmMain->activateWindow();
+    for (int i = 0; i < 40 && QApplication::activeWindow() != frmMain; ++i)
+        fnWait(10);
+}
+
+} // namespace
+
+TEST_F(ProgramRun, TheSchemePinnedRibbonAndAutoplayOffLastToTheNextStart)
+{
+    int status = run([] {
+        skipChooser();
+        dealKlondike();
+        fnCommandAction("dxRibbonButtonColorSilver")->trigger();
+        QAction* pinned = fnCommandAction("dxRibbonButtonShowRibbonTabs");
+        if (!pinned->isChecked())
+            pinned->trigger();
+        QAction* autoplay = fnCommandAction("mnuAutoPlay");
+        if (autoplay->isChecked())
+            autoplay->trigger();
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(preference(mHome.path(), "Rib_ColorScheme"), "Silver");
+    EXPECT_EQ(preference(mHome.path(), "Rib_ShowTabs"), "Y");
+    EXPECT_EQ(preference(mHome.path(), "AutoPlay"), "N");
+
+    std::string scheme;
+    bool tabGroups = false;
+    bool autoplayOn = true;
+    status = run([&] {
+        skipChooser();
+        scheme = gMainCommandBars->Ribbon->ColorSchemeName();
+        tabGroups = gMainCommandBars->Ribbon->ShowTabGroups();
+        autoplayOn = fnCommandAction("mnuAutoPlay")->isChecked();
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(scheme, "Silver");
+    EXPECT_TRUE(tabGroups);
+    EXPECT_FALSE(autoplayOn);
+}
+
+TEST_F(ProgramRun, FullScreenIsReachedLeftAndKeptForTheNextStart)
+{
+    bool fullAfterF11 = false;
+    bool restoreShown = false;
+    bool commandChecked = false;
+    bool normalAfterEsc = false;
+    bool restoreHidden = false;
+    QRect before;
+    QRect after;
+    int status = run([&] {
+        skipChooser();
+        activate();
+        before = frmMain->geometry();
+        QTest::keyClick(frmMain->Table(), Qt::Key_F11);
+        fnWait(50);
+        fullAfterF11 = frmMain->isFullScreen();
+        restoreShown = frmMain->RestoreAfterFullScreenButton()->isVisible();
+        commandChecked = fnCommandAction("mnuFullScreen")->isChecked();
+        QTest::keyClick(frmMain->Table(), Qt::Key_Escape);
+        fnWait(50);
+        normalAfterEsc = !frmMain->isFullScreen();
+        restoreHidden = !frmMain->RestoreAfterFullScreenButton()->isVisible();
+        after = frmMain->geometry();
+        // The ribbon's button goes back to full screen, and the program is closed there.
+        gMainCommandBars->Button("dxRibbonButtonFullScreen")->click();
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(fullAfterF11);
+    EXPECT_TRUE(restoreShown);
+    EXPECT_TRUE(commandChecked);
+    EXPECT_TRUE(normalAfterEsc);
+    EXPECT_TRUE(restoreHidden);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(preference(mHome.path(), "Full_Screen"), "Y");
+
+    bool startedFull = false;
+    bool normalAfterRestore = false;
+    status = run([&] {
+        skipChooser();
+        startedFull = frmMain->isFullScreen();
+        frmMain->RestoreAfterFullScreenButton()->click();
+        fnWait(50);
+        normalAfterRestore = !frmMain->isFullScreen();
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(startedFull);
+    EXPECT_TRUE(normalAfterRestore);
+    EXPECT_EQ(preference(mHome.path(), "Full_Screen"), "N");
+}
+
+TEST_F(ProgramRun, TheRibbonShowsScoreAndTimeWholeAndTheNewGamesScore)
+{
+    std::string why;
+    std::string scoreAfterDeal;
+    const int status = run([&] {
+        skipChooser();
+        dealKlondike();
+        TScoreTimePanel* panel = gMainCommandBars->ScorePanel;
+        for (const char* score : {"-104", "208", "0"}) {
+            fnShowScore(score);
+            fnShowTime("0:00:04");
+            gMainCommandBars->SyncCommandStates();
+            fnWait(20);
+            for (QLabel* label : {panel->lblRibbonScore, panel->lblRibbonTime}) {
+                const QWidget* cell = label->parentWidget();
+                const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+                if (label->width() < textWidth || label->geometry().right() >= cell->width()
+                    || cell->geometry().right() >= panel->width()
+                    || panel->geometry().right() >= panel->parentWidget()->width())
+                    why += label->text().toStdString() + " is cut; ";
+            }
+        }
+        // A new deal shows its own score at once.
+        fnSetSetting(TSettingsStore::Score, "208");
+        fnShowScore("208");
+        gMainCommandBars->SyncCommandStates();
+        {
+            TScopedMessageRecorder answers;
+            fnCommandAction("mnuNew")->trigger();
+        }
+        fnWait(300);
+        scoreAfterDeal = panel->lblRibbonScore->text().trimmed().toStdString();
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(why.empty()) << why;
+    EXPECT_EQ(scoreAfterDeal, "Score:  " + fnTrimRight(fnTrimLeft(fnGetSetting(TSettingsStore::Score))));
+}
+
+TEST_F(ProgramRun, GivingUpTheGameInProgressAsksFirst)
+{
+    std::vector<std::string> asked;
+    bool keptOnCancel = false;
+    bool keptOnCancelledSwitch = false;
+    bool dealtOnOk = false;
+    std::string lostAfterCancel;
+    std::string lostAfterOk;
+    const int status = run([&] {
+        skipChooser();
+        dealKlondike();
+        const std::string number = fnGetSetting(TSettingsStore::GameNumber);
+        {
+            TScopedMessageRecorder answers(TMessageResult::Cancel);
+            fnCommandAction("mnuNew")->trigger();
+            fnSelectGame(6, "FreeCell", fnGetSetting(TSettingsStore::PlayerName), 2, true);
+            asked = answers.Texts();
+        }
+        keptOnCancel = fnGetSetting(TSettingsStore::GameNumber) == number;
+        keptOnCancelledSwitch = fnGetSetting(TSettingsStore::GameName).rfind("Klondike", 0) == 0;
+        lostAfterCancel = fnGetSetting(TSettingsStore::SessionLost);
+        {
+            TScopedMessageRecorder answers(TMessageResult::Ok);
+            fnCommandAction("mnuNew")->trigger();
+        }
+        fnWait(50);
+        dealtOnOk = fnGetSetting(TSettingsStore::GameNumber) != number && fnGetFlag(kFlagGameInProgress);
+        lostAfterOk = fnGetSetting(TSettingsStore::SessionLost);
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(asked, (std::vector<std::string> {"Quit this game?", "Quit this game?"}));
+    EXPECT_TRUE(keptOnCancel);
+    EXPECT_TRUE(keptOnCancelledSwitch);
+    EXPECT_EQ(lostAfterCancel, "0000");
+    EXPECT_TRUE(dealtOnOk);
+    EXPECT_EQ(lostAfterOk, "0001");
+}
+
+TEST_F(ProgramRun, RibbonCaptionsAndTheWindowCaptionShowWhole)
+{
+    std::string cut;
+    QString title;
+    bool ownDisplayName = true;
+    const int status = run([&] {
+        skipChooser();
+        dealKlondike();
+        TRibbonWidget* ribbon = gMainCommandBars->Ribbon;
+        ribbon->SetShowTabGroups(true);
+        for (int tab = 0; tab < ribbon->TabCount(); ++tab) {
+            ribbon->Tabs()->setCurrentIndex(tab);
+            fnWait(20);
+            for (TCommandButton* button : gMainCommandBars->Buttons()) {
+                if (!button->isVisible() || button->ControlName().rfind("QAT_", 0) == 0)
+                    continue;
+                for (const QString& line : button->text().split(u'\n'))
+                    if (button->fontMetrics().horizontalAdvance(line) > button->width() - 4)
+                        cut += button->ControlName() + " \"" + line.toStdString() + "\"; ";
+            }
+        }
+        title = frmMain->windowTitle();
+        // The window system shows the caption followed by the application's display name when the
+        // program gives one of its own.
+        const QString name = QApplication::applicationName();
+        QApplication::setApplicationName(QStringLiteral("probe"));
+        ownDisplayName = QApplication::applicationDisplayName() != QStringLiteral("probe");
+        QApplication::setApplicationName(name);
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(cut.empty()) << cut;
+    EXPECT_EQ(title.count(QStringLiteral("Kestrow Card Games")), 1) << title.toStdString();
+    EXPECT_FALSE(ownDisplayName);
+}
