@@ -2,9 +2,9 @@
 
 #include <string>
 
-// The game saved at exit and its resumption at the next start. The game is written in the ordinary
-// saved-game format to "Stat_e01.dat" in the data folder and stamped (C_TStat::StampAutoSaveFile,
-// engine/stat_stamp.h); it is resumed only when the stamp still matches, else thrown away.
+// The file of the game saved at exit. The game is written in the ordinary saved-game format to
+// "Stat_e01.dat" in the data folder and stamped (C_TStat::StampAutoSaveFile, engine/stat_stamp.h); it is
+// resumed at the next start only when the stamp still matches, else thrown away (interaction/saved_games.h).
 
 inline constexpr const char* kAutoSaveFileName = "Stat_e01.dat";
 inline constexpr const char* kAutoSaveStampFileName = "stat_uni.dat";
@@ -12,11 +12,3 @@ inline constexpr const char* kObsoleteSeriesFileName = "Series_e01.dat";
 
 // Sets `path` to the data folder + "Stat_e01.dat"; true.
 bool fnAutoSaveFileName(std::string& path);
-
-// Saves the game in progress for resumption and clears the game-in-progress flag, so that the game end
-// that follows at close finds nothing to end. Nothing when no game is in progress.
-void fnAutoSaveGame();
-
-// Resumes the game saved at the last exit when its stamp matches (the file is deleted once read); a file
-// whose stamp does not match is deleted. False when no game was resumed: the caller opens the chooser.
-bool fnResumeAutoSavedGame();

@@ -348,3 +348,28 @@ std::string fnDemoGameFileName(int gameId)
 {
     return fnProgramFolder() + "Demos/G" + fnZeroPad(gameId, 4) + ".GAM";
 }
+
+void fnAutoSaveGame()
+{
+    if (!fnGetFlag(kFlagGameInProgress))
+        return;
+    fnSaveGame(kSaveAtExit);
+    // A game saved at exit is neither won, lost nor abandoned: the game end at close finds nothing to end.
+    fnSetFlag(kFlagGameInProgress, false);
+}
+
+bool fnResumeAutoSavedGame()
+{
+    std::string path;
+    fnAutoSaveFileName(path);
+    if (!fnFileExists(path)) {
+        const std::string series = gDataFolder + kObsoleteSeriesFileName;
+        if (fnFileExists(series))
+            fnDeleteFileQuiet(series);
+        return false;
+    }
+    if (gMainGame != nullptr && gMainGame->Stat != nullptr && gMainGame->Stat->StampAutoSaveFile(false))
+        return fnOpenGameFile(kOpenGivenFile, 0, path);
+    fnDeleteFileQuiet(path);
+    return false;
+}

@@ -36,3 +36,12 @@ void fnSetSaveDialogFileName(const std::string& name);
 
 // The demo file of a game: the program folder + "Demos/G" + the 4-digit game id + ".GAM".
 std::string fnDemoGameFileName(int gameId);
+
+// The game saved at exit (engine/auto_save.h).
+// Saves the game in progress for resumption and clears the game-in-progress flag, so that the game end
+// that follows at close finds nothing to end. Nothing when no game is in progress.
+void fnAutoSaveGame();
+
+// Resumes the game saved at the last exit when its stamp matches (the file is deleted once read); a file
+// whose stamp does not match is deleted. False when no game was resumed: the caller opens the chooser.
+bool fnResumeAutoSavedGame();

@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include "engine/auto_save.h"
 #include "engine/background.h"
 #include "engine/game_end.h"
 #include "engine/game_setup.h"
@@ -20,6 +19,7 @@
 #include "foundation/stat_files.h"
 #include "interaction/auto_clicks.h"
 #include "interaction/quit_game.h"
+#include "interaction/saved_games.h"
 #include "interaction/table_keys.h"
 #include "interaction/table_mouse.h"
 #include "platform/message_box.h"

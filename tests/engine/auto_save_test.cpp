@@ -2,6 +2,7 @@
 
 #include "engine/stat_stamp.h"
 #include "game_flow_fixture.h"
+#include "interaction/saved_games.h"
 
 #include <QDateTime>
 #include <QFile>
