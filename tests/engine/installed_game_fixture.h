@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cards_table.h"
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
 #include "engine/headless_session.h"
