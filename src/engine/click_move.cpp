@@ -5,11 +5,11 @@
 #include "engine/cards_table.h"
 #include "engine/game_end.h"
 #include "engine/game_rules.h"
+#include "engine/grid_columns.h"
 #include "engine/main_game.h"
 #include "engine/pile_reading.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
-#include "interaction/grid_columns.h"
 #include "platform/one_based.h"
 
 #include <string>

@@ -67,12 +67,6 @@ std::string totals(int moves, const std::string& score)
         + "Total Score:" + "  " + score + CR + CR;
 }
 
-void clearTable()
-{
-    fnEraseTable(DrawSurface::BackBuffer);
-    fnFlipBackBuffer();
-}
-
 // The result box of the built-in score puzzles, which also decides whether the game counts as won.
 void showScorePuzzleResult(int gameId)
 {
@@ -126,7 +120,7 @@ void showScorePuzzleResult(int gameId)
     fnSetFlag(kFlagGameWon, won);
     fnShowInfoMessage(text);
     if (!won)
-        clearTable();
+        fnShowBareTable();
 }
 
 // The eight numbers of a player's record of a game in "Stat.dat": won, lost, longest winning and losing
@@ -286,7 +280,7 @@ bool fnEndGame()
         return won;
     }
     if (won && !fnGetFlag(kFlagGameInProgress)) {
-        clearTable();
+        fnShowBareTable();
         callHook(gHooks.OpenChooser);
     }
     return won;
@@ -344,4 +338,10 @@ int fnElapsedGameSeconds()
     if (count < 2 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59)
         return 0;
     return static_cast<int>(parts[0] * 3600 + parts[1] * 60 + parts[2]);
+}
+
+void fnShowBareTable()
+{
+    fnEraseTable(DrawSurface::BackBuffer);
+    fnFlipBackBuffer();
 }

@@ -11,6 +11,9 @@
 // progress.
 bool fnEndGame();
 
+// Puts the bare table on the back buffer and shows it.
+void fnShowBareTable();
+
 // The end dialog of the memory games 36 to 39; nothing for the other games.
 void fnShowMemoryGameEnd(bool won);
 

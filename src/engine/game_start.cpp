@@ -371,10 +371,8 @@ void fnClearTable(bool repaint, bool clearPiles)
     fnHistoryClear(2);
     call(gGameStartHooks.ClearShownMoves);
     fnSetFlag(kFlagGameInProgress, false);
-    if (repaint) {
-        fnEraseTable(DrawSurface::BackBuffer);
-        fnFlipBackBuffer();
-    }
+    if (repaint)
+        fnShowBareTable();
 }
 
 void fnEnableGameCommands(bool enable)

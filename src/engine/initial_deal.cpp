@@ -4,10 +4,10 @@
 #include "engine/foundation_deal.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
+#include "engine/kings_to_bottom.h"
 #include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
 #include "foundation/text_routines.h"
-#include "interaction/kings_to_bottom.h"
 
 #include <algorithm>
 #include <array>

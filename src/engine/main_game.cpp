@@ -15,12 +15,9 @@
 #include "foundation/app_config.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
-#include "interaction/saved_games.h"
 #include "layouts/layouts.h"
 #include "platform/one_based.h"
 #include "rendering/cards.h"
-#include "ui/game_chooser.h"
-#include "ui/ribbon_bars.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -29,6 +26,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 std::unique_ptr<TMainGame> gMainGame;
 
@@ -58,6 +56,12 @@ int lastCardOfLine(const std::string& line)
     return card;
 }
 
+TWindowPartsMaker& windowPartsMaker()
+{
+    static TWindowPartsMaker maker;
+    return maker;
+}
+
 TScreenWidthSource& screenWidthSource()
 {
     static TScreenWidthSource source;
@@ -67,7 +71,7 @@ TScreenWidthSource& screenWidthSource()
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// C_TRules and C_TMenu
+// C_TRules and the window parts
 
 C_TRules::C_TRules()
     : Layouts(std::make_unique<C_TLayouts>())
@@ -93,21 +97,9 @@ void C_TRules::TurnOffPointAndClickForGame()
         gMainGame->MoveMode = 0;
 }
 
-void C_TMenu::OpenSavedGame()
+void fnSetWindowPartsMaker(TWindowPartsMaker maker)
 {
-    fnOpenGameFile(1, 0, "");
-}
-
-void C_TMenu::ChooseGame()
-{
-    const std::string player = fnGetSetting(TSettingsStore::PlayerName);
-    const TGameChooserResult choice = fnShowGameChooser();
-    if (!choice.Cancelled) {
-        fnSetSetting(TSettingsStore::PlayerName, player);
-        if (choice.GamePicked)
-            fnSelectGame(choice.GameId, choice.GameName, player, 2, false);
-    }
-    fnFocusMainWindow();
+    windowPartsMaker() = std::move(maker);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -119,12 +111,14 @@ TMainGame::TMainGame()
     CatalogueRows = std::make_unique<StringList>();
     PileHints = std::make_unique<StringList>();
     RecentGames = std::make_unique<StringList>();
-    RibbonBars = std::make_unique<C_TRibbonBars>();
+    if (windowPartsMaker().RibbonBars)
+        RibbonBars = windowPartsMaker().RibbonBars();
     Cards = std::make_unique<C_TCards>();
     Table = std::make_unique<C_TTable>();
     Stat = std::make_unique<C_TStat>();
     Rules = std::make_unique<C_TRules>();
-    Menu = std::make_unique<C_TMenu>();
+    if (windowPartsMaker().Menu)
+        Menu = windowPartsMaker().Menu();
     StatusBar = std::make_unique<C_TStatusBar>();
     Background = std::make_unique<C_TBackground>();
     ScrollBar = std::make_unique<C_TScrollBar>();

@@ -14,6 +14,7 @@
 #include <string_view>
 
 class C_TRibbonBars;
+class C_TMenu;
 class C_TCards;
 class C_TTable;
 class C_TStat;
@@ -42,14 +43,18 @@ public:
     std::unique_ptr<C_TRedeal> Redeal;
 };
 
-// The open-a-game commands of the main window.
-class C_TMenu {
-public:
-    // Asks for a saved game with the Open dialog and opens it.
-    void OpenSavedGame();
-    // Shows the game chooser and switches to the game picked there.
-    void ChooseGame();
+// An object of the main window's code that the game object owns: the ribbon and toolbar manager
+// (ui/ribbon_bars.h) and the open-a-game commands (ui/menus.h). The window's code makes it and hands its
+// deleter along, so the engine holds and frees it without knowing its type.
+template <class T> using TWindowPart = std::unique_ptr<T, void (*)(T*)>;
+
+// Makes the game object's window parts. The window's code installs it before a game object is made;
+// without one (tools, tests below the window) the game object has no window parts.
+struct TWindowPartsMaker {
+    std::function<TWindowPart<C_TRibbonBars>()> RibbonBars;
+    std::function<TWindowPart<C_TMenu>()> Menu;
 };
+void fnSetWindowPartsMaker(TWindowPartsMaker maker);
 
 // The one game object of the program. It is mostly a record of shared state: the positions of the
 // stock group, the foundations and the reserves, the fan steps of the card size, the state of the
@@ -353,12 +358,12 @@ public:
 
     // The owned objects, created by the constructor in this order and freed by the destructor in the
     // same order.
-    std::unique_ptr<C_TRibbonBars> RibbonBars;
+    TWindowPart<C_TRibbonBars> RibbonBars {nullptr, nullptr};
     std::unique_ptr<C_TCards> Cards;
     std::unique_ptr<C_TTable> Table;
     std::unique_ptr<C_TStat> Stat;
     std::unique_ptr<C_TRules> Rules;
-    std::unique_ptr<C_TMenu> Menu;
+    TWindowPart<C_TMenu> Menu {nullptr, nullptr};
     std::unique_ptr<C_TStatusBar> StatusBar;
     std::unique_ptr<C_TBackground> Background;
     std::unique_ptr<C_TScrollBar> ScrollBar;

@@ -5,6 +5,7 @@
 #include "engine/background.h"
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
+#include "engine/favourites.h"
 #include "engine/game_setup.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
@@ -18,7 +19,6 @@
 #include "foundation/random.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
-#include "interaction/favourites.h"
 #include "rendering/cards.h"
 
 #include <QGuiApplication>

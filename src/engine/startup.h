@@ -40,6 +40,8 @@ struct TStartUpHooks {
     std::function<void(const std::string&)> ShowPlayerName;
     // The main window: the ribbon visible; the screen size; placing and sizing the window.
     std::function<bool()> RibbonVisible;
+    // The colour scheme of the bars ("Black", "Blue", "Silver", or empty for the bar library's own).
+    std::function<std::string()> RibbonColorScheme;
     std::function<int()> ScreenWidth;
     std::function<int()> ScreenHeight;
     // The part of the desktop windows may cover over all screens (Right and Bottom one past the edge);

@@ -4,7 +4,6 @@
 #include "engine/main_game.h"
 #include "engine/startup.h"
 #include "engine/status_bar.h"
-#include "ui/ribbon_bars.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -49,8 +48,7 @@ QColor fnStatusFaceColour()
 bool fnStatusSuitsWhite()
 {
     const bool ribbonShown = gStartUpHooks.RibbonVisible && gStartUpHooks.RibbonVisible();
-    return ribbonShown && gMainGame != nullptr && gMainGame->RibbonBars != nullptr
-        && gMainGame->RibbonBars->ColorScheme() == "Black";
+    return ribbonShown && gStartUpHooks.RibbonColorScheme && gStartUpHooks.RibbonColorScheme() == "Black";
 }
 
 void fnDrawTransparentBitmap(QPainter& canvas, int x, int y, const QImage& bitmap)

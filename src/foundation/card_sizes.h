@@ -32,3 +32,8 @@ constexpr const TCardSize* fnFindCardSize(char letter)
     }
     return nullptr;
 }
+
+// The card size of the loaded card set in pixels, set by the card-set code; the layouts and the drawing
+// read it.
+inline int gCardWidth = 0;
+inline int gCardHeight = 0;

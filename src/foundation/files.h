@@ -96,6 +96,8 @@ void fnGetCommonAppDataFolder(std::string& path);
 // executable's folder.
 std::string fnProgramFolder();
 void fnSetProgramFolder(const std::string& folder);
+// The folder set with fnSetProgramFolder; empty while the executable's folder serves.
+std::string fnProgramFolderOverride();
 
 // ---------------------------------------------------------------------------------------------
 // Modules, resources and pictures (image_loading.cpp)

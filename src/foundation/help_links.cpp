@@ -3,7 +3,7 @@
 #include "foundation/files.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
-#include "platform/help_window.h"
+#include "platform/help_viewer.h"
 #include "platform/one_based.h"
 #include "platform/resource_bundle.h"
 
@@ -317,13 +317,10 @@ QWidget* fnHtmlHelp(QWidget* owner, const std::string& address, int command, int
         fnShowInfoMessage("Cannot open the help file: " + file);
         return nullptr;
     }
-    C_THelpWindow* window = fnHelpWindow();
-    if (window == nullptr) {
+    QWidget* window = fnShowHelpPage(
+        bundlePageUrl(handle, fromLatin1(page)), bundlePageUrl(handle, QString::fromLatin1(HELP_INDEX_PAGE)));
+    if (window == nullptr)
         fnShowInfoMessage(
             "Error opening the HTML help file. Update Windows Help System - HHCTRL.OCX Library");
-        return nullptr;
-    }
-    window->ShowPage(
-        bundlePageUrl(handle, fromLatin1(page)), bundlePageUrl(handle, QString::fromLatin1(HELP_INDEX_PAGE)));
     return window;
 }

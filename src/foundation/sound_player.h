@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/resource_bundle.h"
+#include "platform/sound_output.h"
 
 #include <QByteArray>
 
@@ -13,38 +14,7 @@
 
 // The event sounds are WAVE resources of the sound module. Two players exist (see sounds.h): the
 // single voice below, where every new sound cuts off the one playing, and the overlapping player of
-// overlap_sound_player.h. Both play through a sound output; the output of the system plays with
-// QSoundEffect, and tests install one that records what would be heard.
-
-// One loaded sound that can be played, repeated and stopped.
-class TSoundVoice {
-public:
-    virtual ~TSoundVoice() = default;
-    // Plays the sound from its start, once or repeating until stopped; a voice that is playing starts
-    // over.
-    virtual void Play(bool looped) = 0;
-    virtual void Stop() = 0;
-    // True from Play until the sound has ended or was stopped.
-    virtual bool IsPlaying() const = 0;
-};
-
-// Makes voices.
-class TSoundOutput {
-public:
-    virtual ~TSoundOutput() = default;
-    // False when the computer has no audio device: the players then stay silent.
-    virtual bool IsAvailable() const = 0;
-    // A voice for the WAVE data; null when the data is not a playable WAVE.
-    virtual std::unique_ptr<TSoundVoice> CreateVoice(const QByteArray& wave) = 0;
-};
-
-// The output the players use. Installing null brings the system's output back.
-void fnSetSoundOutput(std::shared_ptr<TSoundOutput> output);
-TSoundOutput& fnSoundOutput();
-
-// True when the data is a RIFF WAVE with a format chunk the output can play (PCM or float samples of
-// 8 to 32 bits, 1 to 8 channels) and a data chunk that lies within the data.
-bool fnIsPlayableWave(const QByteArray& data);
+// overlap_sound_player.h. Both play through the sound output of platform/sound_output.h.
 
 // The name under which a sound is kept: lower-cased, so "Card_Up" and "card_up" are the same sound.
 std::string fnSoundKey(std::string_view name);

@@ -57,3 +57,8 @@ void fnSetProgramFolder(const std::string& folder)
 {
     programFolderOverride() = folder;
 }
+
+std::string fnProgramFolderOverride()
+{
+    return programFolderOverride();
+}

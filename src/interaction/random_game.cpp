@@ -1,6 +1,7 @@
 #include "interaction/random_game.h"
 
 #include "engine/catalogue.h"
+#include "engine/favourites.h"
 #include "engine/game_end.h"
 #include "engine/game_start.h"
 #include "engine/main_game.h"
@@ -10,7 +11,6 @@
 #include "foundation/random.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
-#include "interaction/favourites.h"
 #include "platform/one_based.h"
 
 #include <vector>

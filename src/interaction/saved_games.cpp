@@ -371,3 +371,41 @@ std::string fnDemoGameFileName(int gameId)
 {
     return fnProgramFolder() + "Demos/G" + fnZeroPad(gameId, 4) + ".GAM";
 }
+
+// A game whose stamp does not fit was changed after it was saved, or its save was cut short by the
+// end of the program. It is still checked whole when it is opened, so the player decides.
+bool resumeAllTheSame()
+{
+    TMessageRequest question;
+    question.Kind = TMessageKind::Confirmation;
+    question.Text = kUnstampedGameQuestion;
+    question.Buttons = TMessageButtons::YesNo;
+    return fnShowMessageBox(question) == TMessageResult::Yes;
+}
+
+void fnAutoSaveGame()
+{
+    if (!fnGetFlag(kFlagGameInProgress))
+        return;
+    fnSaveGame(kSaveAtExit);
+    // A game saved at exit is neither won, lost nor abandoned: the game end at close finds nothing to end.
+    fnSetFlag(kFlagGameInProgress, false);
+}
+
+bool fnResumeAutoSavedGame()
+{
+    std::string path;
+    fnAutoSaveFileName(path);
+    if (!fnFileExists(path)) {
+        const std::string series = gDataFolder + kObsoleteSeriesFileName;
+        if (fnFileExists(series))
+            fnDeleteFileQuiet(series);
+        return false;
+    }
+    if (gMainGame == nullptr || gMainGame->Stat == nullptr)
+        return false;
+    if (gMainGame->Stat->StampAutoSaveFile(false) || resumeAllTheSame())
+        return fnOpenGameFile(kOpenGivenFile, 0, path);
+    fnDeleteFileQuiet(path);
+    return false;
+}

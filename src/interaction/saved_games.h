@@ -36,3 +36,17 @@ void fnSetSaveDialogFileName(const std::string& name);
 
 // The demo file of a game: the program folder + "Demos/G" + the 4-digit game id + ".GAM".
 std::string fnDemoGameFileName(int gameId);
+
+// The game saved at exit (engine/auto_save.h).
+// Saves the game in progress for resumption and clears the game-in-progress flag, so that the game end
+// that follows at close finds nothing to end. Nothing when no game is in progress.
+void fnAutoSaveGame();
+
+// The question asked when the game saved at exit does not fit its stamp.
+inline constexpr const char* kUnstampedGameQuestion
+    = "The game saved at exit has been changed since it was saved.\rResume it all the same?";
+
+// Resumes the game saved at the last exit when its stamp matches (the file is deleted once read). A file
+// whose stamp does not match is resumed when the player answers Yes to kUnstampedGameQuestion and is
+// deleted on No. False when no game was resumed: the caller opens the chooser.
+bool fnResumeAutoSavedGame();

@@ -5,11 +5,11 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "foundation/card_sizes.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "layouts/exact_arithmetic.h"
 #include "layouts/layouts.h"
-#include "rendering/pile_drawing.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's open and save file dialogs. The routines of the program build a request and hand it
-// to the current presenter; the default presenter shows a modal QFileDialog, tests and headless tools
-// install their own, which answers at once with the file it chooses.
+// to the current presenter. The default presenter is the window's, a modal QFileDialog, which the window
+// program installs (platform/window/); without it (a console tool) every dialog counts as cancelled.
+// Tests and headless tools install their own, which answers at once with the file it chooses.
 
 #include <functional>
 #include <string>
@@ -25,8 +26,11 @@ struct TFileDialogRequest {
 // The chosen file's full path (a path text of the program); empty when the dialog was cancelled.
 using TFileDialogPresenter = std::function<std::string(const TFileDialogRequest&)>;
 
-// Installs a presenter; an empty function brings the default QFileDialog back.
+// Installs a presenter; an empty function brings the default back.
 void setFileDialogPresenter(TFileDialogPresenter presenter);
+
+// Installs the window's dialogs as the default presenter.
+void fnSetWindowFileDialogs(TFileDialogPresenter presenter);
 
 // Shows one dialog through the current presenter and gives the file chosen, or the empty text.
 std::string fnShowFileDialog(const TFileDialogRequest& request);

@@ -1,68 +1,22 @@
 #include "platform/message_box.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QString>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-QMessageBox::Icon iconOf(TMessageKind kind)
+TMessagePresenter& windowPresenter()
 {
-    switch (kind) {
-    case TMessageKind::Information:
-        return QMessageBox::Information;
-    case TMessageKind::Warning:
-        return QMessageBox::Warning;
-    case TMessageKind::Error:
-        return QMessageBox::Critical;
-    case TMessageKind::Confirmation:
-        return QMessageBox::Question;
-    }
-    return QMessageBox::Information;
+    static TMessagePresenter presenter;
+    return presenter;
 }
 
-QMessageBox::StandardButtons buttonsOf(TMessageButtons buttons)
+std::function<void()>& windowBeep()
 {
-    switch (buttons) {
-    case TMessageButtons::Ok:
-        return QMessageBox::Ok;
-    case TMessageButtons::OkCancel:
-        return QMessageBox::Ok | QMessageBox::Cancel;
-    case TMessageButtons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
-    case TMessageButtons::YesNoCancel:
-        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
-
-TMessageResult showQMessageBox(const TMessageRequest& request)
-{
-    // Without a widget application (a console tool) there is nothing to show a box on: the text
-    // goes to the error stream and the box counts as dismissed.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        std::fprintf(stderr, "%s\n", fnMessageDisplayText(request.Text).toLocal8Bit().constData());
-        return fnDismissedMessageResult(request.Buttons);
-    }
-    QMessageBox box(iconOf(request.Kind),
-        request.Caption.empty() ? QApplication::applicationDisplayName()
-                                : QString::fromLatin1(request.Caption.c_str()),
-        fnMessageDisplayText(request.Text), buttonsOf(request.Buttons), QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return TMessageResult::Ok;
-    case QMessageBox::Yes:
-        return TMessageResult::Yes;
-    case QMessageBox::No:
-        return TMessageResult::No;
-    case QMessageBox::Cancel:
-        return TMessageResult::Cancel;
-    default:
-        return fnDismissedMessageResult(request.Buttons);
-    }
+    static std::function<void()> beep;
+    return beep;
 }
 
 TMessagePresenter& currentPresenter()
@@ -78,22 +32,27 @@ void setMessagePresenter(TMessagePresenter presenter)
     currentPresenter() = std::move(presenter);
 }
 
+void fnSetWindowMessageBoxes(TMessagePresenter presenter, std::function<void()> beep)
+{
+    windowPresenter() = std::move(presenter);
+    windowBeep() = std::move(beep);
+}
+
 TMessageResult fnShowMessageBox(const TMessageRequest& request)
 {
     // A copy, so that a presenter may replace itself while it runs.
     const TMessagePresenter presenter = currentPresenter();
-    if (presenter) {
+    if (presenter)
         return presenter(request);
-    }
-    return showQMessageBox(request);
+    const TMessagePresenter window = windowPresenter();
+    return window ? window(request) : fnReportMessageOnErrorStream(request);
 }
 
 void fnMessageBeep(int soundType)
 {
     static_cast<void>(soundType);
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-        QApplication::beep();
-    }
+    if (windowBeep())
+        windowBeep()();
 }
 
 TScopedMessageRecorder::TScopedMessageRecorder(TMessageResult answer)
@@ -140,4 +99,10 @@ TMessageResult fnDismissedMessageResult(TMessageButtons buttons)
         return TMessageResult::Cancel;
     }
     return TMessageResult::Cancel;
+}
+
+TMessageResult fnReportMessageOnErrorStream(const TMessageRequest& request)
+{
+    std::fprintf(stderr, "%s\n", fnMessageDisplayText(request.Text).toLocal8Bit().constData());
+    return fnDismissedMessageResult(request.Buttons);
 }

@@ -2,9 +2,10 @@
 
 // The one door every message box of the program goes through. The routines of the program
 // (`fnShowInfoMessage`, `fnRequireFile` and the rest, declared in foundation/files.h) build a
-// request and hand it to the current presenter. The default presenter shows a modal QMessageBox;
-// tests and headless tools install their own presenter, which records the request and answers
-// at once instead of blocking.
+// request and hand it to the current presenter. The default presenter is the window's, a modal
+// QMessageBox, which the window program installs (platform/window/); without it (a console tool) the
+// text goes to the error stream and the box counts as dismissed. Tests and headless tools install their
+// own presenter, which records the request and answers at once instead of blocking.
 
 #include <QString>
 
@@ -33,14 +34,20 @@ struct TMessageRequest {
 
 using TMessagePresenter = std::function<TMessageResult(const TMessageRequest&)>;
 
-// Installs a presenter; an empty function brings the default QMessageBox back.
+// Installs a presenter; an empty function brings the default back.
 void setMessagePresenter(TMessagePresenter presenter);
+
+// Installs the window's boxes as the default presenter, and the system's alert sound.
+void fnSetWindowMessageBoxes(TMessagePresenter presenter, std::function<void()> beep);
 
 // Shows one box through the current presenter and gives the button pressed.
 TMessageResult fnShowMessageBox(const TMessageRequest& request);
 
 // The answer of a box closed without pressing a button (and of a box nobody can answer).
 TMessageResult fnDismissedMessageResult(TMessageButtons buttons);
+
+// Where a box goes without a window: its text to the error stream; it counts as dismissed.
+TMessageResult fnReportMessageOnErrorStream(const TMessageRequest& request);
 
 // A box's single-byte text as shown on screen: Latin-1, with CR LF and CR line ends as line breaks.
 QString fnMessageDisplayText(const std::string& text);

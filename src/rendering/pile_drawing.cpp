@@ -22,9 +22,6 @@
 #include <algorithm>
 #include <string>
 
-int gCardWidth = 0;
-int gCardHeight = 0;
-
 namespace {
 
 StringList* gTrace = nullptr;

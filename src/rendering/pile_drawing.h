@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/card_sizes.h"
 #include "foundation/files.h"
 #include "platform/string_list.h"
 
@@ -18,10 +19,6 @@
 // The two surfaces the engine draws on: the main window in window coordinates and the back buffer in
 // table coordinates (the scroll position added).
 enum class DrawSurface { MainWindow, BackBuffer };
-
-// The card size in pixels, set with the card-set size by the card-set code.
-extern int gCardWidth;
-extern int gCardHeight;
 
 // Installs a list that receives one line per drawing call; nullptr (the default) records nothing.
 void fnSetDrawingTrace(StringList* trace);

@@ -3,3 +3,5 @@
 void fnDrawFoundationNextRankLabels() { }
 
 void fnDrawFoundationNextRankBox() { }
+
+void fnDrawColumnSumPanel() { }

@@ -18,9 +18,6 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
-#include "rendering/column_sum_panel.h"
-#include "rendering/pile_drawing.h"
-#include "rendering/table_erase.h"
 #include "rules/info_panels.h"
 #include "rules/poker_scoring.h"
 #include "rules/won_test.h"
@@ -346,8 +343,7 @@ void declareLost()
     fnShowInfoMessage(kGameLostMessage);
     fnUpdateMainForm();
     fnEndGame();
-    fnEraseTable(DrawSurface::BackBuffer);
-    fnFlipBackBuffer();
+    fnShowBareTable();
 }
 
 void applyLostRules(int gameId, int score)

@@ -1,6 +1,7 @@
 #include "ui/chooser_form.h"
 
 #include "engine/catalogue.h"
+#include "engine/favourites.h"
 #include "engine/form_updates.h"
 #include "engine/game_end.h"
 #include "engine/game_start.h"
@@ -9,7 +10,6 @@
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
-#include "interaction/favourites.h"
 #include "platform/one_based.h"
 #include "rendering/pile_drawing.h"
 #include "ui/small_controls.h"

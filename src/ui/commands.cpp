@@ -22,6 +22,7 @@
 #include "interaction/shown_moves.h"
 #include "interaction/undo_redo.h"
 #include "ui/command_actions.h"
+#include "ui/game_menu.h"
 #include "ui/main_window.h"
 #include "ui/menus.h"
 #include "ui/news_dialog.h"
@@ -100,6 +101,10 @@ void installEngineHooks()
         return gMainCommandBars != nullptr && gMainCommandBars->Ribbon != nullptr
             && !gMainCommandBars->Ribbon->isHidden();
     };
+    gStartUpHooks.RibbonColorScheme = [] {
+        const C_TRibbonBars* bars = fnRibbonBars();
+        return bars != nullptr ? bars->ColorScheme() : std::string();
+    };
     gStartUpHooks.TurnAutoplayOn = [] {
         if (QAction* action = fnCommandAction("mnuAutoPlay"))
             action->setChecked(true);
@@ -135,6 +140,7 @@ void removeEngineHooks()
 {
     gStartUpHooks.SetRibbonMode = nullptr;
     gStartUpHooks.RibbonVisible = nullptr;
+    gStartUpHooks.RibbonColorScheme = nullptr;
     gStartUpHooks.TurnAutoplayOn = nullptr;
     gGameStartHooks.RunAutoplayCommand = nullptr;
     gGameStartHooks.EnableNewAndRules = nullptr;

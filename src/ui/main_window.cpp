@@ -20,6 +20,7 @@
 #include "foundation/sounds.h"
 #include "foundation/stat_files.h"
 #include "interaction/quit_game.h"
+#include "interaction/saved_games.h"
 #include "interaction/table_mouse.h"
 #include "platform/message_box.h"
 #include "rendering/cards.h"

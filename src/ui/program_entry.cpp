@@ -5,11 +5,13 @@
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/sounds.h"
+#include "platform/window/window_platform.h"
 #include "ui/form_base.h"
 #include "ui/game_chooser.h"
 #include "ui/input_filter.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/window_parts.h"
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -65,8 +67,10 @@ void TfrmSplashForm::paintEvent(QPaintEvent*)
 int fnRunProgram()
 {
     fnInitFontSubstitution();
+    fnInstallWindowPlatform();
     fnInstallMessageBoxes();
     fnInstallInputFilter();
+    fnInstallWindowParts();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!fnInitGlobals()) {
         QApplication::restoreOverrideCursor();

@@ -4,6 +4,7 @@
 #include "platform/file_lookup.h"
 #include "platform/message_box.h"
 #include "game_flow_fixture.h"
+#include "interaction/saved_games.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "engine/cards_table.h"
 #include "engine/move_executor.h"
 #include "engine/pile_reading.h"
-#include "interaction/special_discards.h"
+#include "engine/special_discards.h"
 #include "play_fixture.h"
 
 #include <random>

@@ -2,6 +2,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/tableau_fill.h"
@@ -19,7 +20,8 @@
 #include <string_view>
 
 // A one-deck game without a catalogue: a game object, an empty data folder, pile counts of the test's
-// choosing, a fresh cards table, empty piles and history, no pauses and every message recorded.
+// choosing, a fresh cards table, empty piles and history, no pauses and every message recorded; the
+// program-wide state comes back afterwards.
 class GameFlowFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,17 +46,8 @@ protected:
         fnSetFlag(kFlagGameInProgress, true);
     }
 
-    void TearDown() override
-    {
-        gAutomaticPauses = true;
-        gMainGame.reset();
-        fnClearPileLists();
-        fnClearUndoRedo();
-        gGameRules.Clear();
-        gFlags.fill(false);
-        gIntValues.fill(0);
-        gDataFolder.clear();
-    }
+    // The game object goes before its data folder; the guard puts the rest back.
+    void TearDown() override { gMainGame.reset(); }
 
     static void load(std::string_view dump)
     {
@@ -65,6 +58,7 @@ protected:
     // The table with its face flags.
     static std::string picture() { return fnDumpTable() + gCardsTable.text(); }
 
+    TProgramStateGuard mGuard;
     QTemporaryDir mData;
     TScopedMessageRecorder mMessages;
 };

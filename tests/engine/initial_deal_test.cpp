@@ -2,13 +2,13 @@
 
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
+#include "engine/kings_to_bottom.h"
 #include "engine/main_game.h"
 #include "engine/move_score.h"
 #include "engine/score_caption.h"
 #include "foundation/card_codes.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
-#include "interaction/kings_to_bottom.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "foundation/app_config.h"
@@ -18,33 +19,14 @@
 
 #include <string>
 
-// A game object over the catalogue the build installs in its program folder, with an empty data folder
-// of its own, every message recorded and the model emptied before and after.
+// A game object over the catalogue the build installs in its program folder (the headless session), with
+// every message recorded; the program-wide state comes back afterwards.
 class InstalledGameFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mData.isValid());
-        fnSetProgramFolder(programFolder());
-        gDataFolder = mData.path().toStdString() + "/";
-        fnResetSettings();
-        gFlags.fill(false);
-        gIntValues.fill(0);
-        gGameRules.Clear();
-        fnClearPileLists();
-        fnFillCardsTable(gCardsTable);
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
-    }
-
-    void TearDown() override
-    {
-        gMainGame.reset();
-        fnClearPileLists();
-        gGameRules.Clear();
-        gFlags.fill(false);
-        fnSetProgramFolder("");
-        gDataFolder.clear();
+        std::string reason;
+        ASSERT_TRUE(mSession.Open(programFolder(), reason)) << reason;
     }
 
     static std::string programFolder()
@@ -57,6 +39,7 @@ protected:
 
     C_TIni settings() const { return C_TIni(gDataFolder + "Cnfg.dat"); }
 
-    QTemporaryDir mData;
+    THeadlessSession mSession;
+    const QTemporaryDir& mData = mSession.DataDir();
     TScopedMessageRecorder mMessages;
 };

@@ -52,8 +52,10 @@ TEST_F(MainGame, StartsAtZeroWithItsListsAndOwnedObjects)
     EXPECT_TRUE(game.HoverOverlay.isNull());
     ASSERT_TRUE(game.CatalogueRows && game.PileHints && game.RecentGames);
     EXPECT_TRUE(game.CatalogueRows->empty());
-    EXPECT_TRUE(game.RibbonBars && game.Cards && game.Table && game.Stat && game.Rules && game.Menu
-        && game.StatusBar && game.Background && game.ScrollBar);
+    EXPECT_TRUE(game.Cards && game.Table && game.Stat && game.Rules && game.StatusBar && game.Background
+        && game.ScrollBar);
+    // The window parts come from the window's code, which installs no maker below the window.
+    EXPECT_FALSE(game.RibbonBars || game.Menu);
     EXPECT_TRUE(game.Rules->Layouts && game.Rules->Redeal);
     EXPECT_TRUE(game.Table->MouseOverCard && game.Table->PointAndClick && game.Table->HighLightCards
         && game.Table->Autoplay);

@@ -107,7 +107,8 @@ TEST_F(StatusDrawing, PanelsStayInsideTheirRectangle)
 
 TEST_F(StatusDrawing, SpadesAreWhiteOnlyOnTheShownBlackRibbon)
 {
-    gMainGame->RibbonBars->SetColorScheme("Black");
+    std::string scheme = "Black";
+    gStartUpHooks.RibbonColorScheme = [&scheme] { return scheme; };
     const auto whitePixels = [this](bool ribbonShown) {
         gStartUpHooks.RibbonVisible = [ribbonShown] { return ribbonShown; };
         mImage.fill(kBackground);
@@ -119,9 +120,10 @@ TEST_F(StatusDrawing, SpadesAreWhiteOnlyOnTheShownBlackRibbon)
     };
     EXPECT_GT(whitePixels(true), 10);
     EXPECT_EQ(whitePixels(false), 0);
-    gMainGame->RibbonBars->SetColorScheme("Blue");
+    scheme = "Blue";
     EXPECT_EQ(whitePixels(true), 0);
     gStartUpHooks.RibbonVisible = nullptr;
+    gStartUpHooks.RibbonColorScheme = nullptr;
 }
 
 TEST(ScoreCaption, BlankFillsTheScoreWithoutCuttingIt)

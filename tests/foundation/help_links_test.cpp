@@ -1,6 +1,6 @@
 #include "foundation/files.h"
 #include "foundation/help_links.h"
-#include "platform/help_window.h"
+#include "platform/window/help_window.h"
 #include "platform/message_box.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
@@ -14,7 +15,7 @@
 #include <memory>
 
 // The real catalogue, as the build compiles it into the program folder beside the tests, with its rows
-// read. Skips when the catalogue has not been built.
+// read by the headless session. Skips when the catalogue has not been built.
 class TBuiltCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -23,19 +24,10 @@ protected:
         if (!QFileInfo::exists(folder + "GAMES.DAT"))
             GTEST_SKIP() << "no catalogue in " << folder.toStdString()
                          << ": build the target kestrow_catalogue";
-        fnSetProgramFolder(QFileInfo(folder).absoluteFilePath().toStdString() + "/");
-        fnInitSettings(true);
-        gGameRules.Clear();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
+        std::string reason;
+        ASSERT_TRUE(session.Open(QFileInfo(folder).absoluteFilePath().toStdString() + "/", reason)) << reason;
     }
 
-    void TearDown() override
-    {
-        gMainGame.reset();
-        gGameRules.Clear();
-        fnSetProgramFolder("");
-    }
-
+    THeadlessSession session;
     TScopedMessageRecorder messages;
 };

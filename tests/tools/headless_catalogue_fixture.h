@@ -3,6 +3,7 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/play_moves.h"
@@ -29,30 +30,13 @@ protected:
     {
         const QString folder = QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
         ASSERT_TRUE(QFileInfo::exists(folder + "/GAMES.DAT")) << "build the target kestrow_catalogue";
-        ASSERT_TRUE(dataFolder.isValid());
-        gDataFolder = dataFolder.path().toStdString() + "/";
-        fnSetProgramFolder(folder.toStdString() + "/");
-        fnInitSettings(true);
-        fnFillCardsTable(gCardsTable);
-        gGameRules.Clear();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
+        std::string reason;
+        ASSERT_TRUE(session.Open(folder.toStdString() + "/", reason)) << reason;
         fnSetPlayAutoplay(false);
         // No one watches the cards turn over: the replay makes no pauses.
         gAutomaticPauses = false;
     }
 
-    void TearDown() override
-    {
-        gMainGame.reset();
-        fnClearPileLists();
-        fnClearUndoRedo();
-        gGameRules.Clear();
-        fnSetProgramFolder("");
-        gDataFolder.clear();
-        gAutomaticPauses = true;
-    }
-
-    QTemporaryDir dataFolder;
+    THeadlessSession session;
     TScopedMessageRecorder messages;
 };

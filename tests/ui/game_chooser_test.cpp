@@ -1,6 +1,7 @@
 #include "chooser_fixture.h"
 
 #include "ui/chooser_lists.h"
+#include "ui/game_menu.h"
 
 #include <QTimer>
 

@@ -8,6 +8,7 @@
 #include "engine/catalogue.h"
 #include "engine/deal_order.h"
 #include "engine/headless_game.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/play_moves.h"
@@ -21,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <iostream>
@@ -84,8 +84,6 @@ public:
 
     ~TPlayRun()
     {
-        gMainGame.reset();
-        gDataFolder.clear();
         setProgramEndHandler(nullptr);
         setMessagePresenter(nullptr);
     }
@@ -95,19 +93,10 @@ public:
 
     int run(const TPlayOptions& options)
     {
-        if (!mDataFolder.isValid()) {
-            printError("no temporary folder can be made for the data folder");
-            return kExitFailure;
-        }
         // Nothing the engine reads or writes in the data folder may touch the player's own files.
-        gDataFolder = mDataFolder.path().toStdString() + "/";
-        if (!options.ProgramFolder.empty())
-            fnSetProgramFolder(options.ProgramFolder);
-        fnInitSettings(true);
-        fnFillCardsTable(gCardsTable);
-        gMainGame = std::make_unique<TMainGame>();
-        if (!fnBuildCatalogueRows()) {
-            printError("the game catalogue " + fnProgramFolder() + kCatalogueFileName + " cannot be read");
+        std::string reason;
+        if (!mSession.Open(options.ProgramFolder, reason)) {
+            printError(reason);
             return kExitFailure;
         }
 
@@ -227,7 +216,7 @@ private:
         return kExitFailure;
     }
 
-    QTemporaryDir mDataFolder;
+    THeadlessSession mSession;
     int mMessagesShown = 0;
 };
 

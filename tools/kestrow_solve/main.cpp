@@ -11,6 +11,7 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
 #include "engine/headless_game.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
@@ -19,7 +20,6 @@
 #include "platform/message_box.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -120,20 +120,11 @@ std::string numberText(long long number)
 
 int solve(const TSolveOptions& options)
 {
-    QTemporaryDir dataFolder;
-    if (!dataFolder.isValid()) {
-        std::fputs("kestrow-solve: no temporary folder can be made for the data folder\n", stderr);
-        return kExitFailure;
-    }
     // Statistics and saved state of the deals tried go to a folder of their own, never the player's.
-    gDataFolder = dataFolder.path().toStdString() + "/";
-    if (!options.ProgramFolder.empty())
-        fnSetProgramFolder(options.ProgramFolder);
-    fnInitSettings(true);
-    fnFillCardsTable(gCardsTable);
-    gMainGame = std::make_unique<TMainGame>();
-    if (!fnBuildCatalogueRows()) {
-        std::fputs("kestrow-solve: the game catalogue cannot be read\n", stderr);
+    THeadlessSession session;
+    std::string problem;
+    if (!session.Open(options.ProgramFolder, problem)) {
+        std::fprintf(stderr, "kestrow-solve: %s\n", problem.c_str());
         return kExitFailure;
     }
     for (int attempt = 0; attempt < options.Tries; ++attempt) {
@@ -192,8 +183,6 @@ int main(int argc, char* argv[])
         [](const TMessageRequest& request) { return fnDismissedMessageResult(request.Buttons); });
     setProgramEndHandler([](int) {});
     const int status = solve(options);
-    gMainGame.reset();
-    gDataFolder.clear();
     setProgramEndHandler(nullptr);
     setMessagePresenter(nullptr);
     return status;

@@ -11,6 +11,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
@@ -19,8 +20,8 @@
 #include "layouts/layouts.h"
 #include "platform/message_box.h"
 
-#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc < 5 || argc > 6)
         return usage();
     const std::string folder
@@ -102,11 +103,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", request.Text.c_str());
         return TMessageResult::Ok;
     });
-    fnSetProgramFolder(folder);
-    fnInitSettings(true);
-    gMainGame = std::make_unique<TMainGame>();
-    if (!fnBuildCatalogueRows())
+    THeadlessSession session;
+    std::string problem;
+    if (!session.Open(folder, problem)) {
+        std::fprintf(stderr, "layout-view: %s\n", problem.c_str());
         return 1;
+    }
     const int id = findGame(argv[2]);
     if (id < 0) {
         std::fprintf(stderr, "layout-view: no game \"%s\" in %sGAMES.DAT\n", argv[2], folder.c_str());
@@ -114,7 +116,6 @@ int main(int argc, char** argv)
     }
     fnSetSetting(TSettingsStore::GameId, std::to_string(id));
     fnSetSetting(TSettingsStore::CardSizeLetter, letterText);
-    gGameRules.Clear();
     if (!fnLoadGameParameters())
         return 1;
 
@@ -137,6 +138,5 @@ int main(int argc, char** argv)
     for (const std::string& name : fnUnplacedPiles(scene))
         std::printf("unplaced: %s\n", name.c_str());
     std::printf("%s\n", output.c_str());
-    gMainGame.reset();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "interaction/favourites.h"
+#include "engine/favourites.h"
 
 #include "engine/catalogue.h"
 #include "engine/main_game.h"

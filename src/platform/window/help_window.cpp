@@ -1,4 +1,7 @@
-#include "platform/help_window.h"
+#include "platform/window/help_window.h"
+
+#include "platform/help_viewer.h"
+#include "platform/window/window_platform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,4 +162,14 @@ C_THelpWindow* fnHelpWindow()
 void fnFreeHelpWindow()
 {
     delete gHelpWindow.data();
+}
+
+void fnInstallHelpWindow()
+{
+    fnSetHelpViewer([](const QUrl& page, const QUrl& contents) -> QWidget* {
+        C_THelpWindow* window = fnHelpWindow();
+        if (window != nullptr)
+            window->ShowPage(page, contents);
+        return window;
+    });
 }

@@ -1,4 +1,4 @@
-#include "interaction/grid_columns.h"
+#include "engine/grid_columns.h"
 
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"

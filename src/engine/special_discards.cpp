@@ -1,4 +1,4 @@
-#include "interaction/special_discards.h"
+#include "engine/special_discards.h"
 
 #include "engine/card_position.h"
 #include "engine/cards_table.h"

@@ -1,4 +1,4 @@
-#include "interaction/kings_to_bottom.h"
+#include "engine/kings_to_bottom.h"
 
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"

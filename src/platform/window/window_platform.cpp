@@ -1,0 +1,9 @@
+#include "platform/window/window_platform.h"
+
+void fnInstallWindowPlatform()
+{
+    fnInstallWindowMessageBoxes();
+    fnInstallWindowFileDialogs();
+    fnInstallHelpWindow();
+    fnInstallSoundEffectOutput();
+}

@@ -1,3 +1,0 @@
-#include "rendering/column_sum_panel.h"
-
-void fnDrawColumnSumPanel() { }
