@@ -350,6 +350,7 @@ TEST_F(SavedGameTest, BlankLinesAtTheEndAreNoDamage)
 {
     std::mt19937 random(7);
     setHeaderState();
+    fnSetIntValue(kIntMoves, 7); // a count that fits its column, so the record comes back equal
     dealRandomGame(random);
     const TSavedGame written = fnCaptureSavedGame(10);
     StringList lines = fnSavedGameLines(written);
