@@ -406,6 +406,9 @@ bool fnStartUp()
 
     game.AutoPlay_All_Games
         = static_cast<std::int16_t>(file.ReadInteger(kPreference, "AutoPlay_All_Games", 1));
+    // The switch is up until a preference puts it down; a second run inside one process must not find
+    // it as the first run left it.
+    gAutoplaySwitch.Down = false;
     if (game.AutoPlay_All_Games == 1 && file.ReadString(kPreference, "AutoPlay", "Y") == "Y")
         call(gStartUpHooks.TurnAutoplayOn);
     else if (game.AutoPlay_All_Games == 2) {

@@ -16,9 +16,7 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
-#include "rendering/card_animation.h"
 #include "rendering/pile_drawing.h"
-#include "rendering/surfaces.h"
 #include "rules/won_test.h"
 
 #include <string>
@@ -123,20 +121,11 @@ void turnWasteOver()
     gMainGame->ProcessPaintMessages();
 }
 
-// The dealt card on its way from the stock to the receiving pile. The move is drawn over the receiving
-// pile as it was; the pile with its new top card is then shown from the back buffer, so the window ends
-// up showing exactly the table.
-void showDealtCard(int card, int receiver)
+// The receiving pile with the dealt card, shown from the back buffer, so the window ends up showing
+// exactly the table. The card is not animated on its way: the animation lets events through while it
+// runs, and a quick second click on the stock would then deal inside the first.
+void showDealtCard(int receiver)
 {
-    const int x = gMainGame->GetStockX(receiver);
-    const int y = gMainGame->GetStockY(receiver);
-    // Headless play (the driver, the solver, the tests) has no window to show the move on.
-    if (fnGetSetting(TSettingsStore::CardsAnimate) != "N" && !gWindowSurface.isNull()) {
-        const int lift = gMainGame->DragShadowOffset;
-        fnAnimateCardMove(card, gMainGame->GetStockX(kStockLine) - lift,
-            gMainGame->GetStockY(kStockLine) - lift, x, y, 1, receiver == kWasteLine ? 2 : 3, -1, false,
-            false, false, true);
-    }
     fnDrawPileByName(receiver == kWasteLine ? "Mazzo_Vis" : "Mazzo", 0, receiver, DrawSurface::BackBuffer);
     fnInvalidateMainRect(stockGroupArea(receiver));
 }
@@ -155,7 +144,7 @@ int dealFromStock(std::string_view target)
         fnSetCardFace(gCardsTable, card, "1");
         fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
         fnInvalidateMainRect(stockGroupArea(kStockLine));
-        showDealtCard(card, receiver);
+        showDealtCard(receiver);
         fnSetFlag(kFlagGameWon, fnIsGameWon());
         last = card;
     }

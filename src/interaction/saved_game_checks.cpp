@@ -4,6 +4,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/main_game.h"
+#include "foundation/card_codes.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"

@@ -215,7 +215,9 @@ TEST(CatalogueCompiler, WritesEachFileWholeWithCrLf)
     ASSERT_TRUE(games.open(QIODevice::ReadOnly));
     const QByteArray bytes = games.readAll();
     EXPECT_TRUE(bytes.startsWith("[Sect1]\r\n"));
-    EXPECT_TRUE(bytes.endsWith("[SectK]\r\n" + QByteArray(fnScrambleShift("3").c_str()) + "\r\n"));
+    // The groups end the catalogue proper; its check section follows them.
+    EXPECT_TRUE(bytes.contains("[SectK]\r\n" + QByteArray(fnScrambleShift("3").c_str()) + "\r\n[Check]\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count("\n"));
     EXPECT_TRUE(QFile::exists(QString::fromStdString(output + "/qelr.dat")));
 }

@@ -308,7 +308,8 @@ protected:
 
 TEST_F(ScreenShowsTable, AfterEveryActionOfARecordedGame)
 {
-    writePreferences("HighLights_Valid_Tableau_Mark=1\r\nHighLights_Mouse_Over_Card=1\r\n");
+    // The test deals the recorded games over the game in progress without the question of giving it up.
+    writePreferences("HighLights_Valid_Tableau_Mark=1\r\nHighLights_Mouse_Over_Card=1\r\nConfirmQuitGame=N\r\n");
     std::vector<TRecordedGame> games;
     for (const TPlayedGame& played : kPlayedGames) {
         TRecordedGame recorded;

@@ -2,7 +2,7 @@
 
 #include "engine/autoplay.h"
 #include "platform/file_dialogs.h"
-#include "platform/help_window.h"
+#include "platform/window/help_window.h"
 #include "ui/command_actions.h"
 #include "ui/commands.h"
 #include "ui/table_key_commands.h"

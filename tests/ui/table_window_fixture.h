@@ -40,8 +40,9 @@ protected:
     void SetUp() override
     {
         ProgramHome::SetUp();
+        // The tests deal their own games over the game in progress, without the question of giving it up.
         if (!HasFatalFailure())
-            writePreferences();
+            writePreferences("ConfirmQuitGame=N\r\n");
     }
 
     // Runs the program; `body` gets the window once the start is over. The program's exit status.
