@@ -6,6 +6,7 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
 #include "engine/favourites.h"
+#include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
@@ -420,6 +421,9 @@ bool fnStartUp()
 
     fnFillCardsTable(gCardsTable);
     fnClearPileLists();
+    // No game is set up until one is resumed or chosen: a choice of the game the settings already name
+    // must not deal with the rules a previous run inside this process left.
+    gGameRules.Clear();
     if (!fnBuildCatalogueRows())
         return false;
     int id = -1;

@@ -103,9 +103,6 @@ TEST_F(TableMouse, PointAndClickMovesWithTwoClicksInBothClickModes)
 
 TEST_F(TableMouse, DoubleAndRightClicksAndBlockedInput)
 {
-    // After some earlier window tests of the same process the deal it asks for comes without a stock;
-    // skipped until that leftover state is found.
-    GTEST_SKIP() << "depends on state left by earlier window tests";
     EXPECT_EQ(run([] {
         // A double click on the stock deals once per click: the table sees press, release, double click,
         // press, release.
