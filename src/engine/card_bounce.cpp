@@ -37,9 +37,9 @@ void playCardUp()
 
 void fnBounceCard(int card, int index, int x, int y)
 {
-    fnAnimateCardMove(card, x, y, x - kBounce, y - kBounce, 0, 4, index, false, false, false, false);
+    fnAnimateCardMove(card, x, y, x - kBounce, y - kBounce, 0, 4, index, false, false, false, true);
     fnAutomaticPause(10);
-    fnAnimateCardMove(card, x - kBounce, y - kBounce, x, y, 0, 4, index, false, false, false, false);
+    fnAnimateCardMove(card, x - kBounce, y - kBounce, x, y, 0, 4, index, false, false, false, true);
     fnDrawCardFace(card, x, y, 4, index, DrawSurface::MainWindow, false, angleOf(index), kNoTint);
     fnDrawCardFace(card, x, y, 4, index, DrawSurface::BackBuffer, false, angleOf(index), kNoTint);
     fnInvalidateMainRect(
@@ -58,9 +58,9 @@ void fnSwapTableauCards(int a, int b)
     fnPushUndoState(1, 1);
     playCardUp();
     fnAnimateCardMove(cardA, fnTableauX(a), fnTableauY(a), fnTableauX(b), fnTableauY(b), 0, 4, b, false,
-        false, false, false);
+        false, false, true);
     fnAnimateCardMove(cardB, fnTableauX(b), fnTableauY(b), fnTableauX(a), fnTableauY(a), 0, 4, a, false,
-        false, false, false);
+        false, false, true);
     // Only the single cards change places; a pile that held more keeps the rest where it lay.
     std::string lineA = gFilaPiles.line(a);
     std::string lineB = gFilaPiles.line(b);
@@ -82,8 +82,8 @@ void fnSwapCardsAnimated(int a, int b)
     const int locationB = fnLocateCard(b);
     fnPushUndoState(1, 1);
     playCardUp();
-    fnAnimateCardMove(a, leftA, topA, leftB, topB, 0, 4, locationB - 1, false, false, false, false);
-    fnAnimateCardMove(b, leftB, topB, leftA, topA, 0, 4, locationA - 1, false, false, false, false);
+    fnAnimateCardMove(a, leftA, topA, leftB, topB, 0, 4, locationB - 1, false, false, false, true);
+    fnAnimateCardMove(b, leftB, topB, leftA, topA, 0, 4, locationA - 1, false, false, false, true);
 }
 
 void fnMoveTableauPileCards(int source, int target)
@@ -102,7 +102,7 @@ void fnMoveTableauPileCards(int source, int target)
                 angleOf(source), kNoTint);
         if (card > 0)
             fnAnimateCardMove(faceDown ? -1 : card, fnTableauX(source), fnTableauY(source),
-                fnTableauX(target), fnTableauY(target), 0, 4, target, false, false, false, false);
+                fnTableauX(target), fnTableauY(target), 0, 4, target, false, false, false, true);
         fnAutomaticPause(10);
     }
     fnRedrawPileByName(TMainGame::PileName(4, target), 0, 0, DrawSurface::BackBuffer);

@@ -157,7 +157,7 @@ int dealOneCard(bool reserve, int number, bool faceDown, bool travelAsBack)
     const int x = fnPileCardLeft(name, number - 1, 0, false);
     const int y = fnPileCardTop(name, number - 1, 0, false);
     fnAnimateCardMove(travelAsBack || faceDown ? -1 : card, stockX(), stockY(), x, y, 12, kind, number - 1,
-        false, false, false, false);
+        false, false, false, true);
     fnRedrawPileByName(name, 0, 0, DrawSurface::BackBuffer);
     return card;
 }
@@ -191,7 +191,7 @@ void fillEmptyPilesFromStock(int& lastCard)
             gFilaPiles.setLine(i, fnZeroPad(card, 3));
             fnSetCardFace(gCardsTable, card, "1");
             fnAnimateCardMove(
-                card, stockX(), stockY(), fnTableauX(i), fnTableauY(i), 1, 4, i, false, false, false, false);
+                card, stockX(), stockY(), fnTableauX(i), fnTableauY(i), 1, 4, i, false, false, false, true);
             fnRedrawPileByName(TMainGame::PileName(4, i), 0, 0, DrawSurface::BackBuffer);
             lastCard = card;
         }
@@ -314,7 +314,7 @@ bool fnCloseTableauGapsAndRefill(int& lastCard)
         fnDrawEmptyPile(6, fnTableauX(j), fnTableauY(j), j, DrawSurface::BackBuffer,
             gFilaAngle[static_cast<std::size_t>(j)], kNoTint);
         fnAnimateCardMove(fnPileBottomCode(gFilaPiles.line(j)), fnTableauX(j), fnTableauY(j), fnTableauX(i),
-            fnTableauY(i), 1, 4, i, false, false, false, false);
+            fnTableauY(i), 1, 4, i, false, false, false, true);
         gFilaPiles.setLine(i, gFilaPiles.line(j));
         gFilaPiles.setLine(j, "");
         fnRedrawPileByName(TMainGame::PileName(4, i), 0, 0, DrawSurface::BackBuffer);

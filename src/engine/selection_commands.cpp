@@ -113,13 +113,13 @@ void flyToDestination(const TPlace& from, TDestination destination)
         return;
     if (destination == TDestination::Reserve) {
         fnAnimateCardMove(from.Card, from.Left, from.Top, gMainGame->GetReserveX(0),
-            gMainGame->GetReserveY(0), 1, 6, 0, false, false, false, false);
+            gMainGame->GetReserveY(0), 1, 6, 0, false, false, false, true);
         fnRedrawPileByName("Appogg1", 0, 0, DrawSurface::BackBuffer);
     } else {
         const int x = gMainGame->GetStockX(kThirdStockLine);
         const int y = gMainGame->GetStockY(kThirdStockLine);
         fnAnimateCardMove(destination == TDestination::ThirdStockDown ? -1 : from.Card, from.Left, from.Top,
-            x, y, 1, 0, kThirdStockLine, false, false, false, false);
+            x, y, 1, 0, kThirdStockLine, false, false, false, true);
         fnInvalidateMainRect(TRect {x - 16, y - 16, x + gCardWidth + 16, y + gCardHeight + 16});
     }
 }

@@ -208,7 +208,7 @@ void fnDiscardCardToWaste(
     const int fromX = fnPileCardLeft(name, index, 0, false);
     const int fromY = fnPileCardTop(name, index, 0, false);
     fnLiftCardFromPile(card, true);
-    fnAnimateCardMove(card, fromX, fromY, x, y, 1, 0, 0, false, false, false, false);
+    fnAnimateCardMove(card, fromX, fromY, x, y, 1, 0, 0, false, false, false, true);
     moveAsFollowUp(card, target);
 }
 
@@ -216,7 +216,7 @@ void fnDiscardCardFromPileToWaste(int card, int x, int y)
 {
     fnLiftCardFromPile(card, true);
     fnAnimateCardMove(
-        card, x, y, thirdStockX(), thirdStockY(), 1, 0, kThirdStockLine, false, false, false, false);
+        card, x, y, thirdStockX(), thirdStockY(), 1, 0, kThirdStockLine, false, false, false, true);
     moveAsFollowUp(card, "Waste");
 }
 
@@ -227,7 +227,7 @@ void fnDiscardPileCardToWaste(int card, int index, std::string_view kindName)
     const int fromY = fnPileCardTop(name, index, 0, false);
     fnLiftCardFromPile(card, true);
     fnAnimateCardMove(
-        -1, fromX, fromY, thirdStockX(), thirdStockY(), 1, 0, kThirdStockLine, false, false, false, false);
+        -1, fromX, fromY, thirdStockX(), thirdStockY(), 1, 0, kThirdStockLine, false, false, false, true);
     moveAsFollowUp(card, "Waste");
 }
 
@@ -358,7 +358,7 @@ void fnRefillFoundationsFromSecondRow()
         if (gMainGame)
             fnAnimateCardMove(card, gMainGame->GetFoundationX(behind), gMainGame->GetFoundationY(behind),
                 gMainGame->GetFoundationX(i), gMainGame->GetFoundationY(i), 1, 5, i, false, false, false,
-                false);
+                true);
         moveAsFollowUp(card, pileName("Dest", i));
         fnDrawPileByName(pileName("Dest", i), 5, i, DrawSurface::BackBuffer);
     }
@@ -396,7 +396,7 @@ void fnMoveCardUnderTop(int s, int t)
     if (card <= 0)
         return;
     fnAnimateCardMove(card, fnTableauX(t), fnTableauY(t), fnTableauX(s), fnTableauY(s), 1, 4, s, false, false,
-        false, false);
+        false, true);
     line.erase(static_cast<std::size_t>(slots - 2) * 3, 3);
     gFilaPiles.setLine(t, line);
     gFilaPiles.setLine(s, gFilaPiles.line(s) + fnZeroPad(card, 3));

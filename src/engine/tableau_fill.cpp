@@ -400,7 +400,7 @@ void moveCard(
     const int endY
         = target.starts_with("Fila") ? fnPileCardTop(target, index, 0, true) : gMainGame->GetReserveY(index);
     fnAnimateCardMove(
-        faceDown ? -1 : card, startX, startY, endX, endY, 0, kind, index, false, false, false, false);
+        faceDown ? -1 : card, startX, startY, endX, endY, 0, kind, index, false, false, false, true);
     const int stepsBefore = fnSnapshotStepCount(1);
     const int movesBefore = fnGetIntValue(kIntMoves);
     const bool moved = fnMoveToPile(card, target);
@@ -453,7 +453,7 @@ void fnDealCardToTableau(
     const int skip = fnPileSlotCount(line) - slot;
     const int endX = fnPileCardLeft(target, index, skip, true);
     const int endY = fnPileCardTop(target, index, skip, true);
-    fnAnimateCardMove(card, startX, startY, endX, endY, 0, kind, index, false, false, false, false);
+    fnAnimateCardMove(card, startX, startY, endX, endY, 0, kind, index, false, false, false, true);
     line.replace(static_cast<std::size_t>(slot) * 3, 3, fnZeroPad(card, 3));
     gFilaPiles.setLine(index, line);
     fnSetCardFace(gCardsTable, card, "1");

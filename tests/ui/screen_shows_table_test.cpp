@@ -5,6 +5,7 @@
 #include "engine/pile_reading.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/settings_store.h"
+#include "interaction/bookmarks.h"
 #include "platform/file_dialogs.h"
 #include "rendering/table_erase.h"
 #include "rendering/table_renderer.h"
@@ -23,9 +24,9 @@
 
 // The invariant of the table on screen: whatever the player does, the picture the window shows is the
 // picture a full redraw of the game as it stands gives. A recorded winning line is played through the real
-// main window, and after every kind of action (drag, click, right click, stock, undo, redo, restart, new
-// game, save and open, resize, with the pointer resting on a card or gone from the table) the table widget's
-// own image is compared with a fresh redraw.
+// main window, and after every kind of action (drag, click, double and right click, stock, undo, redo,
+// restart, new game, save and open, bookmark, resize, with the pointer resting on a card or gone from the
+// table) the table widget's own image is compared with a fresh redraw.
 
 namespace {
 
@@ -37,18 +38,26 @@ struct TPlayedGame {
 };
 constexpr TPlayedGame kPlayedGames[] {
     {"Klondike.txt", 60},
+    {"Klondike_Draw_Three.txt", 17},
+    {"FreeCell.txt", 17},
+    // Far enough for the first completed run, which flies to a foundation card by card.
+    {"Spider_One_Suit.txt", 30},
+    {"Yukon.txt", 17},
 };
 
 // At which line of a game the occasional actions come.
 constexpr int kSaveAt = 3;
+constexpr int kBookmarkAt = 6;
+constexpr int kGoToBookmarkAfter = 9;
 constexpr int kOpenAfter = 12;
 constexpr int kRestartAfter = 15;
 constexpr int kShrinkAfter = 20;
 constexpr int kGrowAfter = 24;
 constexpr int kMismatchesReported = 6;
-// A lone card's rounded corner may show the table or the edge of the pile under it, depending on the
-// order it was drawn in: a few pixels, where a stale picture differs by thousands.
-constexpr int kCornerPixels = 16;
+// A card's rounded corners may show the table or the edge of the pile under it, depending on the order
+// it was drawn in: up to four or five pixels a card, and a stock click redraws three cards; a stale
+// picture differs by hundreds (the thinnest stale strip seen, a card edge beside a pile, by 266).
+constexpr int kCornerPixels = 48;
 
 class ScreenShowsTable : public TWindowGameFixture {
 protected:
@@ -144,6 +153,15 @@ protected:
         send(QEvent::MouseButtonRelease, at, 10, Qt::RightButton);
     }
 
+    // Two clicks within the double-click time, as the window system delivers them.
+    void doubleClick(QPoint at)
+    {
+        send(QEvent::MouseButtonPress, at, 1000);
+        send(QEvent::MouseButtonRelease, at);
+        send(QEvent::MouseButtonDblClick, at);
+        send(QEvent::MouseButtonRelease, at);
+    }
+
     // The middle of the top card of the first non-empty tableau pile from `from` on, or of the first pile.
     static QPoint someTopCard(int from)
     {
@@ -237,12 +255,21 @@ protected:
         const QSize size = frmMain->size();
         bool opened = false;
         bool restarted = false;
+        bool bookmarked = false;
+        bool wentBack = false;
         const int last = std::min<int>(lines, static_cast<int>(recorded.Moves.size()) - 1);
         for (mLine = 0; mLine < last; ++mLine) {
             if (mLine == kSaveAt) {
                 TScopedFileDialogAnswers file({savedFile});
                 mnuSaveClick();
                 expectScreenShowsTable("save");
+            }
+            if (mLine == kBookmarkAt && !bookmarked) {
+                TScopedMessageRecorder answers;
+                fnInsertBookmark();
+                waitForInput();
+                expectScreenShowsTable("bookmark");
+                bookmarked = true;
             }
             // The pointer rests on a card while the next line is played.
             if (mLine % 7 == 2)
@@ -265,6 +292,8 @@ protected:
             }
             if (mLine % 6 == 3)
                 probe("right click", [&] { rightClick(someTopCard(mLine + 3)); });
+            if (mLine % 9 == 7)
+                probe("double click", [&] { doubleClick(someTopCard(mLine + 4)); });
             if (mLine % 8 == 5)
                 // A click may select the card for a move by clicks; a second click on it lets it go.
                 probe("click", [&] {
@@ -272,7 +301,14 @@ protected:
                     click(someTopCard(mLine + 1));
                 });
 
-            if (mLine == kOpenAfter && !opened) {
+            if (mLine == kGoToBookmarkAfter && bookmarked && !wentBack) {
+                TScopedMessageRecorder answers;
+                fnGoToBookmark();
+                waitForInput();
+                expectScreenShowsTable("go to bookmark");
+                wentBack = true;
+                mLine = kBookmarkAt - 1;
+            } else if (mLine == kOpenAfter && !opened) {
                 TScopedMessageRecorder answers;
                 TScopedFileDialogAnswers file({savedFile});
                 mnuOpenSavedGameClick();
@@ -316,7 +352,6 @@ TEST_F(ScreenShowsTable, AfterEveryActionOfARecordedGame)
         ASSERT_TRUE(readRecordedGame(catalogueWinsFolder() / played.File, recorded)) << played.File;
         games.push_back(recorded);
     }
-    const std::string savedFile = mHome.path().toStdString() + "/screen.gam";
 
     // Whatever modal window comes up on its own (the chooser at the first start) is closed.
     QTimer modalWatch;
@@ -335,7 +370,8 @@ TEST_F(ScreenShowsTable, AfterEveryActionOfARecordedGame)
         }
         for (std::size_t i = 0; i < games.size(); ++i) {
             mGame = kPlayedGames[i].File;
-            playGame(games[i], kPlayedGames[i].Lines, savedFile);
+            // A file of each game's own: saving over another would first ask whether to replace it.
+            playGame(games[i], kPlayedGames[i].Lines, mHome.path().toStdString() + "/screen" + std::to_string(i) + ".gam");
             if (::testing::Test::HasFailure())
                 break;
         }
