@@ -1,6 +1,6 @@
 // Saved games: a file read, upgraded and checked as the open command and the bookmarks read it, and a
 // file that passes put on the table of its game as the open command does. A record that passes must
-// also come back unchanged through the writer's lines.
+// keep its game and table through the writer's lines, and be stable once rewritten.
 
 #include "support/fuzz_support.h"
 
@@ -17,11 +17,20 @@ void readAndApply(const std::string& path, TSavedGameUpgrades steps)
     std::string problem;
     if (!fnReadSavedGameFile(path, game, steps, problem))
         return;
-    TSavedGame again;
-    fnFuzzExpect(fnParseSavedGame(fnSavedGameLines(game), again, TSavedGameUpgrades::All, problem),
+    // The writer fills what the file left out (a score it did not hold is written as 0, a missing
+    // scoring type as blanks), so the first rewrite may differ from what was read; from then on a game
+    // must come back unchanged, and its lines with it.
+    TSavedGame written;
+    fnFuzzExpect(fnParseSavedGame(fnSavedGameLines(game), written, TSavedGameUpgrades::All, problem),
         "a checked saved game reads back from its own lines");
-    again.Version = game.Version;
-    fnFuzzExpect(again == game, "a checked saved game comes back unchanged from its own lines");
+    TSavedGame again;
+    fnFuzzExpect(fnParseSavedGame(fnSavedGameLines(written), again, TSavedGameUpgrades::All, problem),
+        "a rewritten saved game reads back from its own lines");
+    fnFuzzExpect(again == written, "a rewritten saved game comes back unchanged from its own lines");
+    fnFuzzExpect(fnSavedGameLines(again) == fnSavedGameLines(written), "a rewritten saved game writes the same lines");
+    fnFuzzExpect(again.GameId == game.GameId && again.GameNumber == game.GameNumber
+            && again.PileLines == game.PileLines && again.UndoLog == game.UndoLog,
+        "the game, its number, its table and its log survive the rewrite");
 
     std::string reason;
     if (!fnSetUpGameHeadless(game.GameId, game.GameNumber, reason))
