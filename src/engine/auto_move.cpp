@@ -10,6 +10,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "rendering/pile_drawing.h"
 
 #include <string>
@@ -48,7 +49,7 @@ bool toFoundations(const Offer& offer)
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i) {
         if (rule != 0 && (rule != 1 || gDestPiles.line(i).empty()))
             continue;
-        const std::string name = TMainGame::PileName(5, i);
+        const std::string name = fnFoundationPile(i).Name();
         int x = fnPileCardLeft(name, i, 0, false);
         int y = fnPileCardTop(name, i, 0, false);
         if (gMainGame->GetFoundationAngle(i) != 0) {
@@ -67,7 +68,7 @@ bool toTableauPile(const Offer& offer, int index, int ownPile)
 {
     if (index == ownPile)
         return false;
-    const std::string name = TMainGame::PileName(4, index);
+    const std::string name = fnTableauPile(index).Name();
     return dropOn(
         offer, 4, index, fnPileCardLeft(name, index, 0, false), fnPileCardTop(name, index, 0, false));
 }
@@ -92,7 +93,7 @@ bool toTableaus(const Offer& offer, int ownPile)
 bool toReserves(const Offer& offer)
 {
     for (int i = 0; i < fnReservePilesInPlay(); ++i) {
-        const std::string name = TMainGame::PileName(6, i);
+        const std::string name = fnReservePile(i).Name();
         if (dropOn(offer, 6, i, fnPileCardLeft(name, i, 0, false), fnPileCardTop(name, i, 0, false)))
             return true;
     }
@@ -115,7 +116,7 @@ bool fnAutoMoveCard(int card, int left, int top, int right, int bottom, bool tut
     } else {
         if (ownPile < 0)
             return false;
-        const std::string name = TMainGame::PileName(4, ownPile);
+        const std::string name = fnTableauPile(ownPile).Name();
         gDragHeight = fnPileCardTop(name, ownPile, 0, false) + gCardHeight - top;
     }
     gMainGame->HeldCard = static_cast<std::int16_t>(card);

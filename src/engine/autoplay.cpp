@@ -10,6 +10,7 @@
 #include "engine/move_executor.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/app_config.h"
@@ -259,7 +260,7 @@ void fnTurnCardFaceUp(int card, int x, int y, int pileIndex)
     if (slots == 1 || underFaceUp || gMainGame->Animation_Type == 1)
         fnLiftCardFromPile(card, true);
     fnPlaySound("Face_up", fnGetSetting(TSettingsStore::SoundsFaceUp) == "Y");
-    const std::string name = TMainGame::PileName(4, pileIndex);
+    const std::string name = fnTableauPile(pileIndex).Name();
     fnDrawPileByName(name, 4, pileIndex, DrawSurface::BackBuffer);
     fnInvalidateMainRect(TRect {x, y, x + gCardWidth, y + gCardHeight});
     waitFaceUpDuration(4);

@@ -5,6 +5,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/settings_store.h"
@@ -68,8 +69,8 @@ void fnSwapTableauCards(int a, int b)
     lineB.replace(0, 3, fnZeroPad(cardA, 3));
     gFilaPiles.setLine(a, lineA);
     gFilaPiles.setLine(b, lineB);
-    fnRedrawPileByName(TMainGame::PileName(4, a), 0, 0, DrawSurface::BackBuffer);
-    fnRedrawPileByName(TMainGame::PileName(4, b), 0, 0, DrawSurface::BackBuffer);
+    fnRedrawPileByName(fnTableauPile(a).Name(), 0, 0, DrawSurface::BackBuffer);
+    fnRedrawPileByName(fnTableauPile(b).Name(), 0, 0, DrawSurface::BackBuffer);
 }
 
 void fnSwapCardsAnimated(int a, int b)
@@ -105,6 +106,6 @@ void fnMoveTableauPileCards(int source, int target)
                 fnTableauX(target), fnTableauY(target), 0, 4, target, false, false, false, true);
         fnAutomaticPause(10);
     }
-    fnRedrawPileByName(TMainGame::PileName(4, target), 0, 0, DrawSurface::BackBuffer);
+    fnRedrawPileByName(fnTableauPile(target).Name(), 0, 0, DrawSurface::BackBuffer);
     fnStopSounds();
 }

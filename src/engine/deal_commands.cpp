@@ -10,6 +10,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/status_bar.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
@@ -150,10 +151,11 @@ int dealOneCard(bool reserve, int number, bool faceDown, bool travelAsBack)
     fnRemoveCardFromPiles(card);
     if (gGameRules[Rule::TableauFanStyle] == 8 && !fnTrimRight(gFilaPiles.line(0)).empty())
         gFilaPiles.setLine(0, gFilaPiles.line(0) + "000");
-    const std::string name = TMainGame::PileName(reserve ? 6 : 4, number - 1);
+    const TPileRef pile {reserve ? TPileKind::Reserve : TPileKind::Tableau, number - 1};
+    const std::string name = pile.Name();
     fnAddCardToNamedPile(name, card, faceDown ? "0" : "1");
     fnSetCardFace(gCardsTable, card, faceDown ? "0" : "1");
-    const int kind = reserve ? 6 : 4;
+    const int kind = static_cast<int>(pile.Kind);
     const int x = fnPileCardLeft(name, number - 1, 0, false);
     const int y = fnPileCardTop(name, number - 1, 0, false);
     fnAnimateCardMove(travelAsBack || faceDown ? -1 : card, stockX(), stockY(), x, y, 12, kind, number - 1,
@@ -173,7 +175,7 @@ void turnReservesFaceUp()
                 fnSetCardFace(gCardsTable, code, "1");
         }
         fnAutomaticPause(1000);
-        const std::string name = TMainGame::PileName(6, r);
+        const std::string name = fnReservePile(r).Name();
         fnRedrawPileByName(name, 0, 0, DrawSurface::BackBuffer);
         fnRedrawPileByName(name, 0, 0, DrawSurface::MainWindow);
     }
@@ -192,7 +194,7 @@ void fillEmptyPilesFromStock(int& lastCard)
             fnSetCardFace(gCardsTable, card, "1");
             fnAnimateCardMove(
                 card, stockX(), stockY(), fnTableauX(i), fnTableauY(i), 1, 4, i, false, false, false, true);
-            fnRedrawPileByName(TMainGame::PileName(4, i), 0, 0, DrawSurface::BackBuffer);
+            fnRedrawPileByName(fnTableauPile(i).Name(), 0, 0, DrawSurface::BackBuffer);
             lastCard = card;
         }
         fnRefreshMainForm();
@@ -317,7 +319,7 @@ bool fnCloseTableauGapsAndRefill(int& lastCard)
             fnTableauY(i), 1, 4, i, false, false, false, true);
         gFilaPiles.setLine(i, gFilaPiles.line(j));
         gFilaPiles.setLine(j, "");
-        fnRedrawPileByName(TMainGame::PileName(4, i), 0, 0, DrawSurface::BackBuffer);
+        fnRedrawPileByName(fnTableauPile(i).Name(), 0, 0, DrawSurface::BackBuffer);
     }
     fnStopSounds();
     fnPlaySoundLoop("Shuffle", settingIsYes(TSettingsStore::SoundsShuffle));

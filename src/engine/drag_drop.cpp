@@ -11,6 +11,7 @@
 #include "engine/move_validity.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/valid_target_mark.h"
 #include "foundation/card_codes.h"
 #include "foundation/history_log.h"
@@ -138,11 +139,11 @@ bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
-        addCandidate(texts, drag, TMainGame::PileName(5, i), kDropFoundation, i);
+        addCandidate(texts, drag, fnFoundationPile(i).Name(), kDropFoundation, i);
     for (int i = 0; i < fnTableauPilesInPlay(); ++i)
-        addCandidate(texts, drag, TMainGame::PileName(4, i), kDropTableau, i);
+        addCandidate(texts, drag, fnTableauPile(i).Name(), kDropTableau, i);
     for (int i = 0; i < fnReservePilesInPlay(); ++i)
-        addCandidate(texts, drag, TMainGame::PileName(6, i), kDropReserve, i);
+        addCandidate(texts, drag, fnReservePile(i).Name(), kDropReserve, i);
     if (gGameRules[Rule::WasteRule] != 4 && wastePlaced())
         addCandidate(texts, drag, "Mazzo_Vis", kDropWaste, kWasteLine);
     candidates = fnRankDropTexts(texts);
@@ -167,7 +168,7 @@ bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autopla
             return false;
     }
 
-    const std::string name = TMainGame::PileName(kind, index);
+    const std::string name = TPileRef {static_cast<TPileKind>(kind), index}.Name();
     int angle = 0;
     const TRect area = pileCardArea(name, kind, index, angle);
     if (kind == kDropReserve && area.Left < kUnplaced)
@@ -280,7 +281,7 @@ bool fnMoveCardsAnimated(
 void fnReturnCardToPile(int card)
 {
     auto tryPile = [card](const TPileList& list, int index, int kind) {
-        const std::string name = kind == 0 ? std::string("Mazzo_Vis") : TMainGame::PileName(kind, index);
+        const std::string name = kind == 0 ? kWastePile.Name() : TPileRef {static_cast<TPileKind>(kind), index}.Name();
         const int x = fnPileCardLeft(name, index, 0, false);
         const int y = fnPileCardTop(name, index, 0, false);
         return fnMoveCardsAnimated(card, list.line(kind == 0 ? kWasteLine : index), name, x, y, index, kind);
@@ -330,10 +331,10 @@ void fnRenderDragImage()
     int index = -1;
     if (location >= 1 && location <= kTableauPileCount) {
         index = location - 1;
-        name = TMainGame::PileName(4, index);
+        name = fnTableauPile(index).Name();
     } else if (location <= -21 && location > -21 - kReservePileCount) {
         index = -location - 21;
-        name = TMainGame::PileName(6, index);
+        name = fnReservePile(index).Name();
     } else {
         return;
     }

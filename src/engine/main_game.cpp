@@ -7,6 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/game_start.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "engine/redeal.h"
 #include "engine/scroll_bar.h"
 #include "engine/stat_stamp.h"
@@ -236,17 +237,21 @@ void TMainGame::SetReserveAngle(int i, int v)
 
 int TMainGame::TopCardOfPile(std::string_view name, int stockLine) const
 {
-    if (name == "Mazzo")
+    if (fnIsPileOfKind(name, TPileKind::Stock))
         return lastCardOfLine(gMazzoPiles.line(stockLine));
-    if (name == "Mazzo_Vis")
-        return lastCardOfLine(gMazzoPiles.line(1));
-    if (name.starts_with("Dest"))
-        return lastCardOfLine(gDestPiles.line(fnPileNumberInName(name, 4) - 1));
-    if (name.starts_with("Fila"))
-        return lastCardOfLine(gFilaPiles.line(fnPileNumberInName(name, 4) - 1));
-    if (name.starts_with("Appogg"))
-        return lastCardOfLine(gAppoggPiles.line(fnPileNumberInName(name, 6) - 1));
-    return 0;
+    if (fnIsPileOfKind(name, TPileKind::Waste))
+        return lastCardOfLine(gMazzoPiles.line(kWasteLine));
+    const TPileRef pile = TPileRef::Parse(name);
+    switch (pile.Kind) {
+    case TPileKind::Foundation:
+        return lastCardOfLine(gDestPiles.line(pile.Index));
+    case TPileKind::Tableau:
+        return lastCardOfLine(gFilaPiles.line(pile.Index));
+    case TPileKind::Reserve:
+        return lastCardOfLine(gAppoggPiles.line(pile.Index));
+    default:
+        return 0; // "Mazzo_Waste" and "Waste" among them
+    }
 }
 
 bool TMainGame::IsTopOfTableau(int card) const
@@ -258,65 +263,6 @@ bool TMainGame::IsTopOfTableau(int card) const
             return true;
     }
     return false;
-}
-
-std::string TMainGame::PileName(int kind, int index)
-{
-    std::string name;
-    switch (kind) {
-    case 1:
-        return "Mazzo";
-    case 2:
-        return "Mazzo_Vis";
-    case 3:
-        return "Waste";
-    case 4:
-        name = "Fila";
-        break;
-    case 5:
-        name = "Dest";
-        break;
-    case 6:
-        name = "Appogg";
-        break;
-    default:
-        return "";
-    }
-    if (index >= 0)
-        name += std::to_string(index + 1);
-    return name;
-}
-
-int TMainGame::PileKind(std::string_view name)
-{
-    if (name.starts_with("Fila"))
-        return 4;
-    if (name.starts_with("Dest"))
-        return 5;
-    if (name.starts_with("Appogg"))
-        return 6;
-    if (name.starts_with("Mazzo_Vis"))
-        return 2;
-    if (name.starts_with("Mazzo"))
-        return 1;
-    if (name.starts_with("Waste"))
-        return 3;
-    return 0;
-}
-
-int TMainGame::PileIndex(std::string_view name)
-{
-    if (name.starts_with("Fila") || name.starts_with("Dest"))
-        return fnPileNumberInName(name, 4) - 1;
-    if (name == "Mazzo_Vis")
-        return 1;
-    if (name.starts_with("Mazzo"))
-        return 0;
-    if (name.starts_with("Waste"))
-        return 2;
-    if (name.starts_with("Appogg"))
-        return fnPileNumberInName(name, 6) - 1;
-    return 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -106,17 +106,13 @@ public:
     void SetReserveAngle(int i, int v);
 
     // ---------------------------------------------------------------------------------------------
-    // Piles by name. Pile kinds: 1 stock "Mazzo", 2 waste "Mazzo_Vis", 3 third stock-group pile
-    // "Waste", 4 tableau "Fila", 5 foundation "Dest", 6 reserve "Appogg".
+    // Piles by name (pile_ref.h names them).
 
-    // The code of the top card of the named pile; 0 for an empty pile or an unknown name. For "Mazzo"
-    // the stock-group line is given (0 the stock, 2 the third pile).
+    // The code of the top card of the named pile; 0 for an empty pile or an unknown name. For the stock
+    // ("Mazzo") the stock-group line is given (0 the stock, 2 the third pile).
     int TopCardOfPile(std::string_view name, int stockLine) const;
     // True when the card lies on top of one of the game's tableau piles.
     bool IsTopOfTableau(int card) const;
-    static std::string PileName(int kind, int index);
-    static int PileKind(std::string_view name);
-    static int PileIndex(std::string_view name);
 
     // ---------------------------------------------------------------------------------------------
     // The catalogue and the customized games (catalogue.cpp, custom_games.cpp).

@@ -11,6 +11,7 @@
 #include "engine/move_validity.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/scroll_bar.h"
 #include "engine/status_bar.h"
 #include "engine/stock_commands.h"
@@ -110,7 +111,7 @@ void moveToFoundation(TMoveCall& call, int index, bool autoplay)
 
     const int style = gGameRules[Rule::FoundationFanStyle];
     if (style != 2 && style != 7 && gMainGame) {
-        fnDrawPileByName(TMainGame::PileName(5, index), 5, index, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnFoundationPile(index).Name(), 5, index, DrawSurface::BackBuffer);
         invalidateAround(gMainGame->FoundationFaceX[static_cast<std::size_t>(index)],
             gMainGame->FoundationFaceY[static_cast<std::size_t>(index)]);
     }
@@ -152,9 +153,9 @@ void moveToTableau(TMoveCall& call, int index)
     }
     if (call.SourceLocation != 0 && fnIsTableauLocation(call.SourceLocation))
         fnMoveCompletedRunToFoundation(call.SourceLocation - 1);
-    fnRedrawPileByName(TMainGame::PileName(4, index), 0, 0, DrawSurface::BackBuffer);
+    fnRedrawPileByName(fnTableauPile(index).Name(), 0, 0, DrawSurface::BackBuffer);
     if (wasShort)
-        fnDrawPileByName(TMainGame::PileName(4, index), 4, index, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnTableauPile(index).Name(), 4, index, DrawSurface::BackBuffer);
     fnMoveCompletedRunToFoundation(index);
     fnPlaySound("Tableau", settingIsYes(TSettingsStore::SoundsTableau));
     call.Moved = true;
@@ -168,7 +169,7 @@ void moveToReserve(TMoveCall& call, int index)
     call.SourceWasTableau = removeFromPiles(card);
     fnAppendCardToPile(gAppoggPiles, index, card, "1");
     fnSetCardFace(gCardsTable, card, "1");
-    fnDrawPileByName(TMainGame::PileName(6, index), 6, index, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnReservePile(index).Name(), 6, index, DrawSurface::BackBuffer);
     fnPlaySound("Tableau", settingIsYes(TSettingsStore::SoundsTableau));
     call.Moved = true;
     fnReserveMoveFollowUps(card, index);

@@ -11,6 +11,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/redeal.h"
 #include "engine/selection_commands.h"
 #include "engine/special_discards.h"
@@ -313,8 +314,8 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
             // still hold is lost.
             gFilaPiles.setLine(source, gFilaPiles.line(source) + fnZeroPad(bottom, 3));
             gFilaPiles.setLine(index, fnZeroPad(card, 3));
-            fnRedrawPileByName(TMainGame::PileName(4, source), 0, 0, DrawSurface::BackBuffer);
-            fnRedrawPileByName(TMainGame::PileName(4, index), 0, 0, DrawSurface::BackBuffer);
+            fnRedrawPileByName(fnTableauPile(source).Name(), 0, 0, DrawSurface::BackBuffer);
+            fnRedrawPileByName(fnTableauPile(index).Name(), 0, 0, DrawSurface::BackBuffer);
         }
         fnUpdateScore();
         retestWon();
@@ -445,7 +446,7 @@ int fnRemoveCardKeepingGaps(int card)
     const int x = fnTableauX(index);
     const int y = fnTableauY(index);
     fnEraseTableRect(DrawSurface::BackBuffer, TRect {x, y, x + gCardWidth, y + 4096});
-    fnRedrawPileByName(TMainGame::PileName(4, index), 0, 0, DrawSurface::BackBuffer);
+    fnRedrawPileByName(fnTableauPile(index).Name(), 0, 0, DrawSurface::BackBuffer);
     fnInvalidateMainRect(TRect {x, y, x + gCardWidth, y + 4096});
     return kind;
 }

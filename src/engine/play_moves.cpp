@@ -12,6 +12,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/status_bar.h"
 #include "engine/stock_commands.h"
 #include "engine/tableau_fill.h"
@@ -45,50 +46,32 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(first, last - first));
 }
 
-struct TPileRef {
-    int Kind = -1; // 2 waste, 4 tableau, 5 foundation, 6 reserve
-    int Index = -1;
-};
-
-// "Fila" n, "Dest" n, "Appogg" n within the piles in play, or "Mazzo_Vis".
+// "Fila" n, "Dest" n, "Appogg" n (a number from 1, one or two digits) within the piles in play, or
+// "Mazzo_Vis"; kind None for any other name.
 TPileRef pileRef(std::string_view name)
 {
-    if (name == "Mazzo_Vis")
-        return {kDropWaste, kWasteLine};
-    struct TWord {
-        std::string_view Word;
-        int Kind;
-        int (*InPlay)();
-    };
-    static constexpr TWord kWords[] = {{"Fila", kDropTableau, fnTableauPilesInPlay},
-        {"Dest", kDropFoundation, fnFoundationPilesInPlay}, {"Appogg", kDropReserve, fnReservePilesInPlay}};
-    for (const TWord& word : kWords) {
-        if (name.substr(0, word.Word.size()) != word.Word)
-            continue;
-        const std::string_view digits = name.substr(word.Word.size());
-        int number = 0;
-        if (digits.empty() || digits.size() > 2
-            || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return {};
-        for (char c : digits)
-            number = number * 10 + (c - '0');
-        if (number < 1)
-            return {};
-        return {word.Kind, number - 1};
-    }
-    return {};
+    if (fnIsPileOfKind(name, TPileKind::Waste))
+        return kWastePile;
+    const TPileRef pile = TPileRef::Parse(name);
+    if (pile.Kind != TPileKind::Tableau && pile.Kind != TPileKind::Foundation && pile.Kind != TPileKind::Reserve)
+        return {};
+    const std::string_view digits = name.substr(fnPileWord(pile.Kind).size());
+    if (digits.empty() || digits.size() > 2
+        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) || pile.Index < 0)
+        return {};
+    return pile;
 }
 
 bool inPlay(const TPileRef& pile)
 {
     switch (pile.Kind) {
-    case kDropWaste:
+    case TPileKind::Waste:
         return gGameRules[Rule::WasteInUse] == 1;
-    case kDropTableau:
+    case TPileKind::Tableau:
         return pile.Index < fnTableauPilesInPlay();
-    case kDropFoundation:
+    case TPileKind::Foundation:
         return pile.Index < fnFoundationPilesInPlay();
-    case kDropReserve:
+    case TPileKind::Reserve:
         return pile.Index < fnReservePilesInPlay();
     default:
         return false;
@@ -98,20 +81,15 @@ bool inPlay(const TPileRef& pile)
 const std::string& pileLine(const TPileRef& pile)
 {
     switch (pile.Kind) {
-    case kDropWaste:
+    case TPileKind::Waste:
         return gMazzoPiles.line(kWasteLine);
-    case kDropTableau:
+    case TPileKind::Tableau:
         return gFilaPiles.line(pile.Index);
-    case kDropFoundation:
+    case TPileKind::Foundation:
         return gDestPiles.line(pile.Index);
     default:
         return gAppoggPiles.line(pile.Index);
     }
-}
-
-std::string pileName(const TPileRef& pile)
-{
-    return pile.Kind == kDropWaste ? std::string("Mazzo_Vis") : TMainGame::PileName(pile.Kind, pile.Index);
 }
 
 // Runs `work` as one player action: whatever undo steps it pushes become one.
@@ -140,16 +118,16 @@ int cardToTake(const TPileRef& pile, int fromSlot, bool& single)
     if (card <= 0 || fnIsCardFaceDown(card))
         return 0;
     switch (pile.Kind) {
-    case kDropWaste:
+    case TPileKind::Waste:
         return gGameRules[Rule::WasteFaceDown] == 0 && slot == slots - 1 ? card : 0;
-    case kDropFoundation: {
+    case TPileKind::Foundation: {
         if (slot != slots - 1)
             return 0;
         const int rule = gGameRules[Rule::FoundationTakeRule];
         const bool takes = rule == 1 || (rule == 2 && slots > 1) || (rule == 3 && fnCardRank(card) == 100);
         return takes ? card : 0;
     }
-    case kDropReserve:
+    case TPileKind::Reserve:
         return slot == slots - 1 ? card : 0;
     default:
         break;
@@ -167,7 +145,7 @@ void setDragHeight(const TPileRef& pile, int card, bool single)
         gDragHeight = gCardHeight;
         return;
     }
-    const std::string name = pileName(pile);
+    const std::string name = pile.Name();
     const int cards = fnRunLength(card);
     int top = 0;
     int x = 0;
@@ -182,7 +160,7 @@ bool applyCardMove(const TPlayMove& move)
 {
     const TPileRef source = pileRef(move.Source);
     const TPileRef target = pileRef(move.Target);
-    if (!inPlay(source) || !inPlay(target) || (source.Kind == target.Kind && source.Index == target.Index))
+    if (!inPlay(source) || !inPlay(target) || source == target)
         return false;
     bool single = true;
     const int card = cardToTake(source, move.FromSlot, single);
@@ -193,7 +171,7 @@ bool applyCardMove(const TPlayMove& move)
     setDragHeight(source, card, single);
     if (gMainGame)
         gMainGame->HeldCard = static_cast<std::int16_t>(card);
-    const std::string name = pileName(source);
+    const std::string name = source.Name();
     const int left = fnPileCardLeft(name, source.Index, 0, false);
     const int top = fnPileCardTop(name, source.Index, 0, false);
     fnSetDragRects(left, top, left + gCardWidth, top + gDragHeight);
@@ -201,13 +179,13 @@ bool applyCardMove(const TPlayMove& move)
     fnLiftCardFromPile(card, single);
 
     // The release over the target: the drag rectangle lies on the target's card area.
-    const std::string targetName = pileName(target);
+    const std::string targetName = target.Name();
     const int x = fnPileCardLeft(targetName, target.Index, 0, false);
     const int y = fnPileCardTop(targetName, target.Index, 0, false);
     fnSetDragRects(x, y, x + gCardWidth, y + gDragHeight);
     const bool moved = asOneAction([&] {
         const bool dropped = fnDropCard(card, x, y, x + gCardWidth, y + gCardHeight, false, true, false, true,
-            target.Kind, target.Index, false);
+            static_cast<int>(target.Kind), target.Index, false);
         if (dropped) {
             fnFillEmptyTableaus();
             if (gPlayAutoplay)
@@ -319,15 +297,15 @@ bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
         source = trimmed(std::string_view(source).substr(0, colon));
     }
     move.Source = source;
-    if (pileRef(move.Source).Kind < 0) {
+    if (pileRef(move.Source).Kind == TPileKind::None) {
         error = "\"" + move.Source + "\" is not a pile";
         return false;
     }
-    if (pileRef(move.Target).Kind < 0) {
+    if (pileRef(move.Target).Kind == TPileKind::None) {
         error = "\"" + move.Target + "\" is not a pile";
         return false;
     }
-    if (move.FromSlot != 0 && pileRef(move.Source).Kind != kDropTableau) {
+    if (move.FromSlot != 0 && pileRef(move.Source).Kind != TPileKind::Tableau) {
         error = "only a tableau pile gives a run";
         return false;
     }
@@ -377,18 +355,18 @@ std::vector<TPlayMove> fnListPlayMoves()
     fnPrepareHeadlessPlay();
     std::vector<TPileRef> piles;
     if (gGameRules[Rule::WasteInUse] == 1)
-        piles.push_back({kDropWaste, kWasteLine});
+        piles.push_back(kWastePile);
     for (int i = 0; i < fnTableauPilesInPlay(); ++i)
-        piles.push_back({kDropTableau, i});
+        piles.push_back({TPileKind::Tableau, i});
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
-        piles.push_back({kDropFoundation, i});
+        piles.push_back({TPileKind::Foundation, i});
     for (int i = 0; i < fnReservePilesInPlay(); ++i)
-        piles.push_back({kDropReserve, i});
+        piles.push_back({TPileKind::Reserve, i});
 
     std::vector<TPlayMove> moves;
     for (const TPileRef& source : piles) {
         const int slots = fnPileSlotCount(pileLine(source));
-        const int lowest = source.Kind == kDropTableau ? 1 : slots;
+        const int lowest = source.Kind == TPileKind::Tableau ? 1 : slots;
         for (int slot = slots; slot >= lowest && slot >= 1; --slot) {
             const int code = fnPileSlotCode(pileLine(source), slot - 1);
             if (code <= 0 || fnIsCardFaceDown(code))
@@ -396,14 +374,14 @@ std::vector<TPlayMove> fnListPlayMoves()
             const bool single = slot == slots;
             gDragHeight = single ? gCardHeight : gCardHeight + slots - slot;
             for (const TPileRef& target : piles) {
-                if (target.Kind == kDropWaste || (target.Kind == source.Kind && target.Index == source.Index))
+                if (target.Kind == TPileKind::Waste || target == source)
                     continue;
-                if (!fnCanDropOnPile(code, pileName(target)))
+                if (!fnCanDropOnPile(code, target.Name()))
                     continue;
                 TPlayMove move;
-                move.Source = pileName(source);
+                move.Source = source.Name();
                 move.FromSlot = single ? 0 : slot;
-                move.Target = pileName(target);
+                move.Target = target.Name();
                 moves.push_back(move);
             }
         }

@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "foundation/history_log.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
@@ -39,7 +40,7 @@ std::string stockGroupName(int g)
 
 std::string tableauName(int i)
 {
-    return TMainGame::PileName(4, i);
+    return fnTableauPile(i).Name();
 }
 
 int entryCode(const StringList& list, int index)
@@ -123,7 +124,7 @@ void gatherReserves(C_TRedeal& redeal, TRedealRun& run, int longest)
 {
     const bool wasteOnly = run.GatherPile == 1;
     for (int i = 0; i < gGameRules[Rule::ReserveCount]; ++i) {
-        const std::string name = TMainGame::PileName(6, i);
+        const std::string name = fnReservePile(i).Name();
         for (int j = longest - 1; j >= 0; --j) {
             const std::string& line = gAppoggPiles.line(i);
             const int slots = fnPileSlotCount(line);

@@ -11,6 +11,7 @@
 #include "engine/move_followups.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
@@ -293,7 +294,7 @@ bool fnDiscardSelection(std::string_view target, int card, int& lastCard, bool& 
             landOnDestination(code, destination);
     } else if (id == GameId::ThreeBlocksOfSeven) {
         if (isGroupedIndex(groupPile) && groupPile > 0)
-            fnRedrawPileByName(TMainGame::PileName(4, groupPile - 1), 0, 0, DrawSurface::BackBuffer);
+            fnRedrawPileByName(fnTableauPile(groupPile - 1).Name(), 0, 0, DrawSurface::BackBuffer);
         fnCloseGroupGaps(groupPile);
         fnUpdateScore();
     }

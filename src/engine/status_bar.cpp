@@ -6,6 +6,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/scramblers.h"
@@ -88,7 +89,7 @@ constexpr const char* kTopCardText
 
 bool describePile(const std::string& name, PileHint& hint)
 {
-    const int index = TMainGame::PileIndex(name);
+    const int index = TPileRef::Parse(name).Index;
     if (name == "Mazzo") {
         hint = {"Stock", "1", fnPileSlotCount(gMazzoPiles.line(kStockLine)), stockClickText(), 'S', 1};
     } else if (name == "Mazzo_Vis") {

@@ -10,6 +10,7 @@
 #include "engine/move_validity.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "foundation/program_state.h"
 #include "rendering/card_overlays.h"
 #include "rendering/pile_drawing.h"
@@ -157,7 +158,7 @@ void C_TMouseOverCard::HoverCard(int x, int y, int card) const
     if (!fnFindCardPosition(card, cardX, cardY, angle, index, kind))
         return;
     int style = 0;
-    if (!gMainGame->Table->PileRuleKind(TMainGame::PileName(kind, index), style))
+    if (!gMainGame->Table->PileRuleKind(TPileRef {static_cast<TPileKind>(kind), index}.Name(), style))
         return;
     HotSpot(cardX, cardY, style);
     fnShowHoverHighlight(cardX, cardY, false);

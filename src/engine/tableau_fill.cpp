@@ -7,6 +7,7 @@
 #include "engine/move_executor.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/status_bar.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
@@ -83,7 +84,7 @@ TakenCard pileTop(int kind, int index)
     taken.Card = fnPileTopCode(list.line(index));
     if (taken.Card <= 0)
         return {};
-    const std::string name = TMainGame::PileName(kind, index);
+    const std::string name = TPileRef {static_cast<TPileKind>(kind), index}.Name();
     taken.X = fnPileCardLeft(name, index, 0, false);
     taken.Y = fnPileCardTop(name, index, 0, false);
     return taken;
@@ -94,7 +95,7 @@ bool place(const TakenCard& taken, int kind, int index, bool faceDown = false)
 {
     if (taken.Card <= 0)
         return false;
-    const std::string target = TMainGame::PileName(kind, index);
+    const std::string target = TPileRef {static_cast<TPileKind>(kind), index}.Name();
     if (faceDown)
         fnMoveCardToPileFaceDown(target, kind, index, taken.X, taken.Y, taken.Card, taken.SourceLine);
     else
@@ -334,7 +335,7 @@ void slotStep(int piles, int slots, int line)
             if (fnPileSlotCode(gFilaPiles.line(i), j) != 0 || !stockHolds(line))
                 continue;
             const TakenCard taken = stockGroupTop(line);
-            fnDealCardToTableau(TMainGame::PileName(4, i), i, j, 4, line, taken.Card, taken.X, taken.Y);
+            fnDealCardToTableau(fnTableauPile(i).Name(), i, j, 4, line, taken.Card, taken.X, taken.Y);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "foundation/settings_store.h"
 #include "rendering/pile_drawing.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 std::string tableauName(int index)
 {
-    return TMainGame::PileName(4, index);
+    return fnTableauPile(index).Name();
 }
 
 bool between(int value, int low, int high)
@@ -106,7 +107,7 @@ void redrawTableauSource(int index)
 
 void redrawReserveSource(int index)
 {
-    const std::string name = TMainGame::PileName(6, index);
+    const std::string name = fnReservePile(index).Name();
     const int x = fnFromGameObject([index](const TMainGame& g) { return g.GetReserveX(index); });
     const int y = fnFromGameObject([index](const TMainGame& g) { return g.GetReserveY(index); });
     fnRedrawChangedPile(
@@ -144,7 +145,7 @@ void fnTakeCardFromPile(int code, bool single)
         redrawTableauSource(location - 1);
     } else if (location >= -kFoundationPileCount && location <= -1) {
         const int index = -location - 1;
-        const std::string name = TMainGame::PileName(5, index);
+        const std::string name = fnFoundationPile(index).Name();
         fnDrawPileByName(name, 5, index, DrawSurface::BackBuffer);
         if (fnFromGameObject([index](const TMainGame& g) { return g.GetFoundationAngle(index); }) != 0)
             fnDrawPileByName(name, 5, index, DrawSurface::MainWindow);

@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/move_validity.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "engine/table.h"
 #include "foundation/program_state.h"
 #include "rendering/card_drawing.h"
@@ -76,7 +77,7 @@ void fnPeekCoveredCard(std::string_view pileName, int card, const TRect& rect)
     if (gMainGame && gMainGame->Show_Partial_Hidden_Card != 0 && card > 0) {
         const int fan = gGameRules[Rule::TableauFanStyle];
         if (startsWith(pileName, "Fila") && fan != 8 && fan != 9 && fan != 12 && fan != 13) {
-            const int index = TMainGame::PileIndex(pileName);
+            const int index = TPileRef::Parse(pileName).Index;
             if (faceUpOnLine(gFilaPiles.line(index), card)) {
                 fnDrawCardFace(card, rect.Left, rect.Top, 4, index, DrawSurface::MainWindow, false, 0, -1);
                 gPeekX = rect.Left;
@@ -84,7 +85,7 @@ void fnPeekCoveredCard(std::string_view pileName, int card, const TRect& rect)
             }
         } else if (startsWith(pileName, "Appogg")
             && (gGameRules[Rule::ReserveFanStyle] == 1 || gGameRules[Rule::ReserveFanStyle] == 2)) {
-            const int index = TMainGame::PileIndex(pileName);
+            const int index = TPileRef::Parse(pileName).Index;
             if (faceUpOnLine(gAppoggPiles.line(index), card)) {
                 fnDrawCardFace(card, rect.Left, rect.Top, 6, index, DrawSurface::MainWindow, false, 0, -1);
                 gPeekX = rect.Left;

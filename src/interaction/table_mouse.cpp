@@ -17,6 +17,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/scroll_bar.h"
 #include "engine/status_bar.h"
 #include "engine/table.h"
@@ -116,7 +117,7 @@ struct TTake {
 TTake takeFromTableau(std::string_view pileName, int card, const TRect& rect)
 {
     TTake take;
-    const int index = TMainGame::PileIndex(pileName);
+    const int index = TPileRef::Parse(pileName).Index;
     const int fan = gGameRules[Rule::TableauFanStyle];
     const int id = gGameRules[Rule::GameId];
     if (fan == 8 || fan == 9 || fan == 12 || fan == 13) {
@@ -157,7 +158,7 @@ bool laterReservesEmpty(int index)
 TTake takeFromReserve(std::string_view pileName, int card)
 {
     TTake take;
-    const int index = TMainGame::PileIndex(pileName);
+    const int index = TPileRef::Parse(pileName).Index;
     const std::string& line = gAppoggPiles.line(index);
     switch (gGameRules[Rule::ReserveTakeRule]) {
     case -14:
@@ -196,7 +197,7 @@ TTake takeFromFoundation(std::string_view pileName, int card, const TRect& rect)
         take.Card = taken ? card : 0;
         return take;
     }
-    const int slots = fnPileSlotCount(gDestPiles.line(TMainGame::PileIndex(pileName)));
+    const int slots = fnPileSlotCount(gDestPiles.line(TPileRef::Parse(pileName).Index));
     switch (gGameRules[Rule::FoundationTakeRule]) {
     case 1:
         take.Card = card;
@@ -275,8 +276,9 @@ void pickUp(std::string_view pileName, const TTake& take, const TRect& rect, int
     if (mode != 1)
         fnLiftCardFromPile(take.Card, take.Single);
 
-    const int kind = TMainGame::PileKind(pileName);
-    const int index = TMainGame::PileIndex(pileName);
+    const TPileRef pile = TPileRef::Parse(pileName);
+    const int kind = static_cast<int>(pile.Kind);
+    const int index = pile.Index;
     if (fnGetSetting(TSettingsStore::CardsShadowed) != "N") {
         if (mode != 1) {
             const int shadow = game.DragShadowOffset;
@@ -291,7 +293,7 @@ void pickUp(std::string_view pileName, const TTake& take, const TRect& rect, int
     }
     if (mode == 1 && pointAndClick()) {
         pointAndClick()->DrawSelection(true, true, game.SelectedCard, take.Card, kind,
-            index + (kind == 4 ? 1 : 0), !take.Single, rect, true);
+            index + (pile.Kind == TPileKind::Tableau ? 1 : 0), !take.Single, rect, true);
     }
     const int id = gGameRules[Rule::GameId];
     if (takenCardToThirdPile(id)) {

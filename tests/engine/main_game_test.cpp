@@ -115,31 +115,6 @@ TEST_F(MainGame, PositionAccessorsScrollYAndIgnoreIndexesOutsideTheirArrays)
     EXPECT_EQ(read, TRect {});
 }
 
-TEST_F(MainGame, NamesPilesAndReadsNamesBack)
-{
-    struct NameCase {
-        int Kind;
-        int Index;
-        const char* Name;
-    };
-    for (const NameCase& c :
-        std::vector<NameCase> {{1, 5, "Mazzo"}, {2, 0, "Mazzo_Vis"}, {3, 0, "Waste"}, {4, -1, "Fila"},
-            {4, 11, "Fila12"}, {5, 0, "Dest1"}, {6, 15, "Appogg16"}, {7, 0, ""}, {0, 0, ""}})
-        EXPECT_EQ(TMainGame::PileName(c.Kind, c.Index), c.Name) << c.Kind << " " << c.Index;
-
-    struct KindCase {
-        const char* Name;
-        int Kind;
-        int Index;
-    };
-    for (const KindCase& c : std::vector<KindCase> {{"Fila12", 4, 11}, {"Dest3", 5, 2}, {"Appogg16", 6, 15},
-             {"Mazzo_Vis", 2, 1}, {"Mazzo", 1, 0}, {"Mazzo_Waste", 1, 0}, {"Waste", 3, 2}, {"Stock02", 0, 0},
-             {"Selezionate_Fila", 0, 0}, {"Fila", 4, -1}, {"Filaxx", 4, -1}, {"", 0, 0}}) {
-        EXPECT_EQ(TMainGame::PileKind(c.Name), c.Kind) << c.Name;
-        EXPECT_EQ(TMainGame::PileIndex(c.Name), c.Index) << c.Name;
-    }
-}
-
 TEST_F(MainGame, ReadsTheTopCardOfANamedPile)
 {
     gMazzoPiles.setLine(0, "001002");

@@ -1,3 +1,4 @@
+#include "engine/pile_ref.h"
 #include "window_game_fixture.h"
 
 #include "engine/game_end.h"
@@ -167,14 +168,14 @@ protected:
     {
         for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
             const int pile = (from + i) % std::max(1, fnTableauPilesInPlay());
-            const std::string name = TMainGame::PileName(4, pile);
+            const std::string name = fnTableauPile(pile).Name();
             if (!gFilaPiles.line(pile).empty()) {
                 QPoint corner;
                 return spotPoint({name, 0}, corner);
             }
         }
         QPoint corner;
-        return spotPoint({TMainGame::PileName(4, 0), 0}, corner);
+        return spotPoint({fnTableauPile(0).Name(), 0}, corner);
     }
 
     static std::string tableNow()

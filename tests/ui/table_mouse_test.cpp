@@ -1,3 +1,4 @@
+#include "engine/pile_ref.h"
 #include "table_window_fixture.h"
 
 #include "engine/move_validity.h"
@@ -48,7 +49,7 @@ TEST_F(TableMouse, ADraggedCardLandsOnALegalPileAndGoesBackFromAnIllegalOne)
         // An illegal target: a tableau pile that does not take the card.
         std::string illegal;
         for (int i = 0; i < fnTableauPilesInPlay() && illegal.empty(); ++i) {
-            const std::string name = TMainGame::PileName(4, i);
+            const std::string name = fnTableauPile(i).Name();
             if (name != move.Source && !fnCanDropOnPile(card, name))
                 illegal = name;
         }
@@ -129,7 +130,7 @@ TEST_F(TableMouse, DoubleAndRightClicksAndBlockedInput)
                 click(pointOn(move.Source), Qt::RightButton);
             else
                 doubleClick(pointOn(move.Source));
-            EXPECT_EQ(fnLocateCard(card), -(TMainGame::PileIndex(move.Target) + 1));
+            EXPECT_EQ(fnLocateCard(card), -(TPileRef::Parse(move.Target).Index + 1));
             EXPECT_EQ(fnSnapshotStepCount(1), 1);
             EXPECT_FALSE(fnGetFlag(kFlagDoubleClickPending));
 

@@ -7,6 +7,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
@@ -144,7 +145,7 @@ protected:
     }
     static int topCard(const std::string& pile)
     {
-        return fnPileTopCode(gFilaPiles.line(TMainGame::PileIndex(pile)));
+        return fnPileTopCode(gFilaPiles.line(TPileRef::Parse(pile).Index));
     }
     static int stockCount() { return fnPileCardCount(gMazzoPiles.line(kStockLine)); }
     static int wasteCount() { return fnPileCardCount(gMazzoPiles.line(kWasteLine)); }
@@ -161,7 +162,7 @@ protected:
         int kind = 0;
         if (card > 0 && fnFindCardPosition(card, x, y, angle, index, kind))
             return {x + 12, y + 12 - fnTableScrollPosition()};
-        const int pileIndex = TMainGame::PileIndex(pile);
+        const int pileIndex = TPileRef::Parse(pile).Index;
         return {fnPileCardLeft(pile, pileIndex, 0, false) + 12,
             fnPileCardTop(pile, pileIndex, 0, false) + 12 - fnTableScrollPosition()};
     }

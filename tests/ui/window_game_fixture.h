@@ -4,6 +4,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "platform/message_box.h"
@@ -102,7 +103,7 @@ inline const std::string& pileLineByName(const std::string& pile)
         return gMazzoPiles.line(kWasteLine);
     if (pile == "Mazzo")
         return gMazzoPiles.line(kStockLine);
-    const int index = TMainGame::PileIndex(pile);
+    const int index = TPileRef::Parse(pile).Index;
     if (pile.rfind("Dest", 0) == 0)
         return gDestPiles.line(index);
     if (pile.rfind("Appogg", 0) == 0)
@@ -166,7 +167,7 @@ protected:
         const std::string& line = pileLineByName(spot.Pile);
         const int slots = fnPileSlotCount(line);
         const int skip = spot.Slot == 0 || slots == 0 ? 0 : slots - spot.Slot;
-        const int index = spot.Pile.rfind("Mazzo", 0) == 0 ? 0 : TMainGame::PileIndex(spot.Pile);
+        const int index = spot.Pile.rfind("Mazzo", 0) == 0 ? 0 : TPileRef::Parse(spot.Pile).Index;
         const int left = fnPileCardLeft(spot.Pile, index, skip, false);
         const int top = fnPileCardTop(spot.Pile, index, skip, false);
         int shown = gCardHeight;
