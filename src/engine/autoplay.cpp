@@ -148,7 +148,7 @@ bool tryTableau(bool& nothingMoved, bool& stop, bool firstOnly)
             fnDropLastUndoSteps(1);
             paint();
         }
-        if (grid && !fnIsColumnEmptyBelow("Fila" + fnZeroPad(i + 1, 2)))
+        if (grid && !fnIsColumnEmptyBelow(fnTableauPile(i).PaddedName()))
             break;
         if (fnAutoMoveCard(card, left, top, right, bottom, false, true, true, false, false, true)) {
             paint();

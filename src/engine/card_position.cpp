@@ -7,6 +7,7 @@
 #include "engine/hit_tests.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
@@ -34,32 +35,32 @@ struct PileBase {
 PileBase pileBase(std::string_view name)
 {
     PileBase base;
-    if (name.starts_with("Fila")) {
+    if (fnIsPileOfKind(name, TPileKind::Tableau)) {
         base.word = PileWord::Fila;
-        base.index = fnPileNumberInName(name, 4) - 1;
+        base.index = TPileRef::Parse(name).Index;
         base.x = fnTableauX(base.index);
         base.y = fnTableauY(base.index);
         base.kind = fnTableauPileKind(base.index);
         base.line = gFilaPiles.line(base.index);
-    } else if (name.starts_with("Dest")) {
+    } else if (fnIsPileOfKind(name, TPileKind::Foundation)) {
         base.word = PileWord::Dest;
-        base.index = fnPileNumberInName(name, 4) - 1;
+        base.index = TPileRef::Parse(name).Index;
         const int i = base.index;
         base.x = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationX(i); });
         base.y = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationY(i); });
         base.kind = gGameRules[Rule::FoundationFanStyle];
         base.line = gDestPiles.line(i);
-    } else if (name.starts_with("Appogg")) {
+    } else if (fnIsPileOfKind(name, TPileKind::Reserve)) {
         base.word = PileWord::Appogg;
-        base.index = fnPileNumberInName(name, 6) - 1;
+        base.index = TPileRef::Parse(name).Index;
         const int i = base.index;
         base.x = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveX(i); });
         base.y = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveY(i); });
         base.kind = gGameRules[Rule::ReserveFanStyle];
         base.line = gAppoggPiles.line(i);
-    } else if (name == "Mazzo" || name == "Mazzo_Vis") {
+    } else if (fnIsPileOfKind(name, TPileKind::Stock) || fnIsPileOfKind(name, TPileKind::Waste)) {
         base.word = PileWord::Stock;
-        base.index = name == "Mazzo" ? kStockLine : kWasteLine;
+        base.index = fnIsPileOfKind(name, TPileKind::Stock) ? kStockLine : kWasteLine;
         const int i = base.index;
         base.x = fnFromGameObject([i](const TMainGame& g) { return g.GetStockX(i); });
         base.y = fnFromGameObject([i](const TMainGame& g) { return g.GetStockY(i); });
@@ -236,14 +237,14 @@ int emptySlotsAfter(const std::string& line, int k)
 
 } // namespace
 
-int fnCardAtPointInPile(std::string_view word, std::string_view line, int index, bool acceptEmpty, int& y,
+int fnCardAtPointInPile(TPileKind pileKind, std::string_view line, int index, bool acceptEmpty, int& y,
     int& x, int pointY, int pointX)
 {
     const std::string pileLine(line);
     const int count = fnPileSlotCount(pileLine);
     if (count == 0)
         return 0;
-    const bool tableau = word == "Fila";
+    const bool tableau = pileKind == TPileKind::Tableau;
     const int kind = tableau ? fnTableauPileKind(index) : gGameRules[Rule::ReserveFanStyle];
     const int baseX = tableau
         ? fnTableauX(index)
@@ -251,7 +252,7 @@ int fnCardAtPointInPile(std::string_view word, std::string_view line, int index,
     const int baseY = tableau
         ? fnTableauY(index)
         : fnFromGameObject([index](const TMainGame& g) { return g.GetReserveY(index); });
-    const std::string name = std::string(word) + std::to_string(index + 1);
+    const std::string name = TPileRef {pileKind, index}.Name();
     if (isOneOf(kind, {1, 3, 5, 7, 12, 13})) {
         int runY = baseY;
         for (int k = 0; k < count; ++k) {
@@ -355,28 +356,28 @@ int cardsAbove(const std::string& line, int code)
 bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, int& pileKind)
 {
     struct Group {
-        const char* word;
+        TPileKind kind;
         const TPileList& list;
         int countParameter;
-        int kind;
     };
-    const Group groups[] = {{"Fila", gFilaPiles, Rule::TableauCount, 4},
-        {"Appogg", gAppoggPiles, Rule::ReserveCount, 6}, {"Dest", gDestPiles, Rule::FoundationCount, 5}};
+    const Group groups[] = {{TPileKind::Tableau, gFilaPiles, Rule::TableauCount},
+        {TPileKind::Reserve, gAppoggPiles, Rule::ReserveCount},
+        {TPileKind::Foundation, gDestPiles, Rule::FoundationCount}};
     for (const Group& group : groups) {
         for (int i = 0; i < gGameRules[group.countParameter]; ++i) {
             const std::string& line = group.list.line(i);
             if (code <= 0 || !lineHolds(line, code))
                 continue;
-            const std::string name = group.word + std::to_string(i + 1);
+            const std::string name = TPileRef {group.kind, i}.Name();
             const int skip = cardsAbove(line, code);
             x = fnPileCardLeft(name, i, skip, false);
             y = fnPileCardTop(name, i, skip, false);
-            if (group.kind == 4 && gGameRules[Rule::TableauFanStyle] == 9)
+            if (group.kind == TPileKind::Tableau && gGameRules[Rule::TableauFanStyle] == 9)
                 x -= gCardWidth
                     + fnFromGameObject([](const TMainGame& g) -> int { return g.HorizCardSpacing; });
             angle = fnPileAngleByName(name, i);
             pileIndex = i;
-            pileKind = group.kind;
+            pileKind = static_cast<int>(group.kind);
             return true;
         }
     }
@@ -405,10 +406,10 @@ void setRect(int x, int y, int& left, int& top, int& bottom, int& right)
 }
 
 // Hits tableau or reserve pile i at the probe point; true when the card there is `code`.
-bool probeHits(std::string_view word, int i, int code, int probeX, int probeY, int& x, int& y)
+bool probeHits(TPileKind kind, int i, int code, int probeX, int probeY, int& x, int& y)
 {
-    const std::string& line = word == "Fila" ? gFilaPiles.line(i) : gAppoggPiles.line(i);
-    return fnCardAtPointInPile(word, line, i, false, y, x, probeY, probeX) == code;
+    const std::string& line = kind == TPileKind::Tableau ? gFilaPiles.line(i) : gAppoggPiles.line(i);
+    return fnCardAtPointInPile(kind, line, i, false, y, x, probeY, probeX) == code;
 }
 
 // A foundation card is found by hitting the point where the top card of its style shows; the
@@ -422,7 +423,7 @@ bool findInFoundation(int code, int& left, int& top, int& bottom, int& right)
         const int pileY = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationY(i); });
         if (pileY < kUnplacedY)
             continue;
-        const std::string name = "Dest" + std::to_string(i + 1);
+        const std::string name = fnFoundationPile(i).Name();
         const int pileX = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationX(i); });
         const int probeX = style == 2 ? fnPileCardLeft(name, i, 0, false) + 1 : pileX + 1;
         const int probeY = style == 2 ? pileY + 1 : fnPileBottom(name) - 1;
@@ -444,21 +445,22 @@ bool findInTableau(int code, int& x, int& y)
     for (int i = 0; i < std::min<int>(gGameRules[Rule::TableauCount], kTableauPositionCount); ++i) {
         if (gFilaY[static_cast<std::size_t>(i)] < kUnplacedY)
             continue;
-        const std::string name = "Fila" + std::to_string(i + 1);
+        const std::string name = fnTableauPile(i).Name();
         const int kind = fnTableauPileKind(i);
         const int topX = fnPileCardLeft(name, i, 0, false);
         const int pileY = fnTableauY(i);
         bool hit = false;
         if (isOneOf(kind, {1, 3, 7, 12, 13}))
-            hit = probeHits("Fila", i, code, topX + 1, fnPileBottom(name) - 1, x, y);
+            hit = probeHits(TPileKind::Tableau, i, code, topX + 1, fnPileBottom(name) - 1, x, y);
         else if (kind == 2 || kind == 6)
-            hit = probeHits("Fila", i, code, topX + gCardWidth - 1, pileY + 1, x, y);
+            hit = probeHits(TPileKind::Tableau, i, code, topX + gCardWidth - 1, pileY + 1, x, y);
         else if (kind == 10)
-            hit = probeHits("Fila", i, code, topX + 1, pileY + 1, x, y);
+            hit = probeHits(TPileKind::Tableau, i, code, topX + 1, pileY + 1, x, y);
         else if (kind == 4) {
             const int count = fnPileSlotCount(gFilaPiles.line(i));
             for (int skip = 0; skip < count && !hit; ++skip)
-                hit = probeHits("Fila", i, code, fnPileCardLeft(name, i, skip, false) + 1, pileY + 1, x, y);
+                hit = probeHits(
+                    TPileKind::Tableau, i, code, fnPileCardLeft(name, i, skip, false) + 1, pileY + 1, x, y);
         } else if (kind == 8 || kind == 9)
             hit = fnGridCardPosition(i, code, x, y);
         if (hit)
@@ -474,13 +476,14 @@ bool findInReserves(int code, int& x, int& y)
         const int pileY = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveY(i); });
         if (pileY < kUnplacedY)
             continue;
-        const std::string name = "Appogg" + std::to_string(i + 1);
+        const std::string name = fnReservePile(i).Name();
         const int pileX = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveX(i); });
         bool hit = false;
         if (isOneOf(style, {1, 3, 5, 13}))
-            hit = probeHits("Appogg", i, code, pileX + 1, fnPileBottom(name) - 1, x, y);
+            hit = probeHits(TPileKind::Reserve, i, code, pileX + 1, fnPileBottom(name) - 1, x, y);
         else if (style == 2)
-            hit = probeHits("Appogg", i, code, fnPileCardLeft(name, i, 0, false) + 1, pileY + 1, x, y);
+            hit = probeHits(
+                TPileKind::Reserve, i, code, fnPileCardLeft(name, i, 0, false) + 1, pileY + 1, x, y);
         if (hit)
             return true;
     }

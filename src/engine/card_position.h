@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/pile_ref.h"
+
 #include <string_view>
 
 // Where a given card of a named pile lies, and which card of a pile lies under a point. Drawing, hit
@@ -17,10 +19,10 @@ int fnPileCardLeft(std::string_view name, int index, int skip, bool next);
 // The rotation angle of the named pile; 0 for a name that has none.
 int fnPileAngleByName(std::string_view name, int index);
 
-// The code of the card of tableau ("Fila") or reserve ("Appogg") pile `index` whose face holds the point,
+// The code of the card of tableau or reserve pile `index` whose face holds the point,
 // with that card's x and y; 0 when there is none (an empty slot answers 0, except in a grid or row with
 // `acceptEmpty` set).
-int fnCardAtPointInPile(std::string_view word, std::string_view line, int index, bool acceptEmpty, int& y,
+int fnCardAtPointInPile(TPileKind pileKind, std::string_view line, int index, bool acceptEmpty, int& y,
     int& x, int pointY, int pointX);
 
 // Finds the card on a tableau pile, reserve, foundation or placed stock-group pile: true with its x and

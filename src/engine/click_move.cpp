@@ -8,6 +8,7 @@
 #include "engine/grid_columns.h"
 #include "engine/main_game.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
 #include "platform/one_based.h"
@@ -42,7 +43,7 @@ bool tableauCardEligible(int card, bool takeCheck, bool& singleCard)
             singleCard = false;
     }
     if (eligible && gGameRules[Rule::GridRows] > 0 && gGameRules[Rule::GridColumns] > 0)
-        eligible = fnIsColumnEmptyBelow("Fila" + fnZeroPad(location, 2));
+        eligible = fnIsColumnEmptyBelow(fnTableauPile(location - 1).PaddedName());
     return eligible;
 }
 
@@ -54,15 +55,15 @@ TClickMovePlan fnPlanClickMove(bool doubleClick, int card, std::string_view pile
     if (!clickMayMoveCard(card))
         return plan;
 
-    if (pileName == "Mazzo_Vis") {
+    if (fnIsPileOfKind(pileName, TPileKind::Waste)) {
         plan.Eligible = true;
-    } else if (Copy(pileName, 1, 4) == "Dest") {
-        const int cards = fnPileSlotCount(gDestPiles.line(fnPileNumberInName(pileName, 4) - 1));
+    } else if (fnIsPileOfKind(pileName, TPileKind::Foundation)) {
+        const int cards = fnPileSlotCount(gDestPiles.line(TPileRef::Parse(pileName).Index));
         plan.Eligible = gGameRules[Rule::FoundationTakeRule] == 1
             || (gGameRules[Rule::FoundationTakeRule] == 2 && cards >= 2);
-    } else if (Copy(pileName, 1, 4) == "Fila") {
+    } else if (fnIsPileOfKind(pileName, TPileKind::Tableau)) {
         plan.Eligible = tableauCardEligible(card, takeCheck, plan.SingleCard);
-    } else if (Copy(pileName, 1, 6) == "Appogg") {
+    } else if (fnIsPileOfKind(pileName, TPileKind::Reserve)) {
         plan.Eligible = (fnIsTopCardOfTableauOrReserve(card) && !fnIsCardFaceDown(card))
             || gGameRules[Rule::ReserveTakeRule] == -11;
     }

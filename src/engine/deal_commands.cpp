@@ -186,7 +186,7 @@ void fillEmptyPilesFromStock(int& lastCard)
 {
     for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
         if (!tableauHoldsCards(i) && !stockEmpty()) {
-            fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
+            fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
             invalidateStock();
             const int card = stockTop();
             fnPileFindCard(gMazzoPiles, kStockLine, card, kFindRemove);

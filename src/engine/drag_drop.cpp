@@ -145,7 +145,7 @@ bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates)
     for (int i = 0; i < fnReservePilesInPlay(); ++i)
         addCandidate(texts, drag, fnReservePile(i).Name(), kDropReserve, i);
     if (gGameRules[Rule::WasteRule] != 4 && wastePlaced())
-        addCandidate(texts, drag, "Mazzo_Vis", kDropWaste, kWasteLine);
+        addCandidate(texts, drag, fnPileWord(TPileKind::Waste), kDropWaste, kWasteLine);
     candidates = fnRankDropTexts(texts);
     return candidates[0].Kind >= 0;
 }
@@ -197,7 +197,7 @@ bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autopla
     }
     std::string target = name;
     if (kind == kDropFoundation && autoplay)
-        target = "Dest_Autoplay" + fnZeroPad(index + 1, 2);
+        target = std::string(kAutoplayFoundationWord) + fnZeroPad(index + 1, 2);
     const bool moved = fnMoveToPile(card, target);
     if (moved && gameId() == GameId::SevensRow && kind == kDropTableau)
         fnHistoryReplaceLast(kHistoryMove);
@@ -281,7 +281,8 @@ bool fnMoveCardsAnimated(
 void fnReturnCardToPile(int card)
 {
     auto tryPile = [card](const TPileList& list, int index, int kind) {
-        const std::string name = kind == 0 ? kWastePile.Name() : TPileRef {static_cast<TPileKind>(kind), index}.Name();
+        const std::string name
+            = kind == 0 ? kWastePile.Name() : TPileRef {static_cast<TPileKind>(kind), index}.Name();
         const int x = fnPileCardLeft(name, index, 0, false);
         const int y = fnPileCardTop(name, index, 0, false);
         return fnMoveCardsAnimated(card, list.line(kind == 0 ? kWasteLine : index), name, x, y, index, kind);

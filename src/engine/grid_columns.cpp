@@ -4,6 +4,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ bool fnIsColumnEmptyBelow(std::string_view pileName)
     const int columns = gGameRules[Rule::GridColumns];
     if (rows <= 0 || columns <= 0)
         return true;
-    const int pile = fnPileNumberInName(pileName, 4) - 1;
+    const int pile = TPileRef::Parse(pileName).Index;
     int end = std::min(rows * columns, kTableauPileCount);
 
     if (gGameRules[Rule::GameId] == GameId::DiminishingReserves) {

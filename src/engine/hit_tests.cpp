@@ -6,6 +6,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "engine/rotated_piles.h"
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
@@ -116,12 +117,13 @@ struct THit {
 
 bool stockGroupHit(int x, int y, THit& hit)
 {
-    static const char* const names[kStockPileCount] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
+    static constexpr std::string_view names[kStockPileCount]
+        = {fnPileWord(TPileKind::Stock), fnPileWord(TPileKind::Waste), kThirdStockHitName};
     for (int i = 0; i < kStockPileCount; ++i) {
         const int left = fnFromGameObject([i](const TMainGame& g) { return g.GetStockX(i); });
         const int top = fnFromGameObject([i](const TMainGame& g) { return g.GetStockY(i); });
         if (TSearchArea {left, top, left + gCardWidth, top + gCardHeight}.holds(x, y)) {
-            hit = THit {topCardOf(gMazzoPiles.line(i)), names[i], cardRectAt(left, top)};
+            hit = THit {topCardOf(gMazzoPiles.line(i)), std::string(names[i]), cardRectAt(left, top)};
             return true;
         }
     }
@@ -130,13 +132,12 @@ bool stockGroupHit(int x, int y, THit& hit)
 
 // Asks the pile for the card under the point. The pile is taken when a card was found, or with
 // emptyPile set at the place of its top card.
-bool pileCardHit(
-    std::string_view word, const std::string& line, int index, int x, int y, bool emptyPile, THit& hit)
+bool pileCardHit(TPileKind kind, const std::string& line, int index, int x, int y, bool emptyPile, THit& hit)
 {
     int cardX = 0;
     int cardY = 0;
-    const int code = fnCardAtPointInPile(word, line, index, emptyPile, cardY, cardX, y, x);
-    const std::string name = std::string(word) + std::to_string(index + 1);
+    const int code = fnCardAtPointInPile(kind, line, index, emptyPile, cardY, cardX, y, x);
+    const std::string name = TPileRef {kind, index}.Name();
     if (code > 0) {
         hit = THit {code, name, cardRectAt(cardX, cardY)};
         return true;
@@ -151,7 +152,7 @@ bool pileCardHit(
 // The area of tableau pile i searched for a pile of that kind; false for a kind that has none.
 bool tableauArea(int i, int kind, int x, int y, TSearchArea& area)
 {
-    const std::string name = "Fila" + std::to_string(i + 1);
+    const std::string name = fnTableauPile(i).Name();
     const int left = fnTableauX(i);
     const int top = fnTableauY(i);
     switch (kind) {
@@ -191,7 +192,7 @@ bool tableauHit(int x, int y, bool emptyPile, THit& hit)
         for (int i = piles - 1; i >= 0; --i) {
             TSearchArea area {};
             if (tableauArea(i, 4, x, y, area) && area.holds(x, y)
-                && pileCardHit("Fila", gFilaPiles.line(i), i, x, y, emptyPile, hit))
+                && pileCardHit(TPileKind::Tableau, gFilaPiles.line(i), i, x, y, emptyPile, hit))
                 return true;
         }
         return false;
@@ -201,7 +202,7 @@ bool tableauHit(int x, int y, bool emptyPile, THit& hit)
         TSearchArea area {};
         if (!tableauArea(i, fnTableauPileKind(i), x, y, area) || !area.holds(x, y))
             continue;
-        if (pileCardHit("Fila", gFilaPiles.line(i), i, x, y, emptyPile, hit))
+        if (pileCardHit(TPileKind::Tableau, gFilaPiles.line(i), i, x, y, emptyPile, hit))
             return true;
         if (!passOver)
             return false;
@@ -216,7 +217,7 @@ bool foundationHit(int x, int y, THit& hit)
         const int top = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationY(i); });
         if (top < kUnplacedY)
             continue;
-        const std::string name = "Dest" + std::to_string(i + 1);
+        const std::string name = fnFoundationPile(i).Name();
         const std::string& line = gDestPiles.line(i);
         const int angle = fnPileAngle(5, i);
         if (angle != 0) {
@@ -260,14 +261,15 @@ bool reserveHit(int x, int y, bool emptyPile, THit& hit)
 {
     const int piles = std::clamp(static_cast<int>(gGameRules[Rule::ReserveCount]), 0, kReservePileCount);
     for (int i = 0; i < piles; ++i) {
-        const std::string name = "Appogg" + std::to_string(i + 1);
+        const std::string name = fnReservePile(i).Name();
         const int left = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveX(i); });
         const int top = fnFromGameObject([i](const TMainGame& g) { return g.GetReserveY(i); });
         // Style 2 fans to the right; every other style is searched as a downward pile.
         const TSearchArea area = gGameRules[Rule::ReserveFanStyle] == 2
             ? TSearchArea {left, top, fnPileCardLeft(name, i, 0, false) + gCardWidth, top + gCardHeight}
             : TSearchArea {left, top, left + gCardWidth, fnPileBottom(name)};
-        if (!area.holds(x, y) || !pileCardHit("Appogg", gAppoggPiles.line(i), i, x, y, emptyPile, hit))
+        if (!area.holds(x, y)
+            || !pileCardHit(TPileKind::Reserve, gAppoggPiles.line(i), i, x, y, emptyPile, hit))
             continue;
         // A found card is taken with every card above it, so its rectangle reaches down to the pile's
         // lower edge; where any single card of a reserve can be taken, the rectangle is that card alone.

@@ -62,13 +62,13 @@ bool stockAndWasteExhausted()
 // The card lies on some pile of the table; a card that does not is never moved.
 bool cardIsOnTable(int card)
 {
-    return card >= 1 && fnFindCardPileKind(card, kFindOnly) != kFoundNowhere;
+    return card >= 1 && fnFindCardPileKind(card, kFindOnly) != TPileKind::None;
 }
 
 // Takes the card off its pile; true when it came off a tableau pile.
 bool removeFromPiles(int card)
 {
-    return fnFindCardPileKind(card, kFindRemove) == kFoundInTableau;
+    return fnFindCardPileKind(card, kFindRemove) == TPileKind::Tableau;
 }
 
 void invalidateAround(int x, int y)
@@ -89,7 +89,7 @@ void moveToFoundation(TMoveCall& call, int index, bool autoplay)
     const int fanStyle = gGameRules[Rule::TableauFanStyle];
     if (gameId() == GameId::GapKeepingFans) {
         if (fnLocateCard(card) >= 1)
-            call.SourceWasTableau = fnRemoveCardKeepingGaps(card) == kFoundInTableau;
+            call.SourceWasTableau = fnRemoveCardKeepingGaps(card) == TPileKind::Tableau;
         else
             call.SourceWasTableau = removeFromPiles(card);
     } else if ((fanStyle == 9 || fanStyle == 12) && gameId() != GameId::SnakeRow) {
@@ -189,7 +189,8 @@ void moveToStockGroup(TMoveCall& call, int line)
     }
     fnAppendCardToPile(gMazzoPiles, line, card, "1");
     fnSetCardFace(gCardsTable, card, "1");
-    fnDrawPileByName(line == kThirdStockLine ? "Mazzo" : "Mazzo_Vis", 0, line, DrawSurface::BackBuffer);
+    fnDrawPileByName(line == kThirdStockLine ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste), 0,
+        line, DrawSurface::BackBuffer);
     if (gMainGame)
         invalidateAround(gMainGame->GetStockX(line), gMainGame->GetStockY(line));
     markWon();
@@ -212,8 +213,8 @@ void closingSteps(TMoveCall& call, std::string_view target)
 {
     // 1. The empty-stock marker, when this call exhausted the stock and the waste.
     if (!call.ExhaustedAtStart && stockAndWasteExhausted()) {
-        fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::MainWindow);
-        fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::MainWindow);
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
     }
     // 2. The move count and the score.
     if (call.Moved) {
@@ -259,24 +260,27 @@ void closingSteps(TMoveCall& call, std::string_view target)
 TMoveTarget fnParseMoveTarget(std::string_view target)
 {
     TMoveTarget result;
-    auto pile = [&result](TMoveTargetKind kind, int number, int limit) {
-        if (number >= 1 && number <= limit) {
+    auto pile = [&result](TMoveTargetKind kind, int index, int limit) {
+        if (index >= 0 && index < limit) {
             result.Kind = kind;
-            result.Index = number - 1;
+            result.Index = index;
         }
     };
-    if (Copy(target, 1, 5) == "Mazzo") {
+    const int index = TPileRef::Parse(target).Index;
+    if (target.starts_with(fnPileWord(TPileKind::Stock))) {
         result.Kind = TMoveTargetKind::StockCommand;
-    } else if (Copy(target, 1, 13) == "Dest_Autoplay") {
-        pile(TMoveTargetKind::Foundation, fnPileNumberInName(target, 13), kFoundationPileCount);
+    } else if (target.starts_with(kAutoplayFoundationWord)) {
+        pile(TMoveTargetKind::Foundation,
+            fnPileNumberInName(target, static_cast<int>(kAutoplayFoundationWord.size())) - 1,
+            kFoundationPileCount);
         result.Autoplay = result.Kind == TMoveTargetKind::Foundation;
-    } else if (Copy(target, 1, 4) == "Dest") {
-        pile(TMoveTargetKind::Foundation, fnPileNumberInName(target, 4), kFoundationPileCount);
-    } else if (Copy(target, 1, 4) == "Fila") {
-        pile(TMoveTargetKind::Tableau, fnPileNumberInName(target, 4), kTableauPileCount);
-    } else if (Copy(target, 1, 6) == "Appogg") {
-        pile(TMoveTargetKind::Reserve, fnPileNumberInName(target, 6), kReservePileCount);
-    } else if (target == "Waste") {
+    } else if (fnIsPileOfKind(target, TPileKind::Foundation)) {
+        pile(TMoveTargetKind::Foundation, index, kFoundationPileCount);
+    } else if (fnIsPileOfKind(target, TPileKind::Tableau)) {
+        pile(TMoveTargetKind::Tableau, index, kTableauPileCount);
+    } else if (fnIsPileOfKind(target, TPileKind::Reserve)) {
+        pile(TMoveTargetKind::Reserve, index, kReservePileCount);
+    } else if (fnIsPileOfKind(target, TPileKind::ThirdStock)) {
         result.Kind = TMoveTargetKind::ThirdStock;
     } else if (target == "Stock02") {
         result.Kind = TMoveTargetKind::Waste;

@@ -16,6 +16,11 @@
 // A name that matches none moves nothing, but the closing steps still run.
 bool fnMoveToPile(int card, std::string_view target);
 
+// The stock command that deals to the third stock pile, or redeals.
+inline constexpr std::string_view kRedealTarget = "Mazzo_Redeal";
+// The beginning of a foundation target moved to by automatic play ("Dest_Autoplay" + nn).
+inline constexpr std::string_view kAutoplayFoundationWord = "Dest_Autoplay";
+
 // What a target name asks for, read as the executor reads it.
 enum class TMoveTargetKind {
     StockCommand,

@@ -356,7 +356,7 @@ void fnMovedFollowUps(int)
 void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourceLocation)
 {
     const int id = gameId();
-    if (id == GameId::JackAndKingFoundations && Copy(target, 1, 4) == "Dest"
+    if (id == GameId::JackAndKingFoundations && fnIsPileOfKind(target, TPileKind::Foundation)
         && (fnCardRank(card) == 11 || fnCardRank(card) == 13))
         asPartOfMove([card] { fnPullPredecessorToFoundation(card); });
 
@@ -425,7 +425,7 @@ void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourc
         break;
     case GameId::EightToReserve:
     case GameId::ReservesAndFoundations:
-        if (Copy(target, 1, 6) == "Appogg")
+        if (fnIsPileOfKind(target, TPileKind::Reserve))
             retestWon();
         break;
     default:
@@ -433,13 +433,13 @@ void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourc
     }
 }
 
-int fnRemoveCardKeepingGaps(int card)
+TPileKind fnRemoveCardKeepingGaps(int card)
 {
     const int location = fnLocateCard(card);
     if (!fnIsTableauLocation(location))
-        return 0;
+        return TPileKind::None;
     const int index = location - 1;
-    const int kind = fnFindCardPileKind(card, kFindFiveGaps);
+    const TPileKind kind = fnFindCardPileKind(card, kFindFiveGaps);
     gFilaPiles.setLine(index, tidyGaps(gFilaPiles.line(index)));
 
     // The column is cleared to the background from the pile's top down and drawn again.

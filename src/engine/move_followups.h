@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/pile_ref.h"
+
 #include <string_view>
 
 // The game-specific work that the move executor hands on: the follow-ups that run after a card has
@@ -33,9 +35,9 @@ bool fnExchangeFoundationJoker(int index);
 
 // The gap-keeping removal of a card that goes from a tableau pile to a foundation in the game that keeps
 // its gaps: the card's slot becomes empty slots, no pile starts with a gap and no run of gaps is longer
-// than five. Answers the pile kind the card came from (4), or 0 (nothing done) when it was not on a
-// tableau pile.
-int fnRemoveCardKeepingGaps(int card);
+// than five. Answers the kind of pile the card came from (Tableau), or None (nothing done) when it was
+// not on a tableau pile.
+TPileKind fnRemoveCardKeepingGaps(int card);
 
 // Looks for a completed run on top of tableau pile `index` and sends it to a foundation, as the games
 // with the complete-run start codes want (special_discards.cpp).

@@ -6,6 +6,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
 #include "foundation/history_log.h"
 #include "platform/one_based.h"
@@ -167,17 +168,17 @@ const std::unordered_map<int, TReserveRule>& reserveRules()
 
 bool fnCanDropOnPile(int card, std::string_view pileName)
 {
-    if (Copy(pileName, 1, 4) == "Dest") {
-        const int number = fnPileNumberInName(pileName, 4);
+    if (fnIsPileOfKind(pileName, TPileKind::Foundation)) {
+        const int number = TPileRef::Parse(pileName).Index + 1;
         return number >= 1 && number <= kFoundationPileCount
             && fnCanDropOnFoundation(gDestPiles, number - 1, card);
     }
-    if (Copy(pileName, 1, 4) == "Fila") {
-        const int number = fnPileNumberInName(pileName, 4);
+    if (fnIsPileOfKind(pileName, TPileKind::Tableau)) {
+        const int number = TPileRef::Parse(pileName).Index + 1;
         return number >= 1 && number <= kTableauPileCount && fnCanDropOnTableau(gFilaPiles, number - 1, card);
     }
-    if (Copy(pileName, 1, 6) == "Appogg")
-        return fnCanDropOnReserve(fnPileNumberInName(pileName, 6), card);
+    if (fnIsPileOfKind(pileName, TPileKind::Reserve))
+        return fnCanDropOnReserve(TPileRef::Parse(pileName).Index + 1, card);
     return false;
 }
 
@@ -268,7 +269,7 @@ bool fnRestrictTableauDrop(int card, std::string_view pileName, std::array<int, 
         return true;
     if (!fnIsTableauLocation(fnLocateCard(card)))
         return false;
-    if (!pileName.empty() && Copy(pileName, 1, 4) != "Dest")
+    if (!pileName.empty() && !fnIsPileOfKind(pileName, TPileKind::Foundation))
         return false;
     for (int& kind : candidateKinds) {
         if (kind != 5)

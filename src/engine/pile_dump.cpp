@@ -1,6 +1,7 @@
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
 
 #include <algorithm>
@@ -27,15 +28,16 @@ struct DumpedPile {
 
 std::vector<DumpedPile> dumpedPiles()
 {
-    std::vector<DumpedPile> piles {{&gMazzoPiles, kStockLine, "Mazzo"},
-        {&gMazzoPiles, kWasteLine, "Mazzo_Vis"}, {&gMazzoPiles, kThirdStockLine, "Waste"}};
-    auto addNumbered = [&piles](TPileList& list, const std::string& word) {
+    std::vector<DumpedPile> piles {{&gMazzoPiles, kStockLine, kStockPile.Name()},
+        {&gMazzoPiles, kWasteLine, kWastePile.Name()},
+        {&gMazzoPiles, kThirdStockLine, kThirdStockPile.Name()}};
+    auto addNumbered = [&piles](TPileList& list, TPileKind kind) {
         for (int i = 0; i < list.count(); ++i)
-            piles.push_back({&list, i, word + std::to_string(i + 1)});
+            piles.push_back({&list, i, TPileRef {kind, i}.Name()});
     };
-    addNumbered(gDestPiles, "Dest");
-    addNumbered(gFilaPiles, "Fila");
-    addNumbered(gAppoggPiles, "Appogg");
+    addNumbered(gDestPiles, TPileKind::Foundation);
+    addNumbered(gFilaPiles, TPileKind::Tableau);
+    addNumbered(gAppoggPiles, TPileKind::Reserve);
     return piles;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "rendering/pile_drawing.h"
 
 std::array<std::int16_t, kTableauPositionCount> gFilaX {};
@@ -108,23 +109,23 @@ int fnPileBottom(std::string_view name)
     int y = 0;
     int kind = 0;
     std::string line;
-    if (name.starts_with("Fila")) {
-        const int index = fnPileNumberInName(name, 4) - 1;
+    if (fnIsPileOfKind(name, TPileKind::Tableau)) {
+        const int index = TPileRef::Parse(name).Index;
         y = fnTableauY(index);
         kind = fnTableauPileKind(index);
         line = gFilaPiles.line(index);
-    } else if (name.starts_with("Dest")) {
-        const int index = fnPileNumberInName(name, 4) - 1;
+    } else if (fnIsPileOfKind(name, TPileKind::Foundation)) {
+        const int index = TPileRef::Parse(name).Index;
         y = fnFromGameObject([index](const TMainGame& g) { return g.GetFoundationY(index); });
         kind = gGameRules[Rule::FoundationFanStyle];
         line = gDestPiles.line(index);
-    } else if (name.starts_with("Appogg")) {
-        const int index = fnPileNumberInName(name, 6) - 1;
+    } else if (fnIsPileOfKind(name, TPileKind::Reserve)) {
+        const int index = TPileRef::Parse(name).Index;
         y = fnFromGameObject([index](const TMainGame& g) { return g.GetReserveY(index); });
         kind = gGameRules[Rule::ReserveFanStyle];
         line = gAppoggPiles.line(index);
-    } else if (name == "Mazzo" || name == "Mazzo_Vis") {
-        const int index = name == "Mazzo" ? kStockLine : kWasteLine;
+    } else if (fnIsPileOfKind(name, TPileKind::Stock) || fnIsPileOfKind(name, TPileKind::Waste)) {
+        const int index = fnIsPileOfKind(name, TPileKind::Stock) ? kStockLine : kWasteLine;
         y = fnFromGameObject([index](const TMainGame& g) { return g.GetStockY(index); });
         line = gMazzoPiles.line(index);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
+#include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
 #include "foundation/text_routines.h"
 #include "platform/one_based.h"
@@ -187,14 +188,14 @@ void fnAddCardToNamedPile(std::string_view name, int code, std::string_view flag
 {
     // Only the four names below take cards; the stock, the third stock pile and unknown names take none,
     // but the card's face flag is set all the same.
-    if (name.starts_with("Fila"))
-        fnAppendCardToPile(gFilaPiles, fnPileNumberInName(name, 4) - 1, code, "");
-    else if (name.starts_with("Dest"))
-        fnAppendCardToPile(gDestPiles, fnPileNumberInName(name, 4) - 1, code, "");
-    else if (name == "Mazzo_Vis")
+    if (fnIsPileOfKind(name, TPileKind::Tableau))
+        fnAppendCardToPile(gFilaPiles, TPileRef::Parse(name).Index, code, "");
+    else if (fnIsPileOfKind(name, TPileKind::Foundation))
+        fnAppendCardToPile(gDestPiles, TPileRef::Parse(name).Index, code, "");
+    else if (fnIsPileOfKind(name, TPileKind::Waste))
         fnAppendCardToPile(gMazzoPiles, kWasteLine, code, "");
-    else if (name.starts_with("Appogg"))
-        fnAppendCardToPile(gAppoggPiles, fnPileNumberInName(name, 6) - 1, code, "");
+    else if (fnIsPileOfKind(name, TPileKind::Reserve))
+        fnAppendCardToPile(gAppoggPiles, TPileRef::Parse(name).Index, code, "");
     if (!flag.empty())
         fnSetCardFace(gCardsTable, code, flag);
 }
@@ -234,27 +235,27 @@ bool fnPileFindCard(TPileList& list, int index, int code, int operation)
     return true;
 }
 
-int fnFindCardPileKind(int code, int operation)
+TPileKind fnFindCardPileKind(int code, int operation)
 {
     if (fnPileFindCard(gMazzoPiles, kWasteLine, code, operation))
-        return kFoundInWaste;
+        return TPileKind::Waste;
     for (int i = 0; i < usedTableauCount(); ++i) {
         if (fnPileFindCard(gFilaPiles, i, code, operation))
-            return kFoundInTableau;
+            return TPileKind::Tableau;
     }
     for (int i = 0; i < kFoundationPileCount; ++i) {
         if (fnPileFindCard(gDestPiles, i, code, operation))
-            return kFoundInFoundation;
+            return TPileKind::Foundation;
     }
     if (fnPileFindCard(gMazzoPiles, kStockLine, code, operation))
-        return kFoundInStock;
+        return TPileKind::Stock;
     if (fnPileFindCard(gMazzoPiles, kThirdStockLine, code, operation))
-        return kFoundInThirdStock;
+        return TPileKind::ThirdStock;
     for (int i = 0; i < kReservePileCount; ++i) {
         if (fnPileFindCard(gAppoggPiles, i, code, operation))
-            return kFoundInReserve;
+            return TPileKind::Reserve;
     }
-    return kFoundNowhere;
+    return TPileKind::None;
 }
 
 void fnRemoveCardFromPiles(int code)

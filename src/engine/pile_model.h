@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/pile_ref.h"
 #include "platform/string_list.h"
 
 #include <string>
@@ -78,17 +79,6 @@ inline constexpr int kLocationThirdStock = -97;
 inline constexpr int kLocationNone = 0;
 // Foundation n (1..16) is -n, tableau pile n (1..40) is n, reserve n (1..16) is -20 - n.
 
-// Pile kinds reported by fnFindCardPileKind.
-enum PileSearchKind : int {
-    kFoundInStock = 1,
-    kFoundInWaste = 2,
-    kFoundInThirdStock = 3,
-    kFoundInTableau = 4,
-    kFoundInFoundation = 5,
-    kFoundInReserve = 6,
-    kFoundNowhere = -1
-};
-
 // Operations of fnPileFindCard, applied at the first occurrence of the code.
 enum PileFindOperation : int {
     kFindOnly = 0,
@@ -118,7 +108,8 @@ void fnAddCardToNamedPile(std::string_view name, int code, std::string_view flag
 
 // Finding, removing and blanking cards.
 bool fnPileFindCard(TPileList& list, int index, int code, int operation);
-int fnFindCardPileKind(int code, int operation);
+// The kind of the first pile holding the code (None when no pile does).
+TPileKind fnFindCardPileKind(int code, int operation);
 void fnRemoveCardFromPiles(int code);
 void fnBlankCardInPiles(int code);
 int fnLocateCard(int code);

@@ -20,10 +20,29 @@ enum class TPileKind : int {
 };
 
 // The word of a kind's names; empty for None.
-std::string_view fnPileWord(TPileKind kind);
+constexpr std::string_view fnPileWord(TPileKind kind)
+{
+    switch (kind) {
+    case TPileKind::Stock:
+        return "Mazzo";
+    case TPileKind::Waste:
+        return "Mazzo_Vis";
+    case TPileKind::ThirdStock:
+        return "Waste";
+    case TPileKind::Tableau:
+        return "Fila";
+    case TPileKind::Foundation:
+        return "Dest";
+    case TPileKind::Reserve:
+        return "Appogg";
+    case TPileKind::None:
+        break;
+    }
+    return {};
+}
 
-// The hit tests and the pile hints name the third stock pile "Mazzo_Waste" (a stock command by the same
-// name deals to it); as a move target and in a pile dump it is "Waste".
+// The hit tests and the pile hints name the third stock pile "Mazzo_Waste", and the stock command that
+// deals to it has that name; as a move target and in a pile dump the pile is "Waste".
 inline constexpr std::string_view kThirdStockHitName = "Mazzo_Waste";
 
 // One pile: its kind and its 0-based index (for the stock group, its line of the stock group; an index

@@ -53,11 +53,13 @@ TPileRef pileRef(std::string_view name)
     if (fnIsPileOfKind(name, TPileKind::Waste))
         return kWastePile;
     const TPileRef pile = TPileRef::Parse(name);
-    if (pile.Kind != TPileKind::Tableau && pile.Kind != TPileKind::Foundation && pile.Kind != TPileKind::Reserve)
+    if (pile.Kind != TPileKind::Tableau && pile.Kind != TPileKind::Foundation
+        && pile.Kind != TPileKind::Reserve)
         return {};
     const std::string_view digits = name.substr(fnPileWord(pile.Kind).size());
     if (digits.empty() || digits.size() > 2
-        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) || pile.Index < 0)
+        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })
+        || pile.Index < 0)
         return {};
     return pile;
 }
@@ -210,17 +212,17 @@ std::string stockCommand()
         const bool wasteEmpty = gMazzoPiles.line(kWasteLine).empty();
         switch (gGameRules[Rule::WasteDealCondition]) {
         case 0:
-            return "Mazzo_Vis";
+            return kWastePile.Name();
         case 1:
-            return wasteEmpty ? "Mazzo_Vis" : "";
+            return wasteEmpty ? kWastePile.Name() : "";
         case 2:
-            return wasteEmpty || (gMainGame && gMainGame->StockPass > 2) ? "Mazzo_Vis" : "";
+            return wasteEmpty || (gMainGame && gMainGame->StockPass > 2) ? kWastePile.Name() : "";
         default:
             return "";
         }
     }
     if (fnStockClickRedeals())
-        return "Mazzo_Redeal";
+        return std::string(kRedealTarget);
     const int lastPile = std::max(1, fnTableauPilesInPlay());
     const int first = gGameRules[Rule::TableauStockDealCode];
     const int last = gGameRules[Rule::TableauStockDealCode - 1 + lastPile];
@@ -248,7 +250,7 @@ bool applyStockClick()
         fnMoveToPile(card > 0 ? card : 1, command);
         if (gMainGame->StockPressed == 1) {
             // The release of a press that only showed the pressed stock does the work.
-            fnMoveToPile(card, "Mazzo_Vis");
+            fnMoveToPile(card, fnPileWord(TPileKind::Waste));
             fnDecMoves(1);
             gMainGame->StockPressed = 0;
         }

@@ -35,7 +35,7 @@ template <typename F> void call(const F& hook)
 
 std::string stockGroupName(int g)
 {
-    return g == 0 ? "Mazzo" : "Mazzo_Vis";
+    return g == 0 ? kStockPile.Name() : kWastePile.Name();
 }
 
 std::string tableauName(int i)

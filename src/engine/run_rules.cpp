@@ -7,6 +7,7 @@
 #include "engine/move_executor.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
 #include "foundation/files.h"
 #include "foundation/history_log.h"
@@ -112,7 +113,7 @@ void performDraw(int card)
         return;
 
     const int index = location - 1;
-    const std::string name = "Fila" + fnZeroPad(location, 2);
+    const std::string name = fnTableauPile(location - 1).PaddedName();
     // Only the card jumps, whatever was dragged last.
     const int draggedHeight = gDragHeight;
     gDragHeight = gCardHeight;

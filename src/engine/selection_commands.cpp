@@ -105,7 +105,7 @@ void landOnDestination(int card, TDestination destination)
     else
         fnAppendCardToPile(gMazzoPiles, kThirdStockLine, card, "1");
     fnSetCardFace(gCardsTable, card, destination == TDestination::ThirdStockDown ? "0" : "1");
-    fnDrawPileByName("Mazzo", 0, kThirdStockLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kThirdStockLine, DrawSurface::BackBuffer);
 }
 
 void flyToDestination(const TPlace& from, TDestination destination)
@@ -115,7 +115,7 @@ void flyToDestination(const TPlace& from, TDestination destination)
     if (destination == TDestination::Reserve) {
         fnAnimateCardMove(from.Card, from.Left, from.Top, gMainGame->GetReserveX(0),
             gMainGame->GetReserveY(0), 1, 6, 0, false, false, false, true);
-        fnRedrawPileByName("Appogg1", 0, 0, DrawSurface::BackBuffer);
+        fnRedrawPileByName(fnReservePile(0).Name(), 0, 0, DrawSurface::BackBuffer);
     } else {
         const int x = gMainGame->GetStockX(kThirdStockLine);
         const int y = gMainGame->GetStockY(kThirdStockLine);

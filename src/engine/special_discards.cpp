@@ -9,6 +9,7 @@
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/status_bar.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
@@ -83,11 +84,6 @@ bool continuesRun(int code, int above, int top, int startCode, int index)
     }
 }
 
-std::string pileName(std::string_view kindName, int index)
-{
-    return std::string(kindName) + std::to_string(index + 1);
-}
-
 // The executor moves the card; the undo step it pushed joins the step before it.
 bool moveAsFollowUp(int card, std::string_view target)
 {
@@ -121,7 +117,8 @@ int topCode(const std::string& line, int fromTop)
 
 void discardFromTableau(int card, int index)
 {
-    fnDiscardCardToWaste(card, index, "Fila", "Waste", thirdStockX(), thirdStockY());
+    fnDiscardCardToWaste(
+        card, index, TPileKind::Tableau, kThirdStockPile.Name(), thirdStockX(), thirdStockY());
 }
 
 } // namespace
@@ -183,9 +180,9 @@ void fnMoveCompletedRunToFoundation(int index)
         if (card <= 0)
             break;
         if (placed)
-            fnDiscardCardToWaste(card, index, "Fila", pileName("Dest", target),
-                fnPileCardLeft(pileName("Dest", target), target, 0, true),
-                fnPileCardTop(pileName("Dest", target), target, 0, true));
+            fnDiscardCardToWaste(card, index, TPileKind::Tableau, fnFoundationPile(target).Name(),
+                fnPileCardLeft(fnFoundationPile(target).Name(), target, 0, true),
+                fnPileCardTop(fnFoundationPile(target).Name(), target, 0, true));
         else
             discardFromTableau(card, index);
         fnDecMoves(1);
@@ -194,17 +191,16 @@ void fnMoveCompletedRunToFoundation(int index)
     fnStopSounds();
 }
 
-void fnDiscardCardToFoundation(int card, int index, std::string_view kindName)
+void fnDiscardCardToFoundation(int card, int index, TPileKind kind)
 {
     const int x = gMainGame ? gMainGame->GetFoundationX(0) : 0;
     const int y = gMainGame ? gMainGame->GetFoundationY(0) : 0;
-    fnDiscardCardToWaste(card, index, kindName, "Dest01", x, y);
+    fnDiscardCardToWaste(card, index, kind, fnFoundationPile(0).PaddedName(), x, y);
 }
 
-void fnDiscardCardToWaste(
-    int card, int index, std::string_view kindName, std::string_view target, int x, int y)
+void fnDiscardCardToWaste(int card, int index, TPileKind kind, std::string_view target, int x, int y)
 {
-    const std::string name = pileName(kindName, index);
+    const std::string name = TPileRef {kind, index}.Name();
     const int fromX = fnPileCardLeft(name, index, 0, false);
     const int fromY = fnPileCardTop(name, index, 0, false);
     fnLiftCardFromPile(card, true);
@@ -217,18 +213,18 @@ void fnDiscardCardFromPileToWaste(int card, int x, int y)
     fnLiftCardFromPile(card, true);
     fnAnimateCardMove(
         card, x, y, thirdStockX(), thirdStockY(), 1, 0, kThirdStockLine, false, false, false, true);
-    moveAsFollowUp(card, "Waste");
+    moveAsFollowUp(card, kThirdStockPile.Name());
 }
 
-void fnDiscardPileCardToWaste(int card, int index, std::string_view kindName)
+void fnDiscardPileCardToWaste(int card, int index, TPileKind kind)
 {
-    const std::string name = pileName(kindName, index);
+    const std::string name = TPileRef {kind, index}.Name();
     const int fromX = fnPileCardLeft(name, index, 0, false);
     const int fromY = fnPileCardTop(name, index, 0, false);
     fnLiftCardFromPile(card, true);
     fnAnimateCardMove(
         -1, fromX, fromY, thirdStockX(), thirdStockY(), 1, 0, kThirdStockLine, false, false, false, true);
-    moveAsFollowUp(card, "Waste");
+    moveAsFollowUp(card, kThirdStockPile.Name());
 }
 
 void fnDiscardFourOfAKind()
@@ -263,7 +259,7 @@ void fnDiscardBottomOfPair(int n)
 bool fnDiscardSuitPairsSumming13(int n)
 {
     bool went = false;
-    auto pairOn = [&went](const TPileList& list, int index, std::string_view kindName) {
+    auto pairOn = [&went](const TPileList& list, int index, TPileKind kind) {
         const std::string line = list.line(index);
         if (slotsOf(line) < 2)
             return;
@@ -273,13 +269,13 @@ bool fnDiscardSuitPairsSumming13(int n)
             return;
         if (realSuit(top) != realSuit(under) || fnCardRank(top) + fnCardRank(under) != 13)
             return;
-        fnDiscardCardToFoundation(top, index, kindName);
-        fnDiscardCardToFoundation(under, index, kindName);
+        fnDiscardCardToFoundation(top, index, kind);
+        fnDiscardCardToFoundation(under, index, kind);
         fnDecMoves(2);
         went = true;
     };
-    pairOn(gFilaPiles, n, "Fila");
-    pairOn(gAppoggPiles, n, "Appogg");
+    pairOn(gFilaPiles, n, TPileKind::Tableau);
+    pairOn(gAppoggPiles, n, TPileKind::Reserve);
     return went;
 }
 
@@ -321,10 +317,11 @@ void fnDiscardFoundationPair(int n)
     const int under = topCode(line, 1);
     if (top <= 0 || under <= 0 || fnCardRank(top) != fnCardRank(under))
         return;
-    fnDiscardCardToWaste(top, n, "Dest", "Waste", thirdStockX(), thirdStockY());
-    fnDiscardCardToWaste(under, n, "Dest", "Waste", thirdStockX(), thirdStockY());
-    fnDrawPileByName(pileName("Dest", n), 5, n, DrawSurface::BackBuffer);
-    fnDrawPileByName(pileName("Dest", n), 5, n, DrawSurface::MainWindow);
+    fnDiscardCardToWaste(top, n, TPileKind::Foundation, kThirdStockPile.Name(), thirdStockX(), thirdStockY());
+    fnDiscardCardToWaste(
+        under, n, TPileKind::Foundation, kThirdStockPile.Name(), thirdStockX(), thirdStockY());
+    fnDrawPileByName(fnFoundationPile(n).Name(), 5, n, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnFoundationPile(n).Name(), 5, n, DrawSurface::MainWindow);
     fnDecMoves(2);
 }
 
@@ -341,8 +338,8 @@ void fnDiscardWastePair()
     const int y = gMainGame ? gMainGame->GetStockY(kWasteLine) : 0;
     fnDiscardCardFromPileToWaste(top, x, y);
     fnDiscardCardFromPileToWaste(under, x, y);
-    fnDrawPileByName("Mazzo_Vis", 0, kWasteLine, DrawSurface::BackBuffer);
-    fnDrawPileByName("Mazzo_Vis", 0, kWasteLine, DrawSurface::MainWindow);
+    fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::MainWindow);
     fnDecMoves(2);
 }
 
@@ -359,8 +356,8 @@ void fnRefillFoundationsFromSecondRow()
             fnAnimateCardMove(card, gMainGame->GetFoundationX(behind), gMainGame->GetFoundationY(behind),
                 gMainGame->GetFoundationX(i), gMainGame->GetFoundationY(i), 1, 5, i, false, false, false,
                 true);
-        moveAsFollowUp(card, pileName("Dest", i));
-        fnDrawPileByName(pileName("Dest", i), 5, i, DrawSurface::BackBuffer);
+        moveAsFollowUp(card, fnFoundationPile(i).Name());
+        fnDrawPileByName(fnFoundationPile(i).Name(), 5, i, DrawSurface::BackBuffer);
     }
 }
 
@@ -400,6 +397,6 @@ void fnMoveCardUnderTop(int s, int t)
     line.erase(static_cast<std::size_t>(slots - 2) * 3, 3);
     gFilaPiles.setLine(t, line);
     gFilaPiles.setLine(s, gFilaPiles.line(s) + fnZeroPad(card, 3));
-    fnRedrawPileByName(pileName("Fila", s), 0, 0, DrawSurface::BackBuffer);
-    fnRedrawPileByName(pileName("Fila", t), 0, 0, DrawSurface::BackBuffer);
+    fnRedrawPileByName(fnTableauPile(s).Name(), 0, 0, DrawSurface::BackBuffer);
+    fnRedrawPileByName(fnTableauPile(t).Name(), 0, 0, DrawSurface::BackBuffer);
 }

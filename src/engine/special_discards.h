@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/move_followups.h"
+#include "engine/pile_ref.h"
 
 #include <string_view>
 
@@ -41,10 +42,9 @@ void fnSortFoundationPile(int n);
 void fnMoveCardUnderTop(int s, int t);
 
 // The single discards the procedures above are made of. The card is lifted from the named pile
-// (`kindName` + (index + 1)) and moved through the executor; its undo step is folded into the step
+// (pile `index` of the kind) and moved through the executor; its undo step is folded into the step
 // before it.
-void fnDiscardCardToFoundation(int card, int index, std::string_view kindName);
-void fnDiscardCardToWaste(
-    int card, int index, std::string_view kindName, std::string_view target, int x, int y);
+void fnDiscardCardToFoundation(int card, int index, TPileKind kind);
+void fnDiscardCardToWaste(int card, int index, TPileKind kind, std::string_view target, int x, int y);
 void fnDiscardCardFromPileToWaste(int card, int x, int y);
-void fnDiscardPileCardToWaste(int card, int index, std::string_view kindName);
+void fnDiscardPileCardToWaste(int card, int index, TPileKind kind);

@@ -90,13 +90,13 @@ constexpr const char* kTopCardText
 bool describePile(const std::string& name, PileHint& hint)
 {
     const int index = TPileRef::Parse(name).Index;
-    if (name == "Mazzo") {
+    if (fnIsPileOfKind(name, TPileKind::Stock)) {
         hint = {"Stock", "1", fnPileSlotCount(gMazzoPiles.line(kStockLine)), stockClickText(), 'S', 1};
-    } else if (name == "Mazzo_Vis") {
+    } else if (fnIsPileOfKind(name, TPileKind::Waste)) {
         hint = {"Waste", "1", fnPileSlotCount(gMazzoPiles.line(kWasteLine)), kTopCardText, 'W', 1};
-    } else if (name == "Mazzo_Waste") {
+    } else if (name == kThirdStockHitName) {
         hint = {"Waste", "1", fnPileSlotCount(gMazzoPiles.line(kThirdStockLine)), "", 'W', 2};
-    } else if (name.starts_with("Fila")) {
+    } else if (fnIsPileOfKind(name, TPileKind::Tableau)) {
         const std::string& line = gFilaPiles.line(index);
         const int style = gGameRules[Rule::TableauFanStyle];
         const int cards
@@ -105,13 +105,13 @@ bool describePile(const std::string& name, PileHint& hint)
         fnRuleDescription(gGameRules[Rule::TableauBuildCode + index],
             gGameRules[Rule::TableauDirection + index], gGameRules[Rule::TableauRuleTextCode], text);
         hint = {"Tableau", std::to_string(gGameRules[Rule::TableauCount]), cards, text, 'T', index + 1};
-    } else if (name.starts_with("Dest")) {
+    } else if (fnIsPileOfKind(name, TPileKind::Foundation)) {
         std::string text;
         fnRuleDescription(gGameRules[Rule::FoundationBuildCode + index],
             gGameRules[Rule::FoundationDirection + index], gGameRules[Rule::FoundationRuleTextCode], text);
         hint = {"Foundation", std::to_string(gGameRules[Rule::FoundationCount]),
             fnPileSlotCount(gDestPiles.line(index)), text, 'F', index + 1};
-    } else if (name.starts_with("Appogg")) {
+    } else if (fnIsPileOfKind(name, TPileKind::Reserve)) {
         hint = {"Reserve", std::to_string(gGameRules[Rule::ReserveCount]),
             fnPileSlotCount(gAppoggPiles.line(index)), kTopCardText, 'R', index + 1};
     } else {
@@ -165,7 +165,7 @@ void fnUpdatePileHint(bool /*useStored*/, int x, int y)
     if (name.empty()) {
         fnCardAtPoint(x, y, true, name, rect);
         const int style = gGameRules[Rule::TableauFanStyle];
-        if (name.starts_with("Fila") && (style == 8 || style == 9))
+        if (fnIsPileOfKind(name, TPileKind::Tableau) && (style == 8 || style == 9))
             name.clear();
     }
     PileHint hint;

@@ -9,6 +9,7 @@
 #include "engine/move_followups.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/redeal.h"
 #include "engine/status_bar.h"
 #include "engine/undo_snapshots.h"
@@ -96,8 +97,8 @@ void turnWasteOver()
     gMazzoPiles.setLine(kStockLine, stock);
     gMazzoPiles.setLine(kWasteLine, "");
 
-    fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
-    fnDrawPileByName("Mazzo_Vis", 0, kWasteLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
     fnInvalidateMainRect(stockGroupArea(kStockLine));
     fnInvalidateMainRect(stockGroupArea(kWasteLine));
     if (gMainGame->Redeal_Animation) {
@@ -126,14 +127,15 @@ void turnWasteOver()
 // runs, and a quick second click on the stock would then deal inside the first.
 void showDealtCard(int receiver)
 {
-    fnDrawPileByName(receiver == kWasteLine ? "Mazzo_Vis" : "Mazzo", 0, receiver, DrawSurface::BackBuffer);
+    fnDrawPileByName(receiver == kWasteLine ? fnPileWord(TPileKind::Waste) : fnPileWord(TPileKind::Stock), 0,
+        receiver, DrawSurface::BackBuffer);
     fnInvalidateMainRect(stockGroupArea(receiver));
 }
 
 // Deals the cards of one click from the stock to the waste or the third pile; the last card dealt.
 int dealFromStock(std::string_view target)
 {
-    const int receiver = target == "Mazzo_Vis" ? kWasteLine : kThirdStockLine;
+    const int receiver = fnIsPileOfKind(target, TPileKind::Waste) ? kWasteLine : kThirdStockLine;
     int last = 0;
     for (int i = 0; i < gGameRules[Rule::CardsPerStockClick] && !stockEmpty(); ++i) {
         fnPlaySound("Stock", settingIsYes(TSettingsStore::SoundsStock));
@@ -142,7 +144,7 @@ int dealFromStock(std::string_view target)
         gMazzoPiles.setLine(kStockLine, stock.substr(0, stock.size() - 3));
         fnAppendCardToPile(gMazzoPiles, receiver, card, "1");
         fnSetCardFace(gCardsTable, card, "1");
-        fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
         fnInvalidateMainRect(stockGroupArea(kStockLine));
         showDealtCard(receiver);
         fnSetFlag(kFlagGameWon, fnIsGameWon());
@@ -204,7 +206,7 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
                 result.Moved = false;
             }
         }
-    } else if (target == "Mazzo_Vis" && fnCanTurnWasteOver()) {
+    } else if (fnIsPileOfKind(target, TPileKind::Waste) && fnCanTurnWasteOver()) {
         result.Moved = true;
         if (!stockPressed()) {
             fnShowStockPressed();

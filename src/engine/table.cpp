@@ -28,15 +28,10 @@ constexpr TRect kNoRect {-1, -1, -1, -1};
 constexpr int kCoveredReserveRule = -11;
 constexpr int kCoverFanStyle = 12;
 
-bool startsWith(std::string_view text, std::string_view word)
+// The number of a named pile, 0 when the name carries none.
+int pileNumber(std::string_view name)
 {
-    return text.substr(0, word.size()) == word;
-}
-
-// The number after the word of a pile name, 0 when there is none.
-int pileNumber(std::string_view name, std::string_view word)
-{
-    return fnPileNumberInName(name, static_cast<int>(word.size()));
+    return TPileRef::Parse(name).Index + 1;
 }
 
 bool pointAndClickMode()
@@ -87,18 +82,19 @@ bool C_TMouseOverCard::IsTakeableCard(std::string_view pileName, int card, int& 
 {
     angle = 0;
     covered = 0;
-    if (!startsWith(pileName, "Fila") && !startsWith(pileName, "Appogg") && !startsWith(pileName, "Dest")) {
-        if (pileName == "Mazzo_Vis")
+    if (!fnIsPileOfKind(pileName, TPileKind::Tableau) && !fnIsPileOfKind(pileName, TPileKind::Reserve)
+        && !fnIsPileOfKind(pileName, TPileKind::Foundation)) {
+        if (fnIsPileOfKind(pileName, TPileKind::Waste))
             return gGameRules[Rule::WasteInUse] != 0;
         return true;
     }
-    if (startsWith(pileName, "Dest")) {
+    if (fnIsPileOfKind(pileName, TPileKind::Foundation)) {
         if (gMainGame)
-            angle = gMainGame->GetFoundationAngle(pileNumber(pileName, "Dest") - 1);
+            angle = gMainGame->GetFoundationAngle(pileNumber(pileName) - 1);
         return true;
     }
-    if (startsWith(pileName, "Appogg")) {
-        const int n = pileNumber(pileName, "Appogg");
+    if (fnIsPileOfKind(pileName, TPileKind::Reserve)) {
+        const int n = pileNumber(pileName);
         if (n < 1)
             return false;
         if (gAppoggPiles.line(n - 1).empty() || fnIsTopCardOfTableauOrReserve(card))
@@ -110,7 +106,7 @@ bool C_TMouseOverCard::IsTakeableCard(std::string_view pileName, int card, int& 
         return false;
     }
 
-    const int n = pileNumber(pileName, "Fila");
+    const int n = pileNumber(pileName);
     if (n < 1)
         return false;
     const std::string& line = gFilaPiles.line(n - 1);
@@ -377,21 +373,22 @@ C_TTable::~C_TTable()
 
 bool C_TTable::PileRuleKind(std::string_view pileName, int& style) const
 {
-    if (startsWith(pileName, "Dest")) {
+    if (fnIsPileOfKind(pileName, TPileKind::Foundation)) {
         style = gGameRules[Rule::FoundationFanStyle];
         return true;
     }
-    if (startsWith(pileName, "Appogg")) {
+    if (fnIsPileOfKind(pileName, TPileKind::Reserve)) {
         style = gGameRules[Rule::ReserveFanStyle];
         return true;
     }
-    if (startsWith(pileName, "Fila")) {
+    if (fnIsPileOfKind(pileName, TPileKind::Tableau)) {
         style = gGameRules[Rule::TableauFanStyle];
         if (style == 11)
-            style = fnMixedTableauPileKind(pileNumber(pileName, "Fila") - 1);
+            style = fnMixedTableauPileKind(pileNumber(pileName) - 1);
         return true;
     }
-    if (pileName == "Mazzo" || pileName == "Mazzo_Vis" || pileName == "Waste") {
+    if (fnIsPileOfKind(pileName, TPileKind::Stock) || fnIsPileOfKind(pileName, TPileKind::Waste)
+        || fnIsPileOfKind(pileName, TPileKind::ThirdStock)) {
         style = 3;
         return true;
     }

@@ -55,7 +55,7 @@ TakenCard stockGroupTop(int line)
     if (taken.Card <= 0)
         return {};
     taken.SourceLine = line;
-    const char* name = line == kWasteLine ? "Mazzo_Vis" : "Mazzo";
+    const std::string_view name = fnPileWord(line == kWasteLine ? TPileKind::Waste : TPileKind::Stock);
     taken.X = fnPileCardLeft(name, line, 0, false);
     taken.Y = fnPileCardTop(name, line, 0, false);
     return taken;
@@ -398,8 +398,8 @@ void moveCard(
         fnSetCardFace(gCardsTable, card, "0");
     fnLiftCardFromPile(card, false);
     const int endX = fnPileCardLeft(target, index, 0, true);
-    const int endY
-        = target.starts_with("Fila") ? fnPileCardTop(target, index, 0, true) : gMainGame->GetReserveY(index);
+    const int endY = fnIsPileOfKind(target, TPileKind::Tableau) ? fnPileCardTop(target, index, 0, true)
+                                                                : gMainGame->GetReserveY(index);
     fnAnimateCardMove(
         faceDown ? -1 : card, startX, startY, endX, endY, 0, kind, index, false, false, false, true);
     const int stepsBefore = fnSnapshotStepCount(1);
@@ -415,7 +415,8 @@ void moveCard(
     if (!faceDown)
         fnAutomaticPause(20);
     if (source == kStockLine || source == kWasteLine)
-        fnDrawPileByName(source == kStockLine ? "Mazzo" : "Mazzo_Vis", 0, source, DrawSurface::BackBuffer);
+        fnDrawPileByName(source == kStockLine ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste),
+            0, source, DrawSurface::BackBuffer);
     if (source >= 0) {
         const int x = gMainGame->GetStockX(source);
         const int y = gMainGame->GetStockY(source);
@@ -459,7 +460,8 @@ void fnDealCardToTableau(
     gFilaPiles.setLine(index, line);
     fnSetCardFace(gCardsTable, card, "1");
     if (source == kStockLine || source == kWasteLine)
-        fnDrawPileByName(source == kStockLine ? "Mazzo" : "Mazzo_Vis", 0, source, DrawSurface::BackBuffer);
+        fnDrawPileByName(source == kStockLine ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste),
+            0, source, DrawSurface::BackBuffer);
     if (source >= 0 && gMainGame != nullptr) {
         const int x = gMainGame->GetStockX(source);
         const int y = gMainGame->GetStockY(source);

@@ -152,9 +152,9 @@ void fnTakeCardFromPile(int code, bool single)
     } else if (location <= -21 && location >= -20 - kReservePileCount) {
         redrawReserveSource(-location - 21);
     } else if (location == kLocationWaste) {
-        fnDrawPileByName("Mazzo_Vis", 0, kWasteLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
     } else if (location == kLocationStock) {
-        fnDrawPileByName("Mazzo", 0, kStockLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
     }
     fnAssertDeckInvariant();
 }

@@ -18,11 +18,6 @@
 
 namespace {
 
-bool startsWith(std::string_view text, std::string_view word)
-{
-    return text.substr(0, word.size()) == word;
-}
-
 // The card is a face-up card of the pile line (covered or not).
 bool faceUpOnLine(const std::string& line, int card)
 {
@@ -52,7 +47,7 @@ void fnTableDblClick()
     TRect rect {};
     const int card = fnCardAtPoint(game.PressX, game.PressY, false, pileName, rect);
     // The two clicks of a double click on the stock have dealt twice already.
-    if (pileName == "Mazzo")
+    if (fnIsPileOfKind(pileName, TPileKind::Stock))
         return;
     if (game.Table && game.Table->HighLightCards)
         game.Table->HighLightCards->InvalidateHighlightsInRect(rect);
@@ -76,14 +71,14 @@ void fnPeekCoveredCard(std::string_view pileName, int card, const TRect& rect)
     gPeekY = 0;
     if (gMainGame && gMainGame->Show_Partial_Hidden_Card != 0 && card > 0) {
         const int fan = gGameRules[Rule::TableauFanStyle];
-        if (startsWith(pileName, "Fila") && fan != 8 && fan != 9 && fan != 12 && fan != 13) {
+        if (fnIsPileOfKind(pileName, TPileKind::Tableau) && fan != 8 && fan != 9 && fan != 12 && fan != 13) {
             const int index = TPileRef::Parse(pileName).Index;
             if (faceUpOnLine(gFilaPiles.line(index), card)) {
                 fnDrawCardFace(card, rect.Left, rect.Top, 4, index, DrawSurface::MainWindow, false, 0, -1);
                 gPeekX = rect.Left;
                 gPeekY = rect.Top;
             }
-        } else if (startsWith(pileName, "Appogg")
+        } else if (fnIsPileOfKind(pileName, TPileKind::Reserve)
             && (gGameRules[Rule::ReserveFanStyle] == 1 || gGameRules[Rule::ReserveFanStyle] == 2)) {
             const int index = TPileRef::Parse(pileName).Index;
             if (faceUpOnLine(gAppoggPiles.line(index), card)) {

@@ -9,6 +9,7 @@
 #include "engine/move_executor.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "engine/redeal.h"
 #include "engine/status_bar.h"
 #include "engine/stock_commands.h"
@@ -127,7 +128,7 @@ void dealCodeNine()
                     || gMainGame->StockPass < gGameRules[Rule::StockPasses])) {
                 const int before = fnSnapshotStepCount(1);
                 gMainGame->StockPressed = 1;
-                fnMoveToPile(stockTop(), "Mazzo_Vis");
+                fnMoveToPile(stockTop(), fnPileWord(TPileKind::Waste));
                 gMainGame->StockPressed = 0;
                 if (fnSnapshotStepCount(1) > before && before > steps)
                     fnDropLastUndoSteps(1);
@@ -149,7 +150,7 @@ void dealCodeNine()
         return;
     const bool merge = dealt > 1 && !stockEmpty();
     const int before = fnSnapshotStepCount(1);
-    fnMoveToPile(stockTop(), "Mazzo_Vis");
+    fnMoveToPile(stockTop(), fnPileWord(TPileKind::Waste));
     if (merge && fnSnapshotStepCount(1) > before)
         fnDropLastUndoSteps(1);
 }
@@ -168,7 +169,7 @@ void wasteGameDeal()
                 markStockDeal();
             });
         } else {
-            fnMoveToPile(stockTop(), "Mazzo_Vis");
+            fnMoveToPile(stockTop(), fnPileWord(TPileKind::Waste));
         }
         return;
     }
@@ -177,7 +178,7 @@ void wasteGameDeal()
     const bool deal = condition == 0 || (condition == 1 && wasteEmpty)
         || (condition == 2 && (wasteEmpty || gMainGame->StockPass > 2));
     if (deal)
-        fnMoveToPile(stockTop(), "Mazzo_Vis");
+        fnMoveToPile(stockTop(), fnPileWord(TPileKind::Waste));
 }
 
 bool everyTableauHoldsCards()
@@ -209,7 +210,7 @@ void otherGameDeal()
     const int reserve = reserveCode(1);
     const int lastRes = reserveCode(lastReserve());
     if ((kind > 0 && stockEmpty()) || kind == 6 || kind == 30) {
-        fnMoveToPile(stockTop(), "Mazzo_Redeal");
+        fnMoveToPile(stockTop(), kRedealTarget);
     } else if (first == 1 || last == 1) {
         asOneDeal(false, [reserve] {
             fnMoveToPile(1, "Add_Tableaus");
@@ -329,7 +330,7 @@ void otherGameDeal()
                 dealToTableau(n, ++running);
         });
     } else if (gGameRules[Rule::FifthGroupLayout] != 0) {
-        fnMoveToPile(stockTop(), "Mazzo_Waste");
+        fnMoveToPile(stockTop(), kThirdStockHitName);
     }
 }
 
@@ -359,11 +360,11 @@ std::string fnGeneralStockCommand()
         const int condition = gGameRules[Rule::WasteDealCondition];
         const bool deal = condition == 0 || (condition == 1 && wasteEmpty)
             || (condition == 2 && (wasteEmpty || (gMainGame && gMainGame->StockPass > 2)));
-        return deal ? "Mazzo_Vis" : "";
+        return deal ? kWastePile.Name() : "";
     }
     const int kind = gGameRules[Rule::RedealKind];
     if ((kind > 0 && stockEmpty()) || kind == 6 || kind == 30)
-        return "Mazzo_Redeal";
+        return std::string(kRedealTarget);
     const int first = tableauCode(1);
     const int last = tableauCode(lastTableau());
     if ((first == 1 || last == 1) && reserveCode(1) != 5)

@@ -70,11 +70,6 @@ bool takenCardToThirdPile(int id)
     return fnIsGameInFamily(TGameFamily::GolfDiscards, id);
 }
 
-bool startsWith(std::string_view text, std::string_view word)
-{
-    return text.substr(0, word.size()) == word;
-}
-
 int tickCount()
 {
     static QElapsedTimer clock;
@@ -232,18 +227,18 @@ TTake takeFromWaste(std::string_view pileName, int card, const TRect& rect)
     }
     if (gGameRules[Rule::RedealKind] > 0 && gMazzoPiles.line(kStockLine).empty()
         && gMazzoPiles.line(kWasteLine).empty())
-        fnMoveToPile(0, "Mazzo_Redeal");
+        fnMoveToPile(0, kRedealTarget);
     return take;
 }
 
 // The card a plain press takes off the pile under the point.
 TTake takeForPress(std::string_view pileName, int card, const TRect& rect)
 {
-    if (startsWith(pileName, "Fila"))
+    if (fnIsPileOfKind(pileName, TPileKind::Tableau))
         return card > 0 ? takeFromTableau(pileName, card, rect) : TTake {};
-    if (pileName == "Mazzo_Vis")
+    if (fnIsPileOfKind(pileName, TPileKind::Waste))
         return takeFromWaste(pileName, card, rect);
-    if (pileName == "Mazzo_Waste") {
+    if (pileName == kThirdStockHitName) {
         TTake take;
         bool taken = false;
         if (gGameRules[Rule::GameId] == GameId::Baccarat && fnSpecialPilePress(pileName, card, rect, taken)
@@ -251,9 +246,9 @@ TTake takeForPress(std::string_view pileName, int card, const TRect& rect)
             take.Card = card;
         return take;
     }
-    if (startsWith(pileName, "Dest"))
+    if (fnIsPileOfKind(pileName, TPileKind::Foundation))
         return card > 0 ? takeFromFoundation(pileName, card, rect) : TTake {};
-    if (startsWith(pileName, "Appogg"))
+    if (fnIsPileOfKind(pileName, TPileKind::Reserve))
         return card > 0 ? takeFromReserve(pileName, card) : TTake {};
     return {};
 }
@@ -262,7 +257,7 @@ void pickUp(std::string_view pileName, const TTake& take, const TRect& rect, int
 {
     TMainGame& game = *gMainGame;
     const int mode = game.MoveMode;
-    if (mode == 1 && pileName != "Mazzo" && pointAndClick())
+    if (mode == 1 && !fnIsPileOfKind(pileName, TPileKind::Stock) && pointAndClick())
         pointAndClick()->SelectCard(take.Card);
     if (game.HeldCard == 0) {
         gPickUpX = x;
@@ -299,7 +294,7 @@ void pickUp(std::string_view pileName, const TTake& take, const TRect& rect, int
     if (takenCardToThirdPile(id)) {
         fnAnimateCardMove(take.Card, gDragRect.Left, gDragRect.Top, game.GetStockX(kThirdStockLine),
             game.GetStockY(kThirdStockLine), false, false, false, false, 0, 3, kThirdStockLine, 10);
-        fnMoveToPile(take.Card, "Waste");
+        fnMoveToPile(take.Card, fnPileWord(TPileKind::ThirdStock));
         game.HeldCard = 0;
         if (fnGetFlag(kFlagGameWon))
             fnEndGame();
@@ -379,7 +374,7 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
             fnPeekCoveredCard("", 0, rect);
         return;
     }
-    if (button == TTableButton::Left && shift.Ctrl && startsWith(pileName, "Fila")
+    if (button == TTableButton::Left && shift.Ctrl && fnIsPileOfKind(pileName, TPileKind::Tableau)
         && fnReverseBuildDirection(pileName))
         return;
     if (gGameRules[Rule::ClickToMove] == 1) {
@@ -387,7 +382,7 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
             false, true, rect.Left, rect.Top, rect.Right, rect.Bottom, card, pileName, false, true);
         return;
     }
-    if ((mode == 1 || (mode == 2 && pileName == "Mazzo")) && game.SelectedCard != 0
+    if ((mode == 1 || (mode == 2 && fnIsPileOfKind(pileName, TPileKind::Stock))) && game.SelectedCard != 0
         && card != game.SelectedCard) {
         // The second click of point and click names the target; the move is made on the release.
         game.SelectionClicks = static_cast<std::int16_t>(game.SelectionClicks + 1);
@@ -402,10 +397,10 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
         && fnSelectionGamePress(button == TTableButton::Left, pileName, card, rect))
         return;
     bool specialTake = false;
-    if (startsWith(pileName, "Fila") && card > 0
+    if (fnIsPileOfKind(pileName, TPileKind::Tableau) && card > 0
         && fnSpecialTableauPress(pileName, card, rect, specialTake)) {
         take.Card = specialTake ? card : 0;
-    } else if (pileName == "Mazzo") {
+    } else if (fnIsPileOfKind(pileName, TPileKind::Stock)) {
         if (button == TTableButton::Left || fnIsGameInFamily(TGameFamily::GolfStock, id))
             fnStockPress();
         return;
@@ -472,7 +467,7 @@ bool fnTableMouseUp(int x, int y, int origin)
     }
     if (game.StockPressed == 1) {
         fnShowStockReleased();
-        fnMoveToPile(std::max(0, fnPileTopCode(gMazzoPiles.line(kStockLine))), "Mazzo_Vis");
+        fnMoveToPile(std::max(0, fnPileTopCode(gMazzoPiles.line(kStockLine))), fnPileWord(TPileKind::Waste));
         fnDecMoves(1);
         game.StockPressed = 0;
     }
@@ -511,7 +506,7 @@ bool fnTableMouseUp(int x, int y, int origin)
             game.SelectedCard = 0;
             selection->Deselect(true, true, 0, 0, 0, 0, false, target, true);
             game.HeldCard = 0;
-            if (selection->PileName == "Mazzo") {
+            if (fnIsPileOfKind(selection->PileName, TPileKind::Stock)) {
                 // The target was the stock: the stock click runs as a press and release of its own.
                 selection->PileName.clear();
                 game.HighlightEnabled = game.SavedHighlightEnabled;

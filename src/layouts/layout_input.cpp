@@ -5,6 +5,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "foundation/card_sizes.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
@@ -43,7 +44,7 @@ void gatherGameState(TLayoutInput& in)
     if (!game.SelectionOverlay.isNull())
         in.SelectionOverlayMargin = fnTruncDiv(game.SelectionOverlay.width() - in.CardWidth, 2);
     for (int i = 0; i < kReservePiles; ++i) {
-        const int bottom = fnPileBottom("Appogg" + std::to_string(i + 1));
+        const int bottom = fnPileBottom(fnReservePile(i).Name());
         in.ReserveFanDepth[static_cast<std::size_t>(i)] = bottom - game.GetReserveY(i) - in.CardHeight;
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "engine/scroll_bar.h"
 #include "engine/status_bar.h"
 #include "foundation/stopwatch.h"
@@ -29,15 +30,15 @@ int gTraceDepth = 0;
 
 int pileKindOfName(std::string_view name)
 {
-    if (name.starts_with("Fila"))
+    if (fnIsPileOfKind(name, TPileKind::Tableau))
         return 4;
-    if (name.starts_with("Dest"))
+    if (fnIsPileOfKind(name, TPileKind::Foundation))
         return 5;
-    if (name.starts_with("Appogg"))
+    if (fnIsPileOfKind(name, TPileKind::Reserve))
         return 6;
-    if (name == "Mazzo_Vis")
+    if (fnIsPileOfKind(name, TPileKind::Waste))
         return 2;
-    if (name == "Mazzo")
+    if (fnIsPileOfKind(name, TPileKind::Stock))
         return 1;
     return 0;
 }
@@ -207,25 +208,9 @@ void fnDrawPile(std::string_view name, int kind, int pileIndex, DrawSurface surf
 
 void fnDrawPileOfKind(int kind, int pileIndex, DrawSurface surface, int& x, int& y, int tint)
 {
-    std::string name;
-    switch (kind) {
-    case 4:
-        name = "Fila";
-        break;
-    case 5:
-        name = "Dest";
-        break;
-    case 6:
-        name = "Appogg";
-        break;
-    case 0:
-        name = "Mazzo";
-        break;
-    default:
-        break;
-    }
-    if (kind != 0)
-        name += (pileIndex + 1 < 10 ? "0" : "") + std::to_string(pileIndex + 1);
+    // Kind 0 is the stock group, drawn by the stock's name.
+    const std::string name
+        = kind == 0 ? kStockPile.Name() : TPileRef {static_cast<TPileKind>(kind), pileIndex}.PaddedName();
     if (x < -999 || y < -999) {
         x = fnPileCardLeft(name, pileIndex, 0, false);
         y = fnPileCardTop(name, pileIndex, 0, false);

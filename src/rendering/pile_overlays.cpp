@@ -5,6 +5,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "rendering/card_bitmaps.h"
 #include "rendering/card_drawing.h"
 #include "rendering/surfaces.h"
@@ -147,7 +148,7 @@ void fnMarkCompletedFoundations(int start)
         const int wanted = own == -1 ? gGameRules[Rule::FoundationCardLimit] : own;
         if (fnLineCardCount(line) != wanted || wanted <= 0)
             continue;
-        const std::string name = "Dest" + std::string(i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
+        const std::string name = fnFoundationPile(i).PaddedName();
         const int x = fnPileCardLeft(name, i, 0, false);
         const int y = fnPileCardTop(name, i, 0, false);
         const int top = line.empty() ? -1 : fnLineTopCode(line);

@@ -8,6 +8,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "foundation/settings_store.h"
 #include "rendering/card_drawing.h"
 #include "rendering/card_overlays.h"
@@ -57,12 +58,12 @@ void eraseArea(DrawSurface surface, const TRect& rect)
 
 std::string tableauName(int index)
 {
-    return "Fila" + std::string(index + 1 < 10 ? "0" : "") + std::to_string(index + 1);
+    return fnTableauPile(index).PaddedName();
 }
 
 std::string reserveName(int index)
 {
-    return "Appogg" + std::string(index + 1 < 10 ? "0" : "") + std::to_string(index + 1);
+    return fnReservePile(index).PaddedName();
 }
 
 bool within(int value, int low, int high)
@@ -182,17 +183,17 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
         + std::string(newLine) + "] [" + std::string(oldLine) + "]");
     if (!fnPileLineChanged(newLine, oldLine))
         return;
-    const bool tableau = name.starts_with("Fila");
-    const bool reserve = name.starts_with("Appogg");
+    const bool tableau = fnIsPileOfKind(name, TPileKind::Tableau);
+    const bool reserve = fnIsPileOfKind(name, TPileKind::Reserve);
     int e = 0;
     int style = 0;
     if (tableau) {
-        e = fnPileNumberInName(name, 4) - 1;
+        e = TPileRef::Parse(name).Index;
         style = tableauStyle(e);
         if (style == 3 && !gFilaPiles.line(e).empty())
             return;
     } else if (reserve) {
-        e = fnPileNumberInName(name, 6) - 1;
+        e = TPileRef::Parse(name).Index;
         style = gGameRules[Rule::ReserveFanStyle];
     }
     const TMainGame* game = gMainGame.get();
@@ -232,8 +233,8 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
                 const int fx = game->GetFoundationX(j);
                 if (game->GetFoundationY(j) > y
                     && (within(fx, x, x + gCardWidth) || within(x, fx, fx + gCardWidth))) {
-                    fnDrawPile("Dest" + std::string(j + 1 < 10 ? "0" : "") + std::to_string(j + 1), 5, j,
-                        DrawSurface::BackBuffer, game->GetFoundationX(j), game->GetFoundationY(j), kNoTint);
+                    fnDrawPile(fnFoundationPile(j).PaddedName(), 5, j, DrawSurface::BackBuffer,
+                        game->GetFoundationX(j), game->GetFoundationY(j), kNoTint);
                     break;
                 }
             }
@@ -256,8 +257,8 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
             }
             for (int j = 0; game && j < fnFoundationCount(); ++j) {
                 if (game->GetFoundationX(j) > x && within(game->GetFoundationY(j), y, y + gCardHeight)) {
-                    fnDrawPile("Dest" + std::string(j + 1 < 10 ? "0" : "") + std::to_string(j + 1), 5, j,
-                        DrawSurface::BackBuffer, game->GetFoundationX(j), game->GetFoundationY(j), kNoTint);
+                    fnDrawPile(fnFoundationPile(j).PaddedName(), 5, j, DrawSurface::BackBuffer,
+                        game->GetFoundationX(j), game->GetFoundationY(j), kNoTint);
                     break;
                 }
             }

@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "engine/rotated_piles.h"
 #include "engine/scroll_bar.h"
 #include "engine/table.h"
@@ -74,14 +75,15 @@ void drawReserveOrTableauCards(int kind, int i, const TDealOrigin& origin, bool 
     bool& cardOutside, int fromSlot, int toSlot)
 {
     const bool reserve = kind == 6;
-    const std::string name = numbered(reserve ? "Appogg" : "Fila", i);
+    const std::string name
+        = numbered(reserve ? fnPileWord(TPileKind::Reserve) : fnPileWord(TPileKind::Tableau), i);
     const std::string& line = reserve ? gAppoggPiles.line(i) : gFilaPiles.line(i);
     const int x = reserve ? gMainGame->GetReserveX(i) : fnPileCardLeft(name, i, 0, false);
     const int y = reserve ? gMainGame->GetReserveY(i) : fnTableauY(i);
     const int angle = reserve ? gMainGame->GetReserveAngle(i) : tableauAngle(i);
     for (int slot = fromSlot; slot <= toSlot; ++slot) {
-        fnDrawPileCard(reserve ? "Appogg" : "Fila", line, kind, i, slot, origin.x, origin.y, x, y, animate,
-            surface, origin.empties, false, angle, cardOutside);
+        fnDrawPileCard(reserve ? fnPileWord(TPileKind::Reserve) : fnPileWord(TPileKind::Tableau), line, kind,
+            i, slot, origin.x, origin.y, x, y, animate, surface, origin.empties, false, angle, cardOutside);
         if (animate)
             updateWindow();
     }
@@ -214,8 +216,8 @@ void fnDrawStockGroupAndFoundations(
         for (int slot = 0; slot < std::max(n, 1); ++slot) {
             if (depth && slot == n - 1 && n > 1)
                 fnDrawPileDepth(surface, 5, i, static_cast<int>(line.size()));
-            fnDrawPileCard(
-                "Dest", line, 5, i, slot, 0, 0, x, y, false, surface, false, depth, angle, cardOutside);
+            fnDrawPileCard(fnPileWord(TPileKind::Foundation), line, 5, i, slot, 0, 0, x, y, false, surface,
+                false, depth, angle, cardOutside);
         }
         updateWindow();
         if (n == 1 && angle == 0) {
@@ -323,25 +325,25 @@ void fnRedrawPileCards(std::string_view name, DrawSurface surface)
     if (!gMainGame)
         return;
     bool outside = false;
-    if (name.starts_with("Fila")) {
-        const int i = fnPileNumberInName(name, 4) - 1;
+    if (fnIsPileOfKind(name, TPileKind::Tableau)) {
+        const int i = TPileRef::Parse(name).Index;
         if (i < 0 || !tableauPlaced(i))
             return;
         const std::string& line = gFilaPiles.line(i);
         for (int slot = 0; slot <= fnLineCardCount(line); ++slot)
-            fnDrawPileCard("Fila", line, 4, i, slot, 0, 0, fnTableauX(i), fnTableauY(i), false, surface,
-                false, false, tableauAngle(i), outside);
-    } else if (name.starts_with("Appogg")) {
-        const int i = fnPileNumberInName(name, 6) - 1;
+            fnDrawPileCard(fnPileWord(TPileKind::Tableau), line, 4, i, slot, 0, 0, fnTableauX(i),
+                fnTableauY(i), false, surface, false, false, tableauAngle(i), outside);
+    } else if (fnIsPileOfKind(name, TPileKind::Reserve)) {
+        const int i = TPileRef::Parse(name).Index;
         if (i < 0 || !reservePlaced(i))
             return;
         const std::string& line = gAppoggPiles.line(i);
         for (int slot = 0; slot <= fnLineCardCount(line); ++slot)
-            fnDrawPileCard("Appogg", line, 6, i, slot, 0, 0, gMainGame->GetReserveX(i),
+            fnDrawPileCard(fnPileWord(TPileKind::Reserve), line, 6, i, slot, 0, 0, gMainGame->GetReserveX(i),
                 gMainGame->GetReserveY(i), false, surface, false, false, gMainGame->GetReserveAngle(i),
                 outside);
-    } else if (name.starts_with("Dest") && gGameRules[Rule::FoundationFanStyle] != 2) {
-        const int i = fnPileNumberInName(name, 4) - 1;
+    } else if (fnIsPileOfKind(name, TPileKind::Foundation) && gGameRules[Rule::FoundationFanStyle] != 2) {
+        const int i = TPileRef::Parse(name).Index;
         fnDrawPile(name, 5, i, surface, fnPileCardLeft(name, i, 0, false), fnPileCardTop(name, i, 0, false),
             kNoTint);
     }
@@ -424,20 +426,20 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
             switch (origin.kind) {
             case 1:
             case 5:
-                fnDrawPile(origin.kind == 1 ? "Mazzo" : "Mazzo_Vis", 0, origin.kind == 1 ? 0 : 1, finish, 0,
-                    0, kNoTint);
+                fnDrawPile(origin.kind == 1 ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste), 0,
+                    origin.kind == 1 ? 0 : 1, finish, 0, 0, kNoTint);
                 break;
             case 2:
-                fnDrawPile("Appogg01", 6, 0, finish, origin.x, origin.y, kNoTint);
+                fnDrawPile(fnReservePile(0).PaddedName(), 6, 0, finish, origin.x, origin.y, kNoTint);
                 break;
             case 3:
-                fnDrawPile("Mazzo", 0, 2, finish, 0, 0, kNoTint);
+                fnDrawPile(fnPileWord(TPileKind::Stock), 0, 2, finish, 0, 0, kNoTint);
                 break;
             case 4:
-                fnDrawPile("Dest01", 5, 0, finish, origin.x, origin.y, kNoTint);
+                fnDrawPile(fnFoundationPile(0).PaddedName(), 5, 0, finish, origin.x, origin.y, kNoTint);
                 break;
             case 6:
-                fnRedrawPileCards("Fila01", finish);
+                fnRedrawPileCards(fnTableauPile(0).PaddedName(), finish);
                 break;
             default:
                 break;

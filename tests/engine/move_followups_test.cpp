@@ -2,6 +2,7 @@
 
 #include "engine/move_executor.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
 #include "foundation/text_routines.h"
 #include "play_fixture.h"
 
@@ -60,11 +61,11 @@ TEST_F(MoveFollowUps, RemovalKeepsAtMostFiveGapsAndNoLeadingGap)
         const std::size_t token = dump.find(c.Card) / 3;
         line.replace(token * 3, 3, fnZeroPad(card, 3));
         gFilaPiles.setLine(0, line);
-        EXPECT_EQ(fnRemoveCardKeepingGaps(card), kFoundInTableau);
+        EXPECT_EQ(fnRemoveCardKeepingGaps(card), TPileKind::Tableau);
         EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), c.Expected) << c.Pile;
     }
     table("Mazzo_Vis: AH\n");
-    EXPECT_EQ(fnRemoveCardKeepingGaps(1), 0);
+    EXPECT_EQ(fnRemoveCardKeepingGaps(1), TPileKind::None);
     EXPECT_EQ(gMazzoPiles.line(kWasteLine), "001");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_ref.h"
 #include "engine/window_metrics.h"
 #include "foundation/settings_store.h"
 #include "rendering/pile_drawing.h"
@@ -191,12 +192,12 @@ TEST_F(PileGeometryTest, LeftFanHitsOnlyTheTopCardOverItsWidth)
     int y = 0;
     const std::string line = gFilaPiles.line(0);
     for (int px : {topX, topX + 20, topX + kW - 1}) {
-        EXPECT_EQ(fnCardAtPointInPile("Fila", line, 0, false, y, x, 60, px), 3) << px;
+        EXPECT_EQ(fnCardAtPointInPile(TPileKind::Tableau, line, 0, false, y, x, 60, px), 3) << px;
         EXPECT_EQ(x, topX);
         EXPECT_EQ(y, 50);
     }
-    EXPECT_EQ(fnCardAtPointInPile("Fila", line, 0, false, y, x, 60, topX + kW), 0);
-    EXPECT_EQ(fnCardAtPointInPile("Fila", line, 0, false, y, x, 60, topX - 1), 0);
+    EXPECT_EQ(fnCardAtPointInPile(TPileKind::Tableau, line, 0, false, y, x, 60, topX + kW), 0);
+    EXPECT_EQ(fnCardAtPointInPile(TPileKind::Tableau, line, 0, false, y, x, 60, topX - 1), 0);
 }
 
 TEST_F(PileGeometryTest, BoardGameCardCoversTheEmptySlotsBelowIt)
@@ -208,8 +209,8 @@ TEST_F(PileGeometryTest, BoardGameCardCoversTheEmptySlotsBelowIt)
     const std::string line = gFilaPiles.line(0);
     int x = 0;
     int y = 0;
-    EXPECT_EQ(fnCardAtPointInPile("Fila", line, 0, false, y, x, 50 + 20 + 2 * 20, 110), 1);
-    EXPECT_EQ(fnCardAtPointInPile("Fila", line, 0, false, y, x, 50 + 3 * 20 + 1, 110), 2);
+    EXPECT_EQ(fnCardAtPointInPile(TPileKind::Tableau, line, 0, false, y, x, 50 + 20 + 2 * 20, 110), 1);
+    EXPECT_EQ(fnCardAtPointInPile(TPileKind::Tableau, line, 0, false, y, x, 50 + 3 * 20 + 1, 110), 2);
     EXPECT_EQ(y, 50 + 3 * 20);
 }
 
@@ -359,7 +360,8 @@ TEST_F(PileGeometryTest, RandomPilesOfEveryStyleHitTheirCardsWhereTheyLie)
                 EXPECT_TRUE(fnFindCardRect(topCode, left, top, bottom, right));
                 int hitX = 0;
                 int hitY = 0;
-                EXPECT_EQ(fnCardAtPointInPile("Fila", line, p, false, hitY, hitX, y + 1, x + 1), topCode);
+                EXPECT_EQ(fnCardAtPointInPile(TPileKind::Tableau, line, p, false, hitY, hitX, y + 1, x + 1),
+                    topCode);
             }
         }
     }

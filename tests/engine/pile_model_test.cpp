@@ -4,6 +4,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
+#include "engine/pile_ref.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "rendering/pile_drawing.h"
@@ -186,22 +187,22 @@ TEST_F(PileModelTest, SearchOrdersAndLocationCodes)
         int location;
         int kind;
         int index;
-        int pileKind;
+        TPileKind pileKind;
     } cases[] = {
-        {1, kLocationStock, -1, 0, kFoundInStock},
-        {2, kLocationWaste, 3, 0, kFoundInWaste},
-        {3, kLocationThirdStock, -1, 0, kFoundInThirdStock},
-        {4, -1, -1, 0, kFoundInFoundation},
-        {5, -16, -1, 0, kFoundInFoundation},
-        {6, 1, 4, 0, kFoundInTableau},
-        {7, 10, 4, 9, kFoundInTableau},
+        {1, kLocationStock, -1, 0, TPileKind::Stock},
+        {2, kLocationWaste, 3, 0, TPileKind::Waste},
+        {3, kLocationThirdStock, -1, 0, TPileKind::ThirdStock},
+        {4, -1, -1, 0, TPileKind::Foundation},
+        {5, -16, -1, 0, TPileKind::Foundation},
+        {6, 1, 4, 0, TPileKind::Tableau},
+        {7, 10, 4, 9, TPileKind::Tableau},
         // Past the game's tableau count (10) and reserve count (4): not located; the pile-kind search
         // skips the unused tableau piles but looks at all 16 reserves.
-        {8, kLocationNone, -1, 0, kFoundNowhere},
-        {9, -21, 6, 0, kFoundInReserve},
-        {10, -24, 6, 3, kFoundInReserve},
-        {11, kLocationNone, -1, 0, kFoundInReserve},
-        {12, kLocationNone, -1, 0, kFoundNowhere},
+        {8, kLocationNone, -1, 0, TPileKind::None},
+        {9, -21, 6, 0, TPileKind::Reserve},
+        {10, -24, 6, 3, TPileKind::Reserve},
+        {11, kLocationNone, -1, 0, TPileKind::Reserve},
+        {12, kLocationNone, -1, 0, TPileKind::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fnLocateCard(c.code), c.location) << c.code;
@@ -215,8 +216,8 @@ TEST_F(PileModelTest, SearchOrdersAndLocationCodes)
 
     // The first hit wins: the waste before the tableau, the tableau before the foundations.
     gFilaPiles.setLine(1, "002004");
-    EXPECT_EQ(fnFindCardPileKind(2, kFindRemove), kFoundInWaste);
-    EXPECT_EQ(fnFindCardPileKind(4, kFindBlank), kFoundInTableau);
+    EXPECT_EQ(fnFindCardPileKind(2, kFindRemove), TPileKind::Waste);
+    EXPECT_EQ(fnFindCardPileKind(4, kFindBlank), TPileKind::Tableau);
     EXPECT_EQ(gFilaPiles.line(1), "002000");
     EXPECT_EQ(gDestPiles.line(0), "004");
     fnRemoveCardFromPiles(4);

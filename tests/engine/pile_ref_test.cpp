@@ -30,10 +30,11 @@ TEST(PileRef, ReadsNamesBack)
         const char* Name;
         TPileRef Pile;
     };
-    for (const ParseCase& c : std::vector<ParseCase> {{"Fila12", fnTableauPile(11)}, {"Fila03", fnTableauPile(2)},
-             {"Dest3", fnFoundationPile(2)}, {"Appogg16", fnReservePile(15)}, {"Mazzo_Vis", kWastePile},
-             {"Mazzo", kStockPile}, {"Mazzo_Waste", kStockPile}, {"Mazzo_Redeal", kStockPile},
-             {"Waste", kThirdStockPile}, {"Dest_Autoplay03", fnFoundationPile(-1)}, {"Fila", fnTableauPile(-1)},
+    for (const ParseCase& c : std::vector<ParseCase> {{"Fila12", fnTableauPile(11)},
+             {"Fila03", fnTableauPile(2)}, {"Dest3", fnFoundationPile(2)}, {"Appogg16", fnReservePile(15)},
+             {"Mazzo_Vis", kWastePile}, {"Mazzo", kStockPile}, {"Mazzo_Waste", kStockPile},
+             {"Mazzo_Redeal", kStockPile}, {"Waste", kThirdStockPile},
+             {"Dest_Autoplay03", fnFoundationPile(-1)}, {"Fila", fnTableauPile(-1)},
              {"Filaxx", fnTableauPile(-1)}, {"Stock02", {}}, {"Selezionate_Fila", {}}, {"", {}}})
         EXPECT_EQ(TPileRef::Parse(c.Name), c.Pile) << c.Name;
 }

@@ -1,4 +1,5 @@
 #include "run_search.h"
+#include "engine/pile_ref.h"
 
 #include "compact_beam.h"
 #include "solve_table.h"
@@ -317,8 +318,8 @@ TPlayMove playMove(const TRunTable& before, const TRunMove& move)
         play.Stock = true;
         return play;
     }
-    play.Source = "Fila" + std::to_string(move.From + 1);
-    play.Target = "Fila" + std::to_string(move.To + 1);
+    play.Source = fnTableauPile(move.From).Name();
+    play.Target = fnTableauPile(move.To).Name();
     const std::size_t size = before.Piles[static_cast<std::size_t>(move.From)].size();
     play.FromSlot = move.Start + 1U == size ? 0 : move.Start + 1;
     return play;

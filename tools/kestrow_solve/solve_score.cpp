@@ -1,4 +1,5 @@
 #include "solve_score.h"
+#include "engine/pile_ref.h"
 #include "solve_table.h"
 
 #include "engine/cards_table.h"
@@ -123,26 +124,21 @@ int tableauScore(const std::string& line, const TPairValues& values)
 // The pile line a move names ("Fila3", "Appogg1", "Dest2", "Mazzo_Vis"); nullptr for another name.
 const std::string* namedPile(const std::string& name)
 {
-    if (name == "Mazzo_Vis")
+    if (fnIsPileOfKind(name, TPileKind::Waste))
         return &gMazzoPiles.line(kWasteLine);
     struct TWord {
-        const char* Word;
+        TPileKind Kind;
         TPileList* List;
     };
-    const TWord words[] = {{"Fila", &gFilaPiles}, {"Appogg", &gAppoggPiles}, {"Dest", &gDestPiles}};
+    const TWord words[] = {{TPileKind::Tableau, &gFilaPiles}, {TPileKind::Reserve, &gAppoggPiles},
+        {TPileKind::Foundation, &gDestPiles}};
     for (const TWord& word : words) {
-        const std::string prefix = word.Word;
-        if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > prefix.size()) {
-            const int number = fnPileNumberInName(name, static_cast<int>(prefix.size()));
-            return number >= 1 && number <= word.List->count() ? &word.List->line(number - 1) : nullptr;
+        if (fnIsPileOfKind(name, word.Kind) && name.size() > fnPileWord(word.Kind).size()) {
+            const int index = TPileRef::Parse(name).Index;
+            return index >= 0 && index < word.List->count() ? &word.List->line(index) : nullptr;
         }
     }
     return nullptr;
-}
-
-bool startsWith(const std::string& text, const char* word)
-{
-    return text.rfind(word, 0) == 0;
 }
 
 // The 0-based slot of the first card a move takes; -1 when its source holds no card.
@@ -165,15 +161,15 @@ int topCode(const std::string& line)
 // other card could ever be laid on it).
 bool safeMoveHome(const TPlayMove& move)
 {
-    if (move.Stock || move.FromSlot != 0 || !startsWith(move.Target, "Dest")
-        || startsWith(move.Source, "Dest") || gGameRules[Rule::FoundationStartRank] != 1
+    if (move.Stock || move.FromSlot != 0 || !fnIsPileOfKind(move.Target, TPileKind::Foundation)
+        || fnIsPileOfKind(move.Source, TPileKind::Foundation) || gGameRules[Rule::FoundationStartRank] != 1
         || gGameRules[Rule::FoundationDirection] != 1)
         return false;
     const std::string* source = namedPile(move.Source);
     const int card = source == nullptr ? 0 : topCode(*source);
     if (card <= 0)
         return false;
-    if (gGameRules[Rule::TableauBuildCode] == 0 && startsWith(move.Source, "Fila"))
+    if (gGameRules[Rule::TableauBuildCode] == 0 && fnIsPileOfKind(move.Source, TPileKind::Tableau))
         return true;
     int lowestTop = 100;
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
@@ -194,16 +190,16 @@ int emptyTargetClass(const std::string& target)
     const std::string* line = namedPile(target);
     if (line == nullptr || !line->empty())
         return -1;
-    if (startsWith(target, "Fila")) {
-        const int index = fnPileNumberInName(target, 4) - 1;
+    if (fnIsPileOfKind(target, TPileKind::Tableau)) {
+        const int index = TPileRef::Parse(target).Index;
         for (int other = 0; other < index; ++other) {
             if (sameTableauRules(other, index))
                 return other;
         }
         return index;
     }
-    if (startsWith(target, "Appogg")) {
-        const int index = fnPileNumberInName(target, 6) - 1;
+    if (fnIsPileOfKind(target, TPileKind::Reserve)) {
+        const int index = TPileRef::Parse(target).Index;
         return gGameRules[Rule::ReserveRuleCode + index] == 0 ? 1000 : 1000 + index + 1;
     }
     return -1;
@@ -219,7 +215,7 @@ int moveRank(const TPlayMove& move)
 {
     if (move.Stock)
         return 50;
-    if (startsWith(move.Source, "Dest"))
+    if (fnIsPileOfKind(move.Source, TPileKind::Foundation))
         return -1;
     const std::string* source = namedPile(move.Source);
     const std::string* target = namedPile(move.Target);
@@ -228,8 +224,8 @@ int moveRank(const TPlayMove& move)
     const int first = firstMovedSlot(move, *source);
     if (first < 0)
         return -1;
-    const bool fromTableau = startsWith(move.Source, "Fila");
-    if (startsWith(move.Target, "Dest"))
+    const bool fromTableau = fnIsPileOfKind(move.Source, TPileKind::Tableau);
+    if (fnIsPileOfKind(move.Target, TPileKind::Foundation))
         return 0;
     const int base = fnPileSlotCode(*source, first);
     const int below = first > 0 ? fnPileSlotCode(*source, first - 1) : 0;
@@ -237,7 +233,8 @@ int moveRank(const TPlayMove& move)
     const bool baseInOrder = belowFaceUp && fnCardRank(below) == fnCardRank(base) + 1;
     if (target->empty()) {
         // A whole pile moved into an empty pile only changes its place.
-        if (fromTableau && startsWith(move.Target, "Fila") && first == 0 && pileCards(*source) > 0)
+        if (fromTableau && fnIsPileOfKind(move.Target, TPileKind::Tableau) && first == 0
+            && pileCards(*source) > 0)
             return -1;
         return baseInOrder ? 35 : 30;
     }

@@ -1,4 +1,5 @@
 #include "waste_search.h"
+#include "engine/pile_ref.h"
 
 #include "compact_beam.h"
 #include "solve_table.h"
@@ -335,7 +336,7 @@ bool readWasteGame(TWasteGame& game, TWasteTable& table)
 
 std::string pileName(std::int8_t index)
 {
-    return index == kWaste ? std::string("Mazzo_Vis") : "Fila" + std::to_string(index + 1);
+    return index == kWaste ? kWastePile.Name() : fnTableauPile(index).Name();
 }
 
 TPlayMove playMove(const TWasteMove& move)
@@ -346,7 +347,7 @@ TPlayMove playMove(const TWasteMove& move)
         return play;
     }
     play.Source = pileName(move.From);
-    play.Target = move.To == kHome ? "Dest" + std::to_string(move.Foundation + 1) : pileName(move.To);
+    play.Target = move.To == kHome ? fnFoundationPile(move.Foundation).Name() : pileName(move.To);
     return play;
 }
 
