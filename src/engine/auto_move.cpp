@@ -23,10 +23,11 @@ struct Offer {
     bool TutorCheck;
 };
 
-bool dropOn(const Offer& offer, int kind, int index, int x, int y)
+// The card is lifted and flies to the pile; the drag rectangle is the point (x, y).
+bool dropOn(const Offer& offer, TPileRef pile, int x, int y)
 {
-    return fnDropCard(
-        offer.Card, x, y, x, y, true, true, offer.Autoplay, offer.TutorCheck, kind, index, false);
+    return fnDropCard(offer.Card, {x, y, x, y}, pile,
+        {.Lift = true, .Animate = true, .Autoplay = offer.Autoplay, .TutorCheck = offer.TutorCheck});
 }
 
 // Under automatic play nothing goes to the foundations while every foundation is empty and waits for
@@ -58,7 +59,7 @@ bool toFoundations(const Offer& offer)
             x += (bounds.Right - bounds.Left) / 2;
             y += (bounds.Bottom - bounds.Top) / 2;
         }
-        if (dropOn(offer, 5, i, x, y))
+        if (dropOn(offer, fnFoundationPile(i), x, y))
             return true;
     }
     return false;
@@ -69,8 +70,8 @@ bool toTableauPile(const Offer& offer, int index, int ownPile)
     if (index == ownPile)
         return false;
     const std::string name = fnTableauPile(index).Name();
-    return dropOn(
-        offer, 4, index, fnPileCardLeft(name, index, 0, false), fnPileCardTop(name, index, 0, false));
+    return dropOn(offer, fnTableauPile(index), fnPileCardLeft(name, index, 0, false),
+        fnPileCardTop(name, index, 0, false));
 }
 
 bool toTableaus(const Offer& offer, int ownPile)
@@ -94,7 +95,8 @@ bool toReserves(const Offer& offer)
 {
     for (int i = 0; i < fnReservePilesInPlay(); ++i) {
         const std::string name = fnReservePile(i).Name();
-        if (dropOn(offer, 6, i, fnPileCardLeft(name, i, 0, false), fnPileCardTop(name, i, 0, false)))
+        if (dropOn(
+                offer, fnReservePile(i), fnPileCardLeft(name, i, 0, false), fnPileCardTop(name, i, 0, false)))
             return true;
     }
     return false;
@@ -102,8 +104,7 @@ bool toReserves(const Offer& offer)
 
 } // namespace
 
-bool fnAutoMoveCard(int card, int left, int top, int right, int bottom, bool tutorCheck, bool singleCard,
-    bool autoplay, bool toTableausSwitch, bool toReservesSwitch, bool toFoundationsSwitch)
+bool fnAutoMoveCard(int card, const TRect& rect, const TAutoMoveOptions& options)
 {
     if (gMainGame == nullptr || card <= 0)
         return false;
@@ -111,30 +112,30 @@ bool fnAutoMoveCard(int card, int left, int top, int right, int bottom, bool tut
         return false;
     const int location = fnLocateCard(card);
     const int ownPile = fnIsTableauLocation(location) ? location - 1 : -1;
-    if (singleCard) {
+    if (options.SingleCard) {
         gDragHeight = gCardHeight;
     } else {
         if (ownPile < 0)
             return false;
         const std::string name = fnTableauPile(ownPile).Name();
-        gDragHeight = fnPileCardTop(name, ownPile, 0, false) + gCardHeight - top;
+        gDragHeight = fnPileCardTop(name, ownPile, 0, false) + gCardHeight - rect.Top;
     }
     gMainGame->HeldCard = static_cast<std::int16_t>(card);
     gMainGame->HeldRunPile = 0;
-    fnSetDragRects(left, top, right, bottom);
+    fnSetDragRects(rect.Left, rect.Top, rect.Right, rect.Bottom);
     gMainGame->DragX = 0;
     gMainGame->DragY = 0;
 
-    const Offer offer {card, autoplay, tutorCheck};
+    const Offer offer {card, options.Autoplay, options.TutorCheck};
     bool moved = false;
-    if (toFoundationsSwitch && singleCard)
+    if (options.ToFoundations && options.SingleCard)
         moved = toFoundations(offer);
-    if (!moved && toTableausSwitch)
+    if (!moved && options.ToTableaus)
         moved = toTableaus(offer, ownPile);
-    if (!moved && toReservesSwitch && singleCard)
+    if (!moved && options.ToReserves && options.SingleCard)
         moved = toReserves(offer);
-    if (!moved && toTableausSwitch)
-        moved = dropOn(offer, 2, 0, gMainGame->GetStockX(kWasteLine), gMainGame->GetStockY(kWasteLine));
+    if (!moved && options.ToTableaus)
+        moved = dropOn(offer, kWastePile, gMainGame->GetStockX(kWasteLine), gMainGame->GetStockY(kWasteLine));
 
     gMainGame->HeldCard = 0;
     gMainGame->HeldRunPile = 0;

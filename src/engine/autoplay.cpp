@@ -30,6 +30,9 @@ TAutoplaySwitch gAutoplaySwitch;
 
 namespace {
 
+// Automatic play sends single cards to the foundations only.
+constexpr TAutoMoveOptions kAutoplayToFoundations {.Autoplay = true, .ToFoundations = true};
+
 TAutoplayClickHandler gClickHandler = nullptr;
 bool gRunning = false;
 
@@ -74,7 +77,7 @@ int offerTop(std::string_view line)
     int bottom = 0;
     int right = 0;
     fnFindCardRect(card, left, top, bottom, right);
-    return fnAutoMoveCard(card, left, top, right, bottom, false, true, true, false, false, true) ? 1 : 0;
+    return fnAutoMoveCard(card, {left, top, right, bottom}, kAutoplayToFoundations) ? 1 : 0;
 }
 
 bool tryReserves(bool& nothingMoved, bool& stop, bool firstOnly)
@@ -150,7 +153,7 @@ bool tryTableau(bool& nothingMoved, bool& stop, bool firstOnly)
         }
         if (grid && !fnIsColumnEmptyBelow(fnTableauPile(i).PaddedName()))
             break;
-        if (fnAutoMoveCard(card, left, top, right, bottom, false, true, true, false, false, true)) {
+        if (fnAutoMoveCard(card, {left, top, right, bottom}, kAutoplayToFoundations)) {
             paint();
             nothingMoved = false;
             moved = true;

@@ -94,8 +94,12 @@ bool fnDropCardOnPile(bool doubleClick, bool rightClick, int left, int top, int 
     if (!plan.Eligible || (!plan.ToFoundations && !plan.ToTableaus))
         return false;
 
-    const bool moved = fnAutoMoveCard(card, left, top, right, bottom, true, plan.SingleCard, false,
-        plan.ToTableaus, toReserves, plan.ToFoundations);
+    const bool moved = fnAutoMoveCard(card, {left, top, right, bottom},
+        {.TutorCheck = true,
+            .SingleCard = plan.SingleCard,
+            .ToTableaus = plan.ToTableaus,
+            .ToReserves = toReserves,
+            .ToFoundations = plan.ToFoundations});
     if (fnGetFlag(kFlagGameWon))
         fnEndGame();
     return moved;

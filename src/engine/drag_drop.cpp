@@ -39,17 +39,17 @@ int gameId()
 }
 
 // The card area of the named pile's top card: where a dropped card has to land.
-TRect pileCardArea(std::string_view name, int kind, int index, int& angle)
+TRect pileCardArea(std::string_view name, TPileRef pile, int& angle)
 {
-    const int x = fnPileCardLeft(name, index, 0, false);
-    const int y = fnPileCardTop(name, index, 0, false);
+    const int x = fnPileCardLeft(name, pile.Index, 0, false);
+    const int y = fnPileCardTop(name, pile.Index, 0, false);
     TRect area {x, y, x + gCardWidth, y + gCardHeight};
     angle = 0;
-    if (kind == kDropFoundation && gMainGame) {
-        angle = gMainGame->GetFoundationAngle(index);
+    if (pile.Kind == TPileKind::Foundation && gMainGame) {
+        angle = gMainGame->GetFoundationAngle(pile.Index);
         if (angle != 0) {
             TRect bounds;
-            gMainGame->GetFoundationRect(index, bounds);
+            gMainGame->GetFoundationRect(pile.Index, bounds);
             area.Right = bounds.Right;
             area.Bottom = bounds.Bottom;
         }
@@ -70,13 +70,13 @@ int overlapMeasure(const TRect& drag, const TRect& area)
         clip(area.Left), clip(area.Top), clip(area.Right), clip(area.Bottom));
 }
 
-void addCandidate(
-    std::vector<std::string>& texts, const TRect& drag, std::string_view name, int kind, int index)
+void addCandidate(std::vector<std::string>& texts, const TRect& drag, TPileRef pile)
 {
     int angle = 0;
-    const TRect area = pileCardArea(name, kind, index, angle);
+    const TRect area = pileCardArea(pile.Name(), pile, angle);
     if (overlaps(drag, area, angle))
-        texts.push_back(fnDropCandidateText(overlapMeasure(drag, area), kind, index));
+        texts.push_back(
+            fnDropCandidateText(overlapMeasure(drag, area), static_cast<int>(pile.Kind), pile.Index));
 }
 
 bool wastePlaced()
@@ -130,7 +130,7 @@ TDropCandidates fnRankDropTexts(const std::vector<std::string>& texts)
         if (it->size() != 12 || !fnTryStrToInt(it->substr(6, 3), kind)
             || !fnTryStrToInt(it->substr(9, 3), index))
             continue;
-        candidates[static_cast<std::size_t>(taken++)] = {kind, index};
+        candidates[static_cast<std::size_t>(taken++)] = {static_cast<TPileKind>(kind), index};
     }
     return candidates;
 }
@@ -139,27 +139,28 @@ bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
-        addCandidate(texts, drag, fnFoundationPile(i).Name(), kDropFoundation, i);
+        addCandidate(texts, drag, fnFoundationPile(i));
     for (int i = 0; i < fnTableauPilesInPlay(); ++i)
-        addCandidate(texts, drag, fnTableauPile(i).Name(), kDropTableau, i);
+        addCandidate(texts, drag, fnTableauPile(i));
     for (int i = 0; i < fnReservePilesInPlay(); ++i)
-        addCandidate(texts, drag, fnReservePile(i).Name(), kDropReserve, i);
+        addCandidate(texts, drag, fnReservePile(i));
     if (gGameRules[Rule::WasteRule] != 4 && wastePlaced())
-        addCandidate(texts, drag, fnPileWord(TPileKind::Waste), kDropWaste, kWasteLine);
+        addCandidate(texts, drag, kWastePile);
     candidates = fnRankDropTexts(texts);
-    return candidates[0].Kind >= 0;
+    return candidates[0].Kind != TPileKind::None;
 }
 
-bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autoplay, bool, int kind, int index,
-    bool markOnly)
+bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& options)
 {
-    if (kind == kDropWaste)
-        return doWasteMove(card, drag, markOnly);
-    if (kind != kDropFoundation && kind != kDropTableau && kind != kDropReserve)
+    const TPileKind kind = target.Kind;
+    const int index = target.Index;
+    if (kind == TPileKind::Waste)
+        return doWasteMove(card, drag, options.MarkOnly);
+    if (kind != TPileKind::Foundation && kind != TPileKind::Tableau && kind != TPileKind::Reserve)
         return false;
     // The games that drop into gaps of rows and grids, or pair cards on the tableau, take their own
     // drops; until they are built a drop on their tableau moves nothing.
-    if (kind == kDropTableau) {
+    if (kind == TPileKind::Tableau) {
         const int id = gameId();
         if (id == GameId::PairedHalves || id == GameId::SnakeRow || id == GameId::Montana
             || id == GameId::CircularMontana || id == GameId::ColumnsToThirty || id == GameId::ChessExchange
@@ -168,94 +169,86 @@ bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autopla
             return false;
     }
 
-    const std::string name = TPileRef {static_cast<TPileKind>(kind), index}.Name();
+    const std::string name = target.Name();
     int angle = 0;
-    const TRect area = pileCardArea(name, kind, index, angle);
-    if (kind == kDropReserve && area.Left < kUnplaced)
+    const TRect area = pileCardArea(name, target, angle);
+    if (kind == TPileKind::Reserve && area.Left < kUnplaced)
         return false;
     if (!overlaps(drag, area, angle) || !fnCanDropOnPile(card, name))
         return false;
-    if (markOnly) {
-        fnMarkValidTarget(
-            kind, index, card, area.Left, area.Top, area.Left + gCardWidth, area.Top + gCardHeight);
+    if (options.MarkOnly) {
+        fnMarkValidTarget(static_cast<int>(kind), index, card, area.Left, area.Top, area.Left + gCardWidth,
+            area.Top + gCardHeight);
         return true;
     }
     fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
     if (gMainGame && (gMainGame->MoveMode == 1 || (gMainGame->MoveMode == 2 && gMainGame->SelectedCard != 0)))
         gMainGame->SelectedCard = 0;
-    if (lift) {
+    if (options.Lift) {
         fnLiftCardFromPile(card, fnIsSingleCardDrag());
         fnRenderDragImage();
     }
-    if (animate && fnGetSetting(TSettingsStore::CardsAnimate) != "N") {
+    if (options.Animate && fnGetSetting(TSettingsStore::CardsAnimate) != "N") {
         const bool advanced = gMainGame && gMainGame->Animation_Type != 0;
-        const int speed = !advanced ? 1 : (autoplay ? 2 : 3);
-        const int endX = fnPileCardLeft(name, index, 0, kind == kDropTableau);
-        const int endY = fnPileCardTop(name, index, 0, kind == kDropTableau);
-        fnAnimateCardMove(
-            card, gDragRect.Left, gDragRect.Top, endX, endY, speed, kind, index, false, false, false, false);
+        const int speed = !advanced ? 1 : (options.Autoplay ? 2 : 3);
+        const int endX = fnPileCardLeft(name, index, 0, kind == TPileKind::Tableau);
+        const int endY = fnPileCardTop(name, index, 0, kind == TPileKind::Tableau);
+        fnAnimateCardMove(card, gDragRect.Left, gDragRect.Top, endX, endY, speed, static_cast<int>(kind),
+            index, false, false, false, false);
     }
-    std::string target = name;
-    if (kind == kDropFoundation && autoplay)
-        target = std::string(kAutoplayFoundationWord) + fnZeroPad(index + 1, 2);
-    const bool moved = fnMoveToPile(card, target);
-    if (moved && gameId() == GameId::SevensRow && kind == kDropTableau)
+    std::string moveTarget = name;
+    if (kind == TPileKind::Foundation && options.Autoplay)
+        moveTarget = std::string(kAutoplayFoundationWord) + fnZeroPad(index + 1, 2);
+    const bool moved = fnMoveToPile(card, moveTarget);
+    if (moved && gameId() == GameId::SevensRow && kind == TPileKind::Tableau)
         fnHistoryReplaceLast(kHistoryMove);
     return moved;
 }
 
-bool fnDropCard(int card, int left, int top, int right, int bottom, bool lift, bool animate, bool autoplay,
-    bool tutorCheck, int forcedKind, int forcedIndex, bool markOnly)
+bool fnDropCard(int card, const TRect& drag, TPileRef forced, const TDropOptions& options)
 {
-    const TRect drag {left, top, right, bottom};
     TDropCandidates candidates;
-    if (forcedKind != -1)
-        candidates[0] = {forcedKind, forcedIndex};
+    if (forced.Kind != TPileKind::None)
+        candidates[0] = forced;
     else if (!fnCollectDropTargets(drag, candidates)) {
         fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
         return false;
     }
 
     if (gGameRules[Rule::FirstMoveRestricted] != 0 && gMainGame && gMainGame->FillTableausCount == 0) {
-        std::array<int, 4> kinds {};
-        for (std::size_t i = 0; i < kinds.size(); ++i)
-            kinds[i] = candidates[i].Kind;
-        if (!fnRestrictTableauDrop(card, "", kinds))
+        if (!fnRestrictTableauDrop(card, "", candidates))
             return false;
-        for (std::size_t i = 0; i < kinds.size(); ++i)
-            candidates[i].Kind = kinds[i];
     }
 
     bool tableauStruck = false;
     const int firstIndex = candidates[0].Index;
     if (gGameRules[Rule::TableauBuildCode] == 129 && !gMazzoPiles.line(kStockLine).empty()) {
-        for (TDropCandidate& candidate : candidates) {
-            if (candidate.Kind == kDropTableau) {
-                candidate.Kind = -1;
+        for (TPileRef& candidate : candidates) {
+            if (candidate.Kind == TPileKind::Tableau) {
+                candidate.Kind = TPileKind::None;
                 tableauStruck = true;
             }
         }
     }
 
     bool moved = false;
-    for (const TDropCandidate& candidate : candidates) {
-        if (candidate.Kind < 0)
+    for (const TPileRef& candidate : candidates) {
+        if (candidate.Kind == TPileKind::None)
             continue;
-        if (fnDoMove(
-                card, drag, lift, animate, autoplay, tutorCheck, candidate.Kind, candidate.Index, markOnly)) {
+        if (fnDoMove(card, drag, candidate, options)) {
             moved = true;
             break;
         }
     }
 
-    if (!moved && tableauStruck && !markOnly && (!tutorCheck || firstIndex == 0)) {
+    if (!moved && tableauStruck && !options.MarkOnly && (!options.TutorCheck || firstIndex == 0)) {
         fnReturnCardToPile(card);
         fnShowInfoMessage(std::string(kTableauBuildMessage));
     }
-    if (moved && !autoplay && !markOnly && gMainGame && gMainGame->FirstMoveMark < 1)
+    if (moved && !options.Autoplay && !options.MarkOnly && gMainGame && gMainGame->FirstMoveMark < 1)
         gMainGame->FirstMoveMark = 1;
     // A mark-only pass that found no pile, and every real drop, leave no mark behind.
-    if (!markOnly || !moved)
+    if (!options.MarkOnly || !moved)
         fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
     return moved;
 }
@@ -280,25 +273,26 @@ bool fnMoveCardsAnimated(
 
 void fnReturnCardToPile(int card)
 {
-    auto tryPile = [card](const TPileList& list, int index, int kind) {
-        const std::string name
-            = kind == 0 ? kWastePile.Name() : TPileRef {static_cast<TPileKind>(kind), index}.Name();
-        const int x = fnPileCardLeft(name, index, 0, false);
-        const int y = fnPileCardTop(name, index, 0, false);
-        return fnMoveCardsAnimated(card, list.line(kind == 0 ? kWasteLine : index), name, x, y, index, kind);
+    // The waste is drawn as pile kind 0, the stock group.
+    auto tryPile = [card](const TPileList& list, TPileRef pile) {
+        const std::string name = pile.Name();
+        const int x = fnPileCardLeft(name, pile.Index, 0, false);
+        const int y = fnPileCardTop(name, pile.Index, 0, false);
+        const int kind = pile.Kind == TPileKind::Waste ? 0 : static_cast<int>(pile.Kind);
+        return fnMoveCardsAnimated(card, list.line(pile.Index), name, x, y, pile.Index, kind);
     };
-    if (tryPile(gMazzoPiles, kWasteLine, 0))
+    if (tryPile(gMazzoPiles, kWastePile))
         return;
     for (int i = 0; i < kTableauPileCount; ++i) {
-        if (tryPile(gFilaPiles, i, kDropTableau))
+        if (tryPile(gFilaPiles, fnTableauPile(i)))
             return;
     }
     for (int i = 0; i < kFoundationPileCount; ++i) {
-        if (tryPile(gDestPiles, i, kDropFoundation))
+        if (tryPile(gDestPiles, fnFoundationPile(i)))
             return;
     }
     for (int i = 0; i < kReservePileCount; ++i) {
-        if (tryPile(gAppoggPiles, i, kDropReserve))
+        if (tryPile(gAppoggPiles, fnReservePile(i)))
             return;
     }
 }
@@ -365,6 +359,5 @@ void fnMarkValidTargetWhileDragging(const TRect& drag)
 {
     if (!gMainGame || !fnGetFlag(kFlagGameInProgress) || gMainGame->HighLights_Valid_Tableau_Mark == 0)
         return;
-    fnDropCard(gMainGame->HeldCard, drag.Left, drag.Top, drag.Right, drag.Bottom, false, false, false, false,
-        -1, -1, true);
+    fnDropCard(gMainGame->HeldCard, drag, {}, {.MarkOnly = true});
 }

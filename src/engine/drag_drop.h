@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/pile_ref.h"
 #include "foundation/files.h"
 
 #include <array>
@@ -12,19 +13,10 @@
 // and the first pile that takes the card receives it through the move executor. A refused card goes back
 // to its pile.
 
-// Target kinds of the drop candidates and the valid-target mark.
-inline constexpr int kDropWaste = 2;
-inline constexpr int kDropTableau = 4;
-inline constexpr int kDropFoundation = 5;
-inline constexpr int kDropReserve = 6;
-
-// One drop candidate: the target kind and its 0-based index; kind -1 is an empty place.
-struct TDropCandidate {
-    int Kind = -1;
-    int Index = -1;
-};
+// The drop candidates: the piles a drop may go to, best first (waste, tableau, foundation or reserve);
+// kind None is an empty place.
 inline constexpr int kDropCandidateLimit = 4;
-using TDropCandidates = std::array<TDropCandidate, kDropCandidateLimit>;
+using TDropCandidates = std::array<TPileRef, kDropCandidateLimit>;
 
 // The sort text of a candidate: 6 digits of overlap measure, 3 of kind, 3 of index, zero-filled.
 std::string fnDropCandidateText(int measure, int kind, int index);
@@ -36,16 +28,26 @@ TDropCandidates fnRankDropTexts(const std::vector<std::string>& texts);
 // Collects the piles the drag rectangle overlaps, best first. False when there is none.
 bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates);
 
-// Drops the card: the forced target (kind, index), or with forcedKind -1 the candidates under the drag
-// rectangle, each tried in turn with fnDoMove. `lift` takes the card off its pile first (automatic
-// moves), `animate` animates it, `autoplay` marks an automatic move, `tutorCheck` the player's own move,
-// `markOnly` only marks the pile that would take the card. True when the card moved (or was marked).
-bool fnDropCard(int card, int left, int top, int right, int bottom, bool lift, bool animate, bool autoplay,
-    bool tutorCheck, int forcedKind, int forcedIndex, bool markOnly);
+// How a card is dropped.
+struct TDropOptions {
+    // Take the card off its pile first (automatic moves).
+    bool Lift = false;
+    // Animate the card onto the pile.
+    bool Animate = false;
+    // An automatic move: the foundation is named "Dest_Autoplay" + nn and the first-move mark stays.
+    bool Autoplay = false;
+    // The player's own move, as the tutor sees it.
+    bool TutorCheck = false;
+    // Only mark the pile that would take the card; nothing moves.
+    bool MarkOnly = false;
+};
+
+// Drops the card: on the forced pile, or with a forced kind of None on the candidates under the drag
+// rectangle, each tried in turn with fnDoMove. True when the card moved (or was marked).
+bool fnDropCard(int card, const TRect& drag, TPileRef forced, const TDropOptions& options);
 
 // One attempt on one target.
-bool fnDoMove(int card, const TRect& drag, bool lift, bool animate, bool autoplay, bool tutorCheck, int kind,
-    int index, bool markOnly);
+bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& options);
 
 // Puts the card (with the run above it) back onto the pile that holds it.
 void fnReturnCardToPile(int card);

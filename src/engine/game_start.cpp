@@ -165,7 +165,7 @@ void fnResetDealCounters()
     fnSetIntValue(kIntUndos, 0);
 }
 
-bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
+bool fnStartGame(const TStartGameOptions& options)
 {
     if (!gMainGame)
         return false;
@@ -197,13 +197,13 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
     game.ValidMarkPileB = -1;
     fnSetIntValue(kIntStockDeals, 0);
 
-    fnClearTable(false, newDeal);
+    fnClearTable(false, options.NewDeal);
     game.Table->HighLightCards->ResetHighlightState();
     game.HighlightEnabled = game.HighlightDefault;
     fnFillAllCardOffsets();
     game.NumberDrawn = 0;
 
-    if (newDeal) {
+    if (options.NewDeal) {
         if (!gDragBitmap.isNull() && gDragBitmap.height() != gCardHeight && gCardHeight > 0)
             gDragBitmap = QImage(gDragBitmap.width(), gCardHeight, gDragBitmap.format());
         game.GameValue1 = 0;
@@ -220,7 +220,7 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
         fnSetFlag(kFlagClockRunning, false);
         fnShowTime("0:00:00");
         fnResetDealCounters();
-        if (numberMode == 2 && !keepNumber) {
+        if (options.Number == TGameNumberMode::Draw && !keepNumber) {
             game.NumberDrawn = 1;
             fnNewGameNumber();
         }
@@ -247,15 +247,15 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
     fnSetFlag(kFlagGameInProgress, true);
     fnSetFlag(kFlagGameWon, false);
 
-    if (!noRedraw)
+    if (!options.NoRedraw)
         fnEraseTable(DrawSurface::BackBuffer);
     fnUpdateScore();
     fnShowScore(fnGetSetting(TSettingsStore::Score));
     fnRefreshMainForm();
     fnShowMoves(std::to_string(fnGetIntValue(kIntMoves) + fnGetIntValue(kIntUndos)));
 
-    if (!noRedraw)
-        redrawDealtTable(game, animate);
+    if (!options.NoRedraw)
+        redrawDealtTable(game, options.Animate);
 
     if (!fnGetFlag(kFlagClockRunning)) {
         fnSetTime(kTimeClockStart, QTime::currentTime().msecsSinceStartOfDay() / 86400000.0);
@@ -289,8 +289,8 @@ bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw)
     return result;
 }
 
-bool fnSelectGame(int gameId, const std::string& gameName, const std::string& playerName, int numberMode,
-    bool writePreferences)
+bool fnSelectGame(int gameId, const std::string& gameName, const std::string& playerName,
+    TGameNumberMode numberMode, bool writePreferences)
 {
     if (!gMainGame)
         return false;
@@ -328,7 +328,7 @@ bool fnSelectGame(int gameId, const std::string& gameName, const std::string& pl
         fnApplyAutoplayGameSetting(gameId);
         call(gGameStartHooks.ForgetSaveFileName);
     }
-    fnStartGame(true, true, numberMode, false);
+    fnStartGame({.Number = numberMode});
     if (writePreferences) {
         C_TIni file = fnSettingsFile();
         fnWriteGamePreferences(file, gameId, gameName, -30, -1, 0);

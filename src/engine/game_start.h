@@ -63,16 +63,28 @@ std::string fnGameNumberFromDraws(std::int64_t a, std::int64_t b);
 void fnNewGameNumber();
 void fnUpdateCaption();
 
-// Starts a deal. Number mode 2 draws a new game number, 1 keeps the number of the settings store.
-// True when a game is in progress at the end.
-bool fnStartGame(bool newDeal, bool animate, int numberMode, bool noRedraw);
+// The game number of a new deal: a newly drawn one, or the one the settings store holds.
+enum class TGameNumberMode : int { Keep = 1, Draw = 2 };
+
+struct TStartGameOptions {
+    // Deal the cards afresh (off: start over the piles as they lie, as an opened game does).
+    bool NewDeal = true;
+    // Animate the deal (when the player's settings ask for it).
+    bool Animate = true;
+    TGameNumberMode Number = TGameNumberMode::Draw;
+    // Leave the table undrawn.
+    bool NoRedraw = false;
+};
+
+// Starts a deal. True when a game is in progress at the end.
+bool fnStartGame(const TStartGameOptions& options);
 
 // The state every new deal starts from: the stock pass 1, score, moves, undos and stock deals 0.
 void fnResetDealCounters();
 
 // Switches to another game or player after the quit confirmation; true when the switch went ahead.
-bool fnSelectGame(int gameId, const std::string& gameName, const std::string& playerName, int numberMode,
-    bool writePreferences);
+bool fnSelectGame(int gameId, const std::string& gameName, const std::string& playerName,
+    TGameNumberMode numberMode, bool writePreferences);
 
 // Asks whether the running game may be quit; true = go ahead. An empty text asks "Quit this game?".
 bool fnConfirmQuitGame(const std::string& text);

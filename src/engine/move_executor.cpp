@@ -25,7 +25,6 @@
 #include "rules/score.h"
 #include "rules/won_test.h"
 
-#include <array>
 #include <string>
 
 namespace {
@@ -301,8 +300,7 @@ bool fnMoveToPile(int card, std::string_view target)
 {
     // The first move of a deal may be restricted; a refused move leaves no trace at all.
     if (gGameRules[Rule::FirstMoveRestricted] != 0 && gMainGame && gMainGame->FillTableausCount == 0) {
-        std::array<int, 4> scratch {-1, -1, -1, -1};
-        if (!fnRestrictTableauDrop(card, target, scratch))
+        if (!fnRestrictTableauDrop(card, target, {}))
             return false;
     }
 

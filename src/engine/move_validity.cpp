@@ -263,7 +263,7 @@ bool fnCanDropOnReserve(int reserve, int card)
     return drop.empty() && drop.single;
 }
 
-bool fnRestrictTableauDrop(int card, std::string_view pileName, std::array<int, 4>& candidateKinds)
+bool fnRestrictTableauDrop(int card, std::string_view pileName, std::span<TPileRef> candidates)
 {
     if (gGameRules[Rule::FirstMoveRestricted] != 1 || !gMainGame || gMainGame->FillTableausCount != 0)
         return true;
@@ -271,9 +271,9 @@ bool fnRestrictTableauDrop(int card, std::string_view pileName, std::array<int, 
         return false;
     if (!pileName.empty() && !fnIsPileOfKind(pileName, TPileKind::Foundation))
         return false;
-    for (int& kind : candidateKinds) {
-        if (kind != 5)
-            kind = -1;
+    for (TPileRef& candidate : candidates) {
+        if (candidate.Kind != TPileKind::Foundation)
+            candidate.Kind = TPileKind::None;
     }
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/pile_model.h"
 
-#include <array>
+#include <span>
 #include <string_view>
 
 // Whether a card may be taken from its pile and where it may be dropped. The per-pile building rule is
@@ -60,8 +60,8 @@ TClickMovePlan fnPlanClickMove(bool doubleClick, int card, std::string_view pile
 
 // The first-move restriction of rules parameter 42: until the first move of a deal, only a tableau card
 // may move, and only to a foundation. `pileName` empty means no target is named. When the restriction
-// allows the move, every candidate kind other than 5 (foundation) is struck (set to -1).
-bool fnRestrictTableauDrop(int card, std::string_view pileName, std::array<int, 4>& candidateKinds);
+// allows the move, every candidate that is not a foundation is struck (set to kind None).
+bool fnRestrictTableauDrop(int card, std::string_view pileName, std::span<TPileRef> candidates);
 
 // The card is the top card of one of the tableau piles in play or, failing that, of one of the reserves in
 // play.

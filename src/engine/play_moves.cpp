@@ -186,8 +186,8 @@ bool applyCardMove(const TPlayMove& move)
     const int y = fnPileCardTop(targetName, target.Index, 0, false);
     fnSetDragRects(x, y, x + gCardWidth, y + gDragHeight);
     const bool moved = asOneAction([&] {
-        const bool dropped = fnDropCard(card, x, y, x + gCardWidth, y + gCardHeight, false, true, false, true,
-            static_cast<int>(target.Kind), target.Index, false);
+        const bool dropped = fnDropCard(
+            card, {x, y, x + gCardWidth, y + gCardHeight}, target, {.Animate = true, .TutorCheck = true});
         if (dropped) {
             fnFillEmptyTableaus();
             if (gPlayAutoplay)

@@ -22,7 +22,7 @@ bool fnTryDropHeldCard(int& returnedCard, int left, int top, int right, int bott
     if (game.DragStarted == 1) {
         // An ordinary player's drop: the candidates under the rectangle, no lift (the press lifted it),
         // animated, the player's own move.
-        if (fnDropCard(card, left, top, right, bottom, false, true, false, true, -1, -1, false)) {
+        if (fnDropCard(card, {left, top, right, bottom}, {}, {.Animate = true, .TutorCheck = true})) {
             if (fnGetFlag(kFlagGameWon))
                 fnEndGame();
             if (mode == 1) {

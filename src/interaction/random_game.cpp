@@ -144,7 +144,7 @@ void fnStartRandomGame(int mode)
     if (selector())
         selector()(id, name, player, 2, true);
     else
-        fnSelectGame(id, name, player, 2, true);
+        fnSelectGame(id, name, player, TGameNumberMode::Draw, true);
 }
 
 void fnSetRandomGameSelector(TRandomGameSelector installed)

@@ -131,7 +131,10 @@ bool startRestoredGame(int mode, bool demo, bool gameChanged, int newDealMark)
         fnResetSessionCounters();
     fnApplyAutoplayGameSetting(id);
     restoreCursor();
-    fnStartGame(false, mode == kOpenRestart, 1, demo);
+    fnStartGame({.NewDeal = false,
+        .Animate = mode == kOpenRestart,
+        .Number = TGameNumberMode::Keep,
+        .NoRedraw = demo});
     // A loaded game is past its first move: the rules that hold only before it (a first move to the
     // foundations, the fill after the first move) are spent. A restart deals the game anew.
     if (mode != kOpenRestart)

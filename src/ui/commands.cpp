@@ -222,7 +222,7 @@ void mnuNewClick()
         THourglass hourglass;
         fnPlaySoundNoStop("New", fnGetSetting(TSettingsStore::SoundsNewGame) == "Y");
     }
-    fnStartGame(true, true, 2, false);
+    fnStartGame({});
 }
 
 void mnuOpenClick()

@@ -19,7 +19,7 @@ void C_TMenu::ChooseGame()
     if (!choice.Cancelled) {
         fnSetSetting(TSettingsStore::PlayerName, player);
         if (choice.GamePicked)
-            fnSelectGame(choice.GameId, choice.GameName, player, 2, false);
+            fnSelectGame(choice.GameId, choice.GameName, player, TGameNumberMode::Draw, false);
     }
     fnFocusMainWindow();
 }

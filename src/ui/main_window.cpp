@@ -377,7 +377,8 @@ void TfrmMain::mnuOpenClick()
     const TGameChooserResult result = fnShowGameChooser();
     if (result.Cancelled || !result.GamePicked)
         return;
-    fnSelectGame(result.GameId, result.GameName, fnGetSetting(TSettingsStore::PlayerName), 2, true);
+    fnSelectGame(result.GameId, result.GameName, fnGetSetting(TSettingsStore::PlayerName),
+        TGameNumberMode::Draw, true);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

@@ -19,45 +19,48 @@ TEST(DropCandidates, RankByOverlapThenKindThenIndexAndKeepFour)
 {
     struct Case {
         std::vector<std::string> Texts;
-        std::vector<TDropCandidate> Expected;
+        std::vector<TPileRef> Expected;
     };
     const auto text = fnDropCandidateText;
     const Case cases[] = {
         // Equal overlap: the foundation before the tableau pile.
-        {{text(3000, 4, 1), text(3000, 5, 0)}, {{5, 0}, {4, 1}}},
+        {{text(3000, 4, 1), text(3000, 5, 0)}, {{TPileKind::Foundation, 0}, {TPileKind::Tableau, 1}}},
         // One square pixel more puts the tableau pile first.
-        {{text(3001, 4, 1), text(3000, 5, 0)}, {{4, 1}, {5, 0}}},
+        {{text(3001, 4, 1), text(3000, 5, 0)}, {{TPileKind::Tableau, 1}, {TPileKind::Foundation, 0}}},
         // Reserve, foundation, tableau, waste at equal overlap; then the higher index.
-        {{text(10, 2, 1), text(10, 4, 3), text(10, 6, 0), text(10, 4, 7)}, {{6, 0}, {4, 7}, {4, 3}, {2, 1}}},
+        {{text(10, 2, 1), text(10, 4, 3), text(10, 6, 0), text(10, 4, 7)},
+            {{TPileKind::Reserve, 0}, {TPileKind::Tableau, 7}, {TPileKind::Tableau, 3},
+                {TPileKind::Waste, 1}}},
         // Five piles: the smallest overlap is left out.
         {{text(50, 4, 0), text(10, 4, 1), text(40, 4, 2), text(30, 4, 3), text(20, 4, 4)},
-            {{4, 0}, {4, 2}, {4, 3}, {4, 4}}},
+            {{TPileKind::Tableau, 0}, {TPileKind::Tableau, 2}, {TPileKind::Tableau, 3},
+                {TPileKind::Tableau, 4}}},
         {{}, {}},
     };
     for (const Case& c : cases) {
         const TDropCandidates ranked = fnRankDropTexts(c.Texts);
         for (std::size_t i = 0; i < ranked.size(); ++i) {
-            const TDropCandidate expected = i < c.Expected.size() ? c.Expected[i] : TDropCandidate {};
-            EXPECT_EQ(ranked[i].Kind, expected.Kind) << i;
-            EXPECT_EQ(ranked[i].Index, expected.Index) << i;
+            EXPECT_EQ(ranked[i], i < c.Expected.size() ? c.Expected[i] : TPileRef {}) << i;
         }
     }
 }
 
 using DragDrop = PlayFixture;
 
+// A drop the player makes with a card-sized drag at the table's corner.
+constexpr TDropOptions playersMove {.TutorCheck = true};
+
 TEST_F(DragDrop, AForcedDropMovesWhatTheRulesAllowAndNothingElse)
 {
     deal(0);
     table("Mazzo: as\nFila1: kh QS\nFila2: KD\nFila3: AH\n");
     gDragHeight = gCardHeight;
+    const TRect drag {0, 0, gCardWidth, gCardHeight};
     const StringList before = snapshot();
     // The queen of spades may not go to an empty foundation, but onto the red king.
-    EXPECT_FALSE(
-        fnDropCard(51, 0, 0, gCardWidth, gCardHeight, false, false, false, true, kDropFoundation, 0, false));
+    EXPECT_FALSE(fnDropCard(51, drag, fnFoundationPile(0), playersMove));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_TRUE(
-        fnDropCard(51, 0, 0, gCardWidth, gCardHeight, false, false, false, true, kDropTableau, 1, false));
+    EXPECT_TRUE(fnDropCard(51, drag, fnTableauPile(1), playersMove));
     EXPECT_EQ(fnDumpPile(gFilaPiles.line(1)), "KD QS");
     EXPECT_EQ(gMainGame->FirstMoveMark, 1);
     EXPECT_EQ(fnSnapshotStepCount(1), 1);
@@ -65,10 +68,9 @@ TEST_F(DragDrop, AForcedDropMovesWhatTheRulesAllowAndNothingElse)
     // Mark-only finds the pile that would take the ace and moves nothing.
     gMainGame->HighLights_Valid_Tableau_Mark = 1;
     const StringList marked = snapshot();
-    EXPECT_TRUE(
-        fnDropCard(1, 0, 0, gCardWidth, gCardHeight, false, false, false, true, kDropFoundation, 2, true));
+    EXPECT_TRUE(fnDropCard(1, drag, fnFoundationPile(2), {.TutorCheck = true, .MarkOnly = true}));
     EXPECT_EQ(snapshot(), marked);
-    EXPECT_EQ(gMainGame->ValidMarkPileA, kDropFoundation);
+    EXPECT_EQ(gMainGame->ValidMarkPileA, static_cast<int>(TPileKind::Foundation));
     EXPECT_EQ(gMainGame->ValidMarkPileB, 2);
 }
 
@@ -78,8 +80,8 @@ TEST_F(DragDrop, TheTableauIsClosedWhileTheStockHoldsCardsInGamesThatSaySo)
     table("Mazzo: as\nFila1: KD\nFila2: QS\n");
     gGameRules.Set(Rule::TableauBuildCode, 129);
     gDragHeight = gCardHeight;
-    EXPECT_FALSE(
-        fnDropCard(51, 0, 0, gCardWidth, gCardHeight, false, false, false, true, kDropTableau, 0, false));
+    const TRect drag {0, 0, gCardWidth, gCardHeight};
+    EXPECT_FALSE(fnDropCard(51, drag, fnTableauPile(0), playersMove));
     ASSERT_EQ(mMessages.Texts().size(), 1U);
     EXPECT_EQ(mMessages.Texts()[0], kTableauBuildMessage);
     EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "KD");

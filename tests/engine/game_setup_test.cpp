@@ -56,7 +56,7 @@ TEST_F(GameSetup, SetsUpACatalogueGameAndLaysItsTableOut)
     fnSetIntValue(kIntMoves, 9);
     fnSetIntValue(kIntUndos, 2);
     fnSetSetting(TSettingsStore::Score, "17");
-    ASSERT_TRUE(fnStartGame(true, false, 2, false));
+    ASSERT_TRUE(fnStartGame({.Animate = false}));
     EXPECT_EQ(fnGetIntValue(kIntMoves), 0);
     EXPECT_EQ(fnGetIntValue(kIntUndos), 0);
     EXPECT_EQ(fnGetSetting(TSettingsStore::Score), "0");

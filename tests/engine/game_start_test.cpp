@@ -83,7 +83,7 @@ protected:
 
 TEST_F(GameSwitch, ChoosingAGameWithoutOneInProgressSetsItUpAndDeals)
 {
-    ASSERT_TRUE(fnSelectGame(6, "FreeCell", "Player 1", 2, true));
+    ASSERT_TRUE(fnSelectGame(6, "FreeCell", "Player 1", TGameNumberMode::Draw, true));
     EXPECT_EQ(gGameRules[Rule::GameId], 6);
     EXPECT_EQ(fnGetSetting(TSettingsStore::GameName), "FreeCell");
     EXPECT_EQ(gMainCaption, "Kestrow Card Games 2010 v5.0  [FreeCell]");
@@ -98,16 +98,16 @@ TEST_F(GameSwitch, ChoosingAGameWithoutOneInProgressSetsItUpAndDeals)
 
 TEST_F(GameSwitch, ChoosingTheRunningGameForTheSamePlayerDoesNothing)
 {
-    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", 2, false));
+    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", TGameNumberMode::Draw, false));
     const std::string dealt = number();
     const std::string table = fnDumpTable();
-    EXPECT_FALSE(fnSelectGame(0, "Klondike", "Player 1", 2, false));
+    EXPECT_FALSE(fnSelectGame(0, "Klondike", "Player 1", TGameNumberMode::Draw, false));
     EXPECT_EQ(number(), dealt);
     EXPECT_EQ(fnDumpTable(), table);
 
     // Another player gets a new deal of the same game, with the session counters reset.
     fnSetSetting(TSettingsStore::SessionWon, "0003");
-    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 2", 2, false));
+    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 2", TGameNumberMode::Draw, false));
     EXPECT_EQ(fnGetSetting(TSettingsStore::PlayerName), "Player 2");
     EXPECT_EQ(fnGetSetting(TSettingsStore::SessionWon), "0000");
     EXPECT_EQ(settings().ReadString("Preference", "UserDefault", ""), "Player 2");
@@ -116,12 +116,12 @@ TEST_F(GameSwitch, ChoosingTheRunningGameForTheSamePlayerDoesNothing)
 
 TEST_F(GameSwitch, TheQuitConfirmationDecidesWhetherTheRunningGameIsLeft)
 {
-    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", 2, false));
+    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", TGameNumberMode::Draw, false));
     gMainGame->ConfirmQuitGame = 1;
     const std::string table = fnDumpTable();
     {
         TScopedMessageRecorder refuse(TMessageResult::Cancel);
-        EXPECT_FALSE(fnSelectGame(6, "FreeCell", "Player 1", 2, false));
+        EXPECT_FALSE(fnSelectGame(6, "FreeCell", "Player 1", TGameNumberMode::Draw, false));
         ASSERT_EQ(refuse.Texts().size(), 1u);
         EXPECT_EQ(refuse.Texts()[0], "Quit this game?");
         EXPECT_EQ(refuse.Messages()[0].Buttons, TMessageButtons::OkCancel);
@@ -131,7 +131,7 @@ TEST_F(GameSwitch, TheQuitConfirmationDecidesWhetherTheRunningGameIsLeft)
     EXPECT_TRUE(fnGetFlag(kFlagGameInProgress));
     {
         TScopedMessageRecorder agree(TMessageResult::Ok);
-        EXPECT_TRUE(fnSelectGame(6, "FreeCell", "Player 1", 2, false));
+        EXPECT_TRUE(fnSelectGame(6, "FreeCell", "Player 1", TGameNumberMode::Draw, false));
         EXPECT_EQ(agree.Texts().size(), 1u);
     }
     EXPECT_EQ(gGameRules[Rule::GameId], 6);
@@ -142,11 +142,11 @@ TEST_F(GameSwitch, TheQuitConfirmationDecidesWhetherTheRunningGameIsLeft)
 // the table (on the chooser or a menu) when the game starts.
 TEST_F(GameSwitch, TheNewGameStartsWithAnEmptyPileHint)
 {
-    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", 2, false));
+    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", TGameNumberMode::Draw, false));
     gStatusPanelTexts
         = {"Stock", "1", "24 cards", "Click to turn up one card at a time to the waste", "Unlimited redeals"};
     fnSetCursorOverTableSource([](int, int) { return false; });
-    const bool switched = fnSelectGame(6, "FreeCell", "Player 1", 2, false);
+    const bool switched = fnSelectGame(6, "FreeCell", "Player 1", TGameNumberMode::Draw, false);
     fnSetCursorOverTableSource(nullptr);
     ASSERT_TRUE(switched);
     for (int i = 0; i < 4; ++i)
@@ -174,7 +174,7 @@ TEST_F(GameSwitch, QuitConfirmationEdges)
 
 TEST_F(GameSwitch, AReplayDealsTheSameCardsWithFreshCounters)
 {
-    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", 2, false));
+    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", TGameNumberMode::Draw, false));
     const std::string dealt = number();
     const std::string table = fnDumpTable();
     gMainGame->StockPass = 3;
@@ -182,7 +182,7 @@ TEST_F(GameSwitch, AReplayDealsTheSameCardsWithFreshCounters)
     fnSetSetting(TSettingsStore::Score, "40");
     fnPushUndoState(1, 1);
 
-    ASSERT_TRUE(fnStartGame(true, false, 1, false));
+    ASSERT_TRUE(fnStartGame({.Animate = false, .Number = TGameNumberMode::Keep}));
     EXPECT_EQ(number(), dealt);
     EXPECT_EQ(gMainGame->NumberDrawn, 0);
     EXPECT_EQ(fnDumpTable(), table);
@@ -196,27 +196,27 @@ TEST_F(GameSwitch, PlayersTwoAndThreeReplayTheFirstPlayersNumber)
     file.WriteString("Multi_Player_Mode", "Player_2", "Bob");
     file.WriteString("Multi_Player_Mode", "Player_3", "Cy");
     file.WriteString("Multi_Player_Mode", "Same_Game_Num", "Y");
-    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", 2, false));
+    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", TGameNumberMode::Draw, false));
     gMainGame->MultiPlayerTurn = 1;
 
     std::string numbers[3];
     const char* players[] = {"Ann", "Bob", "Cy"};
     for (int turn = 0; turn < 3; ++turn) {
-        ASSERT_TRUE(fnStartGame(true, false, 2, false));
+        ASSERT_TRUE(fnStartGame({.Animate = false}));
         numbers[turn] = number();
         EXPECT_EQ(fnGetSetting(TSettingsStore::PlayerName), players[turn]);
     }
     EXPECT_EQ(numbers[1], numbers[0]);
     EXPECT_EQ(numbers[2], numbers[0]);
     EXPECT_EQ(gMainGame->MultiPlayerTurn, 1);
-    ASSERT_TRUE(fnStartGame(true, false, 2, false));
+    ASSERT_TRUE(fnStartGame({.Animate = false}));
     EXPECT_NE(number(), numbers[0]) << "the next round draws a new number";
     EXPECT_EQ(mMessages.Texts().front(), "Now play: Ann");
 }
 
 TEST_F(GameSwitch, ClearingTheTableKeepsOrEmptiesThePilesAndTheUndoSide)
 {
-    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", 2, false));
+    ASSERT_TRUE(fnSelectGame(0, "Klondike", "Player 1", TGameNumberMode::Draw, false));
     fnPushUndoState(1, 1);
     fnPushUndoState(2, 0);
     const std::string table = fnDumpTable();

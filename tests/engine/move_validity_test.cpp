@@ -339,12 +339,15 @@ TEST_F(MoveValidityTest, FirstMoveRestriction)
 {
     gGameRules.Set(Rule::FirstMoveRestricted, 1);
     load("Fila1: 9D AH\nMazzo_Vis: 2C");
-    std::array<int, 4> kinds {4, 5, 6, 5};
+    const std::array<TPileRef, 4> given {
+        fnTableauPile(0), fnFoundationPile(1), fnReservePile(0), fnFoundationPile(2)};
+    std::array<TPileRef, 4> kinds = given;
     EXPECT_FALSE(fnRestrictTableauDrop(card("2C"), "", kinds)) << "a waste card can go nowhere";
     EXPECT_FALSE(fnRestrictTableauDrop(card("AH"), "Fila2", kinds));
-    EXPECT_EQ(kinds, (std::array<int, 4> {4, 5, 6, 5}));
+    EXPECT_EQ(kinds, given);
     EXPECT_TRUE(fnRestrictTableauDrop(card("AH"), "Dest1", kinds));
-    EXPECT_EQ(kinds, (std::array<int, 4> {-1, 5, -1, 5}));
+    EXPECT_EQ(kinds,
+        (std::array<TPileRef, 4> {TPileRef {}, fnFoundationPile(1), TPileRef {}, fnFoundationPile(2)}));
 
     gMainGame->FillTableausCount = 1;
     EXPECT_TRUE(fnRestrictTableauDrop(card("2C"), "Fila2", kinds));

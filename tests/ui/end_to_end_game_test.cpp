@@ -216,7 +216,7 @@ TEST_F(EndToEndGame, KlondikeWonWithTheMouseIsCountedInTheStatistics)
             // game number stored, and the game started keeping that number.
             if (fnConfirmQuitGame("") && !fnEndGame()) {
                 fnSetSetting(TSettingsStore::GameNumber, recorded.Number);
-                fnSelectGame(recorded.Id, "Klondike", player, 1, true);
+                fnSelectGame(recorded.Id, "Klondike", player, TGameNumberMode::Keep, true);
             }
             dealtNumber = fnGetSetting(TSettingsStore::GameNumber);
             quitBoxes = messages->Texts();

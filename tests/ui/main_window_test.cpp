@@ -97,7 +97,7 @@ TEST_F(ProgramRun, ADealtGameIsSavedAtCloseAndResumedAtTheNextStart)
     int status = run([&] {
         if (QDialog* chooser = waitForModal())
             chooser->reject();
-        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), 2, true);
+        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
         inProgress = fnGetFlag(kFlagGameInProgress);
         QWidget* table = frmMain->Table();
         besidePiles = table->grab(QRect(4, table->height() * 3 / 4, 1, 1)).toImage().pixel(0, 0);
@@ -165,7 +165,7 @@ TEST_F(ProgramRun, TheCardSizeFollowsTheWindowAtTheNextTick)
         if (QDialog* chooser = waitForModal())
             chooser->reject();
         fnResizeAndTick(1000, 760);
-        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), 2, true);
+        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
         largeWidth = gCardWidth;
         largeFits = fnAllPilesFit(why);
         fnResizeAndTick(560, 420);

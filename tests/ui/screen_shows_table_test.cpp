@@ -247,7 +247,7 @@ protected:
             if (fnConfirmQuitGame("") && !fnEndGame()) {
                 fnSetSetting(TSettingsStore::GameNumber, recorded.Number);
                 fnSelectGame(recorded.Id, gMainGame->GameNameById(recorded.Id),
-                    fnGetSetting(TSettingsStore::PlayerName), 1, true);
+                    fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Keep, true);
             }
         }
         waitForInput();

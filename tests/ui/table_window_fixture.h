@@ -85,7 +85,7 @@ protected:
         if (fnGetFlag(kFlagGameInProgress) && (!fnConfirmQuitGame("") || fnEndGame()))
             return;
         fnSetSetting(TSettingsStore::GameNumber, number);
-        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), 1, true);
+        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Keep, true);
         // The start's own follow-ups (sounds, the clock, the first repaints) come through the event loop.
         QTest::qWait(300);
         settle();

@@ -65,7 +65,7 @@ void skipChooser()
 
 void dealKlondike()
 {
-    fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), 2, true);
+    fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
     fnWait(50);
 }
 
@@ -227,7 +227,8 @@ TEST_F(ProgramRun, GivingUpTheGameInProgressAsksFirst)
         {
             TScopedMessageRecorder answers(TMessageResult::Cancel);
             fnCommandAction("mnuNew")->trigger();
-            fnSelectGame(6, "FreeCell", fnGetSetting(TSettingsStore::PlayerName), 2, true);
+            fnSelectGame(
+                6, "FreeCell", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
             asked = answers.Texts();
         }
         keptOnCancel = fnGetSetting(TSettingsStore::GameNumber) == number;

@@ -109,7 +109,7 @@ private:
         const std::string name = randomGame();
         const int id = gMainGame->GameIdByName(name);
         if (id >= 0 && fnConfirmQuitGame("") && !fnEndGame())
-            fnSelectGame(id, name, fnGetSetting(TSettingsStore::PlayerName), 2, true);
+            fnSelectGame(id, name, fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
     }
 
     std::mt19937 mRandom;
