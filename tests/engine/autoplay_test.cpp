@@ -7,9 +7,8 @@
 #include "foundation/app_config.h"
 #include "foundation/ini_file.h"
 #include "game_flow_fixture.h"
+#include "support/build_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 
 namespace {
 
@@ -39,9 +38,7 @@ protected:
     // A catalogue game set up without a window, with the test's own table, Autoplay on.
     void setUpGame(int id, std::string_view dump)
     {
-        const QString program
-            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-        fnSetProgramFolder(program.toStdString() + "/");
+        fnSetProgramFolder(fnBuildProgramFolder());
         ASSERT_TRUE(fnBuildCatalogueRows());
         std::string reason;
         ASSERT_TRUE(fnSetUpGameHeadless(id, "1234567890123", reason)) << reason;

@@ -6,11 +6,9 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "installed_game_fixture.h"
 #include "platform/message_box.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,38 +18,14 @@
 // program will find in its folder at run time.
 namespace {
 
-class InstalledCatalogue : public ::testing::Test {
+class InstalledCatalogue : public InstalledGameFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mData.isValid());
-        const QString program
-            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-        ASSERT_TRUE(QDir(program).exists(QStringLiteral("GAMES.DAT"))) << "the build makes GAMES.DAT first";
-        fnSetProgramFolder(program.toStdString() + "/");
-        gDataFolder = mData.path().toStdString() + "/";
-        fnResetSettings();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
-    }
-
-    void TearDown() override
-    {
-        gMainGame.reset();
-        fnSetProgramFolder("");
-        gDataFolder.clear();
-        gGameRules.Clear();
-    }
-
     static bool load(int id)
     {
         gGameRules.Clear();
         fnSetSetting(TSettingsStore::GameId, fnZeroPad(id, 4));
         return fnLoadGameParameters();
     }
-
-    QTemporaryDir mData;
-    TScopedMessageRecorder mMessages;
 };
 
 TEST_F(InstalledCatalogue, OffersItsGamesByIdAndByName)

@@ -11,9 +11,8 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "platform/message_box.h"
+#include "support/build_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,13 +28,7 @@ protected:
         ASSERT_TRUE(mSession.Open(programFolder(), reason)) << reason;
     }
 
-    static std::string programFolder()
-    {
-        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"))
-                   .absolutePath()
-                   .toStdString()
-            + "/";
-    }
+    static std::string programFolder() { return fnBuildProgramFolder(); }
 
     C_TIni settings() const { return C_TIni(gDataFolder + "Cnfg.dat"); }
 

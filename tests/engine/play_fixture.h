@@ -3,6 +3,7 @@
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/play_moves.h"
@@ -11,10 +12,8 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "platform/message_box.h"
+#include "support/build_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,28 +24,11 @@ class PlayFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mData.isValid());
-        const QString program
-            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-        fnSetProgramFolder(program.toStdString() + "/");
-        gDataFolder = mData.path().toStdString() + "/";
-        fnResetSettings();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
+        std::string reason;
+        ASSERT_TRUE(mSession.Open(fnBuildProgramFolder(), reason)) << reason;
     }
 
-    void TearDown() override
-    {
-        fnSetPlayAutoplay(false);
-        fnClearPileLists();
-        fnClearUndoRedo();
-        gMainGame.reset();
-        fnSetProgramFolder("");
-        gDataFolder.clear();
-        gGameRules.Clear();
-        fnSetFlag(kFlagGameWon, false);
-        fnSetFlag(kFlagGameInProgress, false);
-    }
+    void TearDown() override { fnSetPlayAutoplay(false); }
 
     // Deals the game and starts it as a new game starts.
     void deal(int id, const std::string& number = "1234567890123")
@@ -79,6 +61,6 @@ public:
         return lines;
     }
 
-    QTemporaryDir mData;
+    THeadlessSession mSession;
     TScopedMessageRecorder mMessages;
 };

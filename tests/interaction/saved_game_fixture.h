@@ -4,6 +4,7 @@
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/undo_snapshots.h"
@@ -15,10 +16,8 @@
 #include "foundation/text_routines.h"
 #include "platform/message_box.h"
 #include "platform/string_list.h"
+#include "support/build_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,34 +51,8 @@ class SavedGameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mData.isValid());
-        const QString program
-            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-        ASSERT_TRUE(QDir(program).exists(QStringLiteral("GAMES.DAT"))) << "the build makes GAMES.DAT first";
-        fnSetProgramFolder(program.toStdString() + "/");
-        gDataFolder = mData.path().toStdString() + "/";
-        fnResetSettings();
-        gGameRules.Clear();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
-        fnFillCardsTable(gCardsTable);
-        fnClearPileLists();
-        fnClearUndoRedo();
-        gFlags.fill(false);
-        gIntValues.fill(0);
-    }
-
-    void TearDown() override
-    {
-        fnClearPileLists();
-        fnClearUndoRedo();
-        gFlags.fill(false);
-        gIntValues.fill(0);
-        gMainGame.reset();
-        fnSetProgramFolder("");
-        gDataFolder.clear();
-        gGameRules.Clear();
-        fnResetSettings();
+        std::string reason;
+        ASSERT_TRUE(mSession.Open(fnBuildProgramFolder(), reason)) << reason;
     }
 
     // A path in the data folder.
@@ -91,6 +64,6 @@ protected:
         return (std::filesystem::path(KESTROW_SOURCE_DIR) / "tests" / "fixtures" / "saved_games" / name).string();
     }
 
-    QTemporaryDir mData;
+    THeadlessSession mSession;
     TScopedMessageRecorder mMessages;
 };

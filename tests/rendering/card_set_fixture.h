@@ -11,9 +11,8 @@
 #include "rendering/card_images.h"
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"
+#include "support/build_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,13 +65,7 @@ protected:
         qputenv("XDG_CACHE_HOME", mOldCache);
     }
 
-    static std::string programFolder()
-    {
-        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"))
-                   .absolutePath()
-                   .toStdString()
-            + "/";
-    }
+    static std::string programFolder() { return fnBuildProgramFolder(); }
 
     C_TCards& cards() { return *gMainGame->Cards; }
 

@@ -12,11 +12,9 @@
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
 #include "platform/message_box.h"
+#include "support/build_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,10 +26,11 @@ template <class Base = ::testing::Test> class THeadlessCatalogueTest : public Ba
 protected:
     void SetUp() override
     {
-        const QString folder = QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
-        ASSERT_TRUE(QFileInfo::exists(folder + "/GAMES.DAT")) << "build the target kestrow_catalogue";
+        const std::string folder = fnBuildProgramFolder();
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(folder + "GAMES.DAT")))
+            << "build the target kestrow_catalogue";
         std::string reason;
-        ASSERT_TRUE(session.Open(folder.toStdString() + "/", reason)) << reason;
+        ASSERT_TRUE(session.Open(folder, reason)) << reason;
         fnSetPlayAutoplay(false);
         // No one watches the cards turn over: the replay makes no pauses.
         gAutomaticPauses = false;

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "engine/catalogue.h"
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "foundation/app_config.h"
 #include "foundation/files.h"
-#include "foundation/program_state.h"
-#include "foundation/settings_store.h"
 #include "platform/message_box.h"
+#include "support/build_folder.h"
 #include "ui/chooser_form.h"
 #include "ui/game_chooser.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,25 +19,16 @@ class ChooserFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mData.isValid());
-        const QString program
-            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-        ASSERT_TRUE(QDir(program).exists(QStringLiteral("GAMES.DAT"))) << "the build makes GAMES.DAT first";
-        fnSetProgramFolder(program.toStdString() + "/");
-        gDataFolder = mData.path().toStdString() + "/";
-        fnResetSettings();
-        gMainGame = std::make_unique<TMainGame>();
-        ASSERT_TRUE(fnBuildCatalogueRows());
+        std::string reason;
+        ASSERT_TRUE(mSession.Open(fnBuildProgramFolder(), reason)) << reason;
         fnSetPlayedStateSource([](int) { return 0; });
     }
 
+    // The chooser goes before the session puts the program-wide state back.
     void TearDown() override
     {
         fnFreeGameChooser();
         fnSetPlayedStateSource({});
-        gMainGame.reset();
-        fnSetProgramFolder("");
-        gDataFolder.clear();
     }
 
     static C_TIni settings() { return fnSettingsFile(); }
@@ -61,6 +48,6 @@ protected:
         return list;
     }
 
-    QTemporaryDir mData;
+    THeadlessSession mSession;
     TScopedMessageRecorder mMessages;
 };

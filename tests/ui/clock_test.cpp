@@ -1,3 +1,4 @@
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "engine/status_bar.h"
 #include "foundation/program_state.h"
@@ -25,13 +26,9 @@ protected:
         gClockHooks.RepaintTable = [this] { ++repaints; };
         fnSetFlag(kFlagGameInProgress, true);
     }
-    void TearDown() override
-    {
-        gClockHooks = {};
-        for (int flag : {kFlagGameInProgress, kFlagClockRunning, kFlagFirstActivationPending})
-            fnSetFlag(flag, false);
-        gMainGame.reset();
-    }
+    void TearDown() override { gClockHooks = {}; }
+    // The flags, times and the game object go back as they were.
+    TProgramStateGuard mGuard;
     int cardSizeRuns = 0;
     int bufferResizes = 0;
     int statusLayouts = 0;

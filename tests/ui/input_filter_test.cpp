@@ -1,3 +1,4 @@
+#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "foundation/program_state.h"
 #include "ui/input_filter.h"
@@ -65,12 +66,9 @@ protected:
         widget.resize(100, 100);
         widget.show();
     }
-    void TearDown() override
-    {
-        fnSetInputFilterMode(TInputFilterMode::Normal);
-        fnSetFlag(kFlagEndDisplayShowing, false);
-        gMainGame.reset();
-    }
+    void TearDown() override { fnSetInputFilterMode(TInputFilterMode::Normal); }
+    // The flags and the game object go back as they were.
+    TProgramStateGuard mGuard;
     CountingWidget widget;
 };
 

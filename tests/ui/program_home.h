@@ -2,9 +2,9 @@
 
 #include "foundation/files.h"
 #include "platform/message_box.h"
+#include "support/build_folder.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,10 +21,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mHome.isValid());
-        const QString program
-            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-        ASSERT_TRUE(QDir(program).exists(QStringLiteral("GAMES.DAT")));
-        fnSetProgramFolder(program.toStdString() + "/");
+        fnSetProgramFolder(fnBuildProgramFolder());
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(fnProgramFolder()) + QStringLiteral("GAMES.DAT")));
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
             mSaved.emplace_back(name, qgetenv(name));
             qputenv(name, (mHome.path() + QStringLiteral("/") + QString::fromLatin1(name)).toLocal8Bit());
