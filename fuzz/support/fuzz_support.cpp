@@ -10,9 +10,9 @@
 #include "foundation/settings_store.h"
 #include "platform/message_box.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -23,7 +23,7 @@ struct TFuzzProcess {
     int ArgumentCount = 1;
     char ProgramName[16] = "kestrow-fuzz";
     char* Arguments[2] = {ProgramName, nullptr};
-    std::unique_ptr<QApplication> Application;
+    std::unique_ptr<QGuiApplication> Application;
     std::unique_ptr<QTemporaryDir> Data;
     std::unique_ptr<QTemporaryDir> Program;
     std::unique_ptr<TScopedMessageRecorder> Messages;
@@ -52,7 +52,7 @@ void fnStartFuzzProcess()
     if (p.Application != nullptr)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    p.Application = std::make_unique<QApplication>(p.ArgumentCount, p.Arguments);
+    p.Application = std::make_unique<QGuiApplication>(p.ArgumentCount, p.Arguments);
     p.Data = std::make_unique<QTemporaryDir>();
     p.Program = std::make_unique<QTemporaryDir>();
     p.DataFolder = folderOf(*p.Data);
