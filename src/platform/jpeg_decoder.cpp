@@ -79,8 +79,14 @@ bool decodeInto(
     }
     jpeg_CreateDecompress(&state->Info, JPEG_LIB_VERSION, sizeof(jpeg_decompress_struct));
     state->Created = true;
+    state->Info.mem->max_memory_to_use = kJpegMaxDecoderMemory;
     jpeg_mem_src(&state->Info, bytes, size);
     jpeg_read_header(&state->Info, TRUE);
+    if (static_cast<long long>(state->Info.image_width) * state->Info.image_height > kJpegMaxSourcePixels) {
+        std::snprintf(state->Errors.Message, sizeof state->Errors.Message, "Picture too large (%u x %u)",
+            state->Info.image_width, state->Info.image_height);
+        return false;
+    }
 
     state->Info.scale_num = 1;
     state->Info.scale_denom = static_cast<unsigned int>(denominator);

@@ -31,3 +31,8 @@ TJpegDecodeResult fnDecodeJpegFile(const QString& path, const TJpegDecodeOptions
 // Pictures above this many pixels are refused instead of decoded (a 256 MB picture in memory),
 // which keeps a hostile file from exhausting memory.
 inline constexpr long long kJpegMaxPixels = 64LL * 1024 * 1024;
+// A picture decoded at a reduced scale is still read whole: a few hundred bytes can claim 65 000 x 65 000
+// pixels and keep the decoder busy for a minute. Pictures claiming more than this are refused at any
+// scale, and the decoder's own working memory is capped as well.
+inline constexpr long long kJpegMaxSourcePixels = 4 * kJpegMaxPixels;
+inline constexpr long kJpegMaxDecoderMemory = 512L * 1024 * 1024;

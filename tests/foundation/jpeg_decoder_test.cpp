@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QImageWriter>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -178,6 +179,45 @@ TEST(JpegDecoder, BrokenInputIsAClearErrorNeverACrash)
     const TJpegDecodeResult cut = fnDecodeJpeg(noise.left(noise.size() * 3 / 4));
     EXPECT_FALSE(cut.Ok());
     EXPECT_NE(cut.Error.find("Premature end"), std::string::npos) << cut.Error;
+}
+
+// The picture with the size its frame header claims changed: a damaged or hostile file.
+QByteArray withClaimedSize(QByteArray data, int width, int height)
+{
+    for (qsizetype i = 0; i + 9 < data.size(); ++i) {
+        const auto marker = static_cast<unsigned char>(data[i + 1]);
+        if (static_cast<unsigned char>(data[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+            data[i + 5] = static_cast<char>(height >> 8);
+            data[i + 6] = static_cast<char>(height & 0xFF);
+            data[i + 7] = static_cast<char>(width >> 8);
+            data[i + 8] = static_cast<char>(width & 0xFF);
+            return data;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return data;
+}
+
+TEST(JpegDecoder, APictureClaimingAHugeSizeIsRefusedAtEveryScale)
+{
+    // A few hundred bytes claiming 65 000 x 65 000 pixels once took a minute and 2 GB at scale 1/8.
+    for (const bool progressive : {false, true}) {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "JPG");
+        writer.setProgressiveScanWrite(progressive);
+        ASSERT_TRUE(writer.write(image));
+        const QByteArray huge = withClaimedSize(data, 65000, 65000);
+        for (const int denominator : {1, 8}) {
+            SCOPED_TRACE(testing::Message() << "progressive " << progressive << ", 1/" << denominator);
+            const TJpegDecodeResult result = fnDecodeJpeg(huge, {denominator, true});
+            EXPECT_FALSE(result.Ok());
+            EXPECT_EQ(result.Error, "Picture too large (65000 x 65000)");
+        }
+    }
 }
 
 TEST(JpegDecoder, ReadsFilesAndReportsMissingOnes)
