@@ -11,10 +11,14 @@
 #include "foundation/gradient.h"
 #include "foundation/graphics_packs.h"
 #include "foundation/ini_file.h"
+#include "foundation/picture_cache.h"
 #include "foundation/resample.h"
 #include "foundation/settings_store.h"
+#include "platform/file_lookup.h"
+#include "platform/resource_bundle.h"
 #include "rendering/surfaces.h"
 
+#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,6 +44,9 @@ constexpr int kFirstBuiltInFullScreen = 500;
 constexpr int kPackFallbackPicture = 501;
 constexpr int kScrollFadeExtra = 80;
 constexpr const char* kMainModuleFile = "QEL.RGF";
+// Stretched pictures kept: the start paints the table at two sizes (before and after the window has
+// settled), and a player may switch between two window sizes.
+constexpr int kKeptBackgrounds = 3;
 
 struct OldBackground {
     int number;
@@ -145,6 +152,41 @@ QSize tableStretchSize(int width, int height)
     return {gGameSetupHooks.ClientWidth(), gGameSetupHooks.ClientHeight() + fnTableAreaTop() / 2};
 }
 
+// What a picture is, for the cache key: the hash of its file or resource bytes, or of its pixels when it
+// comes decoded. The bytes of a resource are kept in `encoded` so that they are decoded from there. An
+// empty text when the picture cannot be named so (it is then never cached).
+std::string pictureIdentity(const std::string& name, bool fromModule, bool jpegResource,
+    const QImage& sourceBitmap, QByteArray& encoded)
+{
+    if (name.empty())
+        return sourceBitmap.isNull() ? std::string() : "pixels " + std::to_string(fnHashPicture(sourceBitmap));
+    if (fromModule) {
+        if (!jpegResource || gGraphicsModule == 0 || !fnReadBundleResource(gGraphicsModule, "RCDATA", name, encoded))
+            return "";
+        return "resource " + name + " " + std::to_string(fnHashBytes(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+    }
+    QFile file(fnResolvePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return "";
+    const QByteArray bytes = file.readAll();
+    return "file " + std::to_string(fnHashBytes(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// The key of a picture stretched to a size: everything the stretched picture depends on. The version
+// counts up whenever the stretching itself changes, so that no picture of the old way is shown.
+std::string backgroundCacheKey(const std::string& identity, QSize stretch, int kernel, bool narrowCrop)
+{
+    if (identity.empty())
+        return "";
+    return "background 1 " + identity + " " + std::to_string(stretch.width()) + "x"
+        + std::to_string(stretch.height()) + " kernel " + std::to_string(kernel) + (narrowCrop ? " narrow" : "");
+}
+
+std::string backgroundCacheFolder()
+{
+    return fnProgramCacheFolder() + "BG/";
+}
+
 } // namespace
 
 std::string fnOldBackgroundPackName(const std::string& setting)
@@ -169,17 +211,14 @@ void fnTileBackground(const QImage& picture, QImage& target, int width, int heig
         return;
     width = std::min(width, target.width());
     height = std::min(height, target.height());
+    // Tile by tile, the last row and column cut: the same pixels as one band repeated downwards, without
+    // a copy of the band (which, for a picture about the table's size, is a copy of the whole table).
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int x = 0; x < width; x += picture.width())
-        painter.drawImage(
-            QPoint(x, 0), picture, QRect(0, 0, std::min(picture.width(), width - x), picture.height()));
-    painter.end();
-    const QImage band = target.copy(0, 0, width, std::min(picture.height(), height));
-    painter.begin(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int y = band.height(); y < height; y += band.height())
-        painter.drawImage(QPoint(0, y), band, QRect(0, 0, width, std::min(band.height(), height - y)));
+    for (int y = 0; y < height; y += picture.height())
+        for (int x = 0; x < width; x += picture.width())
+            painter.drawImage(QPoint(x, y), picture,
+                QRect(0, 0, std::min(picture.width(), width - x), std::min(picture.height(), height - y)));
 }
 
 void C_TBackground::Paint(QImage& target)
@@ -304,38 +343,50 @@ void C_TBackground::PaintBackground(
 bool C_TBackground::LoadBackgroundBitmap(QImage& target, int width, int height, const std::string& name,
     bool fromModule, const QImage& sourceBitmap, bool jpegResource, int kernel, bool crop)
 {
-    QImage work;
-    bool loaded = false;
-    if (name.empty()) {
-        work = sourceBitmap.convertToFormat(kBitmap24Format);
-        loaded = !work.isNull();
-    } else if (fromModule) {
-        if (jpegResource) {
-            loaded = fnLoadJpegResource(work, name, kMainModuleFile, gGraphicsModule);
-        } else {
-            work = fnLoadBitmapResource(gGraphicsModule, name);
+    const QSize stretch
+        = gBackgroundBitmap.height() > height ? QSize(width, height) : tableStretchSize(width, height);
+    // A picture stretched for the window before, and unchanged since, comes from the cache.
+    QByteArray encoded;
+    const std::string key
+        = backgroundCacheKey(pictureIdentity(name, fromModule, jpegResource, sourceBitmap, encoded), stretch,
+            kernel, crop && fnIsNarrowScreen());
+    QImage work = key.empty() ? QImage() : fnReadCachedPicture(backgroundCacheFolder(), key);
+    if (work.isNull()) {
+        bool loaded = false;
+        if (name.empty()) {
+            work = sourceBitmap.convertToFormat(kBitmap24Format);
             loaded = !work.isNull();
+        } else if (fromModule) {
+            if (jpegResource) {
+                loaded = encoded.isEmpty() ? fnLoadJpegResource(work, name, kMainModuleFile, gGraphicsModule)
+                                           : fnDecodeJpegData(work, encoded);
+            } else {
+                work = fnLoadBitmapResource(gGraphicsModule, name);
+                loaded = !work.isNull();
+            }
+        } else {
+            const std::string lower = lowerCase(name);
+            if (lower.find(".jpg") != std::string::npos || lower.find(".jpe") != std::string::npos)
+                loaded = fnLoadJpegFile(work, name);
+            else
+                loaded = fnLoadBitmapFile(work, name);
         }
-    } else {
-        const std::string lower = lowerCase(name);
-        if (lower.find(".jpg") != std::string::npos || lower.find(".jpe") != std::string::npos)
-            loaded = fnLoadJpegFile(work, name);
-        else
-            loaded = fnLoadBitmapFile(work, name);
-    }
-    if (!loaded || work.isNull() || width <= 0 || height <= 0)
+        if (!loaded || work.isNull() || width <= 0 || height <= 0)
+            return false;
+        if (crop)
+            CropWideBackground(work);
+        if (work.width() >= kStretchMinWidth && work.height() >= kStretchMinHeight) {
+            fnResizeBitmapSharpen(stretch.width(), stretch.height(), work, kernel, 0.0);
+            if (!key.empty())
+                fnWriteCachedPicture(backgroundCacheFolder(), key, work, kKeptBackgrounds);
+        }
+    } else if (width <= 0 || height <= 0) {
         return false;
-    if (crop)
-        CropWideBackground(work);
+    }
     if (target.isNull()) {
         target = QImage(width, height, kBitmap24Format);
         if (target.isNull())
             return false;
-    }
-    if (work.width() >= kStretchMinWidth && work.height() >= kStretchMinHeight) {
-        const QSize stretch
-            = gBackgroundBitmap.height() > height ? QSize(width, height) : tableStretchSize(width, height);
-        fnResizeBitmapSharpen(stretch.width(), stretch.height(), work, kernel, 0.0);
     }
     if (work.width() < width || work.height() < height) {
         fnTileBackground(work, target, width, height);

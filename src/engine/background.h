@@ -46,6 +46,6 @@ public:
 // or "" when the number has none.
 std::string fnOldBackgroundPackName(const std::string& setting);
 
-// Repeats the picture across the target from (0, 0): the first row of pictures up to width,
-// then that band downwards until height, the last band cut there (and everything cut to the target).
+// Repeats the picture across the target from (0, 0) up to width x height, the last row and column of
+// pictures cut there (and everything cut to the target).
 void fnTileBackground(const QImage& picture, QImage& target, int width, int height);

@@ -124,6 +124,9 @@ bool fnLoadResourceToStream(
 // the resource is missing or does not decode; the bitmap is then unchanged.
 bool fnLoadJpegResource(
     QImage& bitmap, const std::string& name, const std::string& moduleFile, TModuleHandle module);
+// Decodes the JPEG bytes into the bitmap (size and format as above); false when they do not decode,
+// the bitmap then unchanged.
+bool fnDecodeJpegData(QImage& bitmap, const QByteArray& data);
 // Decodes the JPEG file at full size and best quality into the bitmap (size and format as above).
 // A missing file gives false quietly; a file that does not decode shows "Image is not valid: " +
 // path and gives false.

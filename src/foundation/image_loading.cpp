@@ -136,9 +136,11 @@ bool fnLoadJpegResource(
     if (ownModule) {
         fnFreeLibrary(module);
     }
-    if (!found) {
-        return false;
-    }
+    return found && fnDecodeJpegData(bitmap, data);
+}
+
+bool fnDecodeJpegData(QImage& bitmap, const QByteArray& data)
+{
     const TJpegDecodeResult decoded = fnDecodeJpeg(data);
     if (!decoded.Ok()) {
         return false;

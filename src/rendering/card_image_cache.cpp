@@ -5,6 +5,7 @@
 #include "engine/main_game.h"
 #include "foundation/app_config.h"
 #include "foundation/bitmap_filters.h"
+#include "foundation/picture_cache.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
@@ -125,14 +126,7 @@ bool fnIsCacheFileName(const std::string& fileName)
 
 std::string C_TCardsCch::GetCacheFolder() const
 {
-    std::string folder;
-    fnGetCommonAppDataFolder(folder);
-    if (fnTrimRight(folder).empty())
-        folder = gDataFolder;
-    else
-        folder += "Halvorn/Kestrow/";
-    fnAddTrailingBackslash(folder);
-    return folder + "CS/";
+    return fnProgramCacheFolder() + "CS/";
 }
 
 bool C_TCardsCch::GetCacheFileName(std::string& name) const

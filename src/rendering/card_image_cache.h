@@ -46,7 +46,7 @@ bool fnIsCacheFileName(const std::string& fileName);
 // the set and size chosen in the settings store.
 class C_TCardsCch {
 public:
-    // The common data folder + "Halvorn/Kestrow/" (the data folder when there is none) + "CS/".
+    // The program's cache folder (foundation/picture_cache.h) + "CS/".
     std::string GetCacheFolder() const;
     // "CS" + size letter + set code + ".DAT" in the cache folder; false when the set has no set code
     // (a customized set, a fixed built-in set, a pack set without a code).

@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,8 +45,11 @@ class BackgroundTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mFolder.isValid());
+        ASSERT_TRUE(mFolder.isValid() && mCache.isValid());
         gDataFolder = QDir(mFolder.path()).absolutePath().toStdString() + "/";
+        // The stretched pictures this test makes go to a cache of its own, never the user's.
+        mOldCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", mCache.path().toLocal8Bit());
         fnInitSettings(true);
         fnSetSetting(TSettingsStore::SettingsFileName, "Cnfg.dat");
         gMainGame = std::make_unique<TMainGame>();
@@ -56,12 +62,15 @@ protected:
     void TearDown() override
     {
         setMessagePresenter({});
+        qputenv("XDG_CACHE_HOME", mOldCache);
         gMainGame.reset();
         gBackBuffer = QImage();
         gBackgroundBitmap = QImage();
     }
 
     QTemporaryDir mFolder;
+    QTemporaryDir mCache;
+    QByteArray mOldCache;
     std::vector<std::string> mMessages;
     C_TBackground mBackground;
 };
@@ -106,6 +115,51 @@ TEST_F(BackgroundTest, SmallPicturesAreTiledAndLargeOnesStretched)
         mBackground.LoadBackgroundBitmap(stretched, 700, 500, "", false, halves(600, 400), false, 1, false));
     EXPECT_EQ(stretched.pixel(690, 10), qRgb(0, 0, 255));
     EXPECT_EQ(stretched.pixel(10, 490), qRgb(255, 0, 0));
+}
+
+TEST_F(BackgroundTest, AStretchedPictureIsCachedAndNeverShownForAnotherPictureOrSize)
+{
+    const std::string path = gDataFolder + "own.bmp";
+    const QDir cacheFolder(mCache.path() + "/Halvorn/Kestrow/BG");
+    // The left half of the picture in one colour, the right half in the other: stretched to the width,
+    // the halves meet in the middle; a picture stretched to another width and tiled would not.
+    auto load = [&](QRgb left, QRgb right, int width, int height) {
+        QImage picture = plainImage(600, 400, left);
+        QPainter(&picture).fillRect(300, 0, 300, 400, QColor::fromRgb(right));
+        EXPECT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+        QImage target;
+        EXPECT_TRUE(mBackground.LoadBackgroundBitmap(target, width, height, path, false, QImage(), false, 0, false));
+        return target;
+    };
+    // Near the seam the stretching blends the halves a little.
+    auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < 8 && std::abs(qGreen(a) - qGreen(b)) < 8
+            && std::abs(qBlue(a) - qBlue(b)) < 8;
+    };
+    auto halvesMeetInTheMiddle = [&](const QImage& image, QRgb left, QRgb right) {
+        const int middle = image.width() / 2;
+        return near(image.pixel(middle - 3, 5), left) && near(image.pixel(middle + 3, 5), right)
+            && near(image.pixel(image.width() - 1, image.height() - 1), right);
+    };
+    const QRgb red = qRgb(200, 0, 0);
+    const QRgb blue = qRgb(0, 0, 200);
+    EXPECT_TRUE(halvesMeetInTheMiddle(load(red, blue, 40, 30), red, blue));
+    ASSERT_EQ(cacheFolder.entryList(QDir::Files).size(), 1);
+    // Read back from the cache; a changed picture of the same size, or another size, is made anew.
+    EXPECT_TRUE(halvesMeetInTheMiddle(load(red, blue, 40, 30), red, blue));
+    EXPECT_TRUE(halvesMeetInTheMiddle(load(blue, red, 40, 30), blue, red));
+    const QImage larger = load(blue, red, 80, 60);
+    EXPECT_EQ(larger.size(), QSize(80, 60));
+    EXPECT_TRUE(halvesMeetInTheMiddle(larger, blue, red));
+
+    // Damaged cache files (their last pixel changed) are not shown: the picture is decoded again.
+    for (const QFileInfo& info : cacheFolder.entryInfoList(QDir::Files)) {
+        QFile file(info.absoluteFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(file.size() - 4));
+        ASSERT_EQ(file.write("\x55\x55\x55\x55", 4), 4);
+    }
+    EXPECT_TRUE(halvesMeetInTheMiddle(load(blue, red, 80, 60), blue, red));
 }
 
 TEST_F(BackgroundTest, TilingRepeatsThePictureAndCutsTheLastBand)
