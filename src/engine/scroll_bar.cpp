@@ -76,7 +76,8 @@ bool C_TScrollBar::UpdateScrollBar()
     }
     if (!need || !can)
         return false;
-    fnSetTableBufferSize(gBackBuffer.width(), gBackBuffer.height() + extra);
+    // The repaint below covers the taller images whole.
+    fnSetTableBufferSize(gBackBuffer.width(), gBackBuffer.height() + extra, TNewPixels::Unset);
     Maximum += extra - kMaximumSlack;
     Visible = true;
     PlaceScrollBar();

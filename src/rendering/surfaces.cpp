@@ -16,8 +16,9 @@ namespace {
 
 TRepaintHandler gRepaintHandler;
 
-// The image at the new size with the old pixels kept where they fit and black elsewhere.
-void resizeKeeping(QImage& image, int width, int height)
+// The image at the new size with the old pixels kept where they fit, and black elsewhere when `clear`;
+// without it the new pixels are left as they come, for a caller that paints over them at once.
+void resizeKeeping(QImage& image, int width, int height, bool clear = true)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -28,7 +29,8 @@ void resizeKeeping(QImage& image, int width, int height)
         image = QImage();
         return;
     }
-    resized.fill(Qt::black);
+    if (clear)
+        resized.fill(Qt::black);
     if (!image.isNull()) {
         QPainter painter(&resized);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -79,10 +81,11 @@ void fnResizeWindowSurface(int width, int height)
     resizeKeeping(gWindowSurface, width, height);
 }
 
-void fnSetTableBufferSize(int width, int height)
+void fnSetTableBufferSize(int width, int height, TNewPixels newPixels)
 {
-    resizeKeeping(gBackBuffer, width, height);
-    resizeKeeping(gBackgroundBitmap, width, height);
+    const bool clear = newPixels == TNewPixels::Black;
+    resizeKeeping(gBackBuffer, width, height, clear);
+    resizeKeeping(gBackgroundBitmap, width, height, clear);
     // The hit tests of rotated piles compare the drawn table with the bare one.
     fnSetTableImages(&gBackBuffer, &gBackgroundBitmap);
 }

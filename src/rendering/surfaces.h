@@ -45,9 +45,13 @@ int fnImageOffsetY(const QImage& image);
 // Gives the window surface the size of the table widget (the pixels kept where they still fit, the
 // rest black until the table is shown on it).
 void fnResizeWindowSurface(int width, int height);
-// Gives the back buffer and the background bitmap that size (pixels kept where they fit, the rest
-// black).
-void fnSetTableBufferSize(int width, int height);
+// What the pixels a resize adds hold: black, or whatever the memory held (for a caller that repaints
+// both images whole at once: clearing two screen-sized images first is a good part of the start).
+enum class TNewPixels { Black, Unset };
+
+// Gives the back buffer and the background bitmap that size (pixels kept where they fit, the rest as
+// `newPixels` says).
+void fnSetTableBufferSize(int width, int height, TNewPixels newPixels = TNewPixels::Black);
 
 // The repaint seam. The table widget installs a handler that repaints that rectangle of itself at once;
 // an empty handler (the default) makes every request do nothing.

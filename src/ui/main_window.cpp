@@ -261,7 +261,7 @@ void TfrmMain::InstallEngineHooks()
     };
 
     gClockHooks.ResizeTableBuffers = [this] {
-        SizeTableBuffers();
+        SizeTableBuffers(TNewPixels::Black);
         fnResizeTableBuffers();
     };
     gClockHooks.LayoutStatusBar = [this] { LayoutStatusBar(); };
@@ -331,11 +331,11 @@ void TfrmMain::MirrorScrollBar()
     mScrollQuiet = false;
 }
 
-void TfrmMain::SizeTableBuffers()
+void TfrmMain::SizeTableBuffers(TNewPixels newPixels)
 {
     const QSize screen = fnScreenSize();
-    fnSetTableBufferSize(
-        std::max(screen.width(), mClient->width()), std::max(screen.height(), mClient->height()));
+    fnSetTableBufferSize(std::max(screen.width(), mClient->width()),
+        std::max(screen.height(), mClient->height()), newPixels);
 }
 
 void TfrmMain::LayoutStatusBar()
@@ -385,8 +385,9 @@ void TfrmMain::showEvent(QShowEvent* event)
 {
     C_TAdvancedFormMain::showEvent(event);
     if (fnGetFlag(kFlagFirstActivationPending)) {
-        // The resizes of the start-up left the table images alone; the first game needs them sized.
-        SizeTableBuffers();
+        // The resizes of the start-up left the table images alone; the first game needs them sized. The
+        // repaint covers them whole at once, so they are not cleared first.
+        SizeTableBuffers(TNewPixels::Unset);
         fnRepaintTable(true);
         mFirstActivationArmed = true;
     }

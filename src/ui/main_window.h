@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rendering/surfaces.h"
 #include "ui/form_base.h"
 #include "ui/full_screen.h"
 
@@ -73,7 +74,7 @@ private:
     void PublishMetrics();
     void MirrorScrollBar();
     // The back buffer and the background image at the screen size, or the client size when larger.
-    void SizeTableBuffers();
+    void SizeTableBuffers(TNewPixels newPixels);
     void FirstActivation();
     static void CarryOutPendingClose();
 
