@@ -6,7 +6,10 @@
 #include "engine/game_setup.h"
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
+#include "engine/move_executor.h"
+#include "engine/pile_model.h"
 #include "engine/startup.h"
+#include "engine/undo_snapshots.h"
 #include "foundation/bitmap_filters.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
@@ -19,6 +22,7 @@
 #include "rendering/drag_frame.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/surfaces.h"
+#include "rendering/table_renderer.h"
 #include "rendering/table_erase.h"
 
 #include <QCoreApplication>
@@ -111,9 +115,43 @@ void BM_AnimationFrame(benchmark::State& state)
     dragSteps(state, false, 2);
 }
 
+// A card moved from one tableau pile to the next and taken back: the move executor's whole work (the undo
+// step stored first, the drawing, the follow-ups) and the undo that restores the table from that step.
+void BM_MoveAndUndo(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::string& from = gFilaPiles.line(0);
+        const int card = std::stoi(from.substr(from.size() - 3));
+        if (!fnMoveToPile(card, "Fila2") || !fnPopSnapshotStep(1)) {
+            state.SkipWithError("The card did not move, or the move was not taken back.");
+            break;
+        }
+    }
+}
+
+// The snapshot of the whole table that every move stores for undo.
+void BM_UndoSnapshot(benchmark::State& state)
+{
+    StringList snapshot;
+    for (auto _ : state) {
+        fnSnapshotTable(snapshot);
+        benchmark::DoNotOptimize(snapshot.count());
+    }
+}
+
+// A partial table render: one tableau pile with its cards drawn again, as after a move onto it.
+void BM_PileRedraw(benchmark::State& state)
+{
+    for (auto _ : state)
+        fnRedrawPileCards("Fila1", DrawSurface::BackBuffer);
+}
+
 BENCHMARK(BM_FullRedrawTwoDecks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragFrameStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveAndUndo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PileRedraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
