@@ -1,8 +1,17 @@
 #include "foundation/sound_player.h"
 
-#include <QCoreApplication>
+#include "foundation/stopwatch.h"
+
 #include <QElapsedTimer>
-#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+// How often a wait for the end of a sound looks whether it has ended.
+constexpr qint64 kQuietCheckMs = 5;
+
+} // namespace
 
 std::string fnSoundKey(std::string_view name)
 {
@@ -59,11 +68,8 @@ void TAppSoundChannel::WaitUntilQuiet(int limitMs) const
 {
     QElapsedTimer timer;
     timer.start();
-    // The end of a sound arrives as an event, so events are processed while waiting; input is left in
-    // its queue, and short sleeps keep the wait from spinning.
-    while (IsPlaying() && timer.elapsed() < limitMs) {
-        if (QCoreApplication::instance() != nullptr)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(5);
-    }
+    // The end of a sound arrives as an event, so the wait is a series of short pauses: the window is
+    // painted and the sound's events are delivered, while the player's input is dropped.
+    while (IsPlaying() && timer.elapsed() < limitMs)
+        fnWaitMs(static_cast<int>(std::min<qint64>(kQuietCheckMs, limitMs - timer.elapsed())));
 }

@@ -35,7 +35,7 @@ public:
     bool Play(TModuleHandle module, const std::string& name, bool looped);
     void Stop();
     bool IsPlaying() const;
-    // Waits, keeping the window painted but taking no input, until the sound has ended or `limitMs`
+    // Pauses (fnWaitMs: the window painted, input dropped) until the sound has ended or `limitMs`
     // milliseconds have passed.
     void WaitUntilQuiet(int limitMs) const;
 

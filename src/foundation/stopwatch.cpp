@@ -2,16 +2,45 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+int gPauseDepth = 0;
+TPauseEndedHandler gPauseEnded = nullptr;
+
 std::int64_t clockReading()
 {
     return static_cast<std::int64_t>(Clock::now().time_since_epoch().count());
+}
+
+bool onApplicationThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+// Runs a nested event loop until `ms` milliseconds have passed on `timer`. The loop sleeps in the event
+// dispatcher between events. A loop that returns early (the application is quitting, so a nested loop
+// ends at once) leaves the rest of the time to a plain sleep rather than to a spin.
+void runEventLoopUntil(const QElapsedTimer& timer, int ms)
+{
+    const qint64 remaining = static_cast<qint64>(ms) - timer.elapsed();
+    if (remaining <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(remaining), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    const qint64 left = static_cast<qint64>(ms) - timer.elapsed();
+    if (left > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(left));
 }
 
 } // namespace
@@ -33,27 +62,48 @@ std::int64_t C_TCounter::ElapsedMicroseconds()
 
 void C_TCounter::WaitMicroseconds(std::int32_t microseconds)
 {
-    while (ElapsedMicroseconds() < static_cast<std::int64_t>(microseconds)) { }
+    // A sleep may end early (a signal), so it is repeated for what is left.
+    for (std::int64_t left = microseconds - ElapsedMicroseconds(); left > 0;
+         left = microseconds - ElapsedMicroseconds())
+        std::this_thread::sleep_for(std::chrono::microseconds(left));
 }
 
 void fnWaitMs(int ms)
 {
-    if (ms <= 0) {
+    if (ms <= 0)
+        return;
+    if (!onApplicationThread()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return;
     }
-    C_TCounter counter;
-    counter.Start();
-    const std::int64_t wanted = static_cast<std::int64_t>(ms) * 1000;
-    while (counter.ElapsedMicroseconds() < wanted) { }
+    QElapsedTimer timer;
+    timer.start();
+    ++gPauseDepth;
+    runEventLoopUntil(timer, ms);
+    --gPauseDepth;
+    if (gPauseDepth == 0 && gPauseEnded != nullptr)
+        gPauseEnded();
+}
+
+bool fnPauseRunning()
+{
+    return gPauseDepth > 0;
+}
+
+void fnSetPauseEndedHandler(TPauseEndedHandler handler)
+{
+    gPauseEnded = handler;
 }
 
 void fnWaitProcessMessages(int ms)
 {
     QElapsedTimer timer;
     timer.start();
-    do {
-        if (QCoreApplication::instance() != nullptr) {
-            QCoreApplication::processEvents();
-        }
-    } while (timer.elapsed() < static_cast<qint64>(ms));
+    if (!onApplicationThread()) {
+        if (ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return;
+    }
+    QCoreApplication::processEvents();
+    runEventLoopUntil(timer, ms);
 }

@@ -160,7 +160,6 @@ std::vector<TDealVisit> fnDealVisitOrder(int originKind)
 void fnDrawStockGroupAndFoundations(
     DrawSurface surface, bool animate, int originX, int originY, int originKind, bool& cardOutside)
 {
-    (void)animate;
     (void)originX;
     (void)originY;
     (void)originKind;
@@ -194,7 +193,8 @@ void fnDrawStockGroupAndFoundations(
         }
         fnCheckCardFitsTable(x, y, cardOutside);
     }
-    counter.WaitMicroseconds(animationDuration(7) * 3 / 2);
+    if (animate)
+        counter.WaitMicroseconds(animationDuration(7) * 3 / 2);
 
     for (int i = 0; i < kFoundationPileCount; ++i) {
         if (!fnIsPlacedPosition(fnFoundationBaseX(i)) || !fnIsPlacedPosition(game.GetFoundationX(i)))
@@ -383,7 +383,7 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
 
     if (animate && gGameRules[Rule::TableauFanStyle] != 4)
         fnDrawEmptyMarkersBeforeDeal(DrawSurface::BackBuffer);
-    fnDrawStockGroupAndFoundations(DrawSurface::BackBuffer, false, 0, 0, 0, doesNotFit);
+    fnDrawStockGroupAndFoundations(DrawSurface::BackBuffer, animate, 0, 0, 0, doesNotFit);
 
     TDealOrigin origin;
     if (animate && hasCards)

@@ -39,7 +39,9 @@ struct TDealVisit {
 std::vector<TDealVisit> fnDealVisitOrder(int originKind);
 
 // The stock group (each a back, its top card face up or its empty marker, with its thickness edge) and every
-// foundation, card by card. Never animated by its one caller.
+// foundation, card by card, never animated themselves. With `animate` (the redraw deals with its animation)
+// one and a half deal steps pass between the stock group and the foundations; a redraw without the
+// animation shows the table at once.
 void fnDrawStockGroupAndFoundations(
     DrawSurface surface, bool animate, int originX, int originY, int originKind, bool& cardOutside);
 

@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 std::unique_ptr<TfrmOpenGame> frmOpenGame;
@@ -177,9 +176,6 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner)
     });
     addAction(mnuStatistics);
     addAction(mnuFavoriteGames);
-
-    timShowGame = new QTimer(this);
-    timShowGame->setInterval(2000);
 
     ApplyAdvancedFormStyle();
     FormCreate();
@@ -658,7 +654,6 @@ void TfrmOpenGame::FormShow()
     if (view >= 0 && view < ViewCount)
         ShowView(view);
     SetTreesEnabled(true);
-    timShowGame->start();
     FocusVisibleTree();
 }
 
@@ -706,7 +701,6 @@ void TfrmOpenGame::done(int result)
 
 void TfrmOpenGame::FormClose()
 {
-    timShowGame->stop();
     if (readInt(fnGetSetting(TSettingsStore::GameId), -1) < 0)
         fnEnableGameCommands(false);
     fnUpdateMainForm();

@@ -15,7 +15,6 @@
 class C_TImageList;
 class QMenu;
 class QStackedWidget;
-class QTimer;
 
 // The game chooser "Select a Solitaire": six views of the games as trees (all games, groups, selected
 // games, favourites, recent games, won and lost games), each filled the first time it is needed, with
@@ -130,7 +129,6 @@ private:
 
     std::array<QTreeWidget*, ViewCount> mTrees {};
     QStackedWidget* mStack = nullptr;
-    QTimer* timShowGame = nullptr;
     QAction* mnuRules = nullptr;
     QAction* mnuStatistics = nullptr;
     QAction* mnuFavoriteGames = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/main_game.h"
 #include "engine/status_bar.h"
+#include "foundation/stopwatch.h"
 
 #include <QTime>
 
@@ -63,6 +64,11 @@ void fnNoteWindowResize()
     fnCall(gClockHooks.ResizeTableBuffers);
 }
 
+bool fnClockTickHasWork()
+{
+    return gMainGame && (fnGetFlag(kFlagClockRunning) || gMainGame->RelayoutPending != 0);
+}
+
 void fnClockTick(bool refreshHint)
 {
     if (!gMainGame)
@@ -71,7 +77,9 @@ void fnClockTick(bool refreshHint)
     if (fnGetFlag(kFlagClockRunning)) {
         const TDateTime now = gClockHooks.Now ? gClockHooks.Now() : fnTimeOfDayNow();
         fnShowTime(fnElapsedClockText(fnGetTime(kTimeClockStart), now));
-        if (!refreshHint)
+        // A tick during a pause of a sequence only shows the time: the hint and a pending relayout
+        // would draw on a table the sequence is still changing, so they wait for a later tick.
+        if (!refreshHint || fnPauseRunning())
             return;
         const bool moved = game.MouseX != game.TimerMouseX || game.MouseY != game.TimerMouseY;
         if (moved && fnGetFlag(kFlagGameInProgress) && game.HeldCard == 0) {
@@ -80,7 +88,7 @@ void fnClockTick(bool refreshHint)
             game.TimerMouseY = game.MouseY;
         }
     }
-    if (game.RelayoutPending != 0 && !fnGetFlag(kFlagFirstActivationPending)) {
+    if (game.RelayoutPending != 0 && !fnGetFlag(kFlagFirstActivationPending) && !fnPauseRunning()) {
         game.RelayoutPending = 0;
         fnCall(gClockHooks.PlaceScoreTimePanel);
         fnCall(gClockHooks.AutoSelectCardSize);

@@ -38,6 +38,11 @@ extern TClockHooks gClockHooks;
 // the table images resized at once.
 void fnNoteWindowResize();
 
+// Whether a tick has work: the clock runs (a game in progress) or a relayout is pending. The window runs
+// its timer only then.
+bool fnClockTickHasWork();
+
 // The tick (TfrmMain.UpdateClock): the clock shown while it runs, the pile hint refreshed when
-// `refreshHint` is set and the pointer moved, and a pending relayout completed.
+// `refreshHint` is set and the pointer moved, and a pending relayout completed. During a pause of a
+// sequence only the clock is shown; the rest waits for a later tick.
 void fnClockTick(bool refreshHint);

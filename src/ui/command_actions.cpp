@@ -8,6 +8,7 @@
 #include "ui/ribbon_bars.h"
 #include "ui/score_panel.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
@@ -250,8 +251,8 @@ TMainCommandBars::TMainCommandBars(QMainWindow& window)
         connect(action, &QAction::triggered, this, [handler] { handler(); });
         mActions[info.Name] = action;
     }
-    connect(&mSyncTimer, &QTimer::timeout, this, [this] { SyncCommandStates(); });
-    mSyncTimer.start(100);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] { SyncCommandStates(); });
 }
 
 TMainCommandBars::~TMainCommandBars()

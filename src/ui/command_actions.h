@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QToolButton>
 
 #include <map>
@@ -80,7 +79,9 @@ public:
     TCommandButton* MakeButton(const std::string& control, QWidget* parent);
 
     // Brings the actions in step with the engine's command states, the Autoplay switch and the score
-    // and time captions. A timer calls it while the window lives; tests call it directly.
+    // and time captions. It runs each time the event loop has handled its events and is about to wait
+    // (the engine changes these states only while handling an event), so an idle program never wakes
+    // for it; tests call it directly.
     void SyncCommandStates();
 
     // The area above the table: the menu bar and the ribbon, one of them shown.
@@ -104,7 +105,6 @@ private:
     std::map<std::string, QAction*> mActions;
     std::vector<TCommandButton*> mButtons;
     std::map<std::string, TCommandButton*> mButtonsByName;
-    QTimer mSyncTimer;
     int mSeenChanges = -1;
 };
 

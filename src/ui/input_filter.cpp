@@ -2,9 +2,12 @@
 
 #include "engine/main_game.h"
 #include "foundation/program_state.h"
+#include "foundation/stopwatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+
+#include <utility>
 
 TInputFilterMode gSavedOnMessage = TInputFilterMode::Normal;
 
@@ -13,6 +16,7 @@ namespace {
 TInputFilterMode gMode = TInputFilterMode::Normal;
 TAppInputFilter* gFilter = nullptr;
 TInputRestoredHandler gRestoredHandler = nullptr;
+std::function<void()> gOverlayEnded;
 
 bool fnIsMousePress(QEvent::Type type)
 {
@@ -67,6 +71,8 @@ bool CancelOverlay()
 {
     const bool wasShowing = fnGetFlag(kFlagEndDisplayShowing);
     fnSetFlag(kFlagEndDisplayShowing, false);
+    if (wasShowing && gOverlayEnded)
+        gOverlayEnded();
     if (gMainGame) {
         if (gMainGame->HiddenCardsShown > 0)
             gMainGame->HiddenCardsShown = 0;
@@ -76,17 +82,33 @@ bool CancelOverlay()
     return wasShowing;
 }
 
+void fnSetOverlayEndedHandler(std::function<void()> handler)
+{
+    gOverlayEnded = std::move(handler);
+}
+
 void fnInstallInputFilter()
 {
     if (gFilter || !QCoreApplication::instance())
         return;
     gFilter = new TAppInputFilter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(gFilter);
+    // A close put off during a pause of a sequence that runs with the filter in normal mode is carried
+    // out once the pause is over, as it would be when the mode returns to normal.
+    fnSetPauseEndedHandler([] {
+        if (gMode == TInputFilterMode::Normal && gRestoredHandler)
+            gRestoredHandler();
+    });
 }
 
 TInputFilterMode fnInputFilterMode()
 {
     return gMode;
+}
+
+bool fnInputBlocked()
+{
+    return gMode == TInputFilterMode::BlockInput || fnPauseRunning();
 }
 
 void fnSetInputFilterMode(TInputFilterMode mode)
@@ -119,6 +141,10 @@ void fnSetInputRestoredHandler(TInputRestoredHandler handler)
 
 bool TAppInputFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    // A pause drops input like a blocked sequence, whatever the mode, and the wheel too: a scroll would
+    // move the table under the sequence between two of its steps.
+    if (fnPauseRunning() && (AppMessageBlockInput(*event) || event->type() == QEvent::Wheel))
+        return true;
     switch (gMode) {
     case TInputFilterMode::BlockInput:
         if (AppMessageBlockInput(*event))

@@ -2,12 +2,15 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QEvent;
 
 // The application-wide input filter of the main window. While an animation or an automatic sequence
 // runs, mouse, keyboard and command input is dropped before any widget sees it (never queued and
 // replayed later), while paint, timer and activation events pass, so the table and the clock keep
-// updating. While an information overlay waits, the first press or key only ends the overlay.
+// updating. A pause of a sequence (fnWaitMs) drops the same input and the wheel, in any mode. While an
+// information overlay waits, the first press or key only ends the overlay.
 
 enum class TInputFilterMode {
     Normal, // every event goes where it is sent
@@ -21,6 +24,9 @@ extern TInputFilterMode gSavedOnMessage;
 // Installs the filter on the application once (the program entry and window tests call it); further
 // calls do nothing.
 void fnInstallInputFilter();
+
+// Whether input is being dropped now: the mode blocks input, or a pause of a sequence runs (fnWaitMs).
+bool fnInputBlocked();
 
 // The mode in force, and switching it. The routine that switches a filter in puts gSavedOnMessage back
 // when it ends.
@@ -42,8 +48,12 @@ bool AppMessageEndsOverlay(const QEvent& event);
 // the piles-information and hidden-cards views off.
 bool CancelOverlay();
 
-// Called when the filter mode returns to normal; the main window uses it to carry out a close that
-// was asked for while input was blocked.
+// Called when CancelOverlay ends a showing end display, so that the wait for it ends at once; an empty
+// handler (the default) does nothing.
+void fnSetOverlayEndedHandler(std::function<void()> handler);
+
+// Called when the filter mode returns to normal, and when a pause ends while the mode is normal; the
+// main window uses it to carry out a close that was asked for while input was blocked.
 using TInputRestoredHandler = void (*)();
 void fnSetInputRestoredHandler(TInputRestoredHandler handler);
 

@@ -40,6 +40,7 @@
 #include "ui/table_widget.h"
 #include "ui/win_display.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -133,9 +134,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     mClient->installEventFilter(this);
     mTable->installEventFilter(this);
 
+    // The one-second tick runs only while it has work, so an idle window without a running clock never
+    // wakes: whether it has is checked each time the event loop is about to wait.
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { UpdateClock(true); });
-    Timer1.start();
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] { SyncClockTimer(); });
 
     InstallEngineHooks();
     // The bars install hooks of their own (the ribbon's visibility among them) over the defaults above.
@@ -372,6 +376,15 @@ void TfrmMain::UpdateClock(bool refreshHint)
     fnClockTick(refreshHint);
 }
 
+void TfrmMain::SyncClockTimer()
+{
+    const bool needed = fnClockTickHasWork();
+    if (needed && !Timer1.isActive())
+        Timer1.start();
+    else if (!needed && Timer1.isActive())
+        Timer1.stop();
+}
+
 void TfrmMain::mnuOpenClick()
 {
     const TGameChooserResult result = fnShowGameChooser();
@@ -557,7 +570,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     }
     // A close asked for while a sequence runs waits for its end (the sequence runs inside a handler
     // that must not find the window gone).
-    if (fnInputFilterMode() == TInputFilterMode::BlockInput) {
+    if (fnInputBlocked()) {
         mClosePending = true;
         event->ignore();
         return;

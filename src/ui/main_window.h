@@ -42,6 +42,8 @@ public:
 
     // The tick's work: the clock, the pile hint (with `refreshHint`) and a pending relayout.
     void UpdateClock(bool refreshHint);
+    // Starts the one-second timer when its tick has work and stops it when it has none.
+    void SyncClockTimer();
 
     // Puts the status bar at the bottom of the client area over its full width.
     void LayoutStatusBar();

@@ -7,7 +7,6 @@
 #include "foundation/text_routines.h"
 #include "ui/input_filter.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
@@ -15,13 +14,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
 
 constexpr int kDefaultSeconds = 30;
-// How often the wait looks whether it has ended.
-constexpr int kCheckMs = 50;
 
 QLabel* addLine(QFrame& panel, const std::string& text, const char* name, int pointDelta, bool bold)
 {
@@ -88,18 +86,16 @@ void fnShowWinDisplay(QWidget& table)
 
     fnInstallOverlayFilter();
     fnSetFlag(kFlagEndDisplayShowing, true);
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 limit = static_cast<qint64>(displaySeconds()) * 1000;
-    QEventLoop wait;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &wait, [&] {
-        if (!fnGetFlag(kFlagEndDisplayShowing) || clock.elapsed() >= limit)
-            wait.quit();
-    });
-    check.start(kCheckMs);
-    if (limit > 0)
+    // The wait sleeps until the player ends the display or its time is up.
+    const int limit = static_cast<int>(
+        std::min<qint64>(static_cast<qint64>(displaySeconds()) * 1000, std::numeric_limits<int>::max()));
+    if (limit > 0) {
+        QEventLoop wait;
+        fnSetOverlayEndedHandler([&wait] { wait.quit(); });
+        QTimer::singleShot(limit, &wait, &QEventLoop::quit);
         wait.exec();
+        fnSetOverlayEndedHandler({});
+    }
     fnSetFlag(kFlagEndDisplayShowing, false);
     fnRestoreSavedOnMessage();
 }

@@ -1,6 +1,7 @@
 #include "foundation/stopwatch.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,22 +38,47 @@ TEST(Stopwatch, WaitMicrosecondsCountsFromTheLastStart)
     EXPECT_GE(counter.ElapsedMicroseconds(), 500);
 }
 
-TEST(Stopwatch, BusyWaitLastsAtLeastItsTimeAndLetsNoEventThrough)
+TEST(Stopwatch, FrameWaitLetsNoEventThrough)
 {
     bool delivered = false;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [&delivered] { delivered = true; }, Qt::QueuedConnection);
 
-    fnWaitMs(0);
-    fnWaitMs(-5);
     C_TCounter counter;
     counter.Start();
-    fnWaitMs(3);
+    counter.WaitMicroseconds(3000);
     EXPECT_GE(counter.ElapsedMicroseconds(), 3000);
     EXPECT_FALSE(delivered);
 
     QCoreApplication::processEvents();
     EXPECT_TRUE(delivered);
+}
+
+TEST(Stopwatch, PauseLastsAtLeastItsTimeWhileTimersRun)
+{
+    static int endedCalls = 0;
+    endedCalls = 0;
+    fnSetPauseEndedHandler([] { ++endedCalls; });
+
+    fnWaitMs(0);
+    fnWaitMs(-5);
+    EXPECT_EQ(endedCalls, 0);
+
+    // A timer runs during the pause and sees it running; a pause nested in it adds no call: the
+    // handler is called once, when the outer pause is over.
+    bool timerSawPause = false;
+    QTimer::singleShot(1, [&] {
+        timerSawPause = fnPauseRunning();
+        fnWaitMs(2);
+    });
+    C_TCounter counter;
+    counter.Start();
+    fnWaitMs(15);
+    EXPECT_GE(counter.ElapsedMicroseconds(), 15000);
+    EXPECT_TRUE(timerSawPause);
+    EXPECT_FALSE(fnPauseRunning());
+    EXPECT_EQ(endedCalls, 1);
+    fnSetPauseEndedHandler(nullptr);
 }
 
 TEST(Stopwatch, PumpingWaitDeliversPendingEventsEvenForNoTime)

@@ -1,12 +1,14 @@
 #include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "foundation/program_state.h"
+#include "foundation/stopwatch.h"
 #include "ui/input_filter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,14 @@ void fnKey(QWidget* widget, int key)
     QApplication::sendEvent(widget, &release);
 }
 
+void fnWheel(QWidget* widget)
+{
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
 void fnMove(QWidget* widget)
 {
     const QPointF at(10, 10);
@@ -50,9 +60,11 @@ public:
     int presses = 0;
     int keys = 0;
     int paints = 0;
+    int wheels = 0;
 
 protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void wheelEvent(QWheelEvent*) override { ++wheels; }
     void keyPressEvent(QKeyEvent*) override { ++keys; }
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
@@ -98,6 +110,29 @@ TEST_F(InputFilterTest, BlockedInputIsDroppedWhilePaintAndTimerPass)
     fnKey(&widget, Qt::Key_Space);
     EXPECT_EQ(widget.presses, 1);
     EXPECT_EQ(widget.keys, 1);
+}
+
+TEST_F(InputFilterTest, APauseDropsInputInAnyModeWhilePaintPasses)
+{
+    // The input comes while the pause runs, as the window system delivers it meanwhile.
+    const int paintsBefore = widget.paints;
+    QTimer::singleShot(1, [this] {
+        fnClick(&widget, Qt::LeftButton);
+        fnKey(&widget, Qt::Key_Space);
+        fnWheel(&widget);
+        widget.update();
+    });
+    fnWaitMs(30);
+    EXPECT_EQ(widget.presses, 0);
+    EXPECT_EQ(widget.keys, 0);
+    EXPECT_EQ(widget.wheels, 0);
+    EXPECT_GT(widget.paints, paintsBefore);
+    EXPECT_EQ(fnInputFilterMode(), TInputFilterMode::Normal);
+
+    fnClick(&widget, Qt::LeftButton);
+    fnWheel(&widget);
+    EXPECT_EQ(widget.presses, 1);
+    EXPECT_EQ(widget.wheels, 1);
 }
 
 TEST_F(InputFilterTest, OverlayFilterEatsTheFirstPressAndEndsTheOverlay)

@@ -1,3 +1,4 @@
+#include "engine/game_end.h"
 #include "engine/game_rules.h"
 #include "engine/game_start.h"
 #include "engine/main_game.h"
@@ -7,6 +8,7 @@
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
+#include "foundation/stopwatch.h"
 #include "platform/message_box.h"
 #include "rendering/pile_drawing.h"
 #include "ui/chooser_form.h"
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -151,6 +154,68 @@ TEST_F(ProgramRun, ACloseDuringBlockedInputWaitsForTheSequenceToEnd)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(frmMain, nullptr);
+}
+
+TEST_F(ProgramRun, ACloseDuringAPauseWaitsForThePauseToEnd)
+{
+    bool stayedOpen = false;
+    const int status = run([&] {
+        if (QDialog* chooser = waitForModal())
+            chooser->reject();
+        // The close comes during the pause and is looked at before the pause ends.
+        QTimer::singleShot(1, [] { frmMain->close(); });
+        QTimer::singleShot(15, [&] {
+            stayedOpen = frmMain != nullptr && frmMain->isVisible() && frmMain->ClosePending();
+        });
+        fnWaitMs(30);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(frmMain, nullptr);
+}
+
+// An idle window wakes only for the clock of a game in progress, and for the one tick that completes the
+// relayout after a resize.
+TEST_F(ProgramRun, TheOneSecondTimerRunsOnlyWhileItsTickHasWork)
+{
+    struct TStep {
+        const char* What;
+        bool Active;
+    };
+    std::vector<TStep> steps;
+    const int status = run([&] {
+        if (QDialog* chooser = waitForModal())
+            chooser->reject();
+        // The events of the step are handled, then the event loop goes idle once: the window looks at its
+        // timer each time the loop is about to wait.
+        const auto note = [&](const char* what) {
+            fnWait(30);
+            QEventLoop idle;
+            QTimer::singleShot(10, &idle, &QEventLoop::quit);
+            idle.exec();
+            steps.push_back({what, frmMain->ClockTimer()->isActive()});
+        };
+        // The start-up's own relayout is completed first.
+        frmMain->UpdateClock(true);
+        note("no game");
+        frmMain->resize(frmMain->width() == 1000 ? 960 : 1000, 760);
+        note("relayout pending");
+        frmMain->UpdateClock(true);
+        note("relayout done");
+        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
+        note("game in progress");
+        {
+            const TScopedMessageRecorder answerOk;
+            fnEndGame();
+        }
+        note("game given up");
+        frmMain->close();
+    });
+    EXPECT_EQ(status, 0);
+    const std::vector<bool> expected = {false, true, false, true, false};
+    ASSERT_EQ(steps.size(), expected.size());
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].Active, expected[i]) << steps[i].What;
 }
 
 TEST_F(ProgramRun, TheCardSizeFollowsTheWindowAtTheNextTick)
