@@ -55,6 +55,43 @@ QHash<QString, TIniFileCounts>& countsByFile()
     return counts;
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// A section header that lost its closing bracket ("[Preference" and a line break) would be skipped by
+// the parser: its keys would be read into the section above it, where they overwrite keys of the same
+// name, and the next write would leave the header out, so they are lost from their own section for
+// good. Such a line can only have meant a header, and it is read as one.
+QByteArray withSectionHeadersClosed(const QByteArray& data)
+{
+    QByteArray text;
+    text.reserve(data.size());
+    qsizetype at = 0;
+    while (at < data.size()) {
+        qsizetype end = at;
+        while (end < data.size() && !isLineEnd(data[end]))
+            ++end;
+        const QByteArray line = data.mid(at, end - at);
+        text += line;
+        qsizetype first = 0;
+        while (first < line.size() && isBlank(line[first]))
+            ++first;
+        if (first < line.size() && line[first] == '[' && !line.contains(']'))
+            text += ']';
+        while (end < data.size() && isLineEnd(data[end]))
+            text += data[end++];
+        at = end;
+    }
+    return text;
+}
+
 std::vector<std::string> inFileOrder(CSimpleIniA::TNamesDepend names)
 {
     names.sort(CSimpleIniA::Entry::LoadOrder());
@@ -101,7 +138,8 @@ void TIniDocument::Load(const QString& path)
     if (data.contains('\0')) {
         mProblem = QStringLiteral("the file is not a text file");
     } else {
-        if (mParsed->Document.LoadData(data.constData(), static_cast<size_t>(data.size())) < 0) {
+        const QByteArray text = withSectionHeadersClosed(data);
+        if (mParsed->Document.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0) {
             mProblem = QStringLiteral("the file could not be read as settings");
         } else {
             mState = State::Loaded;
