@@ -156,7 +156,8 @@ bool C_TIni::change(const TIniEdit& edit)
     mLastError.clear();
     std::optional<TIniFileState> once;
     TIniFileState& file = state(once);
-    const bool written = file.Change(edit, mLastError) && (once ? file.Write(mLastError) : true);
+    const bool written
+        = file.Change(edit, requestedFileName(), mLastError) && (once ? file.Write(mLastError) : true);
     if (!written) {
         fnReportIniFailure(file.Path(), mLastError);
         return false;

@@ -85,9 +85,13 @@ const TIniDocument& TIniFileState::Current()
     return mDocument;
 }
 
-bool TIniFileState::Change(const TIniEdit& edit, QString& error)
+bool TIniFileState::Change(const TIniEdit& edit, const QString& requested, QString& error)
 {
     refresh();
+    if (!mStamp.Exists && mChanges.empty() && requested != mRequested) {
+        mRequested = requested;
+        mPath = fnResolvePath(mRequested);
+    }
     if (mDocument.LoadState() == TIniDocument::State::Unreadable) {
         error = unreadable();
         return false;

@@ -40,8 +40,9 @@ public:
     // The content as the file holds it now, with the changes not yet written applied.
     const TIniDocument& Current();
     // Applies a change in memory; refused (with the reason in `error`) when the file exists but could
-    // not be read, so its content is never written over.
-    bool Change(const TIniEdit& edit, QString& error);
+    // not be read, so its content is never written over. A file not on disk yet takes the name as
+    // `requested` (the path of the accessor making the change) spells it, as a direct write names it.
+    bool Change(const TIniEdit& edit, const QString& requested, QString& error);
     // Writes the changes not yet written; on failure the old file stays and `error` says why.
     bool Write(QString& error);
     bool HasChanges() const { return !mChanges.empty(); }

@@ -58,6 +58,19 @@ TEST_F(KeptIniFiles, ABatchReadsTheFileOnceAndWritesItsChangesTogetherAtItsEnd)
     EXPECT_TRUE(mMessages.Texts().empty());
 }
 
+// A file not on disk yet is named as the accessor that first changes it spells it, not as the one that
+// first read it, as when every change was written at once.
+TEST_F(KeptIniFiles, ANewFileTakesTheNameOfItsFirstChange)
+{
+    const TIniBatch batch;
+    EXPECT_EQ(kept(pathOf("cnfg.dat")).ReadString("Preference", "Game", "none"), "none");
+    ASSERT_TRUE(kept(pathOf("Cnfg.dat")).WriteString("Preference", "Game", "1"));
+    ASSERT_TRUE(kept(pathOf("cnfg.dat")).WriteString("Preference", "Game", "2"));
+    ASSERT_TRUE(fnWriteKeptIniFiles());
+    EXPECT_EQ(QDir(mFolder.path()).entryList(QDir::Files), QStringList {"Cnfg.dat"});
+    EXPECT_EQ(readRaw(pathOf("Cnfg.dat")), QByteArray("[Preference]\r\nGame=2\r\n"));
+}
+
 // Another process (or a test) that changes the file is not overruled by the copy in memory: the file
 // is read again and the changes not yet written go on top, as separate writes would have left it.
 TEST_F(KeptIniFiles, AFileChangedOnDiskIsReadAgainAndKeepsBothChanges)
