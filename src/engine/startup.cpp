@@ -330,7 +330,7 @@ void fnLoadMenuIcons()
 void fnUpgradeConfig()
 {
     C_TIni file = fnSettingsFile();
-    if (!fnFileExists(file.FileName()))
+    if (!file.Exists())
         return;
     if (file.ReadString(kParameters, "Cnfg_Vers", "") >= std::string("01"))
         return;

@@ -2,6 +2,7 @@
 
 #include "foundation/files.h"
 #include "foundation/graphics_packs.h"
+#include "foundation/kept_ini_files.h"
 #include "foundation/program_state.h"
 #include "foundation/random.h"
 #include "foundation/settings_store.h"
@@ -178,7 +179,7 @@ void TApplication_Config::MigrateOldConfigFile() const
 
 void TApplication_Config::Load()
 {
-    Ini = std::make_unique<C_TIni>([this] { return DataFolder + SettingsFileName; });
+    Ini = std::make_unique<C_TIni>([this] { return DataFolder + SettingsFileName; }, C_TIni::Sharing::Kept);
     Gui = std::make_unique<C_TGui>();
     MigrateOldConfigFile();
     SettingsFileName = kSettingsFileName;
@@ -237,7 +238,7 @@ void TApplication_Config::ApplySoundCommandLine(const std::vector<std::string>& 
     // The run ends either way, as the player asked; but a setting that could not be written has been
     // reported by the write and is not announced as saved.
     TerminateRequested = true;
-    if (!Ini->WriteInteger("Preference", "Sound_Interface", value))
+    if (!Ini->WriteInteger("Preference", "Sound_Interface", value) || !fnWriteKeptIniFiles())
         return;
     const QString program = QCoreApplication::instance() != nullptr
         ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
@@ -278,6 +279,8 @@ bool TApplication_Config::PlayerExists(std::string_view name) const
 bool fnInitApplicationConfig(
     std::string_view subFolder, std::string_view subFolder2, std::string_view subFolderNoSlash, int mode)
 {
+    // A run reads its settings afresh: another run before it in this process may have had another home.
+    fnForgetKeptIniFiles();
     gApplicationConfig = std::make_unique<TApplication_Config>();
     TApplication_Config& config = *gApplicationConfig;
     config.SetMode(mode);
@@ -300,6 +303,7 @@ bool fnInitApplicationConfig(
 
 void fnFreeApplicationConfig()
 {
+    fnForgetKeptIniFiles();
     gApplicationConfig.reset();
 }
 
@@ -318,6 +322,8 @@ void fnRestartProgram()
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
+    // The new process reads the settings from disk.
+    fnWriteKeptIniFiles();
     QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
     QCoreApplication::quit();
 }
@@ -357,7 +363,8 @@ bool fnGetPhysicalMemoryMB(int& mb)
 
 C_TIni fnSettingsFile()
 {
-    return C_TIni([] { return gDataFolder + fnGetSetting(TSettingsStore::SettingsFileName); });
+    return C_TIni(
+        [] { return gDataFolder + fnGetSetting(TSettingsStore::SettingsFileName); }, C_TIni::Sharing::Kept);
 }
 
 int fnGetRunCount()

@@ -119,7 +119,7 @@ bool fnGetCpuMHz(int& totalMHz, int& count);
 bool fnGetPhysicalMemoryMB(int& mb);
 
 // The settings file as the settings store names it (gDataFolder + TSettingsStore.SettingsFileName),
-// resolved at every call.
+// resolved at every call; kept in memory while the program runs (kept_ini_files.h).
 C_TIni fnSettingsFile();
 
 // [Parameters] Run_Exe (default 0): the number of program starts.

@@ -1,11 +1,11 @@
 #include "foundation/stat_files.h"
 
+#include "foundation/app_config.h"
 #include "foundation/files.h"
 #include "foundation/ini_file.h"
 #include "foundation/program_state.h"
 #include "foundation/progression_file.h"
 #include "foundation/raw_ini.h"
-#include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
 #include "platform/one_based.h"
@@ -90,7 +90,7 @@ int upgradeOldScoreFile(const std::string& scoreFile)
 // Older versions stored "S" for two switches that now know only "Y" and "N".
 void upgradeOldPreferences()
 {
-    C_TIni settings(gDataFolder + fnGetSetting(TSettingsStore::SettingsFileName));
+    C_TIni settings = fnSettingsFile();
     for (const char* key : {"Cards_Animate", "ConfirmQuit"}) {
         if (settings.ReadString("Preference", key, "") == "S")
             settings.WriteString("Preference", key, "Y");

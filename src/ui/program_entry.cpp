@@ -3,6 +3,7 @@
 #include "engine/main_game.h"
 #include "engine/startup.h"
 #include "foundation/files.h"
+#include "foundation/kept_ini_files.h"
 #include "foundation/program_state.h"
 #include "foundation/sounds.h"
 #include "platform/window/window_platform.h"
@@ -71,6 +72,9 @@ int fnRunProgram()
     fnInstallMessageBoxes();
     fnInstallInputFilter();
     fnInstallWindowParts();
+    // The start-up reads and changes the settings at many steps; they go to disk together once the
+    // window is up.
+    auto startUpSettings = std::make_unique<TIniBatch>();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!fnInitGlobals()) {
         QApplication::restoreOverrideCursor();
@@ -112,6 +116,7 @@ int fnRunProgram()
         splash.reset();
         QApplication::restoreOverrideCursor();
         window->show();
+        startUpSettings.reset();
         status = QApplication::exec();
         fnFreeGameChooser();
     }

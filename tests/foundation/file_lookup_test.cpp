@@ -1,3 +1,5 @@
+#include "file_size_limit.h"
+
 #include "platform/file_lookup.h"
 #include "platform/string_list.h"
 
@@ -5,8 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -131,31 +131,6 @@ TEST_F(FileLookup, ASafeWriteIntoAReadOnlyFolderKeepsTheOldFile)
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readAll(folder + QStringLiteral("/Back1.BMP")), QByteArray("back"));
 }
-
-// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a full
-// disk, and only the last flush of a small buffered file meets the failure.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &mSaved);
-        mPreviousSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &mSaved);
-        std::signal(SIGXFSZ, mPreviousSignal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit mSaved {};
-    void (*mPreviousSignal)(int) = nullptr;
-};
 
 TEST_F(FileLookup, AWriteThatMeetsAFullDiskKeepsTheOldFileAndSaysSo)
 {

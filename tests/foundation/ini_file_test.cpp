@@ -110,6 +110,22 @@ TEST_F(IniFileTest, DeletesKeysAndSectionsAndLeavesTheFileAloneWhenNothingMatche
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pathOf("del.ini"))));
 }
 
+// A header that lost its "]" still starts its section: its keys neither land in the section above
+// (where they would overwrite keys of the same name) nor vanish when the file is next written.
+TEST_F(IniFileTest, AHeaderWithoutItsBracketKeepsItsKeysInItsSection)
+{
+    writeRaw(
+        "open.ini", "[Users]\r\nGame=user\r\n  [Preference \r\nGame=12\r\nSkin=Felt\r\n[Last]\r\nk=v\r\n");
+    C_TIni ini(pathOf("open.ini"));
+
+    EXPECT_EQ(ini.ReadString("Users", "Game", ""), "user");
+    EXPECT_EQ(ini.ReadString("Preference", "Game", ""), "12");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string> {"Users", "Preference", "Last"}));
+    ASSERT_TRUE(ini.WriteString("Last", "k", "w"));
+    EXPECT_EQ(readRaw("open.ini"),
+        QByteArray("[Users]\r\nGame=user\r\n[Preference]\r\nGame=12\r\nSkin=Felt\r\n[Last]\r\nk=w\r\n"));
+}
+
 TEST_F(IniFileTest, LineBreaksInAValueCannotAddEntries)
 {
     C_TIni ini(pathOf("inject.ini"));

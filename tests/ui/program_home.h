@@ -23,11 +23,9 @@ protected:
         ASSERT_TRUE(mHome.isValid());
         fnSetProgramFolder(fnBuildProgramFolder());
         ASSERT_TRUE(QFile::exists(QString::fromStdString(fnProgramFolder()) + QStringLiteral("GAMES.DAT")));
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"}) {
+        for (const char* name : kHomeVariables)
             mSaved.emplace_back(name, qgetenv(name));
-            qputenv(name, (mHome.path() + QStringLiteral("/") + QString::fromLatin1(name)).toLocal8Bit());
-        }
-        qputenv("HOME", mHome.path().toLocal8Bit());
+        moveHome(mHome.path());
     }
 
     void TearDown() override
@@ -36,6 +34,14 @@ protected:
             qputenv(name, value);
         fnSetProgramFolder("");
         setMessagePresenter({});
+    }
+
+    // The next run of the program lives in `home`, as another user's would.
+    static void moveHome(const QString& home)
+    {
+        for (const char* name : kHomeVariables)
+            qputenv(name, (home + QStringLiteral("/") + QString::fromLatin1(name)).toLocal8Bit());
+        qputenv("HOME", home.toLocal8Bit());
     }
 
     // The player's preferences found at the start: the fastest card moves, no deal animation and no
@@ -55,5 +61,7 @@ protected:
     QTemporaryDir mHome;
 
 private:
+    static constexpr const char* kHomeVariables[]
+        = {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"};
     std::vector<std::pair<const char*, QByteArray>> mSaved;
 };

@@ -1,7 +1,9 @@
 #include "engine/game_start.h"
 #include "engine/score_caption.h"
 #include "engine/status_bar.h"
+#include "foundation/app_config.h"
 #include "foundation/files.h"
+#include "foundation/ini_document.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "program_run.h"
@@ -119,6 +121,52 @@ TEST_F(ProgramRun, TheSchemePinnedRibbonAndAutoplayOffLastToTheNextStart)
     EXPECT_EQ(scheme, "Silver");
     EXPECT_TRUE(tabGroups);
     EXPECT_FALSE(autoplayOn);
+}
+
+// The settings are read from the file once and kept; the changes of a start, a deal and a close reach
+// the file in a few writes, not one write per change.
+TEST_F(ProgramRun, AStartADealAndACloseReadTheSettingsFileOnceAndWriteItAFewTimes)
+{
+    writePreferences();
+    std::string settingsFile;
+    const int status = run([&] {
+        skipChooser();
+        dealKlondike();
+        settingsFile = fnSettingsFile().FileName();
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    const TIniFileCounts counts = fnIniFileCounts(settingsFile);
+    EXPECT_EQ(counts.Parses, 1);
+    EXPECT_GE(counts.Writes, 1);
+    EXPECT_LE(counts.Writes, 6);
+    EXPECT_EQ(preference(mHome.path(), "Deal_Animation"), "N") << "the file was kept whole";
+    EXPECT_FALSE(preference(mHome.path(), "MainWindowState_Maximized").empty()) << "the close was written";
+}
+
+// Runs inside one process (another home each) never share settings kept in memory.
+TEST_F(ProgramRun, ASecondRunInANewHomeDoesNotSeeTheFirstRunsSettings)
+{
+    int status = run([] {
+        skipChooser();
+        fnSettingsFile().WriteString("Preference", "Kept_Probe", "first");
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(preference(mHome.path(), "Kept_Probe"), "first");
+
+    QTemporaryDir secondHome;
+    ASSERT_TRUE(secondHome.isValid());
+    moveHome(secondHome.path());
+    std::string seen;
+    status = run([&] {
+        skipChooser();
+        seen = fnSettingsFile().ReadString("Preference", "Kept_Probe", "none");
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(seen, "none");
+    EXPECT_EQ(preference(secondHome.path(), "Kept_Probe"), "");
 }
 
 TEST_F(ProgramRun, FullScreenIsReachedLeftAndKeptForTheNextStart)

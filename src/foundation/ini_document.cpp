@@ -1,0 +1,216 @@
+#include "foundation/ini_document.h"
+
+#include "foundation/files.h"
+#include "platform/file_lookup.h"
+#include "platform/string_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <QHash>
+
+// The library's wide-character conversions are not used: the files are single-byte and pass through.
+// The packaged header keeps the template definitions behind SI_IMPLEMENTATION; this is the one file that
+// uses the library, so they are instantiated here.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+// CSimpleIniA compares section and key names without regard to case.
+struct TIniDocument::Parsed {
+    CSimpleIniA Document {false, false, false};
+};
+
+namespace {
+
+// The name a damaged file is kept under: the file name + ".damaged", numbered when that is taken.
+QString asideName(const QString& path)
+{
+    QString aside = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged") + QString::number(n);
+    return aside;
+}
+
+// A file whose content is not settings text cannot be repaired, and refusing every write to it would
+// keep the player on defaults for ever: it is renamed aside, so the player still has it, the player is
+// told, and the program goes on as with a missing file. False when the rename failed.
+bool setDamagedFileAside(const QString& path, const QString& problem)
+{
+    const QString aside = asideName(path);
+    if (!QFile::rename(path, aside))
+        return false;
+    fnShowInfoMessage(QStringLiteral("The file %1 was damaged (%2).\rIt was kept as %3, and a new one is "
+                                     "started.")
+                          .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(aside))
+                          .toStdString());
+    return true;
+}
+
+// Counted by the file's name without regard to case, as the file is found.
+QHash<QString, TIniFileCounts>& countsByFile()
+{
+    static QHash<QString, TIniFileCounts> counts;
+    return counts;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// A section header that lost its closing bracket ("[Preference" and a line break) would be skipped by
+// the parser: its keys would be read into the section above it, where they overwrite keys of the same
+// name, and the next write would leave the header out, so they are lost from their own section for
+// good. Such a line can only have meant a header, and it is read as one.
+QByteArray withSectionHeadersClosed(const QByteArray& data)
+{
+    QByteArray text;
+    text.reserve(data.size());
+    qsizetype at = 0;
+    while (at < data.size()) {
+        qsizetype end = at;
+        while (end < data.size() && !isLineEnd(data[end]))
+            ++end;
+        const QByteArray line = data.mid(at, end - at);
+        text += line;
+        qsizetype first = 0;
+        while (first < line.size() && isBlank(line[first]))
+            ++first;
+        if (first < line.size() && line[first] == '[' && !line.contains(']'))
+            text += ']';
+        while (end < data.size() && isLineEnd(data[end]))
+            text += data[end++];
+        at = end;
+    }
+    return text;
+}
+
+std::vector<std::string> inFileOrder(CSimpleIniA::TNamesDepend names)
+{
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    std::vector<std::string> result;
+    result.reserve(names.size());
+    for (const auto& entry : names)
+        result.emplace_back(entry.pItem);
+    return result;
+}
+
+} // namespace
+
+TIniDocument::TIniDocument()
+    : mParsed(std::make_unique<Parsed>())
+{
+    mParsed->Document.SetSpaces(false);
+}
+
+TIniDocument::~TIniDocument() = default;
+
+void TIniDocument::Load(const QString& path)
+{
+    mParsed->Document.Reset();
+    mProblem.clear();
+    QFile file(path);
+    if (!file.exists()) {
+        mState = State::Missing;
+        return;
+    }
+    mState = State::Unreadable;
+    ++countsByFile()[path.toLower()].Parses;
+    if (!file.open(QIODevice::ReadOnly)) {
+        mProblem = file.errorString();
+        return;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        mProblem = file.errorString();
+        return;
+    }
+    file.close();
+    // A settings file is text; a NUL byte means the file was overwritten by something else, and the
+    // parser would silently drop everything after it.
+    if (data.contains('\0')) {
+        mProblem = QStringLiteral("the file is not a text file");
+    } else {
+        const QByteArray text = withSectionHeadersClosed(data);
+        if (mParsed->Document.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0) {
+            mProblem = QStringLiteral("the file could not be read as settings");
+        } else {
+            mState = State::Loaded;
+            return;
+        }
+    }
+    if (setDamagedFileAside(path, mProblem)) {
+        mParsed->Document.Reset();
+        mState = State::Missing;
+    }
+}
+
+const char* TIniDocument::Value(const std::string& section, const std::string& key) const
+{
+    return mParsed->Document.GetValue(section.c_str(), key.c_str(), nullptr);
+}
+
+bool TIniDocument::HasSection(const std::string& section) const
+{
+    return mParsed->Document.GetSection(section.c_str()) != nullptr;
+}
+
+std::vector<std::string> TIniDocument::Keys(const std::string& section) const
+{
+    CSimpleIniA::TNamesDepend keys;
+    mParsed->Document.GetAllKeys(section.c_str(), keys);
+    return inFileOrder(keys);
+}
+
+std::vector<std::string> TIniDocument::Sections() const
+{
+    CSimpleIniA::TNamesDepend sections;
+    mParsed->Document.GetAllSections(sections);
+    return inFileOrder(sections);
+}
+
+bool TIniDocument::Apply(const TIniEdit& edit)
+{
+    CSimpleIniA& document = mParsed->Document;
+    switch (edit.What) {
+    case TIniEdit::Kind::SetValue: {
+        const char* old = Value(edit.Section, edit.Key);
+        if (old != nullptr && edit.Value == old)
+            return false;
+        return document.SetValue(edit.Section.c_str(), edit.Key.c_str(), edit.Value.c_str()) >= 0;
+    }
+    case TIniEdit::Kind::DeleteKey:
+        return document.Delete(edit.Section.c_str(), edit.Key.c_str());
+    case TIniEdit::Kind::EraseSection:
+        return document.Delete(edit.Section.c_str(), nullptr);
+    }
+    return false;
+}
+
+bool TIniDocument::Save(const QString& path, QString& why) const
+{
+    std::string text;
+    if (mParsed->Document.Save(text) < 0) {
+        why = QStringLiteral("the settings could not be put into words");
+        return false;
+    }
+    // The library separates sections by blank lines of its own; the file keeps the compact form in
+    // which entries are written one after the other.
+    StringList lines;
+    lines.setText(text);
+    std::erase_if(lines.lines(), [](const std::string& line) { return line.empty(); });
+    ++countsByFile()[path.toLower()].Writes;
+    return fnWriteFileSafely(path, QByteArray::fromStdString(lines.text()), &why);
+}
+
+TIniFileCounts fnIniFileCounts(const std::string& path)
+{
+    return countsByFile().value(fnResolvePath(path).toLower());
+}
