@@ -13,6 +13,7 @@
 #include "engine/status_bar.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
+#include "engine/shown_suit.h"
 #include "foundation/card_codes.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
@@ -32,20 +33,6 @@ constexpr int kSecondRow = 8;
 bool isRunStartCode(int code)
 {
     return code == 82 || code == 83 || code == 95 || code == 97 || code == 98 || code == 99;
-}
-
-// The suit a card's face shows: games that show one suit (rules parameter 52 = 1) or two suits (2, one per
-// colour) draw several real suits alike, and the player can only build runs in the suit he sees.
-int shownSuit(int code)
-{
-    switch (gGameRules[Rule::SuitCount]) {
-    case 1:
-        return 0;
-    case 2:
-        return fnIsFirstColorCard(code) ? 0 : 1;
-    default:
-        return fnCardSuit(static_cast<std::int16_t>(code));
-    }
 }
 
 int realSuit(int code)
@@ -79,7 +66,7 @@ bool continuesRun(int code, int above, int top, int startCode, int index)
         case 0:
             return realSuit(code) == realSuit(top);
         default:
-            return shownSuit(code) == shownSuit(top);
+            return fnShownSuit(code) == fnShownSuit(top);
         }
     }
 }

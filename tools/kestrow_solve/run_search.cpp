@@ -11,6 +11,7 @@
 #include "engine/pile_reading.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
+#include "engine/shown_suit.h"
 #include "foundation/card_codes.h"
 #include "foundation/program_state.h"
 
@@ -79,22 +80,10 @@ struct TRunMove {
     std::uint8_t Start = 0;
 };
 
-int shownSuit(int code)
-{
-    switch (gGameRules[Rule::SuitCount]) {
-    case 1:
-        return 0;
-    case 2:
-        return fnIsFirstColorCard(code) ? 0 : 1;
-    default:
-        return fnCardSuit(static_cast<std::int16_t>(code));
-    }
-}
-
 std::uint8_t copyCard(int code)
 {
     const int rank = fnCardRank(code);
-    return static_cast<std::uint8_t>(rank | (shownSuit(code) << 4) | (fnIsCardFaceDown(code) ? 0 : kFaceUp));
+    return static_cast<std::uint8_t>(rank | (fnShownSuit(code) << 4) | (fnIsCardFaceDown(code) ? 0 : kFaceUp));
 }
 
 bool copyPile(const std::string& line, std::string& pile)

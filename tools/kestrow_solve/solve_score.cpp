@@ -6,6 +6,7 @@
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
+#include "engine/shown_suit.h"
 #include "foundation/card_codes.h"
 
 #include <algorithm>
@@ -23,19 +24,6 @@ int pileCards(const std::string& line)
     for (int slot = 0; slot < slots; ++slot)
         cards += fnPileSlotCode(line, slot) > 0 ? 1 : 0;
     return cards;
-}
-
-// The suit as the faces show it: one suit, two (the colours) or all four.
-int shownSuit(int code)
-{
-    switch (gGameRules[Rule::SuitCount]) {
-    case 1:
-        return 0;
-    case 2:
-        return fnIsFirstColorCard(code) ? 0 : 1;
-    default:
-        return fnCardSuit(static_cast<std::int16_t>(code));
-    }
 }
 
 bool stockDealsOntoTableau()
@@ -100,7 +88,7 @@ int tableauScore(const std::string& line, const TPairValues& values)
         if (!inOrder && values.BreakSpoilsAbove)
             ordered = false;
         if (inOrder && ordered)
-            score += shownSuit(below) == shownSuit(code) ? values.InSuit : values.InOrder;
+            score += fnShownSuit(below) == fnShownSuit(code) ? values.InSuit : values.InOrder;
         else
             score += values.OutOfOrder;
     }
@@ -112,7 +100,7 @@ int tableauScore(const std::string& line, const TPairValues& values)
             const int above = fnPileSlotCode(line, slot);
             const int below = fnPileSlotCode(line, slot - 1);
             if (below <= 0 || fnIsCardFaceDown(below) || fnCardRank(below) != fnCardRank(above) + 1
-                || shownSuit(below) != shownSuit(above))
+                || fnShownSuit(below) != fnShownSuit(above))
                 break;
             ++run;
         }
@@ -240,17 +228,17 @@ int moveRank(const TPlayMove& move)
     }
     const int onto = topCode(*target);
     if (fromTableau && baseInOrder && onto > 0 && fnCardRank(onto) == fnCardRank(below)
-        && shownSuit(onto) == shownSuit(below))
+        && fnShownSuit(onto) == fnShownSuit(below))
         return -1;
     int rank = 20;
     if (below > 0 && fnIsCardFaceDown(below))
         rank = 5;
     else if (fromTableau && first == 0)
         rank = 8;
-    if (onto > 0 && shownSuit(onto) == shownSuit(base))
+    if (onto > 0 && fnShownSuit(onto) == fnShownSuit(base))
         rank -= 2;
     if (baseInOrder
-        && !(onto > 0 && shownSuit(onto) == shownSuit(base) && shownSuit(below) != shownSuit(base)))
+        && !(onto > 0 && fnShownSuit(onto) == fnShownSuit(base) && fnShownSuit(below) != fnShownSuit(base)))
         rank += 15;
     return rank;
 }
