@@ -68,11 +68,10 @@ std::string fnMakeLayoutCode(int row, int number)
     return rowText.substr(0, 1) + fnZeroPad(number, 3);
 }
 
-TLayoutInput fnGatherLayoutInput(const TLayoutWindow& window)
+TLayoutInput fnLayoutInputForRules(const TGameRules& rules, const TLayoutWindow& window)
 {
     TLayoutInput in;
-    in.Rules = gGameRules;
-    const TGameRules& rules = in.Rules;
+    in.Rules = rules;
     in.StockGroupCode = fnMakeLayoutCode(rules[Rule::StockLayoutRow], rules[Rule::StockLayout]);
     in.FoundationCode = fnMakeLayoutCode(rules[Rule::FoundationLayoutRow], rules[Rule::FoundationLayout]);
     in.TableauCode = fnMakeLayoutCode(rules[Rule::TableauLayoutRow], rules[Rule::TableauLayout]);
@@ -97,13 +96,18 @@ TLayoutInput fnGatherLayoutInput(const TLayoutWindow& window)
     in.ScreenWidth = window.ScreenWidth;
     in.ScreenHeight = window.ScreenHeight;
     in.CaptionLineHeight = window.CaptionLineHeight;
+    return in;
+}
 
+TLayoutInput fnGatherLayoutInput(const TLayoutWindow& window)
+{
+    TLayoutInput in = fnLayoutInputForRules(gGameRules, window);
     in.CardWidth = gCardWidth;
     in.CardHeight = gCardHeight;
     const std::string letter = fnGetSetting(TSettingsStore::CardSizeLetter);
     in.CardSizeLetter = letter.empty() ? ' ' : letter.front();
     gatherGameState(in);
-    in.GridColumnCount = fnLayoutGridColumnCount(rules, in.FormWidth, in.CardWidth, in.GridGapX);
+    in.GridColumnCount = fnLayoutGridColumnCount(in.Rules, in.FormWidth, in.CardWidth, in.GridGapX);
     return in;
 }
 

@@ -116,9 +116,15 @@ std::string fnMakeLayoutCode(int row, int number);
 // it is -1; game 112 always has 11 columns.
 int fnLayoutGridColumnCount(const TGameRules& rules, int formWidth, int cardWidth, int gridGapX);
 
-// Fills the layout input of the current game: codes and counts from gGameRules (parameters 374 to
-// 389), the card size, the spacings of the game object, the card-size letter of the settings store,
-// the pile contents the bounding box needs, and the play area from the window.
+// The layout input of a rules record alone, without a game: its codes and counts (parameters 374 to
+// 389) and the play area from the window. The card size and spacings stay 0 until
+// fnApplyCardSizeToLayoutInput sets them. Tests and tools lay out a table from a hand-made record
+// through this.
+TLayoutInput fnLayoutInputForRules(const TGameRules& rules, const TLayoutWindow& window);
+
+// Fills the layout input of the current game: the input of gGameRules above, with the card size, the
+// spacings of the game object, the card-size letter of the settings store and the pile contents the
+// bounding box needs.
 TLayoutInput fnGatherLayoutInput(const TLayoutWindow& window);
 
 // Writes a run's result into the game state: the stock-group, foundation and reserve positions and

@@ -1,5 +1,6 @@
 #include "built_catalogue_fixture.h"
 #include "layout_fixture.h"
+#include "special_layout_checks.h"
 
 #include "engine/catalogue.h"
 #include "engine/game_rules.h"
@@ -108,6 +109,11 @@ TEST(ThreeColumnsLayout, LeavesTheOtherPilesUnplaced)
     // The caption copies follow the foundations the layout placed.
     EXPECT_EQ(r.FoundationXCopy[0], r.Positions.X(kF, 0));
     EXPECT_EQ(r.FoundationYUnscrolled[3], r.Positions.Y(kF, 3));
+}
+
+TEST(ThreeColumnsLayout, FixtureRowIsSoundAtEveryWindowAndCardSize)
+{
+    fnExpectSoundSpecialLayout({.What = "Beleaguered Castle", .Layout = 67, .FoundationCount = 4, .TableauCount = 8});
 }
 
 // The catalogue's games on this layout, in the windows the catalogue tests use.
