@@ -1,4 +1,5 @@
 #include "layouts/exact_arithmetic.h"
+#include "layouts/layout_steps.h"
 #include "layouts/special_layout_table.h"
 
 #include <algorithm>
@@ -21,8 +22,7 @@ void layoutThreeColumnsOfFour(TLayoutRun& r)
     const int g = fnTruncDiv(h, 4);
     const int top
         = std::max(in.AreaTop + fnTruncDiv(in.AreaBottom - in.AreaTop - 4 * h - 3 * g, 2), f.TopMargin);
-    for (int i = 0; i < 4; ++i)
-        r.Pos.Set(kTableau, i, f.LeftMargin, i == 0 ? top : r.Pos.Y(kTableau, i - 1) + h + g);
+    fnPlaceColumn(r, kTableau, 0, 4, f.LeftMargin, top, g);
     const int middle
         = std::max(fnTruncDiv(f.AreaWidth, 2) - fnTruncDiv(w, 2), r.Pos.X(kTableau, 0) + w + 9 * in.FanStepX);
     for (int i = 0; i < 4; ++i)
