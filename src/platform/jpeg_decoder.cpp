@@ -67,8 +67,7 @@ void convertInvertedCmyk(const unsigned char* cmyk, QRgb* target, JDIMENSION wid
     }
 }
 
-bool decodeInto(
-    DecodeState* state, const unsigned char* bytes, unsigned long size, int denominator, bool fast)
+bool decodeInto(DecodeState* state, const unsigned char* bytes, unsigned long size, const TJpegDecodeOptions& options)
 {
     state->Info.err = jpeg_std_error(&state->Errors.Base);
     state->Errors.Base.error_exit = onErrorExit;
@@ -82,16 +81,16 @@ bool decodeInto(
     state->Info.mem->max_memory_to_use = kJpegMaxDecoderMemory;
     jpeg_mem_src(&state->Info, bytes, size);
     jpeg_read_header(&state->Info, TRUE);
-    if (static_cast<long long>(state->Info.image_width) * state->Info.image_height > kJpegMaxSourcePixels) {
+    if (static_cast<long long>(state->Info.image_width) * state->Info.image_height > options.MaxSourcePixels) {
         std::snprintf(state->Errors.Message, sizeof state->Errors.Message, "Picture too large (%u x %u)",
             state->Info.image_width, state->Info.image_height);
         return false;
     }
 
     state->Info.scale_num = 1;
-    state->Info.scale_denom = static_cast<unsigned int>(denominator);
-    state->Info.dct_method = fast ? JDCT_IFAST : JDCT_ISLOW;
-    state->Info.do_fancy_upsampling = fast ? FALSE : TRUE;
+    state->Info.scale_denom = static_cast<unsigned int>(options.ScaleDenominator);
+    state->Info.dct_method = options.Fast ? JDCT_IFAST : JDCT_ISLOW;
+    state->Info.do_fancy_upsampling = options.Fast ? FALSE : TRUE;
     const bool cmyk = state->Info.jpeg_color_space == JCS_CMYK || state->Info.jpeg_color_space == JCS_YCCK;
     if (cmyk) {
         state->Info.out_color_space = JCS_CMYK;
@@ -156,7 +155,7 @@ TJpegDecodeResult fnDecodeJpeg(const QByteArray& data, const TJpegDecodeOptions&
     }
     auto state = std::make_unique<DecodeState>();
     const bool ok = decodeInto(state.get(), reinterpret_cast<const unsigned char*>(data.constData()),
-        static_cast<unsigned long>(data.size()), denominator, options.Fast);
+        static_cast<unsigned long>(data.size()), options);
     if (state->Created) {
         jpeg_destroy_decompress(&state->Info);
     }
