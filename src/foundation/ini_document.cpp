@@ -55,6 +55,8 @@ QHash<QString, TIniFileCounts>& countsByFile()
     return counts;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -206,8 +208,15 @@ bool TIniDocument::Save(const QString& path, QString& why) const
     StringList lines;
     lines.setText(text);
     std::erase_if(lines.lines(), [](const std::string& line) { return line.empty(); });
+    // A reader takes a byte-order mark at the start of the file for the file's encoding mark, not for
+    // text. Text that itself starts with one (a key whose name begins with it, left by a file that had
+    // two marks) keeps it only behind a mark of its own; otherwise the next read would strip it and
+    // find a different first line.
+    std::string written = lines.text();
+    if (written.starts_with(kByteOrderMark))
+        written.insert(0, kByteOrderMark);
     ++countsByFile()[path.toLower()].Writes;
-    return fnWriteFileSafely(path, QByteArray::fromStdString(lines.text()), &why);
+    return fnWriteFileSafely(path, QByteArray::fromStdString(written), &why);
 }
 
 TIniFileCounts fnIniFileCounts(const std::string& path)

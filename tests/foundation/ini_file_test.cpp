@@ -126,6 +126,20 @@ TEST_F(IniFileTest, AHeaderWithoutItsBracketKeepsItsKeysInItsSection)
         QByteArray("[Users]\r\nGame=user\r\n[Preference]\r\nGame=12\r\nSkin=Felt\r\n[Last]\r\nk=w\r\n"));
 }
 
+TEST_F(IniFileTest, AKeyStartingWithAByteOrderMarkSurvivesARewrite)
+{
+    // The first mark is the file's; the second belongs to the first key's name.
+    writeRaw("marks.ini", "\xEF\xBB\xBF\xEF\xBB\xBF[Time=Y\r\n[Preference]\r\nSound=N\r\n");
+    C_TIni ini(pathOf("marks.ini"));
+    ASSERT_EQ(ini.ReadString("", "\xEF\xBB\xBF[Time", ""), "Y");
+
+    ASSERT_TRUE(ini.WriteString("Preference", "Sound", "Y"));
+    EXPECT_TRUE(readRaw("marks.ini").startsWith("\xEF\xBB\xBF\xEF\xBB\xBF[Time=Y\r\n"));
+    C_TIni again(pathOf("marks.ini"));
+    EXPECT_EQ(again.ReadString("", "\xEF\xBB\xBF[Time", ""), "Y");
+    EXPECT_EQ(again.ReadSections(), (std::vector<std::string> {"", "Preference"}));
+}
+
 TEST_F(IniFileTest, LineBreaksInAValueCannotAddEntries)
 {
     C_TIni ini(pathOf("inject.ini"));
