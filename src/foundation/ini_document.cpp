@@ -75,7 +75,9 @@ QByteArray withSectionHeadersClosed(const QByteArray& data)
 {
     QByteArray text;
     text.reserve(data.size());
-    qsizetype at = 0;
+    // The first line starts after the file's byte-order mark.
+    qsizetype at = data.startsWith(QByteArrayView(kByteOrderMark.data(), kByteOrderMark.size())) ? 3 : 0;
+    text += data.first(at);
     while (at < data.size()) {
         qsizetype end = at;
         while (end < data.size() && !isLineEnd(data[end]))

@@ -121,6 +121,11 @@ TEST_F(IniFileTest, AHeaderWithoutItsBracketKeepsItsKeysInItsSection)
     EXPECT_EQ(ini.ReadString("Users", "Game", ""), "user");
     EXPECT_EQ(ini.ReadString("Preference", "Game", ""), "12");
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string> {"Users", "Preference", "Last"}));
+    // On the first line of a file with a byte-order mark too: the header does not run on into the
+    // next line's.
+    writeRaw("marked.ini", "\xEF\xBB\xBF[\r\n[Preference]\r\nGame=12\r\n");
+    C_TIni marked(pathOf("marked.ini"));
+    EXPECT_EQ(marked.ReadString("Preference", "Game", ""), "12");
     ASSERT_TRUE(ini.WriteString("Last", "k", "w"));
     EXPECT_EQ(readRaw("open.ini"),
         QByteArray("[Users]\r\nGame=user\r\n[Preference]\r\nGame=12\r\nSkin=Felt\r\n[Last]\r\nk=w\r\n"));
