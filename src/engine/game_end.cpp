@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -141,13 +142,23 @@ StatRecord parseRecord(std::string_view text)
     return record;
 }
 
+// A number that outgrew its field would be written as asterisks, and the whole record would then read
+// back as no games at all; it stays at the largest (or smallest) number the field holds.
+std::int64_t heldInField(std::int64_t value, int width)
+{
+    std::int64_t negativeLimit = 1; // 10 to the power width - 1: a minus sign takes one place
+    for (int k = 1; k < width; ++k)
+        negativeLimit *= 10;
+    return std::clamp(value, 1 - negativeLimit, negativeLimit * 10 - 1);
+}
+
 std::string formatRecord(const StatRecord& record)
 {
     std::string text;
     for (std::size_t k = 0; k < record.size(); ++k) {
         if (k > 0)
             text += ' ';
-        text += fnZeroPad(record[k], kRecordWidths[k]);
+        text += fnZeroPad(heldInField(record[k], kRecordWidths[k]), kRecordWidths[k]);
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "engine/status_bar.h"
 #include "foundation/raw_ini.h"
 #include "foundation/settings_store.h"
+#include "foundation/stat_files.h"
 #include "game_flow_fixture.h"
 
 namespace {
@@ -62,6 +63,18 @@ TEST_F(GameEndTest, WonAndAbandonedGamesEachWriteTheRecordOnce)
     EXPECT_EQ(fnGetSetting(TSettingsStore::SessionLost), "0001");
     EXPECT_EQ(fnGamePlayedState(5), 1);
     EXPECT_EQ(fnGamePlayedState(6), 0);
+}
+
+TEST_F(GameEndTest, CountersAtTheLimitOfTheirFieldsStayThere)
+{
+    const std::string full = "999999 000000 999999 000000 999999 000000 999999999999 000000000000";
+    fnEnsureStatFiles();
+    fnWriteIniBlockValues(gDataFolder + "Stat.dat", "0005", {"Alice"}, {full});
+    startGame(true);
+    fnEndGame();
+    EXPECT_EQ(record(), full);
+    fnSetSetting(TSettingsStore::GameId, "0009"); // no session counters on the game asked about
+    EXPECT_EQ(fnGamePlayedState(5), 1);
 }
 
 // A player name is a key inside a game's section: a name that looks like another game's section header,
