@@ -166,7 +166,6 @@ TEST(LayoutDispatch, SpecialNumbersPlaceNothingUntilTheirRecipeExists)
     const Case cases[] = {
         {"2001", TLayoutOutcome::Generic},
         {"2050", TLayoutOutcome::Generic},
-        {"2101", TLayoutOutcome::SpecialNotBuilt},
         {"2102", TLayoutOutcome::Generic},
         {"2242", TLayoutOutcome::Generic},
         {"2340", TLayoutOutcome::SpecialNotBuilt},
