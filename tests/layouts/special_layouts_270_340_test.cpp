@@ -15,6 +15,7 @@ namespace {
 constexpr TPileGroup kS = TPileGroup::Stock;
 constexpr TPileGroup kF = TPileGroup::Foundation;
 constexpr TPileGroup kT = TPileGroup::Tableau;
+constexpr TPileGroup kR = TPileGroup::Reserve;
 
 // A pile and where the arithmetic puts it.
 struct TExpectedPile {
@@ -40,6 +41,8 @@ struct THandCase {
     int FormHeight = 768;
     int CardWidth = 71;
     int FanStepY = 0;
+    int ScreenHeight = 1080;
+    int CardCount = 0; // rules parameter 390
     std::vector<TExpectedPile> Expected {};
 };
 
@@ -58,6 +61,57 @@ TEST(SpecialLayouts270To340, PlacePilesWhereTheirArithmeticSays)
             .Waste = true,
             .Expected = {{kF, 0, {221, 135}}, {kF, 6, {221 + 6 * 81, 135}}, {kT, 0, {221, 251}},
                 {kT, 27, {707, 569}}, {kS, 0, {74, 283}}, {kS, 1, {74, 431}}}},
+        // A window one pixel lower takes the gaps of 6: F0 = (Trunc((1000 - 497 - 36) / 2), 100 + Trunc((600
+        // -
+        // 480 - 30) / 2)) = (233, 145), the first tableau row 96 + 12 lower.
+        {.What = "270 at 609",
+            .Layout = 270,
+            .StockCount = 2,
+            .FoundationCount = 7,
+            .TableauCount = 28,
+            .Stock = true,
+            .Waste = true,
+            .FormHeight = 609,
+            .Expected = {{kF, 0, {233, 145}}, {kT, 0, {233, 253}}}},
+        // Too narrow for the rows: with AreaWidth 300, Trunc((300 - 497) / 2) = -98 lies below 5, and X0 is 5,
+        // or 2 on a screen lower than 700. Y0 = Trunc((200 + 700 - 4 x 96 - 16 - 100) / 2) = 200 with n = 4.
+        {.What = "272 narrow",
+            .Layout = 272,
+            .TableauCount = 4,
+            .AreaWidth = 302,
+            .Expected = {{kT, 0, {5, 200}}}},
+        {.What = "272 narrow on a low screen",
+            .Layout = 272,
+            .TableauCount = 4,
+            .AreaWidth = 302,
+            .ScreenHeight = 600,
+            .Expected = {{kT, 0, {2, 200}}}},
+        // v = 20, x0 = Trunc((1000 - 852) / 2) = 74; y0 = 100 + Trunc((682 - 100 - 480 - 80) / 2) = 111 is
+        // above AreaTop + 10 but a game of 104 cards starts no higher than AreaTop + 12.
+        {.What = "301",
+            .Layout = 301,
+            .TableauCount = 17,
+            .AreaBottom = 682,
+            .Expected = {{kT, 0, {74, 111}}}},
+        {.What = "301 with 104 cards",
+            .Layout = 301,
+            .TableauCount = 17,
+            .AreaBottom = 682,
+            .CardCount = 104,
+            .Expected = {{kT, 0, {74, 112}}, {kT, 1, {74, 112 + 96 + 20}}}},
+        // Windows from 500 to 699 take the smallest gap, 3: c = 37, x = Trunc((1000 - 426 - 21) / 2) = 276,
+        // Y0 = 100 + Trunc((600 - 480 - 12) / 2) = 154. Pile 0 at 276 + 74 + 37; row 2 (piles 3 to 5) at 352
+        // from 313; row 3 from 276, so pile 9 at 498 and the foundation at 498 + 142 + 12, 57 above and
+        // the stock 57 below row 2.
+        {.What = "311 at 650",
+            .Layout = 311,
+            .StockCount = 1,
+            .FoundationCount = 1,
+            .TableauCount = 13,
+            .Stock = true,
+            .FormHeight = 650,
+            .Expected = {{kT, 0, {387, 154}}, {kT, 1, {350, 253}}, {kT, 3, {313, 352}}, {kF, 0, {652, 295}},
+                {kS, 0, {652, 409}}}},
         // g = 11. x = Trunc((1000 - 568 - 77) / 2) = 177; Y0 = 100 + Trunc((700 - 384 - 77 - 100 - 16) / 2)
         // = 161. Tableau from 177 + 82 = 259; row 2 at 161 + 107 = 268; foundations from 259 - 82 = 177 at
         // 268 + 96 + 33 = 397. S0 = (F3 423 - 13, 397 + 96 + 33 + 16) = (410, 542), S1 = (F4 505 + 13, 542).
@@ -186,6 +240,38 @@ TEST(SpecialLayouts270To340, PlacePilesWhereTheirArithmeticSays)
             .Waste = true,
             .FormHeight = 500,
             .Expected = {{kS, 1, {464, 353}}}},
+        // g = 11, v = 16. The foundations are raised to LeftMargin (Trunc((700 - 568 - 110) / 2) = 11), the
+        // tableau row below them is centred on the bare width: Trunc((700 - 355 - 44) / 2) = 150, at 160 + 2
+        // x
+        // 96 + 16 + 32.
+        {.What = "327 narrow",
+            .Layout = 327,
+            .StockCount = 2,
+            .FoundationCount = 16,
+            .TableauCount = 5,
+            .Stock = true,
+            .Waste = true,
+            .AreaWidth = 702,
+            .Expected = {{kF, 0, {20, 160}}, {kF, 8, {20, 272}}, {kT, 0, {150, 400}}}},
+        // g = 7, R0.x = Trunc((1000 - 568 - 70) / 2) = 181; R0.y = 100 + Trunc((600 - 480 - 35 - 16) / 2) =
+        // 134. With AreaBottom 650 the top 109 lies below TopMargin + 16 = 128 and becomes AreaTop + 16.
+        {.What = "334",
+            .Layout = 334,
+            .StockCount = 2,
+            .TableauCount = 28,
+            .ReserveCount = 4,
+            .Stock = true,
+            .Waste = true,
+            .Expected = {{kR, 0, {181, 134}}, {kT, 0, {181 + 71 + 28, 134}}}},
+        {.What = "334 low",
+            .Layout = 334,
+            .StockCount = 2,
+            .TableauCount = 28,
+            .ReserveCount = 4,
+            .Stock = true,
+            .Waste = true,
+            .AreaBottom = 650,
+            .Expected = {{kR, 0, {181, 116}}}},
         // Row tops: b = Trunc(0.8 x 24) = 19, row 1 at max(119, 112) = 119, row 2 at 119 + 96 + 19 = 234. The
         // spread gap is Trunc((1002 - 497) / 10) = 50 from Trunc((1002 - 497 - 300) / 2) = 102; the
         // foundations stand over tableau piles 3 to 6, the stock and waste over piles 0 and 1.
@@ -221,6 +307,8 @@ TEST(SpecialLayouts270To340, PlacePilesWhereTheirArithmeticSays)
         in.FormHeight = c.FormHeight;
         in.CardWidth = c.CardWidth;
         in.FanStepY = c.FanStepY;
+        in.ScreenHeight = c.ScreenHeight;
+        in.Rules.Set(Rule::CardCount, c.CardCount);
         const TLayoutResult r = fnRunLayout(in);
         for (const TExpectedPile& e : c.Expected)
             EXPECT_EQ(fnPileAt(r, e.Group, e.Index), e.At)
