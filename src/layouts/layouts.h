@@ -50,6 +50,10 @@ struct TLayoutFrame {
     int FourRowTop(int k) const;
 };
 
+// The card the designed layouts are drawn for; they are scaled from it to the card size in use.
+inline constexpr int kDesignCardWidth = 71;
+inline constexpr int kDesignCardHeight = 96;
+
 // How a run placed the table.
 enum class TLayoutOutcome {
     Generic, // the generic group layouts ran

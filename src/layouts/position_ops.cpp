@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kDesignCardWidth = 71;
-constexpr int kDesignCardHeight = 96;
-
 int countOf(int count, TPileGroup group)
 {
     return std::clamp(count, 0, TPilePositions::Capacity(group));

@@ -168,7 +168,6 @@ TEST(LayoutDispatch, SpecialNumbersPlaceNothingUntilTheirRecipeExists)
         {"2050", TLayoutOutcome::Generic},
         {"2102", TLayoutOutcome::Generic},
         {"2242", TLayoutOutcome::Generic},
-        {"2340", TLayoutOutcome::SpecialNotBuilt},
         {"2341", TLayoutOutcome::Generic},
         {"2abc", TLayoutOutcome::Generic},
     };

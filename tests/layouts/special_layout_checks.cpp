@@ -152,7 +152,7 @@ void fnExpectSoundSpecialLayout(const TSpecialLayoutFixture& fixture)
             ASSERT_TRUE(fnApplyCardSizeToLayoutInput(in, size.Letter));
             const TLayoutResult r = C_TLayouts().BuildLayout(in);
             const std::string what = where + " card " + size.Letter;
-            ASSERT_EQ(r.Outcome, TLayoutOutcome::Special) << what;
+            ASSERT_EQ(r.Outcome, fixture.Outcome) << what;
             expectEveryPileOnTable(fixture, in, r, what);
             const std::vector<TCardRect> cards = placedCards(in, r);
             if (checked)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/game_rules.h"
+#include "layouts/layouts.h"
 #include "layouts/pile_positions.h"
 
 #include <string>
@@ -33,13 +34,16 @@ struct TSpecialLayoutFixture {
     std::vector<std::pair<TLayoutPile, TLayoutPile>> Stacked {};
     // The card sizes at which the table is checked for overlaps.
     std::string Sizes = "ZYXSBMNL";
+    // How the run places the table: a special layout that hands the table on to the generic layouts
+    // ends as a generic run.
+    TLayoutOutcome Outcome = TLayoutOutcome::Special;
 };
 
 // The fixture's rules record: its counts and flags, the tableau layout number (row 1) and its rules.
 TGameRules fnSpecialLayoutRules(const TSpecialLayoutFixture& fixture);
 
-// At window sizes 640x480, 1024x768 and 1920x1080 and every card size of the fixture: the run is the
-// special layout's, every pile the game uses is on the table unless the fixture takes it off, and no
+// At window sizes 640x480, 1024x768 and 1920x1080 and every card size of the fixture: the run ends with
+// the fixture's outcome, every pile the game uses is on the table unless the fixture takes it off, and no
 // two placed piles overlap unless the fixture stacks them. At the card size the automatic choice
 // picks, every placed pile lies inside the play area; at 1024x768 and larger some size must fit.
 void fnExpectSoundSpecialLayout(const TSpecialLayoutFixture& fixture);
