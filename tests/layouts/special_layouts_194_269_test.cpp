@@ -72,12 +72,19 @@ TSpecialLayoutFixture stacked(
     return fixture;
 }
 
-// A row with the cards dealt to tableau piles 0 and 1.
-TSpecialLayoutFixture dealt(TSpecialLayoutFixture fixture, int first, int second)
+// A row with further rules parameters: the fan styles that give the recipe its fan steps, slot gaps
+// and grid gaps, or the deal counts it reads.
+TSpecialLayoutFixture ruled(TSpecialLayoutFixture fixture, std::vector<std::pair<int, int>> rules)
 {
-    fixture.Rules = {{Rule::TableauDealCount, first}, {Rule::TableauDealCount + 1, second}};
+    fixture.Rules = std::move(rules);
     return fixture;
 }
+
+// Tableau fan styles: cards fanned down, fanned to the right, one grid, a row of card slots.
+constexpr int kFanDown = 1;
+constexpr int kFanRight = 2;
+constexpr int kGrid = 8;
+constexpr int kSlots = 9;
 
 const std::vector<TSpecialLayoutFixture>& fixtures()
 {
@@ -94,13 +101,15 @@ const std::vector<TSpecialLayoutFixture>& fixtures()
         row("stock beside four foundations", 200, {2, 4, 0, 0, 0}, "SW"),
         row("eight foundations over four", 201, {2, 8, 4, 0, 0}, "SW"),
         row("eight columns with reserves", 202, {2, 8, 8, 8, 0}, "SW"),
-        row("slot rows over foundations", 203, {1, 4, 4, 0, 0}, "S"),
+        ruled(
+            row("slot rows over foundations", 203, {1, 4, 4, 0, 0}, "S"), {{Rule::TableauFanStyle, kSlots}}),
         row("pyramid of 25", 204, {2, 8, 25, 0, 0}, "SW"),
         row("diamond of 21", 205, {1, 0, 21, 0, 1}, "S"),
         row("reserves and foundations over ten", 206, {0, 8, 10, 8, 0}, ""),
         row("stock, waste and foundations over ten", 207, {2, 8, 10, 0, 0}, "SW"),
         row("stock and foundations over eight", 207, {1, 8, 8, 0, 0}, "S"),
-        row("columns around reserves", 208, {2, 8, 8, 3, 0}, "SW"),
+        ruled(row("columns around reserves", 208, {2, 8, 8, 3, 0}, "SW"),
+            {{Rule::TableauFanStyle, kFanDown}, {Rule::ReserveFanStyle, kFanDown}}),
         row("twelve reserves and foundations", 209, {0, 12, 12, 12, 0}, ""),
         row("four over six with sides", 210, {1, 0, 11, 0, 1}, "S"),
         row("six foundation pairs over twelve", 211, {2, 12, 12, 0, 0}, "SW"),
@@ -111,20 +120,24 @@ const std::vector<TSpecialLayoutFixture>& fixtures()
         row("foundation columns around ten", 216, {1, 8, 10, 0, 0}, "S"),
         row("oval of thirteen", 217, {2, 13, 0, 2, 0}, "SW"),
         row("arch with columns", 218, {3, 8, 13, 3, 0}, "SW"),
-        row("three rows at thirds", 219, {0, 8, 9, 1, 0}, ""),
+        ruled(row("three rows at thirds", 219, {0, 8, 9, 1, 0}, ""), {{Rule::TableauFanStyle, kFanRight}}),
         row("cross in a foundation frame", 220, {2, 8, 7, 0, 0}, "SW"),
         row("eight over the bottom band", 221, {2, 0, 8, 4, 0}, "SW"),
         row("foundations over five with reserves", 222, {1, 8, 5, 5, 0}, "S"),
-        row("fan grid of eighteen", 223, {0, 0, 18, 0, 1}, ""),
+        ruled(row("fan grid of eighteen", 223, {0, 0, 18, 0, 1}, ""), {{Rule::TableauFanStyle, kFanRight}}),
         // With seventeen piles the fifth group's pile has no row to stand in.
-        off(row("fan grid of seventeen", 223, {0, 0, 17, 0, 1}, ""), {{kS, 2}}),
+        off(ruled(row("fan grid of seventeen", 223, {0, 0, 17, 0, 1}, ""),
+                {{Rule::TableauFanStyle, kFanRight}}),
+            {{kS, 2}}),
         row("foundations over four by eight", 224, {1, 8, 32, 4, 0}, "S"),
         row("foundations between two grids", 225, {2, 8, 32, 0, 0}, "SW"),
         row("six centred under eight", 226, {1, 8, 6, 0, 0}, "W"),
         off(row("four column grid", 227, {3, 4, 16, 0, 0}, "SW"), {{kF, 0}, {kF, 1}, {kF, 2}, {kF, 3}}),
         row("stock, waste, six and fifth", 228, {3, 0, 6, 0, 0}, "SW"),
         // Pile 0 lays its cards side by side: the next step starts under its second card.
-        stacked(dealt(row("staircase", 229, {3, 0, 11, 0, 0}, "SW"), 3, 4), eachWithNext(kT, 0, 10)),
+        stacked(ruled(row("staircase", 229, {3, 0, 11, 0, 0}, "SW"),
+                    {{Rule::TableauDealCount, 3}, {Rule::TableauDealCount + 1, 4}}),
+            eachWithNext(kT, 0, 10)),
         off(row("five column grid", 230, {2, 4, 20, 0, 0}, "SW"), {{kF, 1}, {kF, 2}, {kF, 3}}),
         row("ring with reserves", 231, {2, 8, 12, 4, 0}, "SW"),
         row("row of eight over fifth", 232, {0, 0, 8, 0, 1}, ""),
@@ -144,9 +157,10 @@ const std::vector<TSpecialLayoutFixture>& fixtures()
         off(row("four by four with side piles", 246, {0, 4, 17, 0, 1}, ""),
             {{kF, 0}, {kF, 1}, {kF, 2}, {kF, 3}}),
         row("nested U shapes", 247, {1, 16, 32, 0, 0}, "S"),
-        row("stock beside sixteen foundations", 248, {1, 16, 1, 0, 0}, "S"),
-        row("column of slot rows", 249, {0, 0, 4, 0, 0}, ""),
-        row("four rows of ten", 250, {0, 0, 40, 0, 0}, ""),
+        ruled(row("stock beside sixteen foundations", 248, {1, 16, 1, 0, 0}, "S"),
+            {{Rule::TableauFanStyle, kGrid}}),
+        ruled(row("column of slot rows", 249, {0, 0, 4, 0, 0}, ""), {{Rule::TableauFanStyle, kSlots}}),
+        ruled(row("four rows of ten", 250, {0, 0, 40, 0, 0}, ""), {{Rule::TableauFanStyle, kFanRight}}),
         row("foundations over three rows of thirteen", 251, {2, 13, 39, 0, 0}, "SW"),
         row("row of thirteen over fifth", 252, {0, 0, 13, 0, 1}, ""),
         row("ten between foundation columns", 253, {1, 8, 10, 0, 0}, "S"),
@@ -162,11 +176,14 @@ const std::vector<TSpecialLayoutFixture>& fixtures()
         row("stock beside a row of seven", 263, {2, 0, 7, 0, 0}, "SW"),
         row("reserves over two rows", 264, {1, 0, 11, 2, 1}, "S"),
         row("three columns of four", 265, {2, 4, 8, 0, 0}, "SW"),
-        row("fan grid of fourteen", 266, {0, 0, 14, 0, 1}, ""),
+        ruled(row("fan grid of fourteen", 266, {0, 0, 14, 0, 1}, ""), {{Rule::TableauFanStyle, kFanRight}}),
         row("hexagon around a foundation", 267, {2, 1, 6, 0, 0}, "SW"),
-        row("stock and fifth over one pile", 268, {1, 0, 1, 0, 1}, "S"),
+        ruled(row("stock and fifth over one pile", 268, {1, 0, 1, 0, 1}, "S"),
+            {{Rule::TableauFanStyle, kGrid}}),
         // The pile beside the stock is there for a game with exactly one fifth-group pile.
-        off(row("stock over one pile, two fifth piles", 268, {1, 0, 1, 0, 2}, "S"), {{kS, 2}}),
+        off(ruled(row("stock over one pile, two fifth piles", 268, {1, 0, 1, 0, 2}, "S"),
+                {{Rule::TableauFanStyle, kGrid}}),
+            {{kS, 2}}),
         row("ring of sixteen", 269, {2, 4, 16, 2, 0}, "SW"),
     };
     return rows;
