@@ -281,6 +281,47 @@ TEST(SpecialLayouts194To269, PlacePilesWhereTheArithmeticPutsThem)
     }
 }
 
+// Arrangements that stand one group over part of another, by the game's pile counts: the two piles
+// of each case share their X.
+TEST(SpecialLayouts194To269, StandGroupsOverTheRightPiles)
+{
+    struct Case {
+        const char* What;
+        int Layout;
+        TGroupSetup Groups;
+        TLayoutPile Upper;
+        TLayoutPile Lower;
+    };
+    const Case cases[] = {
+        // The foundations stand over the last six (211) or eight (236, 238) tableau piles.
+        {"211, 12 piles", 211, {.StockCount = 2, .FoundationCount = 12, .TableauCount = 12}, {kF, 0},
+            {kT, 6}},
+        {"236, 13 piles", 236, {.StockCount = 2, .FoundationCount = 16, .TableauCount = 13}, {kF, 0},
+            {kT, 5}},
+        {"238, 10 piles", 238, {.StockCount = 1, .FoundationCount = 16, .TableauCount = 10}, {kF, 8},
+            {kT, 2}},
+        // Six piles centred under eight foundations start under foundation 1.
+        {"226, 6 under 8", 226, {.StockCount = 1, .FoundationCount = 8, .TableauCount = 6}, {kF, 1}, {kT, 0}},
+        // The last tableau pile ends under foundation 8 - 1 - Trunc(2 / 2) = 6.
+        {"243, 6 under 8", 243, {.StockCount = 2, .FoundationCount = 8, .TableauCount = 6}, {kF, 6}, {kT, 5}},
+        // With more than eight foundations the row ends under the last one.
+        {"243, 10 under 10", 243, {.StockCount = 2, .FoundationCount = 10, .TableauCount = 10}, {kF, 9},
+            {kT, 9}},
+    };
+    for (const Case& c : cases) {
+        TLayoutInput in = fnSampleLayoutInput();
+        TGroupSetup groups = c.Groups;
+        groups.Tableau = "1" + std::to_string(c.Layout);
+        fnSetGroups(in, groups);
+        fnSetStockFlags(in, true, true);
+        const TLayoutResult r = fnRunLayout(in);
+        EXPECT_EQ(r.Positions.X(c.Upper.Group, c.Upper.Index), r.Positions.X(c.Lower.Group, c.Lower.Index))
+            << c.What;
+        EXPECT_LT(r.Positions.Y(c.Upper.Group, c.Upper.Index), r.Positions.Y(c.Lower.Group, c.Lower.Index))
+            << c.What;
+    }
+}
+
 // The gaps of 231 follow the window's outer height: the foundations stand g apart in their rows and v
 // apart between the rows.
 TEST(SpecialLayouts194To269, RingGapsSwitchAtTheirWindowHeights)
