@@ -2,12 +2,12 @@
 // moved to a neighbouring cell or jumped over one, the grid framed by border piles, the addition
 // pyramid and the columns of four.
 
-#include "engine/board_jumps.h"
 #include "engine/foundation_base_tests.h"
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "rules/board_cells.h"
 #include "rules/build_rule.h"
 #include "rules/cell_rule_tests.h"
 #include "rules/rule_predicates.h"

@@ -42,7 +42,7 @@ TDispatchTable makeDispatchTable()
     for (const int code : kGenericRuleCodes)
         table[static_cast<std::size_t>(code)] = useGenericRule;
     for (const auto rows : {fnRankStepRules(), fnCardSourceRules(), fnFoundationSequenceRules(),
-             fnCellRules(), fnTableauStepRules(), fnRowRules(), fnPileGroupRules(), fnFoundationOrderRules(),
+             fnCellRules(), fnTableauStepRules(), fnRowRules(), fnPileGroupRules(), fnFoundationStepRules(),
              fnFoundationRowRules(), fnJokerFoundationRules()}) {
         for (const TBuildRuleEntry& row : rows) {
             if (row.Code >= 0 && row.Code <= kLastTableCode && row.Rule != nullptr)

@@ -59,34 +59,34 @@ TEST_F(BuildCodesTest, FoundationsFedByOwnPiles)
 TEST_F(BuildCodesTest, TwoGroupsOfPiles)
 {
     gGameRules.Set(Rule::TableauCount, 22);
-    const std::string firstGroupFull = filledPiles(1, 13);
-    const std::string secondGroupFull = filledPiles(14, 22);
+    // The tables are kept here: the cases only refer to them.
+    const std::string ownPileCard = "Dest1: 5H\nFila1: 6H" + filledPiles(2, 13);
+    const std::string secondGroupCard = "Dest1: 5H\nFila14: 6H" + filledPiles(1, 13);
+    const std::string secondGroupStart = "Fila14: 5H" + filledPiles(1, 13);
+    const std::string wasteStart = "Mazzo_Vis: 5H" + filledPiles(1, 13) + filledPiles(14, 22);
+    const std::string wasteCard = "Dest1: 5H\nMazzo_Vis: 6H" + filledPiles(1, 13);
+    const std::string wasteToFullGroup = "Mazzo_Vis: 5H" + filledPiles(14, 22);
     const std::vector<CodeCase> cases = {
-        {114, "a card of piles 0-12 at any time", "Dest1: 5H\nFila1: 6H" + filledPiles(2, 13), "5H", "6H", 0,
-            kFoundation, true},
+        {114, "a card of piles 0-12 at any time", ownPileCard, "5H", "6H", 0, kFoundation, true},
         {114, "piles 13-21 while a pile of 0-12 is empty", "Dest1: 5H\nFila14: 6H", "5H", "6H", 0,
             kFoundation, true},
-        {114, "not while piles 0-12 are all filled", "Dest1: 5H\nFila14: 6H" + firstGroupFull, "5H", "6H", 0,
-            kFoundation, false},
+        {114, "not while piles 0-12 are all filled", secondGroupCard, "5H", "6H", 0, kFoundation, false},
         {114, "a pile past the groups gives nothing", "Dest1: 5H\nFila23: 6H", "5H", "6H", 0, kFoundation,
             false},
-        {114, "but onto the empty foundation", "Fila14: 5H" + firstGroupFull, "-", "5H", 0, kFoundation, true,
+        {114, "but onto the empty foundation", secondGroupStart, "-", "5H", 0, kFoundation, true, {{59, 5}}},
+        {114, "the waste card onto the empty foundation", wasteStart, "-", "5H", 0, kFoundation, true,
             {{59, 5}}},
-        {114, "the waste card onto the empty foundation", "Mazzo_Vis: 5H" + firstGroupFull + secondGroupFull,
-            "-", "5H", 0, kFoundation, true, {{59, 5}}},
         {114, "foundation 0's start rank opens every foundation", "Fila1: 5H", "-", "5H", 1, kFoundation,
             true, {{59, 5}, {60, 9}}},
         {114, "the waste card while both groups have a gap", "Dest1: 5H\nMazzo_Vis: 6H", "5H", "6H", 0,
             kFoundation, true},
-        {114, "not while the first group is full", "Dest1: 5H\nMazzo_Vis: 6H" + firstGroupFull, "5H", "6H", 0,
-            kFoundation, false},
+        {114, "not while the first group is full", wasteCard, "5H", "6H", 0, kFoundation, false},
         {114, "not a stock card", "Dest1: 5H\nMazzo: 6H", "5H", "6H", 0, kFoundation, false},
         {114, "an ace on a king in the suit", "Dest1: KH\nFila1: AH", "KH", "AH", 0, kFoundation, true},
         {115, "pile 0 takes a card of piles 13-21 when empty", "Fila14: 5H", "-", "5H", 0, kTableau, true},
         {115, "never onto a card", "Fila1: 9C\nFila14: 5H", "9C", "5H", 0, kTableau, false},
         {115, "the waste card while a pile of 13-21 is empty", "Mazzo_Vis: 5H", "-", "5H", 0, kTableau, true},
-        {115, "not once they are all filled", "Mazzo_Vis: 5H" + secondGroupFull, "-", "5H", 0, kTableau,
-            false},
+        {115, "not once they are all filled", wasteToFullGroup, "-", "5H", 0, kTableau, false},
         {115, "not a card of piles 0-12", "Fila2: 5H", "-", "5H", 0, kTableau, false},
         {115, "an empty pile of 13 up takes any card of 13-21", "Fila15: 5H", "-", "5H", 13, kTableau, true},
         {115, "down in alternating colours", "Fila14: 6H\nFila15: 5C", "6H", "5C", 13, kTableau, true},

@@ -5,21 +5,7 @@
 
 namespace {
 
-// The cards of one suit from `from` to `to` (ranks 1-13, `to` below `from` to go down), as a pile line.
-std::string suitRun(std::string_view suit, int from, int to)
-{
-    constexpr std::string_view ranks = "A23456789TJQK";
-    std::string line;
-    const int step = to >= from ? 1 : -1;
-    for (int rank = from;; rank += step) {
-        line += std::string(1, ranks[static_cast<std::size_t>(rank - 1)]) + std::string(suit) + " ";
-        if (rank == to)
-            break;
-    }
-    return line;
-}
-
-TEST_F(BuildCodesTest, FoundationOrderCodes)
+TEST_F(BuildCodesTest, FoundationStepCodes)
 {
     const std::vector<CodeCase> cases = {
         {73, "foundation 4 takes 5s", "", "-", "5H", 4, kFoundation, true},
@@ -33,23 +19,22 @@ TEST_F(BuildCodesTest, FoundationOrderCodes)
         {78, "up in the suit", "", "5H", "6H", 0, kFoundation, true},
         {78, "not in another suit", "", "5H", "6S", 0, kFoundation, false},
         {79, "the thirteenth card from the reserve of its index",
-            "Dest1: " + suitRun("H", 1, 12) + "\nAppogg1: KH", "QH", "KH", 0, kFoundation, true},
-        {79, "not from another reserve", "Dest1: " + suitRun("H", 1, 12) + "\nAppogg2: KH", "QH", "KH", 0,
+            "Dest1: AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH\nAppogg1: KH", "QH", "KH", 0, kFoundation, true},
+        {79, "not from another reserve", "Dest1: AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH\nAppogg2: KH", "QH",
+            "KH", 0, kFoundation, false},
+        {79, "not from the waste", "Dest1: AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH\nMazzo_Vis: KS", "QH", "KS", 0,
             kFoundation, false},
-        {79, "not from the waste", "Dest1: " + suitRun("H", 1, 12) + "\nMazzo_Vis: KS", "QH", "KS", 0,
-            kFoundation, false},
-        {79, "no earlier reserve card", "Dest1: " + suitRun("H", 1, 5) + "\nAppogg1: 6H", "5H", "6H", 0,
-            kFoundation, false},
-        {79, "up in any suit", "Dest1: " + suitRun("H", 1, 5) + "\nMazzo_Vis: 6S", "5H", "6S", 0, kFoundation,
-            true},
+        {79, "no earlier reserve card", "Dest1: AH 2H 3H 4H 5H\nAppogg1: 6H", "5H", "6H", 0, kFoundation,
+            false},
+        {79, "up in any suit", "Dest1: AH 2H 3H 4H 5H\nMazzo_Vis: 6S", "5H", "6S", 0, kFoundation, true},
         {79, "an empty foundation takes its start rank", "Mazzo_Vis: 5S", "-", "5S", 0, kFoundation, true,
             {{59, 5}}},
         {83, "foundation 2 closes on a 3", "", "3H", "2S", 2, kFoundation, false},
         {83, "and builds down before", "", "4H", "3S", 2, kFoundation, true},
         {83, "foundation 6 goes on past its 7", "", "7H", "6S", 6, kFoundation, true},
-        {83, "and closes at thirteen cards", "Dest7: " + suitRun("H", 8, 1) + "KH QH JH TH 9H", "9H", "8S", 6,
+        {83, "and closes at thirteen cards", "Dest7: 8H 7H 6H 5H 4H 3H 2H AH KH QH JH TH 9H", "9H", "8S", 6,
             kFoundation, false},
-        {83, "twelve are not enough", "Dest7: " + suitRun("H", 8, 1) + "KH QH JH TH", "TH", "9S", 6,
+        {83, "twelve are not enough", "Dest7: 8H 7H 6H 5H 4H 3H 2H AH KH QH JH TH", "TH", "9S", 6,
             kFoundation, true},
         {83, "a king on an ace", "", "AH", "KS", 3, kFoundation, true},
         {86, "hearts to clubs", "", "5H", "6C", 0, kFoundation, true},
@@ -69,8 +54,8 @@ TEST_F(BuildCodesTest, FoundationOrderCodes)
         {147, "nothing else", "", "-", "2D", 0, kFoundation, false},
         {97, "the partner's bottom rank added", "Dest2: 6C\nDest6: 4D 9H", "9H", "2S", 5, kFoundation, true},
         {97, "nothing else", "Dest2: 6C\nDest6: 4D 9H", "9H", "3S", 5, kFoundation, false},
-        {97, "twelve cards end a foundation", "Dest2: AC\nDest6: " + suitRun("D", 1, 12), "QD", "KS", 5,
-            kFoundation, false},
+        {97, "twelve cards end a foundation", "Dest2: AC\nDest6: AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD", "QD",
+            "KS", 5, kFoundation, false},
         {97, "no partner before the second half", "Dest3: 4D", "4D", "8S", 2, kFoundation, false},
         {97, "an empty foundation takes its start rank", "", "-", "4S", 5, kFoundation, true, {{64, 4}}},
         {98, "up in another suit", "", "5H", "6S", 0, kFoundation, true},
@@ -85,10 +70,10 @@ TEST_F(BuildCodesTest, FoundationOrderCodes)
         {106, "up by two in the suit", "", "5H", "7H", 0, kFoundation, true},
         {106, "not by one", "", "5H", "6H", 0, kFoundation, false},
         {106, "an empty foundation takes its start rank", "", "-", "2S", 0, kFoundation, true, {{59, 2}}},
-        {118, "nothing on foundation 2 while foundation 1 holds 12 cards", "Dest2: " + suitRun("S", 1, 12),
-            "-", "AH", 2, kFoundation, false, {{61, 1}}},
-        {118, "open once it holds 13", "Dest2: " + suitRun("S", 1, 13), "-", "AH", 2, kFoundation, true,
-            {{61, 1}}},
+        {118, "nothing on foundation 2 while foundation 1 holds 12 cards",
+            "Dest2: AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS", "-", "AH", 2, kFoundation, false, {{61, 1}}},
+        {118, "open once it holds 13", "Dest2: AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS", "-", "AH", 2,
+            kFoundation, true, {{61, 1}}},
         {118, "foundation 0 at any time", "", "-", "AH", 0, kFoundation, true, {{59, 1}}},
         {118, "up in any suit with the wrap", "", "KH", "AS", 0, kFoundation, true},
         {120, "a king of its partner's suit", "Dest1: 5S", "-", "KS", 8, kFoundation, true},
@@ -114,12 +99,12 @@ TEST_F(BuildCodesTest, FoundationOrderCodes)
         {125, "up in the suit", "", "5H", "6H", 0, kFoundation, true},
         {125, "then the generic rule: down in the suit", "", "5H", "4H", 0, kFoundation, true},
         {125, "not in another suit", "", "5H", "6S", 0, kFoundation, false},
-        {125, "thirteen cards end a foundation", "Dest1: " + suitRun("H", 1, 13), "KH", "AH'", 0, kFoundation,
-            false},
+        {125, "thirteen cards end a foundation", "Dest1: AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH", "KH", "AH'",
+            0, kFoundation, false},
         {132, "foundation 0 takes an ace", "", "-", "AH", 0, kFoundation, true},
-        {132, "a later one once the one before is complete", "Dest1: " + suitRun("S", 1, 13), "-", "AH", 1,
-            kFoundation, true},
-        {132, "not before", "Dest1: " + suitRun("S", 1, 12), "-", "AH", 1, kFoundation, false},
+        {132, "a later one once the one before is complete", "Dest1: AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS",
+            "-", "AH", 1, kFoundation, true},
+        {132, "not before", "Dest1: AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS", "-", "AH", 1, kFoundation, false},
         {132, "up in any suit", "", "5H", "6S", 0, kFoundation, true},
         {148, "a 2 of a suit new to pile 1", "Fila2: 5H 6S 7D", "-", "2C", 0, kFoundation, true},
         {148, "not one of a suit there", "Fila2: 5H 6S 7D", "-", "2H", 0, kFoundation, false},

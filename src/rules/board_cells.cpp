@@ -1,4 +1,4 @@
-#include "engine/board_jumps.h"
+#include "rules/board_cells.h"
 
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"

@@ -271,7 +271,7 @@ constexpr std::array kRows {
 
 } // namespace
 
-std::span<const TBuildRuleEntry> fnFoundationOrderRules()
+std::span<const TBuildRuleEntry> fnFoundationStepRules()
 {
     return kRows;
 }
