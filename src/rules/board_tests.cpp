@@ -37,13 +37,8 @@ constexpr int kRowOfTwelve = 12;
 bool fnIsCardFreeToMove(int card)
 {
     const int location = fnLocateCard(card);
-    if (location >= 1 && location <= kTableauPileCount) {
-        const int index = location - 1;
-        const int rowStart = index / kRowOfTen * kRowOfTen;
-        if (index - rowStart < kRowOfTen / 2)
-            return tableauRangeEmpty(rowStart, index - 1);
-        return tableauRangeEmpty(index + 1, rowStart + kRowOfTen - 1);
-    }
+    if (location >= 1 && location <= kTableauPileCount)
+        return fnIsPileFreeInRowOfTen(location - 1);
     if (location <= -21 && location >= -20 - kReservePileCount) {
         const int index = -location - 21;
         if (index < 5)
@@ -51,6 +46,19 @@ bool fnIsCardFreeToMove(int card)
         return reserveRangeEmpty(index + 1, 9);
     }
     return true;
+}
+
+bool fnIsPileFreeInRowOfTen(int pile)
+{
+    const int rowStart = pile / kRowOfTen * kRowOfTen;
+    if (pile - rowStart < kRowOfTen / 2)
+        return tableauRangeEmpty(rowStart, pile - 1);
+    return tableauRangeEmpty(pile + 1, rowStart + kRowOfTen - 1);
+}
+
+bool fnAreLaterReservesEmpty(int reserve)
+{
+    return reserveRangeEmpty(reserve + 1, reserve <= 4 ? 4 : 9);
 }
 
 bool fnTableauGapsRuleOk()

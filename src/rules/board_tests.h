@@ -10,6 +10,14 @@
 // and up when the reserves after it up to reserve 9 are empty. Any other card is free.
 bool fnIsCardFreeToMove(int card);
 
+// The pile's own side of its row of ten is clear: every pile from the row's start up to it (left half)
+// or from it to the row's end (right half) is empty, the pile itself left out.
+bool fnIsPileFreeInRowOfTen(int pile);
+
+// Reserves in two rows of five, each emptied from the far end: true when the reserves after reserve
+// `reserve` up to the end of its row (reserve 4 for reserves 0-4, else reserve 9) are empty.
+bool fnAreLaterReservesEmpty(int reserve);
+
 // The gap rule of rows of eight tableau piles: while the stock or the waste holds a card no tableau pile
 // may be empty; once both are empty, an empty pile of rows 0-2 needs the whole next row empty.
 bool fnTableauGapsRuleOk();

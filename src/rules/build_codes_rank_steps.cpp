@@ -15,15 +15,12 @@ namespace {
 
 bool oneUpOrDown(const TPlaceQuery& q)
 {
-    return fnIsOneUp(q.targetRank(), q.movingRank()) || fnIsOneDown(q.targetRank(), q.movingRank());
+    return fnIsOneUpOrDown(q.targetRank(), q.movingRank());
 }
 
-// One up or one down with the wraps at both ends of the ranks.
 bool oneUpOrDownWithWrap(const TPlaceQuery& q)
 {
-    const int t = q.targetRank();
-    const int m = q.movingRank();
-    return oneUpOrDown(q) || fnIsAceOnKing(t, m) || fnIsKingOnAce(t, m);
+    return fnIsOneUpOrDownWithWrap(q.targetRank(), q.movingRank());
 }
 
 TRuleOutcome neverRule(const TPlaceQuery&)

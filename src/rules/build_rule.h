@@ -76,3 +76,14 @@ bool fnGenericRule(const TPlaceQuery& q, int code, int direction, bool result);
 std::span<const TBuildRuleEntry> fnRankStepRules();
 std::span<const TBuildRuleEntry> fnCardSourceRules();
 std::span<const TBuildRuleEntry> fnFoundationSequenceRules();
+
+// The rows of the build-rule codes 65 to 149 (and 178, 273, which share rules with codes in that range,
+// and 274, 275, the board tests of their own), by concept: board cells, tableau steps, rows, groups of
+// piles, foundation steps, rows of foundations, foundations with jokers.
+std::span<const TBuildRuleEntry> fnCellRules();
+std::span<const TBuildRuleEntry> fnTableauStepRules();
+std::span<const TBuildRuleEntry> fnRowRules();
+std::span<const TBuildRuleEntry> fnPileGroupRules();
+std::span<const TBuildRuleEntry> fnFoundationStepRules();
+std::span<const TBuildRuleEntry> fnFoundationRowRules();
+std::span<const TBuildRuleEntry> fnJokerFoundationRules();

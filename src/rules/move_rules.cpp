@@ -41,7 +41,9 @@ TDispatchTable makeDispatchTable()
         table[static_cast<std::size_t>(code)] = code <= 3 ? useGenericRule : refuseUnknownRule;
     for (const int code : kGenericRuleCodes)
         table[static_cast<std::size_t>(code)] = useGenericRule;
-    for (const auto rows : {fnRankStepRules(), fnCardSourceRules(), fnFoundationSequenceRules()}) {
+    for (const auto rows : {fnRankStepRules(), fnCardSourceRules(), fnFoundationSequenceRules(),
+             fnCellRules(), fnTableauStepRules(), fnRowRules(), fnPileGroupRules(), fnFoundationStepRules(),
+             fnFoundationRowRules(), fnJokerFoundationRules()}) {
         for (const TBuildRuleEntry& row : rows) {
             if (row.Code >= 0 && row.Code <= kLastTableCode && row.Rule != nullptr)
                 table[static_cast<std::size_t>(row.Code)] = row.Rule;

@@ -46,6 +46,17 @@ bool fnIsKingOnAce(int targetRank, int movingRank)
     return targetRank == kAce && movingRank == kKing;
 }
 
+bool fnIsOneUpOrDown(int targetRank, int movingRank)
+{
+    return fnIsOneUp(targetRank, movingRank) || fnIsOneDown(targetRank, movingRank);
+}
+
+bool fnIsOneUpOrDownWithWrap(int targetRank, int movingRank)
+{
+    return fnIsOneUpOrDown(targetRank, movingRank) || fnIsAceOnKing(targetRank, movingRank)
+        || fnIsKingOnAce(targetRank, movingRank);
+}
+
 bool fnIsStepWithWrap(int targetRank, int movingRank, int k)
 {
     return movingRank == targetRank + k || movingRank == (targetRank + k) % kKing;
@@ -61,6 +72,18 @@ bool fnIsStockGroupLocation(int location)
     return location == kLocationStock || location == kLocationWaste || location == kLocationThirdStock;
 }
 
+int fnTableauPileOf(int card)
+{
+    const int location = fnLocateCard(card);
+    return fnIsTableauLocation(location) ? location - 1 : -1;
+}
+
+int fnReserveOf(int card)
+{
+    const int location = fnLocateCard(card);
+    return fnIsReserveLocation(location) ? -21 - location : -1;
+}
+
 int fnFoundationCardCount(int foundation)
 {
     return fnPileSlotCount(gDestPiles.line(foundation));
@@ -69,6 +92,11 @@ int fnFoundationCardCount(int foundation)
 int fnTableauCardCount(int pile)
 {
     return fnPileSlotCount(gFilaPiles.line(pile));
+}
+
+int fnReserveCardCount(int reserve)
+{
+    return fnPileSlotCount(gAppoggPiles.line(reserve));
 }
 
 int fnStockCardCount()

@@ -15,12 +15,18 @@ bool fnIsOneDown(int targetRank, int movingRank);
 // The two wraps at the ends of the ranks: an ace on a king, a king on an ace.
 bool fnIsAceOnKing(int targetRank, int movingRank);
 bool fnIsKingOnAce(int targetRank, int movingRank);
+// One up or one down; the second form also takes the wraps at both ends of the ranks.
+bool fnIsOneUpOrDown(int targetRank, int movingRank);
+bool fnIsOneUpOrDownWithWrap(int targetRank, int movingRank);
 // A step of k with the king followed by the ace: movingRank is targetRank + k or (targetRank + k) mod 13.
 bool fnIsStepWithWrap(int targetRank, int movingRank, int k);
 
 // Location codes of fnLocateCard by kind of pile (the tableau and the reserves: engine/pile_reading.h).
 bool fnIsFoundationLocation(int location); // -1..-20
 bool fnIsStockGroupLocation(int location); // stock, waste or third stock pile
+// The 0-based tableau pile or reserve the card lies on; -1 when it lies elsewhere.
+int fnTableauPileOf(int card);
+int fnReserveOf(int card);
 
 // Piles. A pile's card count is the number of its slots (gaps included); its top card is the code of its
 // last slot and its bottom card that of its first, 0 for an empty pile or a gap.
@@ -32,6 +38,7 @@ int fnFoundationTopCard(int foundation);
 int fnFoundationBottomCard(int foundation);
 int fnTableauTopCard(int pile);
 int fnTableauBottomCard(int pile);
+int fnReserveCardCount(int reserve);
 
 // Rules-record values of a pile by its 0-based index.
 int fnFoundationStartRank(int foundation); // parameter 59 + foundation

@@ -356,7 +356,7 @@ TEST_F(MoveRulesTest, DispatchTableDefaults)
     // the generic rule unchanged, and codes from 282 up, build by it.
     const auto onFive
         = [](int code) { return fnCanPlaceCard(card("5H"), card("4S"), 0, 0, 0, code, false, true, 0); };
-    for (const int code : {70, 113, 150, 281})
+    for (const int code : {150, 281})
         EXPECT_FALSE(onFive(code)) << code;
     for (const int code : {2, 3, 8, 9, 10, 13, 22, 59, 65, 66, 74, 260, 282, 5000, -3})
         EXPECT_TRUE(onFive(code)) << code;
