@@ -93,8 +93,7 @@ void dealOrderAndInitialDealOf104Cards(benchmark::State& state)
     for (auto _ : state) {
         fnSetSetting(TSettingsStore::GameNumber, numbers[next++ % numbers.size()]);
         fnClearPileLists();
-        const bool dealt = fnDealCards();
-        benchmark::DoNotOptimize(dealt);
+        fnDealCards();
         benchmark::DoNotOptimize(gFilaPiles.line(0).data());
     }
 }

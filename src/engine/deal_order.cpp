@@ -287,6 +287,11 @@ void fnRemovePickRowAndColumn(int c, std::vector<int>& candidates)
     std::erase_if(candidates, [c](int pile) { return pile / 4 == c / 4 || pile % 4 == c % 4; });
 }
 
+int fnGameNumberValue(int position, int count)
+{
+    return digitsValue(Copy(gameNumberText(), position, count));
+}
+
 void fnPickPilesFromGameNumber(int& p, int& q, int& r, int& s)
 {
     std::vector<int> candidates;

@@ -33,6 +33,10 @@ void fnInsertJokers(TDealPlaces& places, int stepRow, int start);
 // none.
 int fnFindFreeSlot(const TDealPlaces& places, int position, bool forward);
 
+// The number written by `count` characters of the game number from the 1-based `position` on (a
+// character that is not a digit counts as 0; characters beyond the number are left out).
+int fnGameNumberValue(int position, int count);
+
 // Four pile indexes 0..15 chosen by the digits of the game number, no two of them in the same row or
 // column of a 4 x 4 arrangement.
 void fnPickPilesFromGameNumber(int& p, int& q, int& r, int& s);

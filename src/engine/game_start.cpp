@@ -226,11 +226,12 @@ bool fnStartGame(const TStartGameOptions& options)
         }
         // Cards the last game turned face down start face up again; the deal sets the faces it needs.
         fnFillCardsTable(gCardsTable);
-        if (!loaded || !fnDealCards()) {
+        if (!loaded) {
             fnClearPileLists();
             call(gGameStartHooks.RestoreCursor);
             return false;
         }
+        fnDealCards();
         fnClearRotationCache();
     }
 

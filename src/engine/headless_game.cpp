@@ -75,12 +75,7 @@ bool fnDealGameHeadless(int id, std::string_view number, std::string& reason)
     fnFillCardsTable(gCardsTable);
     fnResetDealCounters();
 
-    if (!fnDealCards()) {
-        reason = gameText(id) + " cannot be dealt: its deal type "
-            + std::to_string(gGameRules[Rule::DealType]) + " is not supported";
-        fnClearPileLists();
-        return false;
-    }
+    fnDealCards();
 
     const int jokers = gGameRules[Rule::JokersEnabled] != 0 ? gGameRules[Rule::JokerCount] : 0;
     std::string problem;

@@ -24,6 +24,6 @@ bool fnSetUpGameHeadless(int id, std::string_view number, std::string& reason);
 // Sets the game up as fnSetUpGameHeadless does, then deals it as a new deal does: every pile and the
 // undo and redo stacks emptied, every card face up in the cards table, score, moves and undos at zero,
 // the first pass through the stock, the deal. The table dealt is checked: every card of the deck at
-// most once on the piles. False, with `reason`, when the set-up fails, when the game's deal cannot be
-// made, or when the check finds a fault; the piles are then left empty.
+// most once on the piles. False, with `reason`, when the set-up fails or when the check finds a fault;
+// the piles are then left empty.
 bool fnDealGameHeadless(int id, std::string_view number, std::string& reason);

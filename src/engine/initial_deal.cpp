@@ -1,6 +1,7 @@
 #include "engine/initial_deal.h"
 
 #include "engine/cards_table.h"
+#include "engine/deal_types.h"
 #include "engine/foundation_deal.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
@@ -193,24 +194,20 @@ void insertGapsInFirstPile()
 
 } // namespace
 
-bool fnDealTypeHasOwnSteps(int dealType)
+void fnDealCards()
 {
-    return dealType >= 1 && dealType <= 53 && dealType != 32 && dealType != 50;
-}
-
-bool fnDealCards()
-{
-    if (fnDealTypeHasOwnSteps(gGameRules[Rule::DealType]))
-        return false;
     const int gameId = gGameRules[Rule::GameId];
 
     TDealOrderList order;
     fnGameNumberCardsArray(order);
 
+    if (!fnDealTypeStepsBefore(order))
+        return;
     fnDealFoundationBaseCards(order);
     fnDealRankLadderBaseCards(order);
     if (gameId == GameId::BetsyRoss)
         fnDoubleSecondHalfStartRanks();
+    fnDealTypeStripCourtCards(order);
     fnDealSameRankFoundations(order);
     dealThirdStockCard(order);
 
@@ -231,10 +228,11 @@ bool fnDealCards()
         fnMoveKingsToPileBottom();
     if (gameId == GameId::RoyalMarriage)
         dealGame22(order);
+    fnDealTypeStepsAfter(order);
     if (gGameRules[Rule::TableauFanStyle] == kOneGridLineStyle)
         insertGapsInFirstPile();
+    fnDealTypeLastSteps(order);
     // Cards still in the order are not dealt.
-    return true;
 }
 
 void fnDealFromOrderList(int count, TDealOrderList& order, TPileList& piles, int line)

@@ -14,13 +14,9 @@
 // Every card is dealt at most once: a card that a step names by its code is placed only when it is not on
 // a pile yet, and each card placed leaves the order.
 
-// True for the deal types that add arrangements of their own before or after the counted deal (every
-// type 1..53 except 32 and 50). The program does not deal these yet.
-bool fnDealTypeHasOwnSteps(int dealType);
-
-// Deals the current game. False, with every pile left as it was, when the game's deal type (rules
-// parameter 36) has steps of its own, which this deal does not make.
-bool fnDealCards();
+// Deals the current game, with the steps of its deal type (rules parameter 36, deal_types.h) in their
+// places around the counted deal.
+void fnDealCards();
 
 // Deals onto line `line` of `piles` by a deal count, taking every card dealt out of `order`:
 //   1..1000    that many entries from the front of the order, face down (empty places as "000");

@@ -2,6 +2,7 @@
 
 #include "engine/autoplay.h"
 #include "engine/card_bounce.h"
+#include "engine/covered_cards.h"
 #include "engine/deal_commands.h"
 #include "engine/game_end.h"
 #include "engine/game_families.h"
@@ -112,26 +113,6 @@ bool jokerStandsFor(const std::vector<int>& codes, std::size_t slot, int top, in
         if (bottom <= 0 || fnIsJoker(bottom))
             continue;
         return fnCardRank(bottom) == fnCardRank(top);
-    }
-    return false;
-}
-
-// The vacancies of the second row of tableau piles: the piles whose y is the second smallest among the
-// placed piles in play.
-bool secondRowHasVacancy()
-{
-    std::vector<int> rows;
-    for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
-        if (gFilaY[static_cast<std::size_t>(i)] > kUnplacedY)
-            rows.push_back(gFilaY[static_cast<std::size_t>(i)]);
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows.size() < 2)
-        return false;
-    for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
-        if (gFilaY[static_cast<std::size_t>(i)] == rows[1] && fnPileCardCount(gFilaPiles.line(i)) == 0)
-            return true;
     }
     return false;
 }
@@ -289,7 +270,7 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
                 if (gMainGame->GameValue1 == 0) {
                     fnDrawPileCapacityCounters(false);
                     if (gGameRules[Rule::Variant] == 3)
-                        fnSetCoveredTableauCardsFace(1);
+                        fnSetCoveredTableauCardsFace(true);
                     gMainGame->GameValue1 = 1;
                 }
             } else {
@@ -471,14 +452,6 @@ bool fnRunSelectionCommand(int card, std::string_view target, int& lastCard)
     return moved;
 }
 
-bool fnCheckSecondRowFilled()
-{
-    if (!secondRowHasVacancy())
-        return true;
-    fnShowInfoMessage("Fill all the vacancies in the 2nd row.");
-    return false;
-}
-
 void fnShowStockPressed()
 {
     if (gMainGame == nullptr)
@@ -507,7 +480,6 @@ void fnRotatePileTopToBottom(int) { }
 void fnCheckCalculationTarget() { }
 void fnCheckSumEquation() { }
 void fnClearFullTriangle() { }
-void fnSetCoveredTableauCardsFace(int) { }
 void fnCollectRankCycleToFoundation() { }
 void fnRemoveCardFromRowAndCloseUp(int) { }
 void fnDiscardMatchingTableauPiles() { }

@@ -53,9 +53,6 @@ bool fnRunDealCommand(int card, std::string_view target, bool& countMove, int& l
 // "Selezionate_Fila" and "Stock_To_Pile_Monte_Carlo"; `lastCard` receives the last card handled.
 bool fnRunSelectionCommand(int card, std::string_view target, int& lastCard);
 
-// The stock click of a game that checks its second tableau row first. True: no objection.
-bool fnCheckSecondRowFilled();
-
 // Shows the pressed stock and sets TMainGame.StockPressed to 1.
 void fnShowStockPressed();
 
@@ -74,7 +71,6 @@ void fnRotatePileTopToBottom(int index);
 void fnCheckCalculationTarget();
 void fnCheckSumEquation();
 void fnClearFullTriangle();
-void fnSetCoveredTableauCardsFace(int face);
 void fnCollectRankCycleToFoundation();
 void fnRemoveCardFromRowAndCloseUp(int card);
 void fnDiscardMatchingTableauPiles();

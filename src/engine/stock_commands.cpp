@@ -12,6 +12,7 @@
 #include "engine/pile_ref.h"
 #include "engine/redeal.h"
 #include "engine/status_bar.h"
+#include "engine/stock_guards.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/history_log.h"
 #include "foundation/program_state.h"
@@ -195,14 +196,13 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
         } else {
             C_TRedeal* redeal = redealObject();
             redealDone = true;
-            if (redeal && redeal->CanRedeal()) {
+            if (redeal) {
                 keepingUndoSteps(1, [redeal] {
                     fnPushUndoState(1, 1);
                     gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
                     redeal->Redeal();
                 });
             } else {
-                // A redeal the program cannot make changes nothing, so it is no move.
                 result.Moved = false;
             }
         }

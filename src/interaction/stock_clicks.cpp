@@ -13,6 +13,7 @@
 #include "engine/redeal.h"
 #include "engine/status_bar.h"
 #include "engine/stock_commands.h"
+#include "engine/stock_guards.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
 #include "foundation/files.h"
@@ -391,6 +392,11 @@ bool fnStockPress()
             if ((!stockEmpty() || !gMazzoPiles.line(kWasteLine).empty()) && fnAnyTableauEmpty())
                 refuse("You must fill any space on the tableau before dealing.");
             else
+                generalDeal();
+            break;
+        case GameId::GuardedPilesOfFour:
+            // The guard shows its own message when it refuses.
+            if (fnCheckNoEmptySpaces())
                 generalDeal();
             break;
         case GameId::CourtCardColumns:

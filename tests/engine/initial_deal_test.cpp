@@ -259,7 +259,7 @@ TEST_F(InitialDeal, EveryCardOnExactlyOnePile)
             const std::string number = fnZeroPad(numbers(generator), 13);
             setNumber(number);
             useRecord(record);
-            ASSERT_TRUE(fnDealCards()) << record.name;
+            fnDealCards();
             std::string problem;
             ASSERT_TRUE(fnCheckDeckInvariant(record.cardCount, record.jokers, &problem))
                 << record.name << ", " << number << ": " << problem << "\n"
@@ -276,12 +276,12 @@ TEST_F(InitialDeal, SameNumberDealsTheSameTable)
     for (const RulesRecord& record : rulesRecords()) {
         setNumber("8080123456789");
         useRecord(record);
-        ASSERT_TRUE(fnDealCards());
+        fnDealCards();
         const std::string first = fnDumpTable();
         const std::vector<std::int16_t> startRanks(
             gGameRules.Values.begin() + 59, gGameRules.Values.begin() + 75);
         useRecord(record);
-        ASSERT_TRUE(fnDealCards());
+        fnDealCards();
         EXPECT_EQ(fnDumpTable(), first) << record.name;
         EXPECT_TRUE(std::equal(startRanks.begin(), startRanks.end(), gGameRules.Values.begin() + 59))
             << record.name;
@@ -303,7 +303,7 @@ TEST_F(InitialDeal, SevenPilesTakeTheOrderFromTheFront)
         gGameRules.Set(Rule::StockInitialCards, c.stock);
         gGameRules.Set(Rule::WasteInitialCards, c.waste);
         const std::vector<int> order = orderCodes();
-        ASSERT_TRUE(fnDealCards());
+        fnDealCards();
         const auto stock = static_cast<std::size_t>(c.stock);
         const auto waste = static_cast<std::size_t>(c.waste);
         EXPECT_EQ(pile(gMazzoPiles, kStockLine), slice(order, 0, stock));
@@ -327,7 +327,7 @@ TEST_F(InitialDeal, NamedCountsAreDealtBeforeTheStock)
     gGameRules.Set(Rule::StockInitialCards, 10);
     std::vector<int> order = orderCodes();
     const int ace = firstOfRank(order, 1);
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     EXPECT_EQ(pile(gFilaPiles, 4), std::vector<int> {ace});
     order.erase(std::find(order.begin(), order.end(), ace));
     EXPECT_EQ(pile(gMazzoPiles, kStockLine), slice(order, 0, 10));
@@ -401,7 +401,7 @@ TEST_F(InitialDeal, FoundationModesSetStartRanks)
         gGameRules.Set(Rule::FoundationDealMode, c.mode);
         setNumber(number);
         const std::vector<int> order = orderCodes();
-        ASSERT_TRUE(fnDealCards());
+        fnDealCards();
         std::vector<int> ranks;
         for (int p = 59; p <= 67; ++p)
             ranks.push_back(gGameRules[p]);
@@ -422,7 +422,7 @@ TEST_F(InitialDeal, FoundationModesFromReservesAndFirstCard)
     for (int r = 0; r < 4; ++r)
         gGameRules.Set(Rule::ReserveDealCount + r, 2);
     gGameRules.Set(Rule::FoundationDealMode, 3);
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     for (int q = 0; q < 4; ++q) {
         const int rank = fnCardRank(fnPileSlotCode(gAppoggPiles.line(q), 0));
         EXPECT_EQ(gGameRules[Rule::FoundationStartRank + q], rank == 13 ? 1 : rank + 1) << q;
@@ -436,7 +436,7 @@ TEST_F(InitialDeal, FoundationModesFromReservesAndFirstCard)
     gGameRules.Set(Rule::FoundationDealMode, 5);
     setTableau({1000}, {0});
     std::vector<int> order = orderCodes();
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     const int rank = fnCardRank(order[0]);
     for (int q = 0; q < 8; ++q) {
         ASSERT_EQ(pile(gDestPiles, q).size(), 1u) << q;
@@ -453,7 +453,7 @@ TEST_F(InitialDeal, FoundationModesFromReservesAndFirstCard)
     gGameRules.Set(Rule::FoundationDealMode, 7);
     gMainGame = std::make_unique<TMainGame>();
     order = orderCodes();
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     const int first = order[0];
     EXPECT_EQ(gMainGame->GameValue1, fnCardSuit(static_cast<std::int16_t>(first)));
     const int r = fnCardRank(first);
@@ -478,7 +478,7 @@ TEST_F(InitialDeal, FoundationBaseCodes)
         for (int q = 0; q < 8; ++q)
             gGameRules.Set(Rule::FoundationBaseCard + q, q == c.foundation ? 91 : 0);
         setNumber(numberWhere([&c](const std::vector<int>& order) { return order[0] == c.firstCard; }));
-        ASSERT_TRUE(fnDealCards());
+        fnDealCards();
         EXPECT_EQ(pile(gDestPiles, c.foundation), std::vector<int> {c.expected});
         EXPECT_EQ(gGameRules[Rule::FoundationStartRank + c.foundation], fnCardRank(c.expected));
     }
@@ -490,7 +490,7 @@ TEST_F(InitialDeal, FoundationBaseCodes)
     gGameRules.Set(Rule::FoundationBaseCard, 105);
     gGameRules.Set(Rule::FoundationBaseCard + 1, 92);
     gGameRules.Set(Rule::FoundationBaseCard + 2, 105);
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     EXPECT_EQ(pile(gDestPiles, 0), std::vector<int> {5});
     EXPECT_EQ(faces(gDestPiles, 0), "u");
     EXPECT_TRUE(pile(gDestPiles, 1).empty());
@@ -504,7 +504,7 @@ TEST_F(InitialDeal, FoundationBaseCodes)
     for (int q = 4; q < 8; ++q)
         gGameRules.Set(Rule::FoundationBaseCard + q, 22);
     gGameRules.Set(Rule::FoundationBaseCard + 1, 63);
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     std::vector<int> suits;
     for (const int q : {0, 2, 3})
         suits.push_back(fnCardSuit(static_cast<std::int16_t>(pile(gDestPiles, q)[0])));
@@ -522,7 +522,7 @@ TEST_F(InitialDeal, FoundationBaseCodes)
     fnClearPileLists();
     for (int q = 0; q < 8; ++q)
         gGameRules.Set(Rule::FoundationBaseCard + q, q == 0 ? 97 : 0);
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     for (int q = 0; q < 8; ++q) {
         ASSERT_EQ(pile(gDestPiles, q).size(), 1u);
         EXPECT_EQ(fnCardRank(pile(gDestPiles, q)[0]), q + 2);
@@ -542,7 +542,7 @@ TEST_F(InitialDeal, StepsAroundTheCountedDeal)
     gGameRules.Set(Rule::FoundationStartRank, 1);
     gGameRules.Set(Rule::TableauStartRank, 91);
     gGameRules.Set(Rule::TableauStartRank + 1, 5);
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     EXPECT_EQ(pile(gMazzoPiles, kThirdStockLine), std::vector<int> {52});
     EXPECT_EQ(faces(gMazzoPiles, kThirdStockLine), "u");
     EXPECT_EQ(pile(gFilaPiles, 0).size(), 51u);
@@ -555,7 +555,7 @@ TEST_F(InitialDeal, StepsAroundTheCountedDeal)
     gGameRules.Set(Rule::ThirdPileStartCard, 7);
     std::vector<int> order = orderCodes();
     order.erase(std::find(order.begin(), order.end(), 7));
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     EXPECT_EQ(pile(gMazzoPiles, kThirdStockLine), std::vector<int> {7});
     EXPECT_EQ(pile(gDestPiles, 0), std::vector<int> {order[10]});
     EXPECT_EQ(faces(gDestPiles, 0), "u");
@@ -567,7 +567,7 @@ TEST_F(InitialDeal, StepsAroundTheCountedDeal)
     gGameRules.Set(Rule::TableauFanStyle, 8);
     setTableau({4, 3}, {4});
     order = orderCodes();
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     EXPECT_EQ(pile(gFilaPiles, 0), (std::vector<int> {order[0], 0, order[1], 0, order[2], 0, order[3]}));
     EXPECT_EQ(pile(gFilaPiles, 1), slice(order, 4, 3));
 }
@@ -580,7 +580,7 @@ TEST_F(InitialDeal, GameStartRanksAndBuildCodesAfterTheDeal)
     const int first[] = {7, 1, 13, 0};
     for (int q = 0; q < 4; ++q)
         gGameRules.Set(Rule::FoundationStartRank + q, first[q]);
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     EXPECT_EQ((std::vector<int> {gGameRules[Rule::FoundationStartRank + 4],
                   gGameRules[Rule::FoundationStartRank + 5], gGameRules[Rule::FoundationStartRank + 6],
                   gGameRules[Rule::FoundationStartRank + 7]}),
@@ -596,7 +596,7 @@ TEST_F(InitialDeal, GameStartRanksAndBuildCodesAfterTheDeal)
     const int codes[] = {3, 5, 7, 9};
     for (int q = 0; q < 4; ++q)
         gGameRules.Set(Rule::FoundationBuildCode + q, codes[q]);
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     for (int q = 0; q < 4; ++q)
         EXPECT_EQ(gGameRules[Rule::FoundationBuildCode + q], codes[q]);
 }
@@ -623,7 +623,7 @@ TEST_F(InitialDeal, Game11SendsReserveAcesToTheFoundations)
         const std::vector<int> order = orderCodes();
         std::vector<int> waste = slice(order, 0, 10);
         const std::vector<int> reserve = slice(order, 10, 20);
-        ASSERT_TRUE(fnDealCards());
+        fnDealCards();
         const std::vector<int> moved = aces(reserve);
         if (reserveHasAces) {
             for (std::size_t q = 0; q < moved.size(); ++q)
@@ -652,27 +652,11 @@ TEST_F(InitialDeal, Game22PutsTheKingUnderTheStockAndTheQueenOnPileOne)
 {
     const RulesRecord& record = rulesRecords().back();
     useRecord(record);
-    ASSERT_TRUE(fnDealCards());
+    fnDealCards();
     EXPECT_EQ(pile(gMazzoPiles, kStockLine).front(), 13);
     EXPECT_EQ(pile(gFilaPiles, 0).back(), 12);
     EXPECT_FALSE(fnIsCardFaceDown(12));
     EXPECT_EQ(cardsOnTable(), 52);
-}
-
-TEST_F(InitialDeal, DealTypesWithTheirOwnStepsAreNotDealt)
-{
-    struct Case {
-        int dealType;
-        bool dealt;
-    };
-    const Case cases[] = {{0, true}, {1, false}, {17, false}, {21, false}, {44, false}, {53, false},
-        {32, true}, {50, true}, {54, true}, {-3, true}};
-    for (const Case& c : cases) {
-        useRecord(rulesRecords()[0]);
-        gGameRules.Set(Rule::DealType, c.dealType);
-        EXPECT_EQ(fnDealCards(), c.dealt) << c.dealType;
-        EXPECT_EQ(fnDumpTable().empty(), !c.dealt) << c.dealType;
-    }
 }
 
 TEST_F(InitialDeal, RefusedFoundationMovesLeaveTheCardInPlace)

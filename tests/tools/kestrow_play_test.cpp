@@ -211,7 +211,8 @@ TEST(KestrowPlay, BadCommandLinesAndUnknownGamesFail)
     }
 }
 
-// A catalogue of our own in a temporary program folder: games the deal cannot make.
+// A catalogue of our own in a temporary program folder: a plain game, one with a deal type of its own
+// and one whose deck the deal cannot make.
 class KestrowPlayFixtureCatalogue : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
@@ -262,12 +263,11 @@ TEST_F(KestrowPlayFixtureCatalogue, GamesThatCannotBeDealtFail)
     EXPECT_EQ(plain.ExitCode, 0) << plain.Err;
     EXPECT_EQ(linesOf(plain.Out).size(), 4u) << plain.Out;
 
+    // A deal type with steps of its own deals too: the kings at the bottom of the piles go under the
+    // stock.
     const TPlayResult ownSteps = runPlay({"--dir", path(), "--name", "Own Steps"});
-    EXPECT_EQ(ownSteps.ExitCode, 1);
-    EXPECT_NE(
-        ownSteps.Err.find("game 2 cannot be dealt: its deal type 1 is not supported"), std::string::npos)
-        << ownSteps.Err;
-    EXPECT_EQ(ownSteps.Out, "");
+    EXPECT_EQ(ownSteps.ExitCode, 0) << ownSteps.Err;
+    EXPECT_NE(ownSteps.Out.find("Fila1: "), std::string::npos) << ownSteps.Out;
 
     // The deal order's own message is printed, and a deal that needed one is no deal.
     for (const std::string output : {"--snapshot", "--order"}) {
@@ -374,3 +374,39 @@ TEST(KestrowPlayMoves, AutoplayNeedsPlay)
 }
 
 } // namespace
+
+// A rules row of our own in a catalogue source file, dealt by the driver: deal type 22 lays the cards
+// but the aces in four rows of twelve, with a gap before the seventh card.
+TEST(KestrowPlay, DealsARowOfACatalogueSourceFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string source = folder.path().toStdString() + "/rows.games";
+    StringList lines;
+    for (const char* line : {"[game Rows With A Gap]", "base = Standard", "id = 900", "type = 9",
+             "stock_group_count = 1", "foundation_count = 4", "tableau_count = 4", "deal_type = 22",
+             "tableau_fan_style = 4", "tableau_layout = 1", "tableau_layout_row = 2", "foundation_layout = 7",
+             "foundation_layout_row = 1", "card_size_class = 1"})
+        lines.append(line);
+    ASSERT_TRUE(lines.saveToFile(QString::fromStdString(source)));
+
+    const TPlayResult result = runPlay({"--source", source, "--game", "900"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    const std::vector<std::string> piles = linesOf(result.Out);
+    ASSERT_EQ(piles.size(), 4u) << result.Out;
+    for (const std::string& pile : piles) {
+        EXPECT_EQ(pile.substr(0, 7), "Fila" + pile.substr(4, 1) + ": ") << pile;
+        // Twelve face-up cards and the gap: six cards, "..", six cards.
+        EXPECT_EQ(pile.size(), 7 + 13 * 3 - 1) << pile;
+        EXPECT_EQ(pile.substr(7 + 6 * 3, 2), "..") << pile;
+        EXPECT_EQ(pile.find_first_of("abcdefghijklmnopqrstuvwxyz", 7), std::string::npos) << pile;
+    }
+
+    const TPlayResult both
+        = runPlay({"--source", source, "--dir", folder.path().toStdString(), "--game", "900"});
+    EXPECT_EQ(both.ExitCode, 2);
+    EXPECT_NE(both.Err.find("give the catalogue once"), std::string::npos) << both.Err;
+    const TPlayResult missing = runPlay({"--source", source + ".none", "--game", "900"});
+    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_EQ(missing.Out, "");
+}

@@ -3,6 +3,7 @@
 // catalogue, the game or its deal fails, and 2 for a command line that cannot be read.
 
 #include "play_options.h"
+#include "source_catalogue.h"
 
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <iostream>
@@ -95,7 +97,22 @@ public:
     {
         // Nothing the engine reads or writes in the data folder may touch the player's own files.
         std::string reason;
-        if (!mSession.Open(options.ProgramFolder, reason)) {
+        // A source file of games is compiled into a catalogue of its own, which serves as the program
+        // folder for this run.
+        std::string folder = options.ProgramFolder;
+        QTemporaryDir compiled;
+        if (!options.SourceFile.empty()) {
+            if (!compiled.isValid()) {
+                printError("no temporary folder for the catalogue can be made");
+                return kExitFailure;
+            }
+            folder = compiled.path().toStdString();
+            if (!fnCompileSourceCatalogue(options.SourceFile, folder, reason)) {
+                printError(reason);
+                return kExitFailure;
+            }
+        }
+        if (!mSession.Open(folder, reason)) {
             printError(reason);
             return kExitFailure;
         }

@@ -52,7 +52,8 @@ bool fnParsePlayOptions(const std::vector<std::string>& arguments, TPlayOptions&
             continue;
         }
 
-        if (option != "--dir" && option != "--game" && option != "--name" && option != "--number") {
+        if (option != "--dir" && option != "--source" && option != "--game" && option != "--name"
+            && option != "--number") {
             error = "unknown option \"" + option + "\"";
             return false;
         }
@@ -62,17 +63,20 @@ bool fnParsePlayOptions(const std::vector<std::string>& arguments, TPlayOptions&
         }
         const std::string& value = arguments[++i];
 
-        if (option == "--dir") {
+        if (option == "--dir" || option == "--source") {
             if (hasFolder) {
-                error = "--dir is given twice";
+                error = option == "--dir" && options.SourceFile.empty() ? "--dir is given twice"
+                    : option == "--source" && !options.SourceFile.empty()
+                    ? "--source is given twice"
+                    : "give the catalogue once, by --dir or by --source";
                 return false;
             }
             if (value.empty()) {
-                error = "--dir needs a folder";
+                error = option + (option == "--dir" ? " needs a folder" : " needs a file");
                 return false;
             }
             hasFolder = true;
-            options.ProgramFolder = value;
+            (option == "--dir" ? options.ProgramFolder : options.SourceFile) = value;
         } else if (option == "--number") {
             if (hasNumber) {
                 error = "--number is given twice";
@@ -118,11 +122,14 @@ bool fnParsePlayOptions(const std::vector<std::string>& arguments, TPlayOptions&
 
 std::string fnPlayUsage()
 {
-    return "Usage: kestrow-play [--dir PROGRAM_FOLDER] (--game ID | --name NAME) [--number N]\n"
+    return "Usage: kestrow-play [--dir PROGRAM_FOLDER | --source GAMES_FILE] (--game ID | --name NAME)\n"
+           "                    [--number N]\n"
            "                    [--order | --snapshot | --list | --play [--autoplay]]\n"
            "Deals a game of the catalogue without a window and prints the table: one line per pile that\n"
            "holds cards, bottom card first, a face-down card in lower case.\n"
            "  --dir       the program folder holding GAMES.DAT (default: the folder of this program)\n"
+           "  --source    a catalogue source file (*.games) whose games are dealt instead; it may use the\n"
+           "              templates of the program's catalogue sources as bases\n"
            "  --game      the game by its id\n"
            "  --name      the game by its name\n"
            "  --number    the game number, 1 to 13 digits (default 1234567890123)\n"

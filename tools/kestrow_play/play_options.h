@@ -4,8 +4,8 @@
 #include <vector>
 
 // The command line of kestrow-play:
-//   kestrow-play [--dir PROGRAM_FOLDER] (--game ID | --name NAME) [--number N] [--order | --snapshot |
-//   --list | --play [--autoplay]]
+//   kestrow-play [--dir PROGRAM_FOLDER | --source GAMES_FILE] (--game ID | --name NAME) [--number N]
+//   [--order | --snapshot | --list | --play [--autoplay]]
 // The game is needed except with --list, which lists the catalogue's games (a game given with it is
 // still checked). Without --order, --snapshot or --list the table of the deal is printed.
 
@@ -14,6 +14,8 @@ enum class TPlayOutput { Table, Order, Snapshot, List, Play };
 struct TPlayOptions {
     // Empty: the folder of the executable.
     std::string ProgramFolder;
+    // A catalogue source file whose games are dealt instead of the program's catalogue; empty: none.
+    std::string SourceFile;
     bool HasGameId = false;
     int GameId = -1;
     bool HasGameName = false;
@@ -31,8 +33,8 @@ struct TPlayOptions {
 // --autoplay needs --play.
 
 // Reads the arguments that follow the program name. False with `error` naming the fault for an unknown
-// option, a missing or malformed value, an option given twice, two outputs, both --game and --name, or
-// no game where one is needed. --help (or -h) sets Help and ends the reading.
+// option, a missing or malformed value, an option given twice, two outputs, both --game and --name, both
+// --dir and --source, or no game where one is needed. --help (or -h) sets Help and ends the reading.
 bool fnParsePlayOptions(const std::vector<std::string>& arguments, TPlayOptions& options, std::string& error);
 
 // The usage text, ended by a line break.
