@@ -28,3 +28,25 @@ bool fnBuildRule58Ok(int foundation, int card);
 // its suit is the top card of a tableau pile or of the waste; any other card one down in the same suit.
 // False in every other game.
 bool fnBuildRule62Ok(int card, int topCard, int foundation);
+
+// Foundation `foundation` builds by twos in the suit of the target card `target` (rank `targetRank`):
+// even foundations A 3 5 ... K 2 4 ..., odd ones 2 4 6 ... Q A 3 ...; the first card is an Ace on an even
+// foundation, a 2 on an odd one.
+bool fnBuildRule266Ok(int foundation, int card, int target, int targetRank);
+
+// A row of foundations that build up in their suits from their start ranks, each foundation after the
+// first waiting until the one before it already holds a card of the rank to be played.
+bool fnBuildRule276Ok(int card, int foundation);
+
+// The ranks of the two cards follow each other either way, the Ace and the King included.
+bool fnAreRanksAdjacent(int cardA, int cardB);
+
+// Two groups of eight tableau piles feed only themselves: a card goes onto a neighbouring rank of
+// tableau pile `pile`, piles 0-7 taking cards from piles 0-7 (or from off the tableau), piles 8 and up
+// cards from piles 8 and up.
+bool fnBuildRule277Ok(int card, int pile);
+
+// Foundation `foundation` takes the next card (the Ace after the King). A card of tableau piles 0-3 or
+// 12-15 goes only when the pile four places toward the middle is empty or ends in a neighbouring rank.
+bool fnBuildRule278Ok(int card, int foundation);
+

@@ -87,3 +87,11 @@ std::span<const TBuildRuleEntry> fnPileGroupRules();
 std::span<const TBuildRuleEntry> fnFoundationStepRules();
 std::span<const TBuildRuleEntry> fnFoundationRowRules();
 std::span<const TBuildRuleEntry> fnJokerFoundationRules();
+
+// The rows of the build-rule codes 150 to 281, by concept: board games, unusual foundation orders,
+// foundations linked to other foundations, piles fed from certain places, and rank rules.
+std::span<const TBuildRuleEntry> fnBoardRules();
+std::span<const TBuildRuleEntry> fnFoundationOrderRules();
+std::span<const TBuildRuleEntry> fnLinkedFoundationRules();
+std::span<const TBuildRuleEntry> fnFedPileRules();
+std::span<const TBuildRuleEntry> fnRankRules();

@@ -43,7 +43,8 @@ TDispatchTable makeDispatchTable()
         table[static_cast<std::size_t>(code)] = useGenericRule;
     for (const auto rows : {fnRankStepRules(), fnCardSourceRules(), fnFoundationSequenceRules(),
              fnCellRules(), fnTableauStepRules(), fnRowRules(), fnPileGroupRules(), fnFoundationStepRules(),
-             fnFoundationRowRules(), fnJokerFoundationRules()}) {
+             fnFoundationRowRules(), fnJokerFoundationRules(), fnBoardRules(), fnFoundationOrderRules(),
+             fnLinkedFoundationRules(), fnFedPileRules(), fnRankRules()}) {
         for (const TBuildRuleEntry& row : rows) {
             if (row.Code >= 0 && row.Code <= kLastTableCode && row.Rule != nullptr)
                 table[static_cast<std::size_t>(row.Code)] = row.Rule;

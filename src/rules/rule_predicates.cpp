@@ -158,3 +158,24 @@ int fnCurrentStockPass()
 {
     return gMainGame ? gMainGame->StockPass : 0;
 }
+
+bool fnIsAdjacent(int targetRank, int movingRank)
+{
+    return fnIsOneUp(targetRank, movingRank) || fnIsOneDown(targetRank, movingRank);
+}
+
+bool fnIsAdjacentWithWrap(int targetRank, int movingRank)
+{
+    return fnIsAdjacent(targetRank, movingRank) || fnIsAceOnKing(targetRank, movingRank)
+        || fnIsKingOnAce(targetRank, movingRank);
+}
+
+bool fnIsUpOrAceOnKing(int targetRank, int movingRank)
+{
+    return fnIsOneUp(targetRank, movingRank) || fnIsAceOnKing(targetRank, movingRank);
+}
+
+bool fnIsDownOrKingOnAce(int targetRank, int movingRank)
+{
+    return fnIsOneDown(targetRank, movingRank) || fnIsKingOnAce(targetRank, movingRank);
+}

@@ -48,3 +48,11 @@ int fnTableauDirection(int pile); // parameter 179 + pile
 int fnTableauWrapMode(int pile); // parameter 259 + pile
 // The number of the current pass through the stock (1 in the first pass); 0 while no game object exists.
 int fnCurrentStockPass();
+
+// Rank steps either way: adjacent means one up or one down; with wrap the King and the Ace also follow
+// each other both ways.
+bool fnIsAdjacent(int targetRank, int movingRank);
+bool fnIsAdjacentWithWrap(int targetRank, int movingRank);
+// One up, or an ace on a king; one down, or a king on an ace.
+bool fnIsUpOrAceOnKing(int targetRank, int movingRank);
+bool fnIsDownOrKingOnAce(int targetRank, int movingRank);

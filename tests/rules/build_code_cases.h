@@ -42,3 +42,14 @@ protected:
         gGameRules.Values = baseline;
     }
 };
+
+// Drops on the full table of 40 tableau piles and 16 foundations that the board games use.
+class WideTableCodesTest : public BuildCodesTest {
+protected:
+    void SetUp() override
+    {
+        BuildCodesTest::SetUp();
+        gGameRules.Set(Rule::TableauCount, 40);
+        gGameRules.Set(Rule::FoundationCount, 16);
+    }
+};
