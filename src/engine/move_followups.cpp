@@ -8,6 +8,7 @@
 #include "engine/game_families.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
+#include "engine/jump_move.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
@@ -474,7 +475,6 @@ void fnTrimTrailingGaps()
 // Procedures of games not built yet: they leave the table as it is.
 void fnDiscardTopFourOfAKind(int) { }
 void fnDiscardTenCardSequence() { }
-void fnJumpMove(int, int) { }
 void fnCheckTwinCardsComplete() { }
 void fnRotatePileTopToBottom(int) { }
 void fnCheckCalculationTarget() { }

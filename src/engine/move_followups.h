@@ -65,7 +65,6 @@ void fnTrimTrailingGaps();
 // places; until the games are built each one leaves the table as it is.
 void fnDiscardTopFourOfAKind(int index);
 void fnDiscardTenCardSequence();
-void fnJumpMove(int sourceLocation, int index);
 void fnCheckTwinCardsComplete();
 void fnRotatePileTopToBottom(int index);
 void fnCheckCalculationTarget();

@@ -1,7 +1,9 @@
 #include "build_code_cases.h"
 
+#include "engine/pile_reading.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
 
 #include <string_view>
 #include <vector>
@@ -268,6 +270,45 @@ TEST_F(WideTableCodesTest, FoundationsByTheStockPass)
     }
     load("");
     EXPECT_TRUE(foundationTakes("-", "AS", 0));
+}
+
+} // namespace
+
+namespace {
+
+// The fixed orders, walked from their first card to their last: at each step exactly one rank fits.
+TEST_F(WideTableCodesTest, FixedOrdersAcrossTheirTurns)
+{
+    struct Order {
+        int code;
+        bool foundation;
+        int startRank;
+        std::vector<int> ranks;
+    };
+    const std::vector<Order> orders = {
+        {155, kTableau, 1, {1, 13, 2, 12, 3, 11, 4, 10, 5, 9, 6, 8, 7}},
+        {155, kTableau, 13, {13, 1, 12, 2, 11, 3, 10, 4, 9, 5, 8, 6, 7}},
+        {162, kFoundation, 13, {13, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6, 12}},
+    };
+    for (const Order& order : orders) {
+        gGameRules.Set(order.foundation ? 91 : 219, order.code);
+        gGameRules.Set(order.foundation ? 59 : 139, order.startRank);
+        TPileList& piles = order.foundation ? gDestPiles : gFilaPiles;
+        fnClearPileLists();
+        std::string line;
+        for (std::size_t step = 0; step < order.ranks.size(); ++step) {
+            const int top = line.empty() ? -1 : fnPileTopCode(line);
+            for (int rank = 1; rank <= 13; ++rank) {
+                const bool fits = fnCanPlaceCard(
+                    top, rank, order.startRank, order.startRank, 0, order.code, order.foundation, true, 0);
+                EXPECT_EQ(fits, rank == order.ranks[step])
+                    << "code " << order.code << " from " << order.startRank << ", step " << step << ", rank "
+                    << rank;
+            }
+            line += fnZeroPad(order.ranks[step], 3);
+            piles.setLine(0, line);
+        }
+    }
 }
 
 } // namespace
