@@ -64,21 +64,24 @@ void dealRandomTable(std::mt19937& random)
 TEST_F(BuildCodesRandomTest, QueriesAnswerAndChangeNothing)
 {
     std::mt19937 random(1712);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 10; ++round) {
         dealRandomTable(random);
         const TRulesStateSnapshot before = TRulesStateSnapshot::take();
         const std::string settingsBefore = fnGetSetting(TSettingsStore::GameId);
         for (int code = 150; code <= 281; ++code) {
-            for (int ask = 0; ask < 30; ++ask) {
+            for (int ask = 0; ask < 12; ++ask) {
                 const int moving = static_cast<int>(random() % 214) - 1;
                 const int top = static_cast<int>(random() % 214) - 1;
                 const int pile = static_cast<int>(random() % 46) - 3;
                 const int startRank = static_cast<int>(random() % 16) - 1;
+                const bool isFoundation = random() % 2 == 0;
                 fnCanPlaceCard(top, moving, startRank, startRank, static_cast<int>(random() % 3), code,
-                    random() % 2 == 0, random() % 2 == 0, pile);
+                    isFoundation, random() % 2 == 0, pile);
+                ASSERT_TRUE(TRulesStateSnapshot::take() == before)
+                    << "round " << round << ", code " << code << ", card " << moving << " on " << top << ", "
+                    << (isFoundation ? "foundation " : "tableau pile ") << pile;
             }
         }
-        ASSERT_TRUE(TRulesStateSnapshot::take() == before) << "round " << round;
         ASSERT_EQ(fnGetSetting(TSettingsStore::GameId), settingsBefore);
     }
     fnSetSetting(TSettingsStore::GameId, "");
