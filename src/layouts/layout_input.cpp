@@ -106,6 +106,7 @@ TLayoutInput fnGatherLayoutInput(const TLayoutWindow& window)
     in.CardHeight = gCardHeight;
     const std::string letter = fnGetSetting(TSettingsStore::CardSizeLetter);
     in.CardSizeLetter = letter.empty() ? ' ' : letter.front();
+    in.PilesTT = fnGetSetting(TSettingsStore::PilesTT) != "N";
     gatherGameState(in);
     in.GridColumnCount = fnLayoutGridColumnCount(in.Rules, in.FormWidth, in.CardWidth, in.GridGapX);
     return in;

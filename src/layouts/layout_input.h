@@ -53,6 +53,9 @@ struct TLayoutInput {
     int CardWidth = 0;
     int CardHeight = 0;
     char CardSizeLetter = 'B';
+    // The player's preference Piles_TT: tableau cards lie a little askew, so a tight tableau row needs
+    // wider gaps.
+    bool PilesTT = false;
 
     // Spacings that come with the card size. FanStepX and FanStepY are the face-up steps of horizontal
     // and vertical fans, FanStepYDown the face-down vertical step and FanStepAlt the step of the small
