@@ -7,11 +7,11 @@
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/score_caption.h"
+#include "engine/stat_records.h"
 #include "engine/status_bar.h"
 #include "engine/tableau_fill.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
-#include "foundation/progression_file.h"
 #include "foundation/raw_ini.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 #include <utility>
 
@@ -34,7 +33,6 @@ namespace {
 TGameEndHooks gHooks;
 
 constexpr char CR = '\r';
-constexpr const char* kStatFileName = "Stat.dat";
 
 template <typename... Args> void callHook(const std::function<void(Args...)>& hook, Args... args)
 {
@@ -42,19 +40,10 @@ template <typename... Args> void callHook(const std::function<void(Args...)>& ho
         hook(args...);
 }
 
-// A number written in full, without leading blanks or trailing text; false otherwise.
-bool readNumber(std::string_view text, std::int64_t& value)
-{
-    value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc() && stop == end;
-}
-
 int settingNumber(SettingField field)
 {
     std::int64_t value = 0;
-    return readNumber(fnTrimLeft(fnGetSetting(field)), value) ? static_cast<int>(value) : 0;
+    return fnReadWholeNumber(fnTrimLeft(fnGetSetting(field)), value) ? static_cast<int>(value) : 0;
 }
 
 std::string wonWord(bool won)
@@ -124,74 +113,17 @@ void showScorePuzzleResult(int gameId)
         fnShowBareTable();
 }
 
-// The eight numbers of a player's record of a game in "Stat.dat": won, lost, longest winning and losing
-// sequence, current winning and losing sequence, total score and a further number kept as it is.
-using StatRecord = std::array<std::int64_t, 8>;
-constexpr std::array<int, 8> kRecordWidths = {6, 6, 6, 6, 6, 6, 12, 12};
-
-StatRecord parseRecord(std::string_view text)
+// The player's record of the game; false when the statistics file cannot be opened, which is told to
+// the player when `report` is set.
+bool readRecord(int gameId, const std::string& player, TStatRecord& record, bool report)
 {
-    StatRecord record {};
-    std::size_t at = 0;
-    for (std::size_t k = 0; k < record.size(); ++k) {
-        const auto width = static_cast<std::size_t>(kRecordWidths[k]);
-        if (at + width > text.size() || !readNumber(text.substr(at, width), record[k]))
-            break;
-        at += width + 1;
-    }
-    return record;
-}
-
-// A number that outgrew its field would be written as asterisks, and the whole record would then read
-// back as no games at all; it stays at the largest (or smallest) number the field holds.
-std::int64_t heldInField(std::int64_t value, int width)
-{
-    std::int64_t negativeLimit = 1; // 10 to the power width - 1: a minus sign takes one place
-    for (int k = 1; k < width; ++k)
-        negativeLimit *= 10;
-    return std::clamp(value, 1 - negativeLimit, negativeLimit * 10 - 1);
-}
-
-std::string formatRecord(const StatRecord& record)
-{
-    std::string text;
-    for (std::size_t k = 0; k < record.size(); ++k) {
-        if (k > 0)
-            text += ' ';
-        text += fnZeroPad(heldInField(record[k], kRecordWidths[k]), kRecordWidths[k]);
-    }
-    return text;
-}
-
-std::string statFilePath()
-{
-    return gDataFolder + kStatFileName;
-}
-
-// A player's key in a game's section: the name written as in file names, so that no name can begin a
-// line that reads as a section header ("[0012]") or carry the "=" that ends a key. Names made only of
-// the kept characters are written as they always were.
-std::string statKey(const std::string& player)
-{
-    return fnFileSafePlayerName(player);
-}
-
-bool readRecord(int gameId, const std::string& player, StatRecord& record)
-{
-    std::string value;
     try {
-        const std::string section = fnZeroPad(gameId, 4);
-        const std::string key = statKey(player);
-        // A record written under the name as it stood, before names were made safe, is still found,
-        // unless that name is one that could pass for a section header.
-        if (!fnReadIniBlockValue(nullptr, statFilePath(), section, key, "", value) && key != player
-            && !player.starts_with('['))
-            fnReadIniBlockValue(nullptr, statFilePath(), section, player, "", value);
+        record = fnReadGameStatRecord(nullptr, gameId, player).Record;
     } catch (const TFileOpenError& error) {
-        fnShowInfoMessage(error.what());
+        if (report)
+            fnShowInfoMessage(error.what());
         return false;
     }
-    record = parseRecord(fnTrimLeft(value));
     return true;
 }
 
@@ -215,8 +147,8 @@ void fnRecordGameResult(int gameId, bool won, int score)
     const std::string player = fnTrimLeft(fnGetSetting(TSettingsStore::PlayerName));
     if (player.empty() || gameId < 0)
         return;
-    StatRecord record {};
-    if (!readRecord(gameId, player, record))
+    TStatRecord record {};
+    if (!readRecord(gameId, player, record, true))
         return;
     const std::size_t count = won ? 0 : 1;
     const std::size_t current = won ? 4 : 5;
@@ -228,7 +160,8 @@ void fnRecordGameResult(int gameId, bool won, int score)
     record[longest] = std::max(record[longest], record[current]);
     record[6] += score;
     try {
-        fnWriteIniBlockValues(statFilePath(), fnZeroPad(gameId, 4), {statKey(player)}, {formatRecord(record)});
+        fnWriteIniBlockValues(
+            fnStatFilePath(), fnZeroPad(gameId, 4), {fnStatRecordKey(player)}, {fnFormatStatRecord(record)});
     } catch (const TFileOpenError& error) {
         fnShowInfoMessage(error.what());
     }
@@ -242,7 +175,7 @@ bool fnEndGame()
 
     std::int64_t parsedId = 0;
     int gameId = 0;
-    if (readNumber(fnTrimLeft(fnGetSetting(TSettingsStore::GameId)), parsedId)) {
+    if (fnReadWholeNumber(fnTrimLeft(fnGetSetting(TSettingsStore::GameId)), parsedId)) {
         gameId = static_cast<int>(parsedId);
     } else {
         fnShowInfoMessage("Error FPN01");
@@ -309,14 +242,10 @@ void fnShowMemoryGameEnd(bool won)
 int fnGamePlayedState(int gameId)
 {
     const std::string player = fnTrimLeft(fnGetSetting(TSettingsStore::PlayerName));
-    try {
-        fnEnsureStatFiles();
-    } catch (const std::exception&) {
-        // A folder that cannot hold the files reads as no record.
-    }
-    StatRecord record {};
+    TStatRecord record {};
+    // A folder that cannot hold the files reads as no record.
     if (!player.empty())
-        readRecord(gameId, player, record);
+        readRecord(gameId, player, record, false);
     std::int64_t won = record[0] + record[2] + record[4];
     std::int64_t lost = record[1] + record[3] + record[5];
     if (gameId == settingNumber(TSettingsStore::GameId)) {
@@ -339,7 +268,7 @@ int fnElapsedGameSeconds()
         const std::size_t colon = text.find(':', start);
         const std::size_t end = colon == std::string::npos ? text.size() : colon;
         if (count == parts.size()
-            || !readNumber(std::string_view(text).substr(start, end - start), parts[count]))
+            || !fnReadWholeNumber(std::string_view(text).substr(start, end - start), parts[count]))
             return 0;
         ++count;
         if (colon == std::string::npos)

@@ -29,6 +29,7 @@
 #include "ui/ribbon.h"
 #include "ui/ribbon_bars.h"
 #include "ui/ribbon_tabs.h"
+#include "ui/statistics_dialog.h"
 #include "ui/toolbars.h"
 
 #include <QAction>
@@ -293,7 +294,7 @@ void mnuRestartGameClick()
 void mnuGameStatisticsClick()
 {
     if (!statisticsDisabled())
-        showPlaceholder("Statistics dialog");
+        fnShowStatistics(fnMainForm(), "");
 }
 
 void mnuCustomizeClick()

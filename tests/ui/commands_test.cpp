@@ -1,4 +1,5 @@
 #include "ui/commands.h"
+#include "ui/statistics_dialog.h"
 
 #include "chooser_fixture.h"
 #include "engine/autoplay.h"
@@ -146,8 +147,8 @@ TEST_F(Commands, ALinkWithoutABrowserSaysWhereThePageIs)
     fnSetUrlOpener(previous);
     ASSERT_EQ(mMessages.Messages().size(), 2u);
     EXPECT_EQ(mMessages.Messages()[0].Text, fnPageNotOpenedText(std::string("http://") + kFreeSolitaireSite));
-    EXPECT_EQ(
-        mMessages.Messages()[1].Text, fnPageNotOpenedText(std::string("http://") + kPaidFamilySite + "download.htm"));
+    EXPECT_EQ(mMessages.Messages()[1].Text,
+        fnPageNotOpenedText(std::string("http://") + kPaidFamilySite + "download.htm"));
     // A browser that starts gets the page and nothing is said.
     mMessages.Clear();
     std::vector<QUrl> opened;
@@ -227,9 +228,12 @@ TEST_F(Commands, StatisticsCommandsOnlySayThatStatisticsAreOff)
     }
     gMainGame->Disable_Statistics = 0;
     mMessages.Clear();
+    int shown = 0;
+    fnSetStatisticsPresenter([&shown](TfrmStatistics&) { ++shown; });
     mnuGameStatisticsClick();
-    ASSERT_EQ(mMessages.Messages().size(), 1u);
-    EXPECT_EQ(mMessages.Messages().front().Text, fnPlaceholderText("Statistics dialog"));
+    fnSetStatisticsPresenter({});
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(mMessages.Messages().empty());
 }
 
 TEST_F(Commands, RestartDoesNothingWithoutAGame)

@@ -105,7 +105,9 @@ const TKeyCase kKeyCases[] = {
     {"Ctrl+F7 turns it back", Qt::Key_F7, Qt::ControlModifier,
         [](const TKeyEffect& e) { return e.After.Autoplay != e.Before.Autoplay; }},
     {"F4 shows the statistics", Qt::Key_F4, {},
-        [](const TKeyEffect& e) { return e.OnlyMessage(fnPlaceholderText("Statistics dialog")); }},
+        [](const TKeyEffect& e) {
+            return e.Messages.empty() && e.Modals == std::vector<QString> {QStringLiteral("frmStatistics")};
+        }},
     {"F5 shows the game information", Qt::Key_F5, {},
         [](const TKeyEffect& e) { return e.OnlyMessage(fnPlaceholderText("Game Information dialog")); }},
     {"Ctrl+U shows the options", Qt::Key_U, Qt::ControlModifier,

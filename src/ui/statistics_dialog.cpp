@@ -1,0 +1,545 @@
+#include "ui/statistics_dialog.h"
+
+#include "engine/catalogue.h"
+#include "engine/form_updates.h"
+#include "engine/game_end.h"
+#include "engine/game_start.h"
+#include "engine/main_game.h"
+#include "engine/stat_records.h"
+#include "foundation/app_config.h"
+#include "foundation/files.h"
+#include "foundation/raw_ini.h"
+#include "foundation/settings_store.h"
+#include "foundation/stat_files.h"
+#include "foundation/text_routines.h"
+#include "ui/chance_bars.h"
+#include "ui/clear_values_dialog.h"
+#include "ui/commands.h"
+#include "ui/pie_chart.h"
+#include "ui/small_controls.h"
+#include "ui/sort_grid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+TStatisticsPresenter gStatisticsPresenter;
+
+// The pie shows the won share in green over the lost share in red.
+void colourPie(C_TPieChart& pie)
+{
+    pie.SetUsedColor(QColor(0x99, 0xFF, 0x66));
+    pie.SetUsedShadowColor(QColor(0x5B, 0xB7, 0x00));
+    pie.SetFreeColor(QColor(0xFF, 0x79, 0x4B));
+    pie.SetFreeShadowColor(QColor(0xB1, 0x36, 0x01));
+    pie.SetLineColor(QColor(0x80, 0x80, 0x80));
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, const QString& text = QString())
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QPushButton* newButton(QWidget* parent, const char* name, const char* caption)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+// A button of a view that this version does not have yet says so.
+QPushButton* placeholderButton(QWidget* parent, const char* name, const char* caption, const char* dialog)
+{
+    QPushButton* button = newButton(parent, name, caption);
+    const std::string text = fnPlaceholderText(dialog);
+    QObject::connect(button, &QPushButton::clicked, [text] { fnShowInfoMessage(text); });
+    return button;
+}
+
+// The labels of a won / lost group.
+struct TWonLostLabels {
+    QLabel* Won;
+    QLabel* Lost;
+    QLabel* Total;
+    QLabel* PercWon;
+    QLabel* PercLost;
+};
+
+// A group with the pie on the left and "Won:", "Lost:" and "Total:" with their figures on the right.
+QGroupBox* wonLostGroup(QWidget* parent, const QString& title, C_TPieChart* pie, const TWonLostLabels& labels)
+{
+    auto* group = new QGroupBox(title, parent);
+    auto* figures = new QGridLayout;
+    figures->setHorizontalSpacing(8);
+    const std::array<std::pair<const char*, QLabel*>, 3> rows {
+        {{"Won:", labels.Won}, {"Lost:", labels.Lost}, {"Total:", labels.Total}}};
+    for (int r = 0; r < 3; ++r) {
+        figures->addWidget(
+            new QLabel(QString::fromLatin1(rows[static_cast<std::size_t>(r)].first), group), r, 0);
+        QLabel* value = rows[static_cast<std::size_t>(r)].second;
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+        figures->addWidget(value, r, 1);
+    }
+    figures->addWidget(labels.PercWon, 0, 2);
+    figures->addWidget(labels.PercLost, 1, 2);
+    figures->setColumnStretch(3, 1);
+    // The pie keeps its place when it is hidden, leaving it blank.
+    QSizePolicy keep = pie->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    pie->setSizePolicy(keep);
+    pie->setFixedSize(135, 75);
+    colourPie(*pie);
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(pie);
+    layout->addSpacing(12);
+    layout->addLayout(figures);
+    return group;
+}
+
+// "Won:" figures of a won / lost group and its pie; the percentages and the pie only when something
+// was played.
+void showWonLost(long long won, long long lost, C_TPieChart& pie, const TWonLostLabels& labels)
+{
+    const auto clamp = [](long long value) {
+        return static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max()));
+    };
+    const float percent = fnWinPercent(clamp(won), clamp(lost));
+    const float lostPercent = fnLostPercent(percent, won + lost > 0);
+    labels.Won->setText(QString::number(won));
+    labels.Lost->setText(QString::number(lost));
+    labels.Total->setText(QString::number(won + lost));
+    const bool shown = percent != 0 || lostPercent != 0;
+    labels.PercWon->setText(shown ? "(" + fnPercentText(percent) + "%)" : QString());
+    labels.PercLost->setText(shown ? "(" + fnPercentText(lostPercent) + "%)" : QString());
+    pie.SetMaximum(100);
+    pie.SetValue(static_cast<int>(percent));
+    pie.setVisible(shown);
+}
+
+// "Yours" is bold when the player does better than the average.
+void showYoursAndAverage(QLabel& yoursLabel, QLabel& averageLabel, float yours, float average)
+{
+    yoursLabel.setText(fnPercentText(yours) + " %");
+    averageLabel.setText(fnPercentText(average) + " %");
+    QFont font = yoursLabel.font();
+    font.setBold(yours > average);
+    yoursLabel.setFont(font);
+}
+
+// A group with the two bars on the left and "Yours:" / "Average:" on the right, plus optional lines
+// above them.
+QGroupBox* chanceGroup(
+    QWidget* parent, const QString& title, TChanceBars* bars, QLabel* yours, QLabel* average, QLayout* above)
+{
+    auto* group = new QGroupBox(title, parent);
+    auto* figures = new QGridLayout;
+    int row = 0;
+    if (above != nullptr)
+        figures->addLayout(above, row++, 0, 1, 2);
+    auto* yoursCaption = new QLabel(QStringLiteral("Yours:"), group);
+    auto* averageCaption = new QLabel(QStringLiteral("Average:"), group);
+    figures->addWidget(yoursCaption, row, 0);
+    figures->addWidget(yours, row++, 1);
+    figures->addWidget(averageCaption, row, 0);
+    figures->addWidget(average, row++, 1);
+    figures->setRowStretch(row, 1);
+    figures->setColumnStretch(2, 1);
+    bars->setFixedSize(150, 110);
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(bars);
+    layout->addSpacing(12);
+    layout->addLayout(figures);
+    return group;
+}
+
+class THourglass {
+public:
+    THourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~THourglass() { QApplication::restoreOverrideCursor(); }
+    THourglass(const THourglass&) = delete;
+    THourglass& operator=(const THourglass&) = delete;
+};
+
+// The list filters in the order of their buttons.
+constexpr std::array<const char*, 6> kFilterCaptions {
+    "All games", "Won", "Not Won", "Over Average", "Under Average", "Not Played"};
+
+} // namespace
+
+TfrmStatistics::TfrmStatistics(QWidget* owner)
+    : C_TAdvancedForm(owner)
+{
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowTitle(QStringLiteral("Game statistics"));
+    try {
+        fnEnsureStatFiles();
+    } catch (const TFileOpenError& error) {
+        fnShowInfoMessage(error.what());
+    }
+    mCurrentPlayer = fnGetSetting(TSettingsStore::PlayerName);
+    int currentGame = -1;
+    fnTryStrToInt(fnTrimLeft(fnGetSetting(TSettingsStore::GameId)), currentGame);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(buildGamePage(), QStringLiteral("Game  "));
+    PageControl1->addTab(buildTotalPage(), QStringLiteral("Total  "));
+    PageControl1->addTab(buildListPage(), QStringLiteral("List  "));
+
+    StringList games;
+    int selected = -1;
+    if (gMainGame != nullptr)
+        gMainGame->FillGameComboBox(games, selected, currentGame);
+    for (const std::string& name : games.lines())
+        cboGames->addItem(QString::fromLatin1(fnTrimRight(name)));
+    cboGames->setCurrentIndex(selected);
+    StringList players;
+    if (gApplicationConfig != nullptr)
+        gApplicationConfig->GetPlayerNames(players);
+    for (const std::string& name : players.lines())
+        cboPlayers->addItem(QString::fromLatin1(name));
+    cboPlayers->setCurrentIndex(cboPlayers->findText(QString::fromLatin1(mCurrentPlayer), Qt::MatchExactly));
+
+    linklabelClearValues = new C_TLabel_Link(QStringLiteral("Clear values..."), this);
+    linklabelClearValues->setObjectName(QStringLiteral("linklabelClearValues"));
+    btnOK = newButton(this, "btnOK", "OK");
+    btnOK->setDefault(true);
+    btnHiScore = placeholderButton(this, "btnHiScore", "  Hi-Scores...", "High Scores dialog");
+    btnPlayers = placeholderButton(this, "btnPlayers", "Players...", "Players' Statistics dialog");
+    auto* mnuClearstatistics = new QAction(QStringLiteral("Clear values..."), this);
+    mnuClearstatistics->setObjectName(QStringLiteral("mnuClearstatistics"));
+    addAction(mnuClearstatistics);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(linklabelClearValues);
+    bottom->addStretch();
+    bottom->addWidget(btnPlayers);
+    bottom->addWidget(btnHiScore);
+    bottom->addWidget(btnOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1);
+    layout->addLayout(bottom);
+
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(linklabelClearValues, &C_TLabel_Link::Clicked, this, [this] { clearValues(); });
+    connect(mnuClearstatistics, &QAction::triggered, this, [this] { clearValues(); });
+    connect(cboGames, &QComboBox::currentIndexChanged, this, [this] { ShowGameSummary(); });
+    connect(cboPlayers, &QComboBox::currentIndexChanged, this, [this] { playersChanged(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { pageChanged(page); });
+    ApplyAdvancedFormStyle();
+    // Wide enough for the list's five columns beside its filters.
+    resize(std::max(sizeHint().width(), 540), sizeHint().height());
+}
+
+QWidget* TfrmStatistics::buildGamePage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet1"));
+    cboPlayers = new QComboBox(page);
+    cboPlayers->setObjectName(QStringLiteral("cboPlayers"));
+    cboGames = new QComboBox(page);
+    cboGames->setObjectName(QStringLiteral("cboGames"));
+    cboGames->setMaxVisibleItems(18);
+    auto* choice = new QGridLayout;
+    choice->addWidget(new QLabel(QStringLiteral("Player:"), page), 0, 0);
+    choice->addWidget(new QLabel(QStringLiteral("Game:"), page), 0, 1);
+    choice->addWidget(cboPlayers, 1, 0);
+    choice->addWidget(cboGames, 1, 1);
+    choice->setColumnStretch(0, 2);
+    choice->setColumnStretch(1, 3);
+
+    pieGameWonLost = new C_TPieChart(page);
+    pieGameWonLost->setObjectName(QStringLiteral("pieGameWonLost"));
+    lblGameTotWon = newLabel(page, "lblGameTotWon");
+    lblGameTotLost = newLabel(page, "lblGameTotLost");
+    lblGameTotTotal = newLabel(page, "lblGameTotTotal");
+    lblGameTotPercWon = newLabel(page, "lblGameTotPercWon");
+    lblGameTotPercLost = newLabel(page, "lblGameTotPercLost");
+    QGroupBox* wonLost = wonLostGroup(page, QStringLiteral("Won / Lost "), pieGameWonLost,
+        {lblGameTotWon, lblGameTotLost, lblGameTotTotal, lblGameTotPercWon, lblGameTotPercLost});
+
+    GraphSer = new TChanceBars(page);
+    GraphSer->setObjectName(QStringLiteral("GraphSer"));
+    lblWonChanceOfWinning = newLabel(page, "lblWonChanceOfWinning");
+    lblGameChanceOfWinning = newLabel(page, "lblGameChanceOfWinning");
+    lblAverageGameYours = newLabel(page, "lblAverageGameYours");
+    lblAverageGame = newLabel(page, "lblAverageGame");
+    auto* chanceLine = new QHBoxLayout;
+    chanceLine->addWidget(lblWonChanceOfWinning);
+    chanceLine->addWidget(lblGameChanceOfWinning, 1);
+    QGroupBox* chance = chanceGroup(page, QStringLiteral("Chance of Winning "), GraphSer, lblAverageGameYours,
+        lblAverageGame, chanceLine);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(placeholderButton(page, "btnSession", "Session...", "Session Statistics dialog"));
+    buttons->addWidget(
+        placeholderButton(page, "btnSequences", "Sequences...", "Sequences Statistics dialog"));
+    buttons->addWidget(placeholderButton(page, "btnListPlayed", "List played...", "Log Statistics dialog"));
+    buttons->addWidget(placeholderButton(page, "btnGameInfo", "Game Info...", "Game Information dialog"));
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(choice);
+    layout->addWidget(wonLost);
+    layout->addWidget(chance);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* TfrmStatistics::buildTotalPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet2"));
+    pieTotalWonLost = new C_TPieChart(page);
+    pieTotalWonLost->setObjectName(QStringLiteral("pieTotalWonLost"));
+    lblTotalTotWon = newLabel(page, "lblTotalTotWon");
+    lblTotalTotLost = newLabel(page, "lblTotalTotLost");
+    lblTotalTotTotal = newLabel(page, "lblTotalTotTotal");
+    lblTotalTotPercWon = newLabel(page, "lblTotalTotPercWon");
+    lblTotalTotPercLost = newLabel(page, "lblTotalTotPercLost");
+    QGroupBox* wonLost
+        = wonLostGroup(page, QStringLiteral("Total played Games - Won / Lost "), pieTotalWonLost,
+            {lblTotalTotWon, lblTotalTotLost, lblTotalTotTotal, lblTotalTotPercWon, lblTotalTotPercLost});
+    Chart1 = new TChanceBars(page);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    lblAverageTotalYours = newLabel(page, "lblAverageTotalYours");
+    lblAverageTotalAverage = newLabel(page, "lblAverageTotalAverage");
+    QGroupBox* chance = chanceGroup(page, QStringLiteral("Total played Games - Chance of Winning "), Chart1,
+        lblAverageTotalYours, lblAverageTotalAverage, nullptr);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(placeholderButton(page, "btnLog", "Log...", "Log Statistics dialog"));
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(wonLost);
+    layout->addWidget(chance);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* TfrmStatistics::buildListPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet3"));
+    stgGames = new TSortGrid(page);
+    stgGames->setObjectName(QStringLiteral("stgGames"));
+    stgGames->SetColCount(5);
+    stgGames->SetColumnWidths({127, 52, 51, 42, 34});
+    stgGames->verticalHeader()->setDefaultSectionSize(20);
+    stgGames->SetCellsAlignment(QStringLiteral("LRRRR"));
+    stgGames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    stgGames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lblTotGames = newLabel(page, "lblTotGames", QStringLiteral("Tot. solitaires:"));
+
+    auto* filters = new QGroupBox(QStringLiteral("Show: "), page);
+    filters->setObjectName(QStringLiteral("rgbType"));
+    rgbType = new QButtonGroup(page);
+    auto* filterLayout = new QVBoxLayout(filters);
+    for (std::size_t i = 0; i < kFilterCaptions.size(); ++i) {
+        auto* button = new QRadioButton(QString::fromLatin1(kFilterCaptions[i]), filters);
+        rgbType->addButton(button, static_cast<int>(i));
+        filterLayout->addWidget(button);
+    }
+    rgbType->button(0)->setChecked(true);
+    btnPlay = newButton(page, "btnPlay", "Play this game");
+    auto* side = new QVBoxLayout;
+    side->addWidget(filters);
+    side->addWidget(placeholderButton(page, "btnTotWon", "% Won...", "% Won Statistics dialog"));
+    side->addWidget(
+        placeholderButton(page, "btnTotAverage", "% Average...", "% Average Won Statistics dialog"));
+    side->addStretch();
+    side->addWidget(btnPlay);
+    auto* grid = new QVBoxLayout;
+    grid->addWidget(stgGames, 1);
+    grid->addWidget(lblTotGames);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(grid, 1);
+    layout->addLayout(side);
+
+    connect(rgbType, &QButtonGroup::idClicked, this, [this] { FillGamesGrid(); });
+    connect(btnPlay, &QPushButton::clicked, this, [this] { playSelectedGame(); });
+    return page;
+}
+
+std::string TfrmStatistics::player() const
+{
+    return cboPlayers->currentText().toLatin1().toStdString();
+}
+
+void TfrmStatistics::ShowGameSummary()
+{
+    THourglass hourglass;
+    mSelectedGameId = gMainGame != nullptr
+        ? gMainGame->GameIdByName(cboGames->currentText().toLatin1().toStdString())
+        : -1;
+    TGameStatRecord record;
+    try {
+        record = fnReadGameStatRecord(nullptr, mSelectedGameId, player());
+    } catch (const TFileOpenError& error) {
+        fnShowInfoMessage(error.what());
+    }
+    const long long won = record.Record[kStatWon];
+    const long long lost = record.Record[kStatLost];
+    showWonLost(won, lost, *pieGameWonLost,
+        {lblGameTotWon, lblGameTotLost, lblGameTotTotal, lblGameTotPercWon, lblGameTotPercLost});
+
+    // The tested chance of winning; a customized game has none.
+    std::array<int, 9> tested {};
+    tested.fill(0);
+    if (gMainGame != nullptr && gMainGame->CatalogueIndex(mSelectedGameId) >= 0) {
+        fnReadGameParameters(mSelectedGameId, {521, 522, -1, -1, -1, -1, -1, -1, -1}, tested);
+        for (int& value : tested)
+            value = std::max(value, 0);
+    }
+    const int testWon = tested[0];
+    const int testPlayed = tested[1];
+    const float average = fnWinPercent(testWon, testPlayed - testWon);
+    const float yours
+        = fnWinPercent(static_cast<int>(std::min<long long>(won, std::numeric_limits<int>::max())),
+            static_cast<int>(std::min<long long>(lost, std::numeric_limits<int>::max())));
+    GraphSer->SetValues(yours, average);
+    showYoursAndAverage(*lblAverageGameYours, *lblAverageGame, yours, average);
+    if (testPlayed != 0) {
+        lblWonChanceOfWinning->setText(QStringLiteral("Won:"));
+        lblGameChanceOfWinning->setText(QStringLiteral("About %1 in %2").arg(testWon).arg(testPlayed));
+    } else {
+        lblWonChanceOfWinning->clear();
+        lblGameChanceOfWinning->setText(QStringLiteral("Customized game"));
+    }
+}
+
+void TfrmStatistics::ShowTotalSummary()
+{
+    THourglass hourglass;
+    TTotalFigures figures;
+    if (gMainGame != nullptr)
+        figures = fnTotalFigures(player(), mTestedPairs);
+    showWonLost(figures.Won, figures.Lost, *pieTotalWonLost,
+        {lblTotalTotWon, lblTotalTotLost, lblTotalTotTotal, lblTotalTotPercWon, lblTotalTotPercLost});
+    Chart1->SetValues(figures.Yours, figures.Average);
+    showYoursAndAverage(*lblAverageTotalYours, *lblAverageTotalAverage, figures.Yours, figures.Average);
+    mTotalPageFilled = true;
+}
+
+void TfrmStatistics::FillGamesGrid()
+{
+    THourglass hourglass;
+    std::vector<TGameListRow> rows;
+    if (gMainGame != nullptr)
+        rows = fnGameListRows(
+            player(), static_cast<TGameListFilter>(std::max(rgbType->checkedId(), 0)), mTestedPairs);
+    stgGames->SetRowCount(std::max<int>(static_cast<int>(rows.size()), 1) + 1);
+    const std::array<const char*, 5> header {"Game", "Won", "Lost", "%Won", "%Av"};
+    for (int c = 0; c < 5; ++c)
+        stgGames->SetCell(c, 0, QString::fromLatin1(header[static_cast<std::size_t>(c)]));
+    // A zero is left blank, so what was played stands out.
+    const auto count = [](long long value) { return value != 0 ? QString::number(value) : QString(); };
+    const auto percent = [](float value) { return value != 0 ? fnPercentText(value) : QString(); };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        stgGames->SetCell(0, r, QString::fromLatin1(rows[i].Name));
+        stgGames->SetCell(1, r, count(rows[i].Won));
+        stgGames->SetCell(2, r, count(rows[i].Lost));
+        stgGames->SetCell(3, r, percent(rows[i].PercentWon));
+        stgGames->SetCell(4, r, percent(rows[i].Average));
+    }
+    stgGames->SortOptions.SortCol = 0;
+    stgGames->SortOptions.SortDirection = TSortDirection::sdAscending;
+    if (!rows.empty())
+        stgGames->setCurrentIndex(stgGames->model()->index(0, 0));
+    lblTotGames->setText(QStringLiteral("Tot. solitaires: %1").arg(rows.size()));
+    btnPlay->setEnabled(!stgGames->Cell(0, 1).isEmpty());
+    mListPageFilled = true;
+}
+
+void TfrmStatistics::playersChanged()
+{
+    mTotalPageFilled = false;
+    mListPageFilled = false;
+    mTestedPairs.Lines.clear();
+    ShowGameSummary();
+}
+
+void TfrmStatistics::pageChanged(int page)
+{
+    if (page == 1 && !mTotalPageFilled)
+        ShowTotalSummary();
+    else if (page == 2 && !mListPageFilled)
+        FillGamesGrid();
+}
+
+void TfrmStatistics::clearValues()
+{
+    fnShowClearValuesDialog(this);
+    // Whatever was cleared shows at once on the page in view, and on the others when they are next shown.
+    mTotalPageFilled = false;
+    mListPageFilled = false;
+    ShowGameSummary();
+    pageChanged(PageControl1->currentIndex());
+}
+
+void TfrmStatistics::playSelectedGame()
+{
+    const int row = stgGames->Row();
+    const std::string name = stgGames->Cell(0, row).toLatin1().toStdString();
+    if (row <= 0 || name.empty() || gMainGame == nullptr)
+        return;
+    const int id = gMainGame->GameIdByName(name);
+    hide();
+    if (!fnConfirmQuitGame("")) {
+        show();
+        return;
+    }
+    // A won game's end opens the game chooser by itself, where the next game is chosen.
+    if (!fnEndGame())
+        fnSelectGame(id, name, mCurrentPlayer, TGameNumberMode::Draw, true);
+    accept();
+}
+
+void fnSetStatisticsPresenter(TStatisticsPresenter presenter)
+{
+    gStatisticsPresenter = std::move(presenter);
+}
+
+void fnShowStatistics(QWidget* owner, const std::string& gameName)
+{
+    std::unique_ptr<TfrmStatistics> dialog;
+    {
+        THourglass hourglass;
+        dialog = std::make_unique<TfrmStatistics>(owner);
+        if (!gameName.empty()) {
+            const int index = dialog->cboGames->findText(QString::fromLatin1(fnTrimRight(gameName)));
+            if (index >= 0)
+                dialog->cboGames->setCurrentIndex(index);
+        }
+        dialog->ShowGameSummary();
+    }
+    if (gStatisticsPresenter)
+        gStatisticsPresenter(*dialog);
+    else
+        dialog->exec();
+    dialog.reset();
+    fnUpdateMainForm();
+}

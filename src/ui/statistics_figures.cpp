@@ -1,0 +1,145 @@
+#include "ui/statistics_figures.h"
+
+#include "engine/catalogue.h"
+#include "engine/main_game.h"
+#include "engine/stat_records.h"
+#include "foundation/text_routines.h"
+#include "platform/file_lookup.h"
+#include "platform/one_based.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The row of the tested chances of winning: deals won, then deals played.
+constexpr int kTestWonRow = 521;
+constexpr int kTestPlayedRow = 522;
+
+int asInt(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+}
+
+float percentWon(const TStatRecord& record)
+{
+    return fnWinPercent(asInt(record[kStatWon]), asInt(record[kStatLost]));
+}
+
+int field(const std::string& line, int position)
+{
+    int value = 0;
+    return fnTryStrToInt(fnTrimLeft(Copy(line, position, 10)), value) ? value : 0;
+}
+
+} // namespace
+
+void TTestedPairs::Fill()
+{
+    if (Lines.empty())
+        fnReadParameterPairAllGames(kTestWonRow, kTestPlayedRow, Lines);
+}
+
+int TTestedPairs::TestWon(int line) const
+{
+    return field(Lines.at(line), 1);
+}
+
+int TTestedPairs::TestPlayed(int line) const
+{
+    return field(Lines.at(line), 11);
+}
+
+float TTestedPairs::Chance(int line) const
+{
+    const int won = TestWon(line);
+    return fnWinPercent(won, TestPlayed(line) - won);
+}
+
+QString fnPercentText(float percent)
+{
+    return QString::number(static_cast<double>(std::round(percent * 10.0f) / 10.0f), 'f', 1)
+        .remove(QRegularExpression(QStringLiteral("\\.0$")));
+}
+
+float fnLostPercent(float percentWon, bool played)
+{
+    return played ? std::round((100.0f - percentWon) * 10.0f) / 10.0f : 0.0f;
+}
+
+TTotalFigures fnTotalFigures(const std::string& player, TTestedPairs& pairs)
+{
+    TTotalFigures figures;
+    QFile file(fnResolvePath(fnStatFilePath()));
+    if (!file.open(QIODevice::ReadOnly))
+        return figures;
+    pairs.Fill();
+    const StringList& rows = *gMainGame->CatalogueRows;
+    double yours = 0;
+    double average = 0;
+    for (int i = 0; i < rows.count(); ++i) {
+        int id = -1;
+        if (!fnTryStrToInt(fnTrimRight(fnTrimLeft(Copy(rows.at(i), 5, 3))), id))
+            continue;
+        const TStatRecord record = fnReadGameStatRecord(&file, id, player).Record;
+        figures.Won += record[kStatWon];
+        figures.Lost += record[kStatLost];
+        yours += percentWon(record);
+        average += pairs.Chance(i);
+    }
+    // No catalogue row leaves the averages at 0.
+    if (rows.count() > 0) {
+        figures.Yours = static_cast<float>(yours / rows.count());
+        figures.Average = static_cast<float>(average / rows.count());
+    }
+    return figures;
+}
+
+bool fnPassesGameListFilter(const TGameListRow& row, TGameListFilter filter)
+{
+    switch (filter) {
+    case TGameListFilter::All:
+        return true;
+    case TGameListFilter::Won:
+        return row.Won > 0;
+    case TGameListFilter::NotWon:
+        return row.Won == 0 && row.Lost > 0;
+    case TGameListFilter::OverAverage:
+        return row.PercentWon >= row.Average;
+    case TGameListFilter::UnderAverage:
+        return row.PercentWon < row.Average;
+    case TGameListFilter::NotPlayed:
+        return row.Won == 0 && row.Lost == 0;
+    }
+    return false;
+}
+
+std::vector<TGameListRow> fnGameListRows(
+    const std::string& player, TGameListFilter filter, TTestedPairs& pairs)
+{
+    std::vector<TGameListRow> rows;
+    QFile file(fnResolvePath(fnStatFilePath()));
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    pairs.Fill();
+    StringList names;
+    gMainGame->ListGameNames(names);
+    for (const std::string& name : names.lines()) {
+        const int id = gMainGame->GameIdByName(name);
+        // Customized games are not listed.
+        if (id < 0 || id >= kFirstCustomGameId)
+            continue;
+        const TStatRecord record = fnReadGameStatRecord(&file, id, player).Record;
+        TGameListRow row {fnTrimRight(name), record[kStatWon], record[kStatLost], percentWon(record), 0};
+        const int line = gMainGame->CatalogueIndex(id);
+        if (line >= 0)
+            row.Average = pairs.Chance(line);
+        if (fnPassesGameListFilter(row, filter))
+            rows.push_back(row);
+    }
+    return rows;
+}
