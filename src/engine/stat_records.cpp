@@ -55,6 +55,10 @@ TStatRecord fnParseStatRecord(std::string_view text)
             record[k] = 0;
             break;
         }
+        // Games and runs of games are never fewer than none; a damaged record's negative count would
+        // cancel out the others, and a game played would read as never played.
+        if (k < kStatTotalScore)
+            record[k] = std::max<std::int64_t>(record[k], 0);
         at += width + 1;
     }
     return record;

@@ -86,6 +86,14 @@ TEST_F(StatRecordReader, ReadsEachFieldUpToTheFirstThatIsNoNumber)
     }
 }
 
+TEST_F(StatRecordReader, NoCountOfGamesReadsBelowNoneButAScoreMay)
+{
+    write(kStatFileName,
+        {"[Version]", "Version=0300", "", "[0009]",
+            "Dee=-00003 000001 000000 -00001 000000 000000 -00000000020 000000000000"});
+    EXPECT_EQ(fnReadGameStatRecord(nullptr, 9, "Dee").Record, (TStatRecord {0, 1, 0, 0, 0, 0, -20, 0}));
+}
+
 TEST_F(StatRecordReader, AnEmptyOrMissingFileReadsAsZerosAndIsCreated)
 {
     EXPECT_EQ(fnReadGameStatRecord(nullptr, 3, "Bob").Record, TStatRecord {});
