@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kCodeWidth = 3;
-constexpr const char* kEmptySlot = "000";
 
 // Drops the empty slots above a pile's top card, so that its last slot is its top card (or the line is
 // empty); the code of that top card, 0 when the pile holds none.
