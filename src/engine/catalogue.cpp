@@ -35,15 +35,6 @@ bool loadCatalogueSection(std::string_view header, StringList& lines)
     return true;
 }
 
-// The id in columns 5-7 of a catalogue row; -1 when it is not a number.
-int rowId(const std::string& row)
-{
-    int id = -1;
-    if (!fnTryStrToInt(fnTrimRight(Copy(row, 5, 3)), id))
-        return -1;
-    return id;
-}
-
 // The name of a catalogue row: up to 50 characters from column 11, right-trimmed.
 std::string rowName(const std::string& row)
 {
@@ -148,10 +139,10 @@ int TMainGame::CatalogueIndex(int id) const
     if (id < 0 || id >= kFirstCustomGameId || rows.empty())
         return -1;
     // The catalogue is usually stored in id order, so the row at the id's own index is tried first.
-    if (id < rows.count() && rowId(rows.at(id)) == id)
+    if (id < rows.count() && fnCatalogueRowId(rows.at(id)) == id)
         return id;
     for (int i = 0; i < rows.count(); ++i) {
-        if (rowId(rows.at(i)) == id)
+        if (fnCatalogueRowId(rows.at(i)) == id)
             return i;
     }
     return -1;
@@ -169,8 +160,8 @@ int TMainGame::GameIdByName(std::string_view name) const
 {
     const std::string wanted = fnLowerCaseLatin1(fnTrimRight(name));
     for (const std::string& row : *CatalogueRows) {
-        if (fnLowerCaseLatin1(rowName(row)) == wanted && rowId(row) >= 0)
-            return rowId(row);
+        if (fnLowerCaseLatin1(rowName(row)) == wanted && fnCatalogueRowId(row) >= 0)
+            return fnCatalogueRowId(row);
     }
     return CustomGameIdByName(name);
 }
@@ -314,7 +305,7 @@ void fnReadParameterPairAllGames(int rowA, int rowB, StringList& list)
         return;
     }
     for (const std::string& row : *gMainGame->CatalogueRows) {
-        const int column = gMainGame->CatalogueIndex(rowId(row));
+        const int column = gMainGame->CatalogueIndex(fnCatalogueRowId(row));
         int a = 0;
         int b = 0;
         if (column < 0 || !fnReadCatalogueCell(section.at(rowA - 1), column, a)
@@ -339,4 +330,10 @@ int fnDealtTableauCardTotal()
 bool fnIsSpecialGameVariant(int value)
 {
     return gGameRules[Rule::GameId] == GameId::CapacityPiles && gGameRules[Rule::Variant] == value;
+}
+
+int fnCatalogueRowId(const std::string& row)
+{
+    int id = -1;
+    return fnTryStrToInt(fnTrimRight(Copy(row, 5, 3)), id) ? id : -1;
 }

@@ -54,6 +54,9 @@ extern std::array<std::int16_t, kSavedFoundationRanksCount> gSavedFoundationStar
 // installed end handler returns instead.
 bool fnBuildCatalogueRows();
 
+// The game id of a catalogue row (columns 5-7); -1 when it does not read as a number.
+int fnCatalogueRowId(const std::string& row);
+
 // Fills gGameRules for the game id of the settings store (a customized game: its base game's column,
 // then its overrides), then saves the deal arrays. The record must have been cleared before. False,
 // after the catalogue's read error message, when the catalogue is missing or damaged, or when the game

@@ -55,13 +55,6 @@ TRandomGameSelector& selector()
     return installed;
 }
 
-// The id of a catalogue row (columns 5-7); -1 when it does not read as a number.
-int rowId(const std::string& row)
-{
-    int id = -1;
-    return fnTryStrToInt(fnTrimRight(Copy(row, 5, 3)), id) ? id : -1;
-}
-
 // The name of an id: a catalogue game's or a customized game's.
 std::string gameName(int id)
 {
@@ -79,7 +72,7 @@ int fnRandomGameOfType(int type)
     std::vector<int> ids;
     for (const std::string& row : *gMainGame->CatalogueRows) {
         int rowType = 0;
-        const int id = rowId(row);
+        const int id = fnCatalogueRowId(row);
         if (id >= 0 && fnTryStrToInt(Copy(row, 1, 3), rowType) && rowType == type)
             ids.push_back(id);
     }
@@ -99,7 +92,7 @@ bool fnChooseRandomGame(int mode, int& id, std::string& name)
         // catalogue gives its rows; a row without a name is drawn again, a bounded number of times.
         const StringList& rows = *gMainGame->CatalogueRows;
         for (int attempt = 0; attempt < 4 * rows.count() + 16 && name.empty(); ++attempt) {
-            id = rowId(rows.at(fnRandom(rows.count())));
+            id = fnCatalogueRowId(rows.at(fnRandom(rows.count())));
             name = gameName(id);
         }
     } else if (mode == kRandomFromFavorites) {

@@ -272,6 +272,9 @@ void fnDrawPileDepth(std::optional<DrawSurface> surface, int group, int pileInde
         fnDrawCardBack(0, 0, gCardHeight, -11, -1, card, true);
 
     QImage& target = fnSurfaceImage(*surface);
+    // A table without a window (the headless tools) has no surface to draw the edge on.
+    if (target.isNull())
+        return;
     const int offset = fnSurfaceOffsetY(*surface);
     const QRect work(baseX - cap, baseY - cap + offset, gCardWidth + cap, gCardHeight + cap);
     QImage& depthWork = game.DepthEdgeImage;

@@ -151,8 +151,8 @@ private:
     static void printGameList()
     {
         for (const std::string& row : *gMainGame->CatalogueRows) {
-            int id = -1;
-            if (!fnTryStrToInt(fnTrimRight(Copy(row, 5, 3)), id) || id < 0)
+            const int id = fnCatalogueRowId(row);
+            if (id < 0)
                 continue;
             printOut(std::to_string(id) + "\t" + std::to_string(gMainGame->GameTypeById(id)) + "\t"
                 + gMainGame->GameNameById(id) + "\n");
