@@ -13,11 +13,14 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
+#include "engine/hit_tests.h"
 #include "engine/status_bar.h"
 #include "engine/stock_commands.h"
+#include "engine/table.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
+#include "foundation/program_state.h"
 #include "foundation/text_routines.h"
 #include "layouts/layout_input.h"
 #include "layouts/layouts.h"
@@ -268,6 +271,146 @@ bool applyStockClick()
     return true;
 }
 
+// A pile a click may name: those of the moves, the stock and the third stock pile.
+TPileRef clickPileRef(std::string_view name)
+{
+    if (name == fnPileWord(TPileKind::Stock))
+        return kStockPile;
+    if (name == fnPileWord(TPileKind::ThirdStock))
+        return kThirdStockPile;
+    return pileRef(name);
+}
+
+const std::string& clickPileLine(const TPileRef& pile)
+{
+    switch (pile.Kind) {
+    case TPileKind::Stock:
+        return gMazzoPiles.line(kStockLine);
+    case TPileKind::ThirdStock:
+        return gMazzoPiles.line(kThirdStockPile.Index);
+    default:
+        return pileLine(pile);
+    }
+}
+
+// The name the hit test gives the pile.
+std::string hitName(const TPileRef& pile)
+{
+    return pile.Kind == TPileKind::ThirdStock ? std::string(kThirdStockHitName) : pile.Name();
+}
+
+// Where a card of the pile lies before the hit test looks: its place by the pile's fan, or for the third
+// stock pile the place of the stock group's line.
+void cardPlace(const TPileRef& pile, int skip, int& left, int& top)
+{
+    if (pile.Kind == TPileKind::ThirdStock) {
+        left = gMainGame ? gMainGame->GetStockX(pile.Index) : 0;
+        top = gMainGame ? gMainGame->GetStockY(pile.Index) : 0;
+        return;
+    }
+    const std::string name = pile.Name();
+    left = fnPileCardLeft(name, pile.Index, skip, false);
+    top = fnPileCardTop(name, pile.Index, skip, false);
+}
+
+// A point at which the hit test finds the card of the slot (1-based; 0 the top card) on the pile, or the
+// pile's empty place when the pile is empty or the slot is a gap. False when no point of the card's place
+// shows it (a covered card, a slot beyond the pile).
+bool clickPoint(const TPileRef& pile, int fromSlot, int& x, int& y)
+{
+    const std::string& line = clickPileLine(pile);
+    const int slots = fnPileSlotCount(line);
+    const int slot = fromSlot == 0 ? std::max(slots, 1) : fromSlot;
+    if (slot > std::max(slots, 1))
+        return false;
+    const int card = slots == 0 ? 0 : fnPileSlotCode(line, slot - 1);
+    if (card < 0)
+        return false;
+    int left = 0;
+    int top = 0;
+    cardPlace(pile, std::max(0, slots - slot), left, top);
+    const std::string wanted = hitName(pile);
+    // The middle of the card first, then a grid over it: a covered card shows only a strip of itself.
+    constexpr int kStep = 4;
+    std::vector<std::pair<int, int>> points {{left + gCardWidth / 2, top + gCardHeight / 2}};
+    for (int dy = gCardHeight - 2; dy >= 2; dy -= kStep) {
+        for (int dx = 2; dx < gCardWidth - 1; dx += kStep)
+            points.emplace_back(left + dx, top + dy);
+    }
+    for (const auto& [px, py] : points) {
+        std::string name;
+        TRect rect {};
+        if (fnCardAtPoint(px, py, card == 0, name, rect) == card && name == wanted) {
+            x = px;
+            y = py;
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a click may change: the table, the selection and the move count.
+std::vector<std::string> clickState()
+{
+    StringList table;
+    fnSnapshotTable(table);
+    std::vector<std::string> state = table.lines();
+    state.push_back(std::to_string(gMainGame ? gMainGame->SelectedCard : 0));
+    state.push_back(std::to_string(fnGetIntValue(kIntMoves)));
+    return state;
+}
+
+bool applyClick(const TPlayMove& move)
+{
+    const TPileRef pile = clickPileRef(move.Source);
+    int x = 0;
+    int y = 0;
+    if (!gMainGame || !gTableCompanionHooks.TableClick || pile.Kind == TPileKind::None
+        || !clickPoint(pile, move.FromSlot, x, y))
+        return false;
+    const std::vector<std::string> before = clickState();
+    gTableCompanionHooks.TableClick(*move.Click, x, y);
+    return clickState() != before;
+}
+
+} // namespace
+
+namespace {
+
+constexpr std::pair<std::string_view, TTableClick> kClickWords[] {
+    {"click", TTableClick::Left}, {"right", TTableClick::Right}, {"double", TTableClick::Double}};
+
+// "Pile" or "Pile:n": the pile and the 1-based slot (0 when none is given).
+bool parsePileAndSlot(std::string_view text, std::string& pile, int& slot, std::string& error)
+{
+    pile = trimmed(text);
+    slot = 0;
+    const std::size_t colon = pile.find(':');
+    if (colon == std::string::npos)
+        return true;
+    const std::string digits = trimmed(std::string_view(pile).substr(colon + 1));
+    if (digits.empty() || digits.size() > 3
+        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })
+        || (slot = std::stoi(digits)) < 1) {
+        error = "the card of \"" + pile + "\" is not a position from 1";
+        return false;
+    }
+    pile = trimmed(std::string_view(pile).substr(0, colon));
+    return true;
+}
+
+bool parseClick(std::string_view rest, TTableClick click, TPlayMove& move, std::string& error)
+{
+    if (!parsePileAndSlot(rest, move.Source, move.FromSlot, error))
+        return false;
+    if (clickPileRef(move.Source).Kind == TPileKind::None) {
+        error = "\"" + move.Source + "\" is not a pile";
+        return false;
+    }
+    move.Click = click;
+    return true;
+}
+
 } // namespace
 
 bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
@@ -278,27 +421,20 @@ bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
         move.Stock = true;
         return true;
     }
+    for (const auto& [word, click] : kClickWords) {
+        if (text.size() > word.size() && text.starts_with(word)
+            && std::isspace(static_cast<unsigned char>(text[word.size()])))
+            return parseClick(std::string_view(text).substr(word.size()), click, move, error);
+    }
     const std::size_t arrow = text.find("->");
     if (arrow == std::string::npos) {
-        error = "a move is \"Pile -> Pile\", \"Pile:n -> Pile\" or \"stock\"";
+        error = "a move is \"Pile -> Pile\", \"Pile:n -> Pile\", \"stock\" or a click (\"click Pile\", "
+                "\"right Pile:n\", \"double Pile\")";
         return false;
     }
-    std::string source = trimmed(std::string_view(text).substr(0, arrow));
     move.Target = trimmed(std::string_view(text).substr(arrow + 2));
-    const std::size_t colon = source.find(':');
-    if (colon != std::string::npos) {
-        const std::string slot = trimmed(std::string_view(source).substr(colon + 1));
-        int value = 0;
-        if (slot.empty() || slot.size() > 3
-            || !std::all_of(slot.begin(), slot.end(), [](char c) { return c >= '0' && c <= '9'; })
-            || (value = std::stoi(slot)) < 1) {
-            error = "the card of \"" + source + "\" is not a position from 1";
-            return false;
-        }
-        move.FromSlot = value;
-        source = trimmed(std::string_view(source).substr(0, colon));
-    }
-    move.Source = source;
+    if (!parsePileAndSlot(std::string_view(text).substr(0, arrow), move.Source, move.FromSlot, error))
+        return false;
     if (pileRef(move.Source).Kind == TPileKind::None) {
         error = "\"" + move.Source + "\" is not a pile";
         return false;
@@ -321,6 +457,12 @@ std::string fnPlayMoveText(const TPlayMove& move)
     std::string text = move.Source;
     if (move.FromSlot != 0)
         text += ":" + std::to_string(move.FromSlot);
+    if (move.Click) {
+        for (const auto& [word, click] : kClickWords) {
+            if (click == *move.Click)
+                return std::string(word) + " " + text;
+        }
+    }
     return text + " -> " + move.Target;
 }
 
@@ -347,7 +489,7 @@ void fnSetPlayAutoplay(bool on)
 bool fnApplyPlayMove(const TPlayMove& move)
 {
     fnPrepareHeadlessPlay();
-    const bool changed = move.Stock ? applyStockClick() : applyCardMove(move);
+    const bool changed = move.Stock ? applyStockClick() : move.Click ? applyClick(move) : applyCardMove(move);
     gDragHeight = gCardHeight;
     return changed;
 }

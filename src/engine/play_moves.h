@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/table.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +11,14 @@
 // the solver share them. A line is one of
 //   "Fila3 -> Dest1"    the card a press on that pile would take (its top card), dropped on the target;
 //   "Fila3:4 -> Fila5"  the run from the 4th card of the pile (counted from the bottom, from 1);
-//   "stock"             a click on the stock (press and release).
+//   "stock"             a click on the stock (press and release);
+//   "click Fila3"       a left click on the pile's top card (on its place when it is empty);
+//   "click Fila3:4"     a left click on the 4th card of the pile (from the bottom, from 1);
+//   "right Fila3:4"     the same with the right button;
+//   "double Fila3:4"    a left double click.
 // Sources are "Fila" n, "Appogg" n, "Dest" n and "Mazzo_Vis" (the waste); targets "Fila" n, "Dest" n,
-// "Appogg" n and "Mazzo_Vis". Blanks around the parts are allowed.
+// "Appogg" n and "Mazzo_Vis". A click names any of these piles, the stock "Mazzo" or the third stock pile
+// "Waste". Blanks around the parts are allowed.
 
 struct TPlayMove {
     bool Stock = false;
@@ -18,6 +26,8 @@ struct TPlayMove {
     // The 1-based slot of the first card taken; 0 for the card a press takes.
     int FromSlot = 0;
     std::string Target;
+    // Set for a click on the pile Source (slot FromSlot); Target is then empty.
+    std::optional<TTableClick> Click;
 
     bool operator==(const TPlayMove&) const = default;
 };
@@ -41,8 +51,10 @@ void fnLayOutHeadlessTable();
 void fnSetPlayAutoplay(bool on);
 
 // Applies the move as the player would make it: the card is picked up as a press picks it (refused when
-// the press would not take it), then dropped on the target; the stock is pressed and released. True when
-// the table changed.
+// the press would not take it), then dropped on the target; the stock is pressed and released. A click
+// goes through the table companions' click hook (the table's mouse installs it) at a point where the
+// named card shows; it is refused when no such point exists or the hook is missing. True when the table
+// changed.
 bool fnApplyPlayMove(const TPlayMove& move);
 
 // Every card move the rules would let the player try now (single cards from the tops of the piles and the

@@ -17,6 +17,10 @@ public:
     C_TAutoplay& operator=(const C_TAutoplay&) = delete;
 };
 
+// A whole click of the player on the table: a press and release of the left or right button, or a left
+// double click (press, release, then the double click's press and release).
+enum class TTableClick { Left, Right, Double };
+
 // The steps the table companions ask of the interaction code, which the main window installs. Without
 // them (headless, in tests) they do nothing.
 struct TTableCompanionHooks {
@@ -26,6 +30,8 @@ struct TTableCompanionHooks {
     // answers whether it moved anything.
     std::function<void(int x, int y)> TableMouseDown;
     std::function<bool(int x, int y)> TableMouseUp;
+    // A whole click at a point, taking the path of the window's mouse events.
+    std::function<void(TTableClick click, int x, int y)> TableClick;
 };
 
 // The hooks of the run; every empty hook does nothing.

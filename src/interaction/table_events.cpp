@@ -49,20 +49,15 @@ void routePress(const QMouseEvent& press)
     TTableButton button = TTableButton::Left;
     if (!tableButton(press.button(), button))
         return;
-    if (press.type() == QEvent::MouseButtonDblClick && button == TTableButton::Left)
-        fnTableDblClick();
-    if (gMainGame && gMainGame->TutorMode != 0)
-        fnStopDemo(true);
     const QPoint at = press.position().toPoint();
-    fnTableMouseDown(button, tableShift(press.modifiers()), at.x(), at.y());
+    fnTablePress(button, press.type() == QEvent::MouseButtonDblClick, tableShift(press.modifiers()), at.x(),
+        at.y());
 }
 
 void routeRelease(const QMouseEvent& release)
 {
     const QPoint at = release.position().toPoint();
-    const bool dropped = fnTableMouseUp(at.x(), at.y(), kReleaseFromWindow);
-    if (gMainGame)
-        gMainGame->LastUpDropped = dropped ? 1 : 0;
+    fnTableRelease(at.x(), at.y());
 }
 
 bool routeKey(const QKeyEvent& key)
@@ -101,6 +96,33 @@ bool routeWheel(const QWheelEvent& wheel)
 }
 
 } // namespace
+
+void fnTablePress(TTableButton button, bool doubleClick, TTableShift shift, int x, int y)
+{
+    if (doubleClick && button == TTableButton::Left)
+        fnTableDblClick();
+    if (gMainGame && gMainGame->TutorMode != 0)
+        fnStopDemo(true);
+    fnTableMouseDown(button, shift, x, y);
+}
+
+void fnTableRelease(int x, int y)
+{
+    const bool dropped = fnTableMouseUp(x, y, kReleaseFromWindow);
+    if (gMainGame)
+        gMainGame->LastUpDropped = dropped ? 1 : 0;
+}
+
+void fnTableClick(TTableClick click, int x, int y)
+{
+    const TTableButton button = click == TTableClick::Right ? TTableButton::Right : TTableButton::Left;
+    fnTablePress(button, false, {}, x, y);
+    fnTableRelease(x, y);
+    if (click == TTableClick::Double) {
+        fnTablePress(button, true, {}, x, y);
+        fnTableRelease(x, y);
+    }
+}
 
 bool fnRouteTableEvent(QEvent* event)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/table.h"
+#include "interaction/table_mouse.h"
+
 class QEvent;
 
 // The one path of the table widget's input: every mouse, wheel and key event the widget receives is handed
@@ -20,3 +23,12 @@ class QEvent;
 //
 // True when the event was the table's.
 bool fnRouteTableEvent(QEvent* event);
+
+// A press as the widget's event hands it on (a left double click's second press with `doubleClick`), and a
+// release.
+void fnTablePress(TTableButton button, bool doubleClick, TTableShift shift, int x, int y);
+void fnTableRelease(int x, int y);
+
+// A whole click at a point as the player's mouse makes it: the presses and releases above, without
+// modifier keys. The table companions' click hook (the headless driver's clicks) runs it.
+void fnTableClick(TTableClick click, int x, int y);

@@ -31,6 +31,7 @@
 #include "interaction/shown_moves.h"
 #include "interaction/special_clicks.h"
 #include "interaction/stock_clicks.h"
+#include "interaction/table_events.h"
 #include "rendering/card_animation.h"
 #include "rendering/card_overlays.h"
 #include "rendering/drag_frame.h"
@@ -539,4 +540,5 @@ void fnInstallTableMouseHooks()
     gTableCompanionHooks.TableMouseUp
         = [](int x, int y) { return fnTableMouseUp(x, y, kReleaseFromKeyboard); };
     gTableCompanionHooks.StopDemo = [](bool redraw) { fnStopDemo(redraw); };
+    gTableCompanionHooks.TableClick = fnTableClick;
 }

@@ -42,7 +42,8 @@ struct TTableMouseHooks {
 extern TTableMouseHooks gTableMouseHooks;
 
 // Installs the table's mouse and the demo stop as the table companions' hooks, so the keyboard's stock
-// click (C_TTable::ClickStock) plays a press and a release through this state machine.
+// click (C_TTable::ClickStock) plays a press and a release through this state machine, and the headless
+// driver's clicks take the window's path.
 void fnInstallTableMouseHooks();
 
 // The pointer at the last drag step, and the point at which the held card was taken.

@@ -11,6 +11,7 @@
 #include "engine/undo_snapshots.h"
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
+#include "interaction/table_mouse.h"
 #include "platform/message_box.h"
 #include "support/build_folder.h"
 
@@ -32,6 +33,8 @@ protected:
         std::string reason;
         ASSERT_TRUE(session.Open(folder, reason)) << reason;
         fnSetPlayAutoplay(false);
+        // The recorded clicks take the path of the window's mouse.
+        fnInstallTableMouseHooks();
         // No one watches the cards turn over: the replay makes no pauses.
         gAutomaticPauses = false;
     }

@@ -18,6 +18,7 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "interaction/table_mouse.h"
 #include "platform/message_box.h"
 #include "platform/one_based.h"
 
@@ -203,6 +204,8 @@ private:
         if (mMessagesShown > 0)
             return failed("game " + std::to_string(id) + " cannot be dealt");
         fnLayOutHeadlessTable();
+        // Clicks take the path of the window's mouse.
+        fnInstallTableMouseHooks();
         fnSetFlag(kFlagGameInProgress, true);
         fnSetFlag(kFlagGameWon, false);
         fnSetPlayAutoplay(options.Autoplay);
