@@ -64,8 +64,8 @@ protected:
 TEST_F(SolveSearch, KeyIgnoresTheOrderOfInterchangeablePilesOnly)
 {
     deal(kFreeCell, "0000000000001");
-    ASSERT_TRUE(fnApplyPlayMove({false, "Fila1", 0, "Appogg1"}));
-    ASSERT_TRUE(fnApplyPlayMove({false, "Fila2", 0, "Appogg3"}));
+    ASSERT_TRUE(fnApplyPlayMove({false, "Fila1", 0, "Appogg1", {}}));
+    ASSERT_TRUE(fnApplyPlayMove({false, "Fila2", 0, "Appogg3", {}}));
     const std::uint64_t dealt = keyNow();
     EXPECT_EQ(keyNow(), dealt) << "the same table gives the same key";
 
@@ -75,7 +75,7 @@ TEST_F(SolveSearch, KeyIgnoresTheOrderOfInterchangeablePilesOnly)
     swapLines(gFilaPiles, 2, 5);
     EXPECT_EQ(keyNow(), dealt);
     // A card in another place is another table.
-    ASSERT_TRUE(fnApplyPlayMove({false, "Fila4", 0, "Appogg2"}));
+    ASSERT_TRUE(fnApplyPlayMove({false, "Fila4", 0, "Appogg2", {}}));
     EXPECT_NE(keyNow(), dealt);
 
     // While the stock deals, which pile holds what matters: the piles are not interchangeable.
@@ -100,7 +100,7 @@ TEST_F(SolveSearch, RestoringGivesBackTablesAndFaces)
         }
     }
     ASSERT_TRUE(moved);
-    ASSERT_TRUE(fnApplyPlayMove({true, "", 0, ""}));
+    ASSERT_TRUE(fnApplyPlayMove({true, "", 0, "", {}}));
     const std::string later = fnPackSolveTable();
     ASSERT_NE(later, start);
 

@@ -12,6 +12,7 @@
 #include "engine/main_game.h"
 #include "engine/play_moves.h"
 #include "engine/tableau_fill.h"
+#include "interaction/table_mouse.h"
 #include "platform/message_box.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,8 @@ int sweep(const TSweepOptions& options)
     const TScopedMessageRecorder messages;
     fnSetPlayAutoplay(false);
     gAutomaticPauses = false;
+    // The clicks of the games played by clicking cards take the path of the window's mouse.
+    fnInstallTableMouseHooks();
 
     const std::vector<int> ids = options.Games.empty() ? catalogueIds() : options.Games;
     TWalkTally total;
