@@ -1,3 +1,5 @@
+#include "bench_table.h"
+
 #include "engine/background.h"
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
@@ -39,45 +41,6 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-
-// Spider of two decks dealt at size Z on a 1920 x 1080 table, drawn once; false when the program folder
-// lacks the catalogue or the art.
-bool setUpTable()
-{
-    const QString program
-        = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-    fnSetProgramFolder(program.toStdString() + "/");
-    static QTemporaryDir data;
-    gDataFolder = data.path().toStdString() + "/";
-    setMessagePresenter([](const TMessageRequest&) { return TMessageResult::Ok; });
-    fnResetSettings();
-    fnSetSetting(TSettingsStore::CardSet, "012");
-    fnSetSetting(TSettingsStore::CardSizeLetter, "Z");
-    fnSetSetting(TSettingsStore::BackCard, "034");
-    fnFillCardsTable(gCardsTable);
-    gGraphicsModule = fnLoadLibrary("QEL.RGF");
-    gMainGame = std::make_unique<TMainGame>();
-    std::string reason;
-    if (gGraphicsModule == 0 || !fnBuildCatalogueRows() || !fnDealGameHeadless(13, "1234567", reason))
-        return false;
-    gMainGame->Cards->ApplyCardSize();
-    if (!gMainGame->Cards->Load.LoadCardSet())
-        return false;
-    gMainGame->Cards->Speed.SetSpeedLevel(-31);
-    gGameSetupHooks.MeasureWindow = [] {
-        TLayoutWindow window;
-        window.ClientWidth = window.FormWidth = window.ScreenWidth = kWidth;
-        window.ClientHeight = window.FormHeight = window.ScreenHeight = kHeight;
-        return window;
-    };
-    fnResizeWindowSurface(kWidth, kHeight);
-    fnSetTableBufferSize(kWidth, kHeight);
-    fnRecalcTableLayout();
-    C_TBackground background;
-    background.PaintBackground(gBackgroundBitmap, 0, "", false, 0, 0);
-    fnSetFlag(kFlagGameInProgress, true);
-    return true;
-}
 
 void BM_FullRedrawTwoDecks(benchmark::State& state)
 {
@@ -159,10 +122,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (!setUpTable()) {
+    if (!fnSetUpBenchTable(13, "Z", kWidth, kHeight)) {
         std::fprintf(stderr, "The program folder lacks the catalogue, the art or the card set.\n");
         return 1;
     }
+    gMainGame->Cards->Speed.SetSpeedLevel(-31);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

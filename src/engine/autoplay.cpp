@@ -21,6 +21,7 @@
 #include "foundation/text_routines.h"
 #include "platform/one_based.h"
 #include "rendering/animation_speed.h"
+#include "rendering/card_flip.h"
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"
 
@@ -263,6 +264,8 @@ void fnTurnCardFaceUp(int card, int x, int y, int pileIndex)
     if (slots == 1 || underFaceUp || gMainGame->Animation_Type == 1)
         fnLiftCardFromPile(card, true);
     fnPlaySound("Face_up", fnGetSetting(TSettingsStore::SoundsFaceUp) == "Y");
+    if (gMainGame->Animation_Type == 1)
+        fnAnimateCardFlip(card, x, y, x, y);
     const std::string name = fnTableauPile(pileIndex).Name();
     fnDrawPileByName(name, 4, pileIndex, DrawSurface::BackBuffer);
     fnInvalidateMainRect(TRect {x, y, x + gCardWidth, y + gCardHeight});

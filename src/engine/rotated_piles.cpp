@@ -2,11 +2,11 @@
 
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
+#include "rendering/rotated_card.h"
 
 #include <QPainter>
-#include <QTransform>
 
-#include <cmath>
+#include <algorithm>
 
 std::array<float, kRotationCacheSlots> gRotationCacheAngles {};
 std::array<QImage, kRotationCacheSlots> gRotationCacheBitmaps {};
@@ -19,38 +19,24 @@ const QImage* gBareBackground = nullptr;
 
 constexpr QRgb kMaskWhite = 0xFFFFFFu;
 
-// The transform that turns a card of that size about its centre, with its rotated bounding box moved
-// to the origin. Drawing and masks share it so that a mask marks exactly the pixels a drawn card covers.
-QTransform boxTransform(int width, int height, float angle, QSize& boxSize)
-{
-    QTransform turn;
-    turn.rotate(static_cast<double>(angle));
-    const QRectF bounds = turn.mapRect(QRectF(0, 0, width, height));
-    boxSize
-        = QSize(static_cast<int>(std::ceil(bounds.width())), static_cast<int>(std::ceil(bounds.height())));
-    QTransform placed;
-    placed.translate(boxSize.width() / 2.0, boxSize.height() / 2.0);
-    placed.rotate(static_cast<double>(angle));
-    placed.translate(-width / 2.0, -height / 2.0);
-    return placed;
-}
-
-// Renders a black width x height card rotated by angle on white, sized to the rotated bounding box.
-// The rectangle gives the box's offset from the upright card's top-left corner (left, top) and its
-// width and height (right, bottom).
+// Renders a black width x height card rotated by angle on white, cut to the rotated card's bounding box
+// within the frame the rotated card is drawn in (its top-left corner at the pile's position). The
+// rectangle gives the box's offset from the frame's corner (left, top) and its width and height (right,
+// bottom).
 QImage renderRotatedMask(int width, int height, float angle, TRect& rect)
 {
-    QSize boxSize;
-    const QTransform placed = boxTransform(width, height, angle, boxSize);
-    QImage mask(boxSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage card(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    card.fill(Qt::black);
+    QImage frame;
+    QRectF bounds;
+    fnDrawRotatedCard(card, qRgba(255, 255, 255, 0), &frame, bounds, angle);
+    const QRect box = bounds.toAlignedRect().intersected(frame.rect());
+    rect = TRect {box.left(), box.top(), box.width(), box.height()};
+    QImage mask(box.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     mask.fill(Qt::white);
     QPainter painter(&mask);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setTransform(placed);
-    painter.fillRect(QRect(0, 0, width, height), Qt::black);
+    painter.drawImage(QPoint(0, 0), frame, box);
     painter.end();
-    rect = TRect {
-        (width - boxSize.width()) / 2, (height - boxSize.height()) / 2, boxSize.width(), boxSize.height()};
     return mask;
 }
 
@@ -153,25 +139,14 @@ bool fnTableShowsAt(int x, int y)
 
 void fnDRB(const QImage& cardBitmap, QImage& target, int x, int y, float angle)
 {
-    const int slot = fnRotationCacheIndex(angle);
-    if (slot < 0) {
+    if (fnRotationCacheIndex(angle) < 0) {
         fnShowInfoMessage("Error fnDRB 01");
         return;
     }
-    const QImage& mask = gRotationCacheBitmaps[static_cast<std::size_t>(slot)];
-    QSize boxSize;
-    const QTransform placed = boxTransform(cardBitmap.width(), cardBitmap.height(), angle, boxSize);
-    QImage turned(mask.size(), QImage::Format_RGB32);
-    turned.fill(Qt::white);
-    QPainter painter(&turned);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setTransform(placed);
-    painter.drawImage(0, 0, cardBitmap);
-    painter.end();
-    for (int my = 0; my < mask.height(); ++my) {
-        for (int mx = 0; mx < mask.width(); ++mx) {
-            if (maskCovers(mask, mx, my) && target.valid(x + mx, y + my))
-                target.setPixel(x + mx, y + my, turned.pixel(mx, my));
-        }
-    }
+    // The card is turned over what lies beneath it, so that its smooth edges blend into the table.
+    QImage work = target.copy(QRect(QPoint(x, y), fnRotatedCardFrameSize(cardBitmap.size())));
+    QRectF bounds;
+    fnDrawRotatedCard(cardBitmap, qRgba(0, 0, 0, 0), &work, bounds, angle);
+    QPainter painter(&target);
+    painter.drawImage(x, y, work);
 }

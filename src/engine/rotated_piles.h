@@ -7,7 +7,7 @@
 #include <array>
 
 // Rotated piles. A card drawn at an angle is rendered once per angle into a mask (black card on white,
-// sized to the rotated card's bounding box) that drawing and hit tests share. The cache has 15 slots;
+// cut to the rotated card's bounding box within its frame) that drawing and hit tests share. The cache has 15 slots;
 // an angle of 0.0 marks a free slot and at most 14 are ever filled.
 
 inline constexpr int kRotationCacheSlots = 15;
@@ -47,7 +47,8 @@ void fnSetTableImages(const QImage* backBuffer, const QImage* background);
 // point outside either image shows nothing.
 bool fnTableShowsAt(int x, int y);
 
-// Draws a card bitmap rotated by a cached angle onto target, its bounding box's top-left corner at
-// (x, y), exactly over the pixels its cached mask marks; the rest of the box keeps what was beneath. An
-// uncached angle shows "Error fnDRB 01" and draws nothing.
+// Draws a card bitmap rotated by a cached angle onto target in the rotated card's frame, whose top-left
+// corner is at (x, y) (the pile's position); the card lands at the cached rectangle's offset within the
+// frame, where its mask marks it, its edges blended into what lay beneath. An uncached angle shows
+// "Error fnDRB 01" and draws nothing.
 void fnDRB(const QImage& cardBitmap, QImage& target, int x, int y, float angle);

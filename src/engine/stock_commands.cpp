@@ -14,10 +14,12 @@
 #include "engine/status_bar.h"
 #include "engine/stock_guards.h"
 #include "engine/undo_snapshots.h"
+#include "foundation/card_sizes.h"
 #include "foundation/history_log.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
+#include "rendering/card_flip.h"
 #include "rendering/pile_drawing.h"
 #include "rules/won_test.h"
 
@@ -123,9 +125,25 @@ void turnWasteOver()
     gMainGame->ProcessPaintMessages();
 }
 
+// With the advanced animation a dealt card turns over on its way from the stock to the receiving pile.
+// That animation lets no event through; the plain move animation does, and a quick second click on the
+// stock would then deal inside the first, so without the turn-over the card is not animated on its way.
+void turnDealtCardOver(int card, int receiver)
+{
+    if (gMainGame->Animation_Type == 0 || fnGetSetting(TSettingsStore::CardsAnimate) == "N")
+        return;
+    const int x = gMainGame->GetStockX(receiver);
+    const int y = gMainGame->GetStockY(receiver);
+    const int stockX = gMainGame->GetStockX(kStockLine);
+    const int stockY = gMainGame->GetStockY(kStockLine);
+    if (stockY + gCardHeight >= y)
+        fnAnimateStockCardFlip(card, stockX, stockY, x, y);
+    else
+        fnAnimateStockCardFlipDown(card, stockX, stockY, x, y);
+}
+
 // The receiving pile with the dealt card, shown from the back buffer, so the window ends up showing
-// exactly the table. The card is not animated on its way: the animation lets events through while it
-// runs, and a quick second click on the stock would then deal inside the first.
+// exactly the table.
 void showDealtCard(int receiver)
 {
     fnDrawPileByName(receiver == kWasteLine ? fnPileWord(TPileKind::Waste) : fnPileWord(TPileKind::Stock), 0,
@@ -147,6 +165,7 @@ int dealFromStock(std::string_view target)
         fnSetCardFace(gCardsTable, card, "1");
         fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
         fnInvalidateMainRect(stockGroupArea(kStockLine));
+        turnDealtCardOver(card, receiver);
         showDealtCard(receiver);
         fnSetFlag(kFlagGameWon, fnIsGameWon());
         last = card;

@@ -1,25 +1,20 @@
 #include "ui/win_display.h"
 
 #include "engine/status_bar.h"
-#include "foundation/app_config.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "rendering/winning_animation_player.h"
 #include "ui/input_filter.h"
 
-#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace {
-
-constexpr int kDefaultSeconds = 30;
 
 QLabel* addLine(QFrame& panel, const std::string& text, const char* name, int pointDelta, bool bold)
 {
@@ -52,12 +47,6 @@ std::unique_ptr<QFrame> makePanel(QWidget& table, const TWinDisplayText& text)
     return panel;
 }
 
-int displaySeconds()
-{
-    const int seconds = fnSettingsFile().ReadInteger("Preference", "Winning_Animations_Time", kDefaultSeconds);
-    return std::max(0, seconds);
-}
-
 } // namespace
 
 TWinDisplayText fnWinDisplayText(const std::string& score, const std::string& time, int moves)
@@ -85,17 +74,6 @@ void fnShowWinDisplay(QWidget& table)
     panel->repaint();
 
     fnInstallOverlayFilter();
-    fnSetFlag(kFlagEndDisplayShowing, true);
-    // The wait sleeps until the player ends the display or its time is up.
-    const int limit = static_cast<int>(
-        std::min<qint64>(static_cast<qint64>(displaySeconds()) * 1000, std::numeric_limits<int>::max()));
-    if (limit > 0) {
-        QEventLoop wait;
-        fnSetOverlayEndedHandler([&wait] { wait.quit(); });
-        QTimer::singleShot(limit, &wait, &QEventLoop::quit);
-        wait.exec();
-        fnSetOverlayEndedHandler({});
-    }
-    fnSetFlag(kFlagEndDisplayShowing, false);
+    fnPlayWinningAnimation("", 0);
     fnRestoreSavedOnMessage();
 }

@@ -304,13 +304,15 @@ TEST_F(HitTests, RotatedPilesAreHitWhereTheyAreDrawn)
         fnSetTableImages(&table, &background);
         TRect box;
         fnAPRM(gCardWidth, gCardHeight, box, static_cast<float>(angle));
-        const int bx = 120;
-        const int by = 90;
-        fnDRB(card, table, bx, by, static_cast<float>(angle));
-
-        // A foundation drawn rotated: its bounding rectangle is kept as offsets from its position.
-        gMainGame->SetFoundationX(0, bx - box.Left);
-        gMainGame->SetFoundationY(0, by - box.Top);
+        // A foundation drawn rotated at (120, 90): the card lands in its frame at the bounding
+        // rectangle, kept as offsets from the foundation's position and a width and height.
+        const int px = 120;
+        const int py = 90;
+        fnDRB(card, table, px, py, static_cast<float>(angle));
+        const int bx = px + box.Left;
+        const int by = py + box.Top;
+        gMainGame->SetFoundationX(0, px);
+        gMainGame->SetFoundationY(0, py);
         gMainGame->SetFoundationAngle(0, angle);
         gMainGame->SetFoundationRect(0, box);
         gDestPiles.setLine(0, pileLine({7}));
@@ -333,8 +335,9 @@ TEST_F(HitTests, RotatedPilesAreHitWhereTheyAreDrawn)
                 }
             }
         }
-        // The drawn card covers about as many pixels as the upright card.
-        EXPECT_NEAR(drawn, gCardWidth * gCardHeight, gCardWidth + gCardHeight) << angle;
+        // The drawn card covers about as many pixels as the upright card less half its soft one-pixel
+        // edge.
+        EXPECT_NEAR(drawn, (gCardWidth - 1) * (gCardHeight - 1), gCardWidth + gCardHeight) << angle;
     }
     EXPECT_TRUE(messages.empty());
 }

@@ -101,8 +101,9 @@ TEST_F(CardBitmapsTest, RotatedCardsAreTintedThirtyPercentWhenAsked)
         fnDrawCardBitmap(card, 5, 5, tint, 90, canvas);
         TRect bounds;
         fnAPRM(10, 14, bounds, 90.0f);
-        const int cx = 5 + (bounds.Right - bounds.Left) / 2;
-        const int cy = 5 + (bounds.Bottom - bounds.Top) / 2;
+        // The bounds are the card's offset in its frame and its width and height.
+        const int cx = 5 + bounds.Left + bounds.Right / 2;
+        const int cy = 5 + bounds.Top + bounds.Bottom / 2;
         // The tint is 0xBBGGRR: 0xFF0000 is blue.
         EXPECT_EQ(canvas.pixel(cx, cy), tint < 0 ? qRgb(255, 255, 255) : qRgb(178, 178, 255)) << tint;
     }
