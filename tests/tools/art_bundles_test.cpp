@@ -326,9 +326,9 @@ TEST(ArtSkins, ASkinWithoutAColourTheSheetAsksForFailsTheTool)
         const char* Colours;
         bool Made;
     } cases[] = {
-        {R"({"face": "#102030", "text": "#ffffff"}]})", true},
-        {R"({"face": "#102030"}]})", false},
-        {R"({"text": "#ffffff", "face": "blue-ish"}]})", false},
+        {R"({"face": "#102030", "text": "#ffffff"}}]})", true},
+        {R"({"face": "#102030"}}]})", false},
+        {R"({"text": "#ffffff", "face": "blue-ish"}}]})", false},
     };
     const QString usual = QDir::cleanPath(fnArtSourcePath(QStringLiteral(".")));
     for (const auto& c : cases) {
@@ -340,6 +340,10 @@ TEST(ArtSkins, ASkinWithoutAColourTheSheetAsksForFailsTheTool)
         fnGenerateSkins(qelk, program);
         fnSetArtSourceFolder(usual);
         EXPECT_EQ(qelk.errors().isEmpty(), c.Made) << qelk.errors().join(' ').toStdString();
+        if (!c.Made) {
+            EXPECT_TRUE(qelk.errors().join(' ').contains(QStringLiteral("skin A: no colour")))
+                << qelk.errors().join(' ').toStdString();
+        }
         if (c.Made) {
             ASSERT_NE(qelk.find("SKINS", "sk_a"), nullptr);
             EXPECT_EQ(qelk.find("SKINS", "sk_a")->data,
