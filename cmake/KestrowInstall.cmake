@@ -8,6 +8,8 @@ install(TARGETS kestrow RUNTIME DESTINATION "${KESTROW_PROGRAM_FOLDER}")
 install(FILES
     "${CMAKE_BINARY_DIR}/bin/QEL.RGF"
     "${CMAKE_BINARY_DIR}/bin/QEL2.RGF"
+    "${CMAKE_BINARY_DIR}/bin/qelk.rgf"
+    "${CMAKE_BINARY_DIR}/bin/qelk.dat"
     "${CMAKE_BINARY_DIR}/bin/GAMES.DAT"
     "${CMAKE_BINARY_DIR}/bin/qelr.dat"
     "${CMAKE_BINARY_DIR}/bin/kestrow.chm"

@@ -4,6 +4,7 @@
 #include "engine/main_game.h"
 #include "engine/startup.h"
 #include "engine/status_bar.h"
+#include "foundation/window_skins.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -40,8 +41,10 @@ int drawTextRun(QPainter& canvas, int x, int top, std::string_view text, Qt::Bru
 
 } // namespace
 
-QColor fnStatusFaceColour()
+QColor fnSkinFaceColour()
 {
+    if (SkinData1.Active && gMainGame != nullptr && gMainGame->Use_Skins == 1)
+        return SkinData1.Skin.FaceColour;
     return QGuiApplication::palette().color(QPalette::Button);
 }
 
@@ -90,7 +93,7 @@ void fnDrawTextWithSuits(std::string_view text, QPainter& canvas, const QRect& r
     canvas.setClipRect(rect, Qt::IntersectClip);
     std::vector<TSuitTextRun> runs;
     fnSplitTextWithSuits(text, fnStatusSuitsWhite(), runs);
-    const QColor face = fnStatusFaceColour();
+    const QColor face = fnSkinFaceColour();
     int x = rect.left() + 3;
     for (const TSuitTextRun& run : runs) {
         if (run.Icon.empty()) {

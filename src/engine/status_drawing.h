@@ -27,9 +27,9 @@ void fnDrawPileStatusPanel(std::string_view text, QPainter& canvas, const QRect&
 void fnDrawTextWithSuits(std::string_view text, QPainter& canvas, const QRect& rect,
     Qt::BrushStyle brushStyle, const QColor& brushColour, const QColor& textColour, int iconY, int textY);
 
-// The face colour the status panels are drawn on: the button face (this program dresses its window in
-// no skin).
-QColor fnStatusFaceColour();
+// The face colour the status panels and the bars are drawn on: the skin's while a window skin is on
+// (the skin component active and TMainGame.Use_Skins 1), else the button face.
+QColor fnSkinFaceColour();
 
 // True when the clubs and spades are drawn white: the ribbon is shown in its "Black" colour scheme.
 bool fnStatusSuitsWhite();

@@ -163,6 +163,9 @@ bool fnIsWindowsXPOrLater(const TWindowsVersion& v = fnWindowsVersion());
 bool fnIsWindowsVista(const TWindowsVersion& v = fnWindowsVersion());
 bool fnIsWindowsVistaOrLater(const TWindowsVersion& v = fnWindowsVersion());
 bool fnIsWindows7OrLater(const TWindowsVersion& v = fnWindowsVersion());
+// The system family: 1 for Windows 95, 98 or ME, 2 for Windows XP or later, else 0 (the default
+// toolbar style).
+int fnWindowsFamily(const TWindowsVersion& v = fnWindowsVersion());
 
 // The primary screen reports more than 96 logical dots per inch.
 bool fnIsHighDpi();

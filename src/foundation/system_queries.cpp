@@ -52,6 +52,13 @@ bool fnIsWindowsXPOrLater(const TWindowsVersion& v)
     return v.NtPlatform && (v.Major > 5 || (v.Major == 5 && v.Minor > 0));
 }
 
+int fnWindowsFamily(const TWindowsVersion& v)
+{
+    if (fnIsWindows95(v) || fnIsWindows98(v) || fnIsWindowsME(v))
+        return 1;
+    return fnIsWindowsXPOrLater(v) ? 2 : 0;
+}
+
 bool fnIsWindowsVista(const TWindowsVersion& v)
 {
     return v.NtPlatform && v.Major == 6 && v.Minor == 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/command_icons.h"
+#include "ui/window_skin.h"
 
 #include <QObject>
 #include <QPointer>
@@ -98,6 +99,9 @@ public:
     QMenu* RandomGameTypeMenu = nullptr;
     // The captions of the "Time and Score" bar.
     QWidget* TimeScoreLabels[2] = {};
+    // The look of the bars (window_skin.h) and the colour a new bar takes; invalid for the bars' own.
+    int ManagerStyle = kBarManagerOffice2003;
+    QColor DefaultBarColour;
     TCommandImageLists Images;
 
 private:

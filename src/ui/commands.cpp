@@ -31,6 +31,7 @@
 #include "ui/ribbon_tabs.h"
 #include "ui/statistics_dialog.h"
 #include "ui/toolbars.h"
+#include "ui/window_skin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,6 +99,7 @@ void installEngineHooks()
         if (C_TRibbonBars* bars = fnRibbonBars())
             bars->SetRibbonMode(bars->IsRibbonPreferred(), fnToolbarSize());
     };
+    gStartUpHooks.ApplySkin = fnApplySkin;
     gStartUpHooks.RibbonVisible = [] {
         return gMainCommandBars != nullptr && gMainCommandBars->Ribbon != nullptr
             && !gMainCommandBars->Ribbon->isHidden();
@@ -140,6 +142,7 @@ void installEngineHooks()
 void removeEngineHooks()
 {
     gStartUpHooks.SetRibbonMode = nullptr;
+    gStartUpHooks.ApplySkin = nullptr;
     gStartUpHooks.RibbonVisible = nullptr;
     gStartUpHooks.RibbonColorScheme = nullptr;
     gStartUpHooks.TurnAutoplayOn = nullptr;

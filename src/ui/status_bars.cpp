@@ -127,7 +127,7 @@ void TStatusBarWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const TRibbonWidget* ribbon = shownRibbon();
-    const QColor face = ribbon != nullptr ? ribbon->SkinColor(kSkinPartPanel) : fnStatusFaceColour();
+    const QColor face = ribbon != nullptr ? ribbon->SkinColor(kSkinPartPanel) : fnSkinFaceColour();
     const QColor separator = ribbon != nullptr ? face.lighter(130) : palette().color(QPalette::Mid);
     painter.fillRect(rect(), face);
     painter.setPen(separator);
@@ -151,7 +151,7 @@ void TStatusBarWidget::paintEvent(QPaintEvent*)
 void TStatusBarWidget::DrawClassicPanel(QPainter& painter, int index, const QRect& rect) const
 {
     const std::string& text = panelText(index);
-    const QColor face = fnStatusFaceColour();
+    const QColor face = fnSkinFaceColour();
     const QColor textColour = palette().color(QPalette::WindowText);
     const int textLine = rect.top();
     painter.setFont(font());
@@ -194,7 +194,7 @@ void TStatusBarWidget::DrawRibbonPanel(
     const int textLine = rect.top() + (rect.height() - textHeight) / 2;
     switch (index) {
     case 0:
-        fnDrawPileStatusPanel(text, painter, rect.adjusted(1, 0, -1, 0), Qt::NoBrush, fnStatusFaceColour(),
+        fnDrawPileStatusPanel(text, painter, rect.adjusted(1, 0, -1, 0), Qt::NoBrush, fnSkinFaceColour(),
             textColour, rect.top() + (rect.height() - 13) / 2, textLine);
         return;
     case 1:
@@ -202,7 +202,7 @@ void TStatusBarWidget::DrawRibbonPanel(
         painter.drawText(rect, Qt::AlignCenter, latin1(text));
         return;
     case 3:
-        fnDrawTextWithSuits(text, painter, rect.adjusted(2, 0, -2, 0), Qt::NoBrush, fnStatusFaceColour(),
+        fnDrawTextWithSuits(text, painter, rect.adjusted(2, 0, -2, 0), Qt::NoBrush, fnSkinFaceColour(),
             textColour, rect.top() + (rect.height() - 9) / 2, textLine);
         return;
     case kNotDrawnPanel:

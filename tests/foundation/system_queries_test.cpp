@@ -11,18 +11,19 @@ TEST(SystemQueries, VersionTestsByVersion)
     struct Case {
         TWindowsVersion version;
         bool is95, is98, isMe, is2000Plus, isXpPlus, isVista, isVistaPlus, is7Plus;
+        int family;
     };
     const Case cases[] = {
-        {{false, 4, 0}, true, false, false, false, false, false, false, false},
-        {{false, 4, 10}, false, true, false, false, false, false, false, false},
-        {{false, 4, 90}, false, false, true, false, false, false, false, false},
-        {{true, 5, 0}, false, false, false, true, false, false, false, false},
-        {{true, 5, 1}, false, false, false, true, true, false, false, false},
-        {{true, 6, 0}, false, false, false, true, true, true, true, false},
-        {{true, 6, 1}, false, false, false, true, true, false, true, true},
-        {{true, 6, 3}, false, false, false, true, true, false, true, true},
+        {{false, 4, 0}, true, false, false, false, false, false, false, false, 1},
+        {{false, 4, 10}, false, true, false, false, false, false, false, false, 1},
+        {{false, 4, 90}, false, false, true, false, false, false, false, false, 1},
+        {{true, 5, 0}, false, false, false, true, false, false, false, false, 0},
+        {{true, 5, 1}, false, false, false, true, true, false, false, false, 2},
+        {{true, 6, 0}, false, false, false, true, true, true, true, false, 2},
+        {{true, 6, 1}, false, false, false, true, true, false, true, true, 2},
+        {{true, 6, 3}, false, false, false, true, true, false, true, true, 2},
         // A later major version with minor version 0 is later than 6.1 too.
-        {{true, 10, 0}, false, false, false, true, true, false, true, true},
+        {{true, 10, 0}, false, false, false, true, true, false, true, true, 2},
     };
     for (const Case& c : cases) {
         const TWindowsVersion& v = c.version;
@@ -36,6 +37,7 @@ TEST(SystemQueries, VersionTestsByVersion)
         EXPECT_EQ(fnIsWindowsVista(v), c.isVista);
         EXPECT_EQ(fnIsWindowsVistaOrLater(v), c.isVistaPlus);
         EXPECT_EQ(fnIsWindows7OrLater(v), c.is7Plus);
+        EXPECT_EQ(fnWindowsFamily(v), c.family);
     }
 }
 
@@ -43,6 +45,7 @@ TEST(SystemQueries, TheFixedProfileAnswersAsAModernSystem)
 {
     EXPECT_TRUE(fnIsWindows7OrLater());
     EXPECT_TRUE(fnIsWindowsXPOrLater());
+    EXPECT_EQ(fnWindowsFamily(), 2);
     EXPECT_FALSE(fnIsWindowsVista());
     EXPECT_FALSE(fnIsWindows98());
     EXPECT_EQ(fnIconSetSuffix(), "xp");

@@ -1,10 +1,14 @@
 #include "art/art_output.h"
+#include "art/art_sources.h"
 #include "art/icon_files.h"
+#include "art/table_art.h"
 #include "art/vector_paths.h"
 #include "foundation/files.h"
 #include "foundation/sound_player.h"
+#include "foundation/window_skins.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/resource_bundle.h"
+#include "platform/string_list.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -284,6 +288,69 @@ TEST_F(ArtBundles, CursorHotSpotsLieOnTheFigureAndLeftHandsMirrorRightHands)
         ASSERT_TRUE(fnCursorHotspot(left, leftSpot));
         EXPECT_EQ(leftSpot, QPoint(31 - rightSpot.x(), rightSpot.y()));
         EXPECT_EQ(QImage::fromData(left), QImage::fromData(right).mirrored(true, false));
+    }
+}
+
+TEST(ArtSkins, EverySkinOfTheListReadsWithEveryColourFilledIn)
+{
+    const std::string folder = programFolder().toStdString() + "/";
+    StringList list;
+    ASSERT_TRUE(list.loadFromFile(programFolder() + "/qelk.dat"));
+    EXPECT_GE(list.count(), 3);
+    std::vector<QColor> faces;
+    for (const std::string& line : list) {
+        SCOPED_TRACE(line);
+        const std::string name = line.substr(line.find('=') + 1);
+        ASSERT_TRUE(fnLoadSkinFromFile(folder + "qelk.rgf", folder + "qelk.dat", name));
+        EXPECT_FALSE(SkinData1.Skin.StyleSheet.contains(QLatin1Char('@')));
+        EXPECT_EQ(std::count(faces.begin(), faces.end(), SkinData1.Skin.FaceColour), 0)
+            << "two skins look alike";
+        faces.push_back(SkinData1.Skin.FaceColour);
+    }
+    SkinData1 = {};
+}
+
+TEST(ArtSkins, ASkinWithoutAColourTheSheetAsksForFailsTheTool)
+{
+    QTemporaryDir sources;
+    QDir(sources.path()).mkpath("skins");
+    const auto write = [&](const char* name, const QByteArray& text) {
+        QFile file(QDir(sources.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("skins/skin.qss", "QDialog { background: @face@; color: @text@; }");
+    const QByteArray head
+        = R"({"sheet": "skins/skin.qss", "skins": [{"resource": "sk_a", "name": "A", "colours": )";
+    const struct {
+        const char* Colours;
+        bool Made;
+    } cases[] = {
+        {R"({"face": "#102030", "text": "#ffffff"}}]})", true},
+        {R"({"face": "#102030"}}]})", false},
+        {R"({"text": "#ffffff", "face": "blue-ish"}}]})", false},
+    };
+    const QString usual = QDir::cleanPath(fnArtSourcePath(QStringLiteral(".")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Colours);
+        write("skins/skins.json", head + c.Colours);
+        fnSetArtSourceFolder(sources.path());
+        ArtOutput qelk("qelk");
+        ArtOutput program("program");
+        fnGenerateSkins(qelk, program);
+        fnSetArtSourceFolder(usual);
+        EXPECT_EQ(qelk.errors().isEmpty(), c.Made) << qelk.errors().join(' ').toStdString();
+        if (!c.Made) {
+            EXPECT_TRUE(qelk.errors().join(' ').contains(QStringLiteral("skin A: no colour")))
+                << qelk.errors().join(' ').toStdString();
+        }
+        if (c.Made) {
+            ASSERT_NE(qelk.find("SKINS", "sk_a"), nullptr);
+            EXPECT_EQ(qelk.find("SKINS", "sk_a")->data,
+                "/* face: #102030 */\nQDialog { background: #102030; color: #ffffff; }");
+            ASSERT_NE(program.find("DATA", "qelk"), nullptr);
+            EXPECT_EQ(program.find("DATA", "qelk")->data, "sk_a=A\r\n");
+        }
     }
 }
 

@@ -1,9 +1,10 @@
 // kestrow-art: draws and synthesises the built-in resources and writes the sources of the resource
-// bundles "QEL.RGF" and "QEL2.RGF".
+// bundles "QEL.RGF", "QEL2.RGF" and "qelk.rgf".
 //
 //   kestrow-art [--resources <folder>] <output folder>
-//       writes <output folder>/QEL/ and <output folder>/QEL2/, each with its .qrc list, and the
-//       desktop icon <output folder>/desktop/ICON/kestrow.png;
+//       writes <output folder>/QEL/, <output folder>/QEL2/ and <output folder>/qelk/, each with its
+//       .qrc list, the skin list <output folder>/program/DATA/qelk.dat and the desktop icon
+//       <output folder>/desktop/ICON/kestrow.png;
 //   kestrow-art [--resources <folder>] --contact-sheet <file.png>
 //       draws an overview of the art for a person to look at.
 // With --timing the time each generator takes is written to the error output.
@@ -74,6 +75,9 @@ int main(int argc, char* argv[])
 
     ArtOutput qel("QEL");
     ArtOutput qel2("QEL2");
+    ArtOutput qelk("qelk");
+    // Loose files of the program folder.
+    ArtOutput program("program");
     // Files an installed program hands to the desktop rather than loading itself.
     ArtOutput desktop("desktop");
     const std::pair<const char*, std::function<void()>> generators[] = {
@@ -86,6 +90,7 @@ int main(int argc, char* argv[])
         {"splash and icon", [&] { fnGenerateSplashAndIcon(qel, desktop); }},
         {"command icons", [&] { fnGenerateCommandIcons(qel2); }},
         {"chooser icons", [&] { fnGenerateChooserIcons(qel); }},
+        {"skins", [&] { fnGenerateSkins(qelk, program); }},
     };
     for (const auto& [what, generate] : generators) {
         QElapsedTimer timer;
@@ -97,10 +102,13 @@ int main(int argc, char* argv[])
         }
     }
 
-    if (!qel.errors().isEmpty() || !qel2.errors().isEmpty() || !desktop.errors().isEmpty()) {
-        reportErrors(qel.errors());
-        reportErrors(qel2.errors());
-        reportErrors(desktop.errors());
+    const ArtOutput* outputs[] = {&qel, &qel2, &qelk, &program, &desktop};
+    bool failed = false;
+    for (const ArtOutput* output : outputs) {
+        reportErrors(output->errors());
+        failed = failed || !output->errors().isEmpty();
+    }
+    if (failed) {
         return 1;
     }
 
@@ -114,7 +122,7 @@ int main(int argc, char* argv[])
     }
 
     QString error;
-    for (const ArtOutput* bundle : {&qel, &qel2, &desktop}) {
+    for (const ArtOutput* bundle : outputs) {
         const QString folder = QDir(outputFolder).filePath(QString::fromStdString(bundle->bundleName()));
         if (!bundle->writeBundleSource(folder, error)) {
             reportErrors({error});

@@ -22,6 +22,10 @@ void fnGenerateSounds(ArtOutput& qel);
 // The splash picture and the program icon.
 void fnGenerateSplashAndIcon(ArtOutput& qel, ArtOutput& desktop);
 
+// The window skins "SKINS/<resource>" of qelk.rgf, and their list "qelk.dat" (type "DATA" of the
+// program folder's loose files).
+void fnGenerateSkins(ArtOutput& qelk, ArtOutput& program);
+
 // The command icons of the main window at every size, with their disabled variants.
 void fnGenerateCommandIcons(ArtOutput& qel2);
 
