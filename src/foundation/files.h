@@ -132,11 +132,12 @@ bool fnDecodeJpegData(QImage& bitmap, const QByteArray& data);
 // path and gives false.
 bool fnLoadJpegFile(QImage& bitmap, const std::string& path);
 // True when the file exists and loads: names ending in "jpg", "jpe" or "jpeg" (any case) as JPEG,
-// any other as a bitmap file. A bare name (no folder) stands for gDataFolder + name + ".bmp". No
-// message; the picture is not kept.
+// ".png" as PNG, any other as a bitmap file. A bare name (no folder) stands for gDataFolder + name +
+// ".bmp". No message; the picture is not kept.
 bool fnCanLoadImageFile(const std::string& path);
-// Loads the bitmap file into the bitmap (size and format as above); a bare name as above. A
-// missing file leaves the bitmap untouched and gives false; a file that does not load shows
+// Loads the bitmap file into the bitmap (size and format as above); a bare name as above; a name
+// ending in ".png" (any case) is read as PNG, any other as BMP. A missing file leaves the bitmap
+// untouched and gives false; a file that does not load shows
 // "Image is not valid: " + path and gives false.
 bool fnLoadBitmapFile(QImage& bitmap, const std::string& path);
 // The name suffix of the command-icon sets: "xp" on the program's platform profile.

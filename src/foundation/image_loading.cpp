@@ -43,10 +43,12 @@ bool hasJpegName(const std::string& path)
     return endsWithNoCase(path, "jpg") || endsWithNoCase(path, "jpe") || endsWithNoCase(path, "jpeg");
 }
 
-// Bitmap files are read as BMP only, whatever their name says, and come out as 24-bit pictures.
+// Picture files other than JPEG: the name decides the decoder (a PNG name as PNG, every other name as
+// BMP), whatever the content is.
 QImage readBitmapFile(const std::string& path)
 {
-    QImageReader reader(fnResolvePath(path), "bmp");
+    const bool png = QString::fromLatin1(path.c_str()).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    QImageReader reader(fnResolvePath(path), png ? "png" : "bmp");
     const QImage picture = reader.read();
     return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
 }

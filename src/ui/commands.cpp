@@ -21,6 +21,9 @@
 #include "interaction/saved_games.h"
 #include "interaction/shown_moves.h"
 #include "interaction/undo_redo.h"
+#include "ui/background_chooser.h"
+#include "ui/card_back_chooser.h"
+#include "ui/card_set_chooser.h"
 #include "ui/command_actions.h"
 #include "ui/game_menu.h"
 #include "ui/main_window.h"
@@ -317,17 +320,17 @@ void mnuNewsletterClick()
 
 void mnuSelectCardsClick()
 {
-    showPlaceholder("Card Set dialog");
+    fnShowCardSetChooser(fnMainForm());
 }
 
 void mnuSelectCardBackClick()
 {
-    showPlaceholder("Card Back dialog");
+    fnShowCardBackChooser(fnMainForm());
 }
 
 void mnuSelectBackgroundClick()
 {
-    showPlaceholder("Background dialog");
+    fnShowBackgroundChooser(fnMainForm());
 }
 
 void mnuRandomAllClick()

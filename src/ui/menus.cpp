@@ -45,8 +45,6 @@ void fnBuildMenuBar(TMainCommandBars& bars)
     appearance->setObjectName(QStringLiteral("mnuChangeAppearance"));
     for (const char* item : {"mnuSelectCards", "mnuSelectCardBack", "mnuSelectBackground"})
         appearance->addAction(bars.Action(item));
-    // The card-set command is never offered.
-    bars.Action("mnuSelectCards")->setVisible(false);
     tools->addAction(bars.Action("mnuCustomize"));
     QMenu* upgrade = addMenu(bars, "mnuUpgrade2", "&Upgrade", {"dxRibbonButtonOrvellaInfo"});
     upgrade->addMenu(fnBuildOrvellaInfoMenu(bars, upgrade));

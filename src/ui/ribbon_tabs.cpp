@@ -155,8 +155,7 @@ void fnBuildRibbon(TMainCommandBars& bars)
     TCommandButton* info = bars.Button("dxBarSubItem1");
     info->setMenu(fnBuildOrvellaInfoMenu(bars, info));
     info->setPopupMode(QToolButton::InstantPopup);
-    // The card-set command is never offered, and the "My Pictures" group is hidden at start-up.
-    bars.Button("dxRibbonButtonCardSet")->hide();
+    // The "My Pictures" group is hidden at start-up.
     ribbon->Group("dxRibbonBar_AppearanceMy")->hide();
 
     auto* schemes = new QActionGroup(ribbon);

@@ -61,6 +61,8 @@ protected:
         writeFile(
             dir.filePath(QStringLiteral("jpeg_named.bmp")), encoded(plainPicture(8, 6, Qt::blue), "JPG"));
         writeFile(dir.filePath(QStringLiteral("png_named.bmp")), encoded(plainPicture(3, 2, Qt::red), "PNG"));
+        writeFile(dir.filePath(QStringLiteral("picture.PNG")), encoded(plainPicture(3, 2, Qt::red), "PNG"));
+        writeFile(dir.filePath(QStringLiteral("bitmap_named.png")), encoded(plainPicture(3, 2, Qt::red), "BMP"));
         writeFile(dir.filePath(QStringLiteral("broken.jpg")), "not a picture");
     }
     void TearDown() override { gDataFolder = savedDataFolder; }
@@ -82,6 +84,8 @@ TEST_F(ImageLoading, CanLoadImageFileDecidesTheDecoderByTheName)
         {root + "bitmap_named.jpg", false}, // a JPEG name must decode as JPEG
         {root + "jpeg_named.bmp", false}, // any other name must load as a bitmap
         {root + "png_named.bmp", false},
+        {root + "picture.PNG", true}, // a PNG name is read as PNG
+        {root + "bitmap_named.png", false},
         {root + "broken.jpg", false},
         {root + "absent.bmp", false},
     };

@@ -71,15 +71,14 @@ TEST_F(Commands, EveryRibbonCommandIsTheSameActionInTheClassicBars)
         if (control.rfind("dxRibbonButton", 0) != 0 || button->Command() == nullptr)
             continue;
         const std::string command = button->Command()->objectName().toStdString();
-        // The scheme and tab buttons belong to the ribbon itself; the card-set and picture buttons are
-        // never offered.
+        // The scheme and tab buttons belong to the ribbon itself; the picture button is never offered.
         if (control.find("Color") != std::string::npos || control == "dxRibbonButtonShowRibbonTabs"
-            || control == "dxRibbonButtonAddGraphics" || control == "dxRibbonButtonCardSet")
+            || control == "dxRibbonButtonAddGraphics")
             continue;
         EXPECT_TRUE(classic.count(button->Command()) == 1) << control << " -> " << command;
         names.insert(command);
     }
-    EXPECT_EQ(names.size(), 24u);
+    EXPECT_EQ(names.size(), 25u);
     // One action per command: the table has no name twice.
     std::set<std::string> table;
     for (const TCommandInfo& info : fnCommandTable())

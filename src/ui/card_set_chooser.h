@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/form_base.h"
+
+#include <string>
+
+class QCheckBox;
+class QPushButton;
+class QTreeWidget;
+class TThumbnailGrid;
+
+// The card-set chooser: the groups of card sets on the left, and for the selected group a tile per set
+// showing a few of its cards and its name. The player marks a set and takes it with OK or a double click;
+// the cards are loaded again, the card size chosen anew and the table redrawn with the new cards.
+class TfrmChooseCards : public C_TAdvancedForm {
+public:
+    explicit TfrmChooseCards(QWidget* owner = nullptr);
+
+    // Takes the marked set. With none marked it asks for one and stays open, unless the set in use is of
+    // fixed sizes or random sets are on (it then closes without change).
+    void btnOKClick();
+    // Whether a card of the table lay outside it after the change.
+    bool CardsDoNotFit() const { return mDoesNotFit; }
+
+    QTreeWidget* trvCards = nullptr;
+    TThumbnailGrid* imgList = nullptr;
+    QCheckBox* chkShowStartup = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void done(int result) override;
+
+private:
+    void showGroup();
+    void pick(int index);
+    void saveWindow();
+
+    // The set in use: its group and its name in that group.
+    std::string mCurrentGroup;
+    std::string mCurrentName;
+    bool mDoesNotFit = false;
+};
+
+// Shows the card-set chooser modally; when a card lies outside the table afterwards, the game's own card
+// size is offered to be reset.
+void fnShowCardSetChooser(QWidget* owner);
