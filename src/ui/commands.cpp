@@ -26,6 +26,7 @@
 #include "ui/main_window.h"
 #include "ui/menus.h"
 #include "ui/news_dialog.h"
+#include "ui/options_dialog.h"
 #include "ui/ribbon.h"
 #include "ui/ribbon_bars.h"
 #include "ui/ribbon_tabs.h"
@@ -299,7 +300,7 @@ void mnuGameStatisticsClick()
 
 void mnuCustomizeClick()
 {
-    showPlaceholder("Options dialog");
+    fnShowOptionsAndApplySkin();
 }
 
 void mnuAboutClick()
