@@ -3,13 +3,16 @@
 #include "engine/score_caption.h"
 #include "engine/status_bar.h"
 #include "foundation/app_config.h"
+#include "foundation/card_sizes.h"
 #include "foundation/files.h"
 #include "foundation/ini_document.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "modal_answer.h"
 #include "program_run.h"
+#include "rendering/card_images.h"
 #include "rendering/cards.h"
+#include "ui/card_size_dialog.h"
 #include "ui/command_actions.h"
 #include "ui/commands.h"
 #include "ui/options_dialog.h"
@@ -440,4 +443,43 @@ TEST_F(ProgramRun, EveryOptionIsKeptAndTakesEffect)
         EXPECT_TRUE(afterStart[i]);
         EXPECT_TRUE(shownAfterStart[i]);
     }
+}
+
+// The size chosen in "Change Card Size" is the game's own: the table is drawn at it when the dialog
+// closes, and the next deal of the game draws it again, with card images of that size.
+TEST_F(ProgramRun, ACardSizeChosenInTheDialogIsTheSizeTheNextDealDraws)
+{
+    std::string before;
+    std::string chosen;
+    QSize afterClose;
+    QSize nextDeal;
+    QSize faceImage;
+    const int status = run([&] {
+        skipChooser();
+        dealKlondike();
+        before = fnGetSetting(TSettingsStore::CardSizeLetter);
+        answerNextModal<TfrmChooseCardsSize>([&](TfrmChooseCardsSize& dialog) {
+            dialog.TrackBar1->setValue(before == "M" ? 1 : 2);
+            chosen = TfrmChooseCardsSize::PositionToSizeLetter(dialog.TrackBar1->value());
+            dialog.btnOK->click();
+        });
+        fnShowChooseCardsSize(frmMain);
+        afterClose = QSize(gCardWidth, gCardHeight);
+        {
+            TScopedMessageRecorder answers;
+            fnCommandAction("mnuNew")->trigger();
+        }
+        fnWait(100);
+        nextDeal = QSize(gCardWidth, gCardHeight);
+        faceImage = gCardBitmaps[0].size();
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(chosen.size(), 1U);
+    const TCardSize* size = fnFindCardSize(chosen.front());
+    ASSERT_NE(size, nullptr);
+    const QSize expected(size->Width, size->Height);
+    EXPECT_EQ(afterClose, expected);
+    EXPECT_EQ(nextDeal, expected);
+    EXPECT_EQ(faceImage, expected);
 }
