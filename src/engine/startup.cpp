@@ -330,8 +330,12 @@ void fnLoadMenuIcons()
 void fnUpgradeConfig()
 {
     C_TIni file = fnSettingsFile();
-    if (!file.Exists())
+    // A settings file this version starts is current: without the mark, the choices of the first run
+    // would be taken for an old version's at the second start and deleted.
+    if (!file.Exists()) {
+        file.WriteString(kParameters, "Cnfg_Vers", "01");
         return;
+    }
     if (file.ReadString(kParameters, "Cnfg_Vers", "") >= std::string("01"))
         return;
     file.WriteString(kParameters, "Cnfg_Vers", "01");

@@ -1,5 +1,6 @@
 #include "rendering/card_size_file.h"
 
+#include "engine/catalogue.h"
 #include "foundation/card_sizes.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
@@ -27,6 +28,28 @@ std::string fnReadGameCardSize(const C_TIni& file, int gameId)
     if (value.size() != 1 || !fnFindCardSize(value.front()))
         return "";
     return value;
+}
+
+bool fnWriteGameCardSize(C_TIni& file, int gameId, char letter)
+{
+    return file.WriteString(kGamesSection, fnCardSizeGameKey(gameId), std::string(1, letter));
+}
+
+std::vector<int> fnGamesWithOwnCardSize(const C_TIni& file)
+{
+    std::vector<int> ids;
+    for (const std::string& key : file.ReadSection(kGamesSection)) {
+        int id = -1;
+        if (fnTryStrToInt(key, id) && id >= 0 && !file.ReadString(kGamesSection, key, "").empty())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+bool fnClearAllGameCardSizes(C_TIni& file)
+{
+    const bool games = file.EraseSection(kGamesSection);
+    return file.EraseSection(kAdviceSection) && games;
 }
 
 bool fnClearGameCardSize(C_TIni& file, int gameId)

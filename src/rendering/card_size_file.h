@@ -3,6 +3,7 @@
 #include "foundation/ini_file.h"
 
 #include <string>
+#include <vector>
 
 // The per-game card sizes in "Crd_sz.dat": under [Games] the size letter the player chose for a game,
 // under [Show_Reset_Card_Size] "N" when the player asked not to be offered the reset again. The key is
@@ -17,6 +18,16 @@ std::string fnCardSizeFilePath();
 // The game's own card size letter; "" when it has none. A missing file, or a value that is not one
 // letter of the card-size table, reads as none, so a damaged entry never becomes a card size.
 std::string fnReadGameCardSize(const C_TIni& file, int gameId);
+
+// Stores the letter as the game's own card size.
+bool fnWriteGameCardSize(C_TIni& file, int gameId, char letter);
+
+// The ids of the games listed with a non-empty value under [Games], in file order; a key that is not a
+// number of 0 or more is passed over.
+std::vector<int> fnGamesWithOwnCardSize(const C_TIni& file);
+
+// Erases [Games] and [Show_Reset_Card_Size]: every game returns to the automatic card size.
+bool fnClearAllGameCardSizes(C_TIni& file);
 
 // Writes an empty value for the game under [Games] or under [Show_Reset_Card_Size].
 bool fnClearGameCardSize(C_TIni& file, int gameId);

@@ -86,16 +86,17 @@ TAutoCardSizeEnv fnCurrentAutoCardSizeEnv()
         return fnProbeLayout(base, letter, largePrint);
     };
     env.ClearRotationCache = &fnClearRotationCache;
-    // The cards load through the set-up's loader when the window installed one, so that every load of
-    // the card images passes the same step.
-    env.ReloadCards = [] {
-        if (gGameSetupHooks.ReloadCards)
-            gGameSetupHooks.ReloadCards();
-        else if (gMainGame && gMainGame->Cards)
-            gMainGame->Cards->Load.ReloadCards(false);
-    };
+    env.ReloadCards = &fnReloadCardImages;
     env.RecalcTableLayout = &fnRecalcTableLayout;
     return env;
+}
+
+void fnReloadCardImages()
+{
+    if (gGameSetupHooks.ReloadCards)
+        gGameSetupHooks.ReloadCards();
+    else if (gMainGame && gMainGame->Cards)
+        gMainGame->Cards->Load.ReloadCards(false);
 }
 
 bool fnAutoSelectCardSizeForWindow()

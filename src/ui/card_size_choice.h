@@ -15,3 +15,7 @@ TAutoCardSizeEnv fnCurrentAutoCardSizeEnv();
 // False without a game object, while the program closes, for a card set of fixed sizes and when the table
 // does not fit even at the smallest size.
 bool fnAutoSelectCardSizeForWindow();
+
+// Loads the card images for the size letter of the settings, through the set-up's loader when the window
+// installed one, so that every load of the card images passes the same step.
+void fnReloadCardImages();

@@ -29,6 +29,7 @@
 #include "ui/main_window.h"
 #include "ui/menus.h"
 #include "ui/news_dialog.h"
+#include "ui/options_dialog.h"
 #include "ui/ribbon.h"
 #include "ui/ribbon_bars.h"
 #include "ui/ribbon_tabs.h"
@@ -305,7 +306,7 @@ void mnuGameStatisticsClick()
 
 void mnuCustomizeClick()
 {
-    showPlaceholder("Options dialog");
+    fnShowOptionsAndApplySkin();
 }
 
 void mnuAboutClick()

@@ -149,6 +149,17 @@ TEST_F(StartUp, AnOldSettingsFileLosesTheKeysWhoseDefaultsChanged)
     }
 }
 
+TEST_F(StartUp, TheChoicesOfAFirstRunSurviveTheSecondStart)
+{
+    QFile::remove(QString::fromStdString(settings().FileName()));
+    fnUpgradeConfig();
+    settings().WriteString("Preference", "Animation_Type", "0");
+    settings().WriteString("Preference", "HighLights_Mouse_Over_Card", "0");
+    fnUpgradeConfig();
+    EXPECT_EQ(settings().ReadString("Preference", "Animation_Type", "-"), "0");
+    EXPECT_EQ(settings().ReadString("Preference", "HighLights_Mouse_Over_Card", "-"), "0");
+}
+
 TEST_F(StartUp, AMissingCatalogueEndsTheProgramWithAFailureStatus)
 {
     QTemporaryDir emptyProgram;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QTemporaryDir>
 
 namespace {
@@ -172,6 +174,28 @@ TEST(CardSizeFile, ReadsAndClearsPerGameSize)
     EXPECT_TRUE(file.ValueExists("Games", "0034"));
     EXPECT_TRUE(fnClearResetCardSizeAdvice(file, 34));
     EXPECT_EQ(file.ReadString("Show_Reset_Card_Size", "0034", "?"), "");
+}
+
+TEST(CardSizeFile, ListsTheGamesWithASizeOfTheirOwnAndClearsThemAll)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    C_TIni file(dir.path().toStdString() + "/Crd_sz.dat");
+    EXPECT_TRUE(fnGamesWithOwnCardSize(file).empty());
+    // File order is kept; emptied values, keys that are no number and negative keys are passed over.
+    ASSERT_TRUE(fnWriteGameCardSize(file, 121, 'Z'));
+    ASSERT_TRUE(file.WriteString("Games", "0007", ""));
+    ASSERT_TRUE(file.WriteString("Games", "Klondike", "M"));
+    ASSERT_TRUE(file.WriteString("Games", "-5", "M"));
+    ASSERT_TRUE(fnWriteGameCardSize(file, 3, 'N'));
+    ASSERT_TRUE(file.WriteString("Show_Reset_Card_Size", "0121", "N"));
+    EXPECT_EQ(fnReadGameCardSize(file, 121), "Z");
+    EXPECT_EQ(fnGamesWithOwnCardSize(file), (std::vector<int> {121, 3}));
+
+    EXPECT_TRUE(fnClearAllGameCardSizes(file));
+    EXPECT_TRUE(fnGamesWithOwnCardSize(file).empty());
+    EXPECT_FALSE(file.SectionExists("Games"));
+    EXPECT_FALSE(file.SectionExists("Show_Reset_Card_Size"));
 }
 
 TEST(CardSizeApply, SizeFromTheSettingsLetter)

@@ -1,9 +1,6 @@
 #include "ui/card_size_choice.h"
 
-#include "engine/game_setup.h"
-#include "engine/installed_game_fixture.h"
-#include "rendering/card_images.h"
-#include "rendering/cards.h"
+#include "card_loads_fixture.h"
 #include "rendering/pile_drawing.h"
 
 #include <gtest/gtest.h>
@@ -13,34 +10,8 @@
 
 namespace {
 
-// Klondike over the installed catalogue with a loader that records the size letter of every load of
-// the card images instead of decoding them.
-class CardSizeChoice : public InstalledGameFixture {
+class CardSizeChoice : public CardLoadsFixture {
 protected:
-    void SetUp() override
-    {
-        InstalledGameFixture::SetUp();
-        gGameSetupHooks = {};
-        gGameSetupHooks.ScreenWidth = [] { return 1280; };
-        gGameSetupHooks.IsScalableCardSet = [] { return true; };
-        gGameSetupHooks.ReloadCards = [this] {
-            if (fnGetSetting(TSettingsStore::CardSizeLetter).empty())
-                fnSetSetting(TSettingsStore::CardSizeLetter, "Z");
-            mLoads.push_back(fnGetSetting(TSettingsStore::CardSizeLetter));
-            gMainGame->Cards->ApplyCardSize();
-            gCardBitmaps[0] = QImage(gCardWidth, gCardHeight, QImage::Format_RGB32);
-        };
-        fnSetSetting(TSettingsStore::GameId, "0");
-        fnSetSetting(TSettingsStore::CardSet, "012");
-    }
-
-    void TearDown() override
-    {
-        gGameSetupHooks = {};
-        gCardBitmaps[0] = QImage();
-        InstalledGameFixture::TearDown();
-    }
-
     // A run of the program up to its first table: the size letter read from the settings file as the
     // start-up reads it, no card images yet, then the set-up and the automatic size of the game start.
     void startRun()
@@ -55,8 +26,6 @@ protected:
         ASSERT_TRUE(fnSetupGame());
         fnAutoSelectCardSizeForWindow();
     }
-
-    std::vector<std::string> mLoads;
 };
 
 } // namespace

@@ -111,7 +111,10 @@ const TKeyCase kKeyCases[] = {
     {"F5 shows the game information", Qt::Key_F5, {},
         [](const TKeyEffect& e) { return e.OnlyMessage(fnPlaceholderText("Game Information dialog")); }},
     {"Ctrl+U shows the options", Qt::Key_U, Qt::ControlModifier,
-        [](const TKeyEffect& e) { return e.OnlyMessage(fnPlaceholderText("Options dialog")); }},
+        [](const TKeyEffect& e) {
+            return e.After.Table == e.Before.Table && e.Messages.empty()
+                && e.Modals == std::vector<QString> {QStringLiteral("frmOptions")};
+        }},
     {"Ctrl+P pauses nothing", Qt::Key_P, Qt::ControlModifier,
         [](const TKeyEffect& e) { return e.Nothing(); }},
     {"F8 only repaints", Qt::Key_F8, {}, [](const TKeyEffect& e) { return e.Nothing(); }},

@@ -1,27 +1,40 @@
 #include "engine/game_start.h"
+#include "engine/main_game.h"
 #include "engine/score_caption.h"
 #include "engine/status_bar.h"
 #include "foundation/app_config.h"
+#include "foundation/card_sizes.h"
 #include "foundation/files.h"
 #include "foundation/ini_document.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "modal_answer.h"
 #include "program_run.h"
+#include "rendering/card_images.h"
+#include "rendering/cards.h"
+#include "ui/card_size_dialog.h"
 #include "ui/command_actions.h"
 #include "ui/commands.h"
+#include "ui/options_dialog.h"
 #include "ui/ribbon.h"
 #include "ui/score_panel.h"
 #include "ui/table_widget.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 // The commands of the main window as the player reaches them: through the real window, its ribbon,
 // its keys and what it keeps for the next start.
@@ -334,4 +347,139 @@ TEST_F(ProgramRun, RibbonCaptionsAndTheWindowCaptionShowWhole)
     EXPECT_TRUE(cut.empty()) << cut;
     EXPECT_EQ(title.count(QStringLiteral("Kestrow Card Games")), 1) << title.toStdString();
     EXPECT_FALSE(ownDisplayName);
+}
+
+// Every choice of the Options dialog: what it keeps in the settings file, that play follows it at once
+// after OK, and that the next start reads it back into play and into the dialog.
+TEST_F(ProgramRun, EveryOptionIsKeptAndTakesEffect)
+{
+    // Each case sets a value other than a first start's, the [Preference] key and value it is kept as,
+    // what play reads (nullptr: read from the file when it is next needed) and what the dialog shows.
+    const struct {
+        const char* Key;
+        const char* Stored;
+        std::function<void(TfrmOptions&)> Set;
+        std::function<bool()> InForce;
+        std::function<bool(const TfrmOptions&)> Shown;
+    } cases[] = {
+        {"Statusbar", "N", [](TfrmOptions& d) { d.chkStatusbar->setChecked(false); }, nullptr,
+            [](const TfrmOptions& d) { return !d.chkStatusbar->isChecked(); }},
+        {"HighLights_Mouse_Over_Card", "0", [](TfrmOptions& d) { d.chkHighlightMouseOverCard->setChecked(false); },
+            [] { return gMainGame->HighLights_Mouse_Over_Card == 0; },
+            [](const TfrmOptions& d) { return !d.chkHighlightMouseOverCard->isChecked(); }},
+        {"ConfirmQuit", "Y", [](TfrmOptions& d) { d.chkConfirmOnExit->setChecked(true); }, nullptr,
+            [](const TfrmOptions& d) { return d.chkConfirmOnExit->isChecked(); }},
+        {"ConfirmQuitGame", "N", [](TfrmOptions& d) { d.chkConfirmQuitGame->setChecked(false); },
+            [] { return gMainGame->ConfirmQuitGame == 0; },
+            [](const TfrmOptions& d) { return !d.chkConfirmQuitGame->isChecked(); }},
+        {"Sounds_Enabled", "N", [](TfrmOptions& d) { d.chkSoundsEnabled->setChecked(true); },
+            [] { return fnGetSetting(TSettingsStore::SoundsEnabled) == "N"; },
+            [](const TfrmOptions& d) { return d.chkSoundsEnabled->isChecked(); }},
+        {"Rib_ScoreTime", "N", [](TfrmOptions& d) { d.chkRibbonScoreTime->setChecked(false); },
+            [] { return gMainCommandBars->ScorePanel->isHidden(); },
+            [](const TfrmOptions& d) { return !d.chkRibbonScoreTime->isChecked(); }},
+        {"Animation_Type", "0",
+            [](TfrmOptions& d) { d.rgAnimationType->button(TfrmOptions::kSimpleAnimation)->setChecked(true); },
+            [] { return gMainGame->Animation_Type == 0; },
+            [](const TfrmOptions& d) { return d.rgAnimationType->checkedId() == TfrmOptions::kSimpleAnimation; }},
+        {"Speed_Move_Card", "-31", [](TfrmOptions& d) { d.trbSpeed->setValue(TfrmOptions::kFastestSpeed); },
+            [] { return gMainGame->Cards->Speed.Level == -31; },
+            [](const TfrmOptions& d) { return d.trbSpeed->value() == TfrmOptions::kFastestSpeed; }},
+    };
+    // The exit question, once switched on, is answered OK.
+    std::vector<std::string> asked;
+    const auto closeAnswering = [&asked] {
+        QTimer::singleShot(0, [&asked] {
+            TScopedMessageRecorder answers(TMessageResult::Ok);
+            frmMain->close();
+            const std::vector<std::string> texts = answers.Texts();
+            asked.insert(asked.end(), texts.begin(), texts.end());
+        });
+    };
+    std::vector<bool> atOnce;
+    std::vector<bool> shownBefore;
+    int status = run([&] {
+        skipChooser();
+        dealKlondike();
+        answerNextModal<TfrmOptions>([&](TfrmOptions& dialog) {
+            for (const auto& c : cases) {
+                shownBefore.push_back(c.Shown(dialog));
+                c.Set(dialog);
+            }
+            dialog.btnOK->click();
+        });
+        fnCommandAction("mnuCustomize")->trigger();
+        for (const auto& c : cases)
+            atOnce.push_back(!c.InForce || c.InForce());
+        closeAnswering();
+    });
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(atOnce.size(), std::size(cases));
+    EXPECT_EQ(asked, std::vector<std::string> {"Exit Kestrow Card Games 2010?"})
+        << "the exit question is asked from the first close on";
+
+    std::vector<bool> afterStart;
+    std::vector<bool> shownAfterStart;
+    status = run([&] {
+        skipChooser();
+        for (const auto& c : cases)
+            afterStart.push_back(!c.InForce || c.InForce());
+        answerNextModal<TfrmOptions>([&](TfrmOptions& dialog) {
+            for (const auto& c : cases)
+                shownAfterStart.push_back(c.Shown(dialog));
+            dialog.btnCancel->click();
+        });
+        fnCommandAction("mnuCustomize")->trigger();
+        closeAnswering();
+    });
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(shownAfterStart.size(), std::size(cases));
+    EXPECT_EQ(asked.size(), 2U);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].Key);
+        EXPECT_FALSE(shownBefore[i]) << "a first start already shows the value set";
+        EXPECT_EQ(preference(mHome.path(), cases[i].Key), cases[i].Stored);
+        EXPECT_TRUE(atOnce[i]);
+        EXPECT_TRUE(afterStart[i]);
+        EXPECT_TRUE(shownAfterStart[i]);
+    }
+}
+
+// The size chosen in "Change Card Size" is the game's own: the table is drawn at it when the dialog
+// closes, and the next deal of the game draws it again, with card images of that size.
+TEST_F(ProgramRun, ACardSizeChosenInTheDialogIsTheSizeTheNextDealDraws)
+{
+    std::string before;
+    std::string chosen;
+    QSize afterClose;
+    QSize nextDeal;
+    QSize faceImage;
+    const int status = run([&] {
+        skipChooser();
+        dealKlondike();
+        before = fnGetSetting(TSettingsStore::CardSizeLetter);
+        answerNextModal<TfrmChooseCardsSize>([&](TfrmChooseCardsSize& dialog) {
+            dialog.TrackBar1->setValue(before == "M" ? 1 : 2);
+            chosen = TfrmChooseCardsSize::PositionToSizeLetter(dialog.TrackBar1->value());
+            dialog.btnOK->click();
+        });
+        fnShowChooseCardsSize(frmMain);
+        afterClose = QSize(gCardWidth, gCardHeight);
+        {
+            TScopedMessageRecorder answers;
+            fnCommandAction("mnuNew")->trigger();
+        }
+        fnWait(100);
+        nextDeal = QSize(gCardWidth, gCardHeight);
+        faceImage = gCardBitmaps[0].size();
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(chosen.size(), 1U);
+    const TCardSize* size = fnFindCardSize(chosen.front());
+    ASSERT_NE(size, nullptr);
+    const QSize expected(size->Width, size->Height);
+    EXPECT_EQ(afterClose, expected);
+    EXPECT_EQ(nextDeal, expected);
+    EXPECT_EQ(faceImage, expected);
 }
