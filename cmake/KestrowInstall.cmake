@@ -12,6 +12,7 @@ install(FILES
     "${CMAKE_BINARY_DIR}/bin/qelk.dat"
     "${CMAKE_BINARY_DIR}/bin/GAMES.DAT"
     "${CMAKE_BINARY_DIR}/bin/qelr.dat"
+    "${CMAKE_BINARY_DIR}/bin/qelp.dat"
     "${CMAKE_BINARY_DIR}/bin/kestrow.chm"
   DESTINATION "${KESTROW_PROGRAM_FOLDER}")
 

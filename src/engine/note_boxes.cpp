@@ -53,13 +53,6 @@ void drawShadowRun(QImage& image, int offset, const ShadowRun& run)
     }
 }
 
-QFont noteFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    return font;
-}
-
 QString latin1(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -129,6 +122,13 @@ void fnDrawWhiteArrow(int x1, int y, int x2)
     }
 }
 
+QFont fnNoteFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    return font;
+}
+
 void fnDrawNoteText(int x, int y, std::string_view text)
 {
     const QString shown = latin1(text);
@@ -139,7 +139,7 @@ void fnDrawNoteText(int x, int y, std::string_view text)
         QRect drawn;
         {
             QPainter painter(&image);
-            painter.setFont(noteFont());
+            painter.setFont(fnNoteFont());
             painter.setPen(Qt::black);
             const QFontMetrics metrics = painter.fontMetrics();
             painter.drawText(x, y + fnSurfaceOffsetY(surface) + metrics.ascent(), shown);
@@ -151,12 +151,12 @@ void fnDrawNoteText(int x, int y, std::string_view text)
 
 int fnNoteTextWidth(std::string_view text)
 {
-    return QFontMetrics(noteFont()).horizontalAdvance(latin1(text));
+    return QFontMetrics(fnNoteFont()).horizontalAdvance(latin1(text));
 }
 
 int fnNoteTextHeight()
 {
-    return QFontMetrics(noteFont()).height();
+    return QFontMetrics(fnNoteFont()).height();
 }
 
 void fnDrawNoteImage(int x, int y, const QImage& picture)

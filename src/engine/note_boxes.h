@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 
 #include <string_view>
@@ -20,7 +21,10 @@ void fnDrawShadowedNoteBox(int x1, int y1, int x2, int y2);
 // A white arrow three pixels wide pointing right from x1 to x2 at height y.
 void fnDrawWhiteArrow(int x1, int y, int x2);
 
-// The text of the notes ("Tahoma" 8 points, black) with its top-left corner at (x, y), and its size.
+// The font of the notes' text, "Tahoma" 8 points.
+QFont fnNoteFont();
+
+// The text of the notes (in that font, black) with its top-left corner at (x, y), and its size.
 void fnDrawNoteText(int x, int y, std::string_view text);
 int fnNoteTextWidth(std::string_view text);
 int fnNoteTextHeight();

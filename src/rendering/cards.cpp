@@ -61,20 +61,28 @@ void C_TCards::ApplyCardSize()
 void C_TCards::ComputeFanOffsets(int formWidth, int clientWidth)
 {
     FanOffsets = fnComputeFanOffsets(currentSizeLetter(), gGameRules, {LargePrint, formWidth, clientWidth});
-    if (!gMainGame)
-        return;
-    TMainGame& game = *gMainGame;
-    game.FanUpY = narrow(FanOffsets.FaceUp);
-    game.FanDownY = narrow(FanOffsets.FaceDown);
-    game.FanUpX = narrow(FanOffsets.FaceUpH);
-    game.FanDownX = narrow(FanOffsets.FaceDownH);
-    game.FanHorizUpStep = narrow(FanOffsets.Style6FaceUp);
-    game.FanHorizDownStep = narrow(FanOffsets.Style6FaceDown);
-    game.FoundationFanStep = narrow(FanOffsets.Fixed);
-    game.WasteFanStep = narrow(FanOffsets.SideBySideGap);
-    game.HorizCardSpacing = narrow(FanOffsets.TableauSlotGap);
-    game.GridGapX = narrow(FanOffsets.GridGapX);
-    game.GridGapY = narrow(FanOffsets.GridGapY);
+    if (gMainGame)
+        fnStoreFanOffsets(FanOffsets, *gMainGame);
+}
+
+void fnStoreFanOffsets(const TFanOffsets& offsets, TMainGame& game)
+{
+    game.FanUpY = narrow(offsets.FaceUp);
+    game.FanDownY = narrow(offsets.FaceDown);
+    game.FanUpX = narrow(offsets.FaceUpH);
+    game.FanDownX = narrow(offsets.FaceDownH);
+    // The hidden-cards view spreads the face-down cards like face-up ones, so that they can be read.
+    if (game.HiddenCardsShown != 0) {
+        game.FanDownY = game.FanUpY;
+        game.FanDownX = game.FanUpX;
+    }
+    game.FanHorizUpStep = narrow(offsets.Style6FaceUp);
+    game.FanHorizDownStep = narrow(offsets.Style6FaceDown);
+    game.FoundationFanStep = narrow(offsets.Fixed);
+    game.WasteFanStep = narrow(offsets.SideBySideGap);
+    game.HorizCardSpacing = narrow(offsets.TableauSlotGap);
+    game.GridGapX = narrow(offsets.GridGapX);
+    game.GridGapY = narrow(offsets.GridGapY);
 }
 
 std::string C_TCards::ReadGameCardSize() const

@@ -10,6 +10,7 @@
 #include <string>
 
 class C_TCards;
+class TMainGame;
 
 // The card-set loader: it turns the chosen card set and card size into the card images (the faces, the
 // joker, the stack face and the corner images). A set comes from the card-image cache, from an external
@@ -49,6 +50,9 @@ public:
 private:
     C_TCards& mOwner;
 };
+// Stores the spacings in the game object's fan steps (as ComputeFanOffsets names them above); in the
+// hidden-cards view the face-down steps take the face-up values.
+void fnStoreFanOffsets(const TFanOffsets& offsets, TMainGame& game);
 
 // The card-set object: it loads the card images of the chosen set and size and keeps the fan steps of the
 // game object up to date. Owned by the game object.

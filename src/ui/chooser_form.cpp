@@ -1,4 +1,5 @@
 #include "ui/chooser_form.h"
+#include "ui/wait_cursor.h"
 
 #include "engine/catalogue.h"
 #include "engine/favourites.h"
@@ -12,13 +13,17 @@
 #include "foundation/text_routines.h"
 #include "platform/one_based.h"
 #include "rendering/pile_drawing.h"
+#include "ui/commands.h"
+#include "ui/game_info_panel.h"
 #include "ui/small_controls.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
@@ -37,15 +42,6 @@ TPlayedStateSource& playedStateSource()
     static TPlayedStateSource source;
     return source;
 }
-
-// The hourglass for the length of a scope.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString latin1(const std::string& text)
 {
@@ -117,7 +113,7 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner)
         connect(tree, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* node, int) { trvGamesDblClick(node); });
         connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
-            WaitCursor hourglass;
+            TWaitCursor hourglass;
             ExpandNode(nullptr, node, -1);
         });
         connect(tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* node, int) {
@@ -137,18 +133,21 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner)
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
 
-    // The trees on the left; the right-hand area is kept for the game's information panel.
-    auto* preview = new QFrame(this);
-    preview->setObjectName(QStringLiteral("pnlPreview"));
-    preview->setFixedWidth(362);
-    preview->setFrameShape(QFrame::NoFrame);
-    preview->setAutoFillBackground(true);
-    preview->setBackgroundRole(QPalette::Base);
+    // The trees on the left, the selected game's information on the right.
+    pnlPreview = new TGameInfoPanel(this);
+    pnlPreview->RulesClicked = [this] { tbRulesClick(); };
+    pnlPreview->StatisticsClicked = [this] { tbStatisticsClick(); };
+    // The two pictures are the main window's own command pictures of the rules and the statistics.
+    for (const auto& [picture, command] : {std::pair {pnlPreview->imgRules, "mnuRules"},
+             std::pair {pnlPreview->imgStats, "mnuGameStatistics"}}) {
+        if (const QAction* action = fnCommandAction(command))
+            picture->setPixmap(action->icon().pixmap(32, 32));
+    }
     auto* area = new QHBoxLayout;
     area->setContentsMargins(9, 8, 8, 5);
     area->setSpacing(8);
     area->addWidget(mStack, 1);
-    area->addWidget(preview);
+    area->addWidget(pnlPreview, 0, Qt::AlignTop);
     auto* strip = new QHBoxLayout;
     strip->setContentsMargins(8, 0, 8, 6);
     strip->addStretch(1);
@@ -169,6 +168,8 @@ TfrmOpenGame::TfrmOpenGame(QWidget* owner)
     mnuPlayers = PopupMenu1->addAction(QStringLiteral("Players..."));
     PopupMenu1->addSeparator();
     mnuDelete = PopupMenu1->addAction(QStringLiteral("Delete"));
+    connect(mnuRules, &QAction::triggered, this, [this] { tbRulesClick(); });
+    connect(mnuStatistics, &QAction::triggered, this, [this] { tbStatisticsClick(); });
     connect(mnuFavoriteGames, &QAction::triggered, this, [this] { mnuFavoriteGamesClick(); });
     connect(mnuDelete, &QAction::triggered, this, [this] {
         if (mStack->currentIndex() == ViewFavorites)
@@ -353,7 +354,7 @@ void TfrmOpenGame::ShowTree(QTreeWidget* tree)
 
 void TfrmOpenGame::ShowView(int view)
 {
-    WaitCursor hourglass;
+    TWaitCursor hourglass;
     switch (view) {
     case ViewAllGames:
         if (Tree(ViewAllGames)->topLevelItemCount() == 0)
@@ -381,14 +382,16 @@ void TfrmOpenGame::ShowView(int view)
     }
     ShowTree(Tree(view));
     FocusVisibleTree();
+    ShowGameInfo(false);
 }
 
 void TfrmOpenGame::trvGamesChange(QTreeWidgetItem* node)
 {
     if (mFilling || !Tree(ViewAllGames)->isEnabled() || node == nullptr)
         return;
-    WaitCursor hourglass;
+    TWaitCursor hourglass;
     ExpandNode(nullptr, node, -1);
+    ShowGameInfo(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -623,7 +626,7 @@ void TfrmOpenGame::RefreshTreeIcons(QTreeWidget* tree)
 
 void TfrmOpenGame::RefreshAllGameIcons()
 {
-    WaitCursor hourglass;
+    TWaitCursor hourglass;
     for (QTreeWidget* tree : mTrees)
         RefreshTreeIcons(tree);
 }
@@ -639,7 +642,7 @@ void TfrmOpenGame::showEvent(QShowEvent* event)
 
 void TfrmOpenGame::FormShow()
 {
-    WaitCursor hourglass;
+    TWaitCursor hourglass;
     const int view = fnSettingsFile().ReadInteger("Preference", "Game_TreeType", 0);
     if (RememberedGroupNode != -1 && view == ViewGroups) {
         const int current = CurrentGameId();
@@ -655,6 +658,7 @@ void TfrmOpenGame::FormShow()
         ShowView(view);
     SetTreesEnabled(true);
     FocusVisibleTree();
+    ShowGameInfo(true);
 }
 
 void TfrmOpenGame::btnOKClick()

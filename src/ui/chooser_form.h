@@ -13,6 +13,7 @@
 #include <string>
 
 class C_TImageList;
+class TGameInfoPanel;
 class QMenu;
 class QStackedWidget;
 
@@ -78,6 +79,14 @@ public:
     void btnOKClick();
     void btnCancelClick();
     void trvGamesDblClick(QTreeWidgetItem* node);
+    // The information panel: the selection of the visible tree with its values and preview (nothing while
+    // the chooser is hidden; with `hourglass` under the hourglass).
+    void ShowGameInfo(bool hourglass);
+    void ShowGameName();
+    void ShowPreview(int gameId);
+    // The selected game's rules topic, and its statistics.
+    void tbRulesClick();
+    void tbStatisticsClick();
     // Favorite games: adds the selected game to the favourites, or, in the favourites view, removes
     // the selected favourite.
     void mnuFavoriteGamesClick();
@@ -96,6 +105,9 @@ public:
     QPushButton* btnCancel = nullptr;
     C_TImageList* imgTrv = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    TGameInfoPanel* pnlPreview = nullptr;
+    // The name of the last game the panel showed.
+    std::string StoredGameName;
 
     // A node's id.
     static int NodeId(const QTreeWidgetItem* node);

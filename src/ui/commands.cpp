@@ -21,6 +21,7 @@
 #include "interaction/saved_games.h"
 #include "interaction/shown_moves.h"
 #include "interaction/undo_redo.h"
+#include "ui/about_dialog.h"
 #include "ui/background_chooser.h"
 #include "ui/card_back_chooser.h"
 #include "ui/card_set_chooser.h"
@@ -34,7 +35,9 @@
 #include "ui/ribbon_bars.h"
 #include "ui/ribbon_tabs.h"
 #include "ui/statistics_dialog.h"
+#include "ui/table_overlays.h"
 #include "ui/toolbars.h"
+#include "ui/upgrade_dialog.h"
 #include "ui/window_skin.h"
 
 #include <QAction>
@@ -311,7 +314,7 @@ void mnuCustomizeClick()
 
 void mnuAboutClick()
 {
-    showPlaceholder("About dialog");
+    fnShowAbout(fnMainForm());
 }
 
 void mnuNewsletterClick()
@@ -351,17 +354,17 @@ void mnuRandom_FromGameTypeClick(int tag)
 
 void mnuShowPilesInfoClick()
 {
-    showPlaceholder("Piles information view");
+    fnShowPilesInfo();
 }
 
 void mnuShowHiddenCardsClick()
 {
-    showPlaceholder("Hidden cards view");
+    fnShowHiddenCards(true);
 }
 
 void dxRibbonButtonOrvellaInfoClick()
 {
-    showPlaceholder("Upgrade dialog");
+    fnShowUpgradeInfo(fnMainForm());
 }
 
 void mnuUpgrade_SolitairesClick()

@@ -1,17 +1,33 @@
 #include "ui/news_dialog.h"
 
+#include "engine/form_updates.h"
 #include "foundation/app_config.h"
+#include "foundation/files.h"
+#include "foundation/help_links.h"
 #include "foundation/ini_file.h"
+#include "foundation/stopwatch.h"
+#include "foundation/text_routines.h"
+#include "ui/commands.h"
+#include "ui/small_controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr const char* kPreference = "Preference";
+constexpr const char* kNewsletterAddress = "newsletter@kestrow-solitaire.example";
+
+QString latin1(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 TNewsPresenter gNewsPresenter;
 
@@ -36,7 +52,7 @@ TfrmNews::TfrmNews(QWidget* owner)
     btnSend->setDefault(true);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(btnSend, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnSend, &QPushButton::clicked, this, [this] { btnSendClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -49,6 +65,95 @@ TfrmNews::TfrmNews(QWidget* owner)
     layout->addLayout(buttons);
     setFixedSize(389, 164);
     ApplyAdvancedFormStyle();
+}
+
+void TfrmNews::btnSendClick()
+{
+    hide();
+    fnUpdateMainForm();
+    {
+        TfrmNews2 signUp(this);
+        signUp.exec();
+    }
+    accept();
+}
+
+TfrmNews2::TfrmNews2(QWidget* owner)
+    : C_TAdvancedForm(owner)
+    , NewsletterAddress(kNewsletterAddress)
+{
+    setObjectName(QStringLiteral("frmNews2"));
+    setWindowTitle(QStringLiteral("Free Newsletter"));
+    edtName = new QLineEdit(this);
+    edtName->setObjectName(QStringLiteral("edtName"));
+    edtEmail = new QLineEdit(this);
+    edtEmail->setObjectName(QStringLiteral("edtEmail"));
+    for (QLineEdit* edit : {edtName, edtEmail})
+        edit->setFixedSize(170, 21);
+    auto* required = new QLabel(QStringLiteral("(*) = Required"), this);
+    QFont small = required->font();
+    small.setPointSize(7);
+    required->setFont(small);
+    auto* web = new QLabel(
+        QStringLiteral("You can also sign up for Kestrow Card Games Newsletter at this Web page: "), this);
+    web->setWordWrap(true);
+    lblWWW = new C_TLabel_Link(latin1(std::string(kFreeSolitaireSite)), this);
+    lblWWW->setObjectName(QStringLiteral("lblWWW"));
+    connect(lblWWW, &C_TLabel_Link::Clicked, this,
+        [this] { fnOpenLink("HTTP", lblWWW->text().toLatin1().toStdString()); });
+    btnOK = new QPushButton(QStringLiteral("Subscribe"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Your Name:"), edtName);
+    fields->addRow(QStringLiteral("Your Email (*):"), edtEmail);
+    fields->addRow(QString(), required);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(web);
+    layout->addWidget(lblWWW);
+    layout->addLayout(buttons);
+    setFixedSize(389, 192);
+    ApplyAdvancedFormStyle();
+}
+
+void TfrmNews2::btnOKClick()
+{
+    const std::string email = edtEmail->text().toLatin1().toStdString();
+    if (!fnIsValidEmail(email)) {
+        fnShowInfoMessage("Email address is not correct.");
+        edtEmail->setFocus();
+        return;
+    }
+    hide();
+    fnUpdateMainForm();
+    // A mail program that does not start is not the player's problem here: the web page is the other way.
+    fnOpenLink(
+        "EMAIL", NewsletterAddress + fnNewsletterSubject(edtName->text().toLatin1().toStdString(), email));
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        fnWaitProcessMessages(CloseDelayMs);
+        QApplication::restoreOverrideCursor();
+    }
+    accept();
+}
+
+std::string fnNewsletterSubject(const std::string& name, const std::string& email)
+{
+    std::string subject = "?subject=Subscribe Orvella Newsletter - ";
+    const std::string trimmedName = fnTrimRight(name);
+    if (!trimmedName.empty())
+        subject += " Name: " + trimmedName + " - ";
+    return subject + " Email: " + fnTrimRight(email);
 }
 
 void fnSetNewsPresenter(TNewsPresenter presenter)

@@ -130,7 +130,10 @@ TEST_F(ChooserFixture, OkWithoutAGameAsksForOneAndStaysOpen)
             form.ShowView(c.View);
             QTreeWidget* tree = form.Tree(c.View);
             tree->setCurrentItem(c.Caption ? nodeNamed(tree, QString::fromLatin1(c.Caption)) : nullptr);
-            form.btnOK->click();
+            // OK is disabled without a game; its handler, which Enter and double clicks also reach, asks.
+            form.ShowGameInfo(false);
+            EXPECT_FALSE(form.btnOK->isEnabled()) << c.View;
+            form.btnOKClick();
             stayedOpen = form.isVisible();
         });
         EXPECT_TRUE(stayedOpen) << c.View;

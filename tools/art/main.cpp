@@ -91,6 +91,7 @@ int main(int argc, char* argv[])
         {"command icons", [&] { fnGenerateCommandIcons(qel2); }},
         {"chooser icons", [&] { fnGenerateChooserIcons(qel); }},
         {"skins", [&] { fnGenerateSkins(qelk, program); }},
+        {"chooser panel", [&] { fnGenerateChooserPanelArt(qel); }},
     };
     for (const auto& [what, generate] : generators) {
         QElapsedTimer timer;
