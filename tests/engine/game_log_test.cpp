@@ -132,7 +132,7 @@ TEST_F(GameLogTest, FiltersByGameAndPlayerAndPassesOverDamagedLines)
         EXPECT_EQ(scores(fnReadGameLog(path(), {"Klondike", "Carl", true})), (std::vector<int> {}));
     }
     // The log is only read.
-    QFile file(QString::fromStdString(path()));
+    QFile file(mFolder.filePath(QStringLiteral("stat_log.dat")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count('\n'), 6);
 }
