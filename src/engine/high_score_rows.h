@@ -13,6 +13,22 @@ inline constexpr const char* kGameScoresFileName = "Stat_scr.dat";
 inline constexpr const char* kSeriesScoresFileName = "Series_scr.dat";
 inline constexpr int kHiScoreRows = 20;
 
+// What a table row shows under its rank: the rank ("01" .. "20"), the player without trailing blanks,
+// the score without leading zeros, the playing time as hours, minutes and seconds, the result, the
+// date in the system's short format and the game number. An empty row (its score columns blank) shows its
+// rank only among score, time and date. A score, time or date that cannot be read ends the reading there: the
+// time shows as 0 seconds and the cells read before it stay.
+struct THiScoreCells {
+    std::string Rank;
+    std::string Player;
+    std::string Score;
+    std::string Time;
+    std::string Result;
+    std::string Date;
+    std::string Number;
+};
+THiScoreCells fnHiScoreCells(int rank, const std::string& row);
+
 // The 20 keys of a table kept under a scoring type (two characters).
 std::vector<std::string> fnHiScoreKeys(const std::string& scoringType);
 

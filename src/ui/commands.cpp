@@ -9,6 +9,7 @@
 #include "engine/main_game.h"
 #include "engine/startup.h"
 #include "engine/tableau_fill.h"
+#include "foundation/app_config.h"
 #include "foundation/files.h"
 #include "foundation/help_links.h"
 #include "foundation/program_state.h"
@@ -26,11 +27,16 @@
 #include "ui/card_back_chooser.h"
 #include "ui/card_set_chooser.h"
 #include "ui/command_actions.h"
+#include "ui/dialog_presenter.h"
+#include "ui/game_information_dialog.h"
 #include "ui/game_menu.h"
+#include "ui/high_score_dialog.h"
+#include "ui/log_statistics_dialog.h"
 #include "ui/main_window.h"
 #include "ui/menus.h"
 #include "ui/news_dialog.h"
 #include "ui/options_dialog.h"
+#include "ui/players_statistics_dialog.h"
 #include "ui/ribbon.h"
 #include "ui/ribbon_bars.h"
 #include "ui/ribbon_tabs.h"
@@ -411,26 +417,33 @@ void mnuQuitGameClick()
 
 void mnuPopGameInformationClick()
 {
-    if (!statisticsDisabled())
-        showPlaceholder("Game Information dialog");
+    if (statisticsDisabled())
+        return;
+    TfrmAboutGame view(fnMainForm());
+    fnPresentDialog(view);
 }
 
 void mnuPlayersStatisticsClick()
 {
-    if (!statisticsDisabled())
-        showPlaceholder("Players' Statistics dialog");
+    if (statisticsDisabled())
+        return;
+    StringList players;
+    if (gApplicationConfig != nullptr)
+        gApplicationConfig->GetPlayerNames(players);
+    TfrmStatisOperat view(fnMainForm(), players.lines(), fnGetSetting(TSettingsStore::GameName));
+    fnPresentDialog(view);
 }
 
 void mnuLogStatisticsClick()
 {
     if (!statisticsDisabled())
-        showPlaceholder("Log Statistics dialog");
+        fnShowLogStatistics(fnMainForm(), "", "");
 }
 
 void mnuUpgradeInfoClick()
 {
     if (!statisticsDisabled())
-        showPlaceholder("High Scores dialog");
+        fnShowHiScores(fnMainForm(), false, 0, "", -1);
 }
 
 void mnuSnapshotPositionClick()

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -303,6 +304,13 @@ void TSortGrid::SetCell(int column, int row, const QString& text)
         Q_EMIT mModel.headerDataChanged(Qt::Horizontal, column, column);
     else
         Q_EMIT mModel.dataChanged(mModel.index(row - 1, column), mModel.index(row - 1, column));
+}
+
+void TSortGrid::SetRows(std::vector<QStringList> rows)
+{
+    mModel.BeginReset();
+    mModel.mRows = std::move(rows);
+    mModel.EndReset();
 }
 
 int TSortGrid::Row() const

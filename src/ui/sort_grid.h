@@ -77,6 +77,8 @@ public:
     void SetColCount(int columns);
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
+    // Replaces every data row at once (a grid of thousands of rows is filled in one step).
+    void SetRows(std::vector<QStringList> rows);
     // The current data row (1-based), 0 when none.
     int Row() const;
 

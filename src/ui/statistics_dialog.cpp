@@ -8,20 +8,33 @@
 #include "engine/stat_records.h"
 #include "foundation/app_config.h"
 #include "foundation/files.h"
+#include "foundation/ini_file.h"
 #include "foundation/raw_ini.h"
 #include "foundation/settings_store.h"
 #include "foundation/stat_files.h"
 #include "foundation/text_routines.h"
 #include "ui/chance_bars.h"
 #include "ui/clear_values_dialog.h"
-#include "ui/commands.h"
+#include "ui/dialog_presenter.h"
+#include "ui/game_information_dialog.h"
+#include "ui/high_score_dialog.h"
+#include "ui/hourglass.h"
+#include "ui/log_statistics_dialog.h"
 #include "ui/pie_chart.h"
+#include "ui/players_statistics_dialog.h"
+#include "ui/progression_chart.h"
+#include "ui/progression_zoom_dialog.h"
+#include "ui/sequences_statistics_dialog.h"
+#include "ui/session_statistics_dialog.h"
 #include "ui/small_controls.h"
 #include "ui/sort_grid.h"
+#include "ui/statistics_controls.h"
+#include "ui/statistics_totals_dialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,104 +50,12 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
 TStatisticsPresenter gStatisticsPresenter;
-
-// The pie shows the won share in green over the lost share in red.
-void colourPie(C_TPieChart& pie)
-{
-    pie.SetUsedColor(QColor(0x99, 0xFF, 0x66));
-    pie.SetUsedShadowColor(QColor(0x5B, 0xB7, 0x00));
-    pie.SetFreeColor(QColor(0xFF, 0x79, 0x4B));
-    pie.SetFreeShadowColor(QColor(0xB1, 0x36, 0x01));
-    pie.SetLineColor(QColor(0x80, 0x80, 0x80));
-}
-
-QLabel* newLabel(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QPushButton* newButton(QWidget* parent, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-// A button of a view that this version does not have yet says so.
-QPushButton* placeholderButton(QWidget* parent, const char* name, const char* caption, const char* dialog)
-{
-    QPushButton* button = newButton(parent, name, caption);
-    const std::string text = fnPlaceholderText(dialog);
-    QObject::connect(button, &QPushButton::clicked, [text] { fnShowInfoMessage(text); });
-    return button;
-}
-
-// The labels of a won / lost group.
-struct TWonLostLabels {
-    QLabel* Won;
-    QLabel* Lost;
-    QLabel* Total;
-    QLabel* PercWon;
-    QLabel* PercLost;
-};
-
-// A group with the pie on the left and "Won:", "Lost:" and "Total:" with their figures on the right.
-QGroupBox* wonLostGroup(QWidget* parent, const QString& title, C_TPieChart* pie, const TWonLostLabels& labels)
-{
-    auto* group = new QGroupBox(title, parent);
-    auto* figures = new QGridLayout;
-    figures->setHorizontalSpacing(8);
-    const std::array<std::pair<const char*, QLabel*>, 3> rows {
-        {{"Won:", labels.Won}, {"Lost:", labels.Lost}, {"Total:", labels.Total}}};
-    for (int r = 0; r < 3; ++r) {
-        figures->addWidget(
-            new QLabel(QString::fromLatin1(rows[static_cast<std::size_t>(r)].first), group), r, 0);
-        QLabel* value = rows[static_cast<std::size_t>(r)].second;
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
-        figures->addWidget(value, r, 1);
-    }
-    figures->addWidget(labels.PercWon, 0, 2);
-    figures->addWidget(labels.PercLost, 1, 2);
-    figures->setColumnStretch(3, 1);
-    // The pie keeps its place when it is hidden, leaving it blank.
-    QSizePolicy keep = pie->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    pie->setSizePolicy(keep);
-    pie->setFixedSize(135, 75);
-    colourPie(*pie);
-    auto* layout = new QHBoxLayout(group);
-    layout->addWidget(pie);
-    layout->addSpacing(12);
-    layout->addLayout(figures);
-    return group;
-}
-
-// "Won:" figures of a won / lost group and its pie; the percentages and the pie only when something
-// was played.
-void showWonLost(long long won, long long lost, C_TPieChart& pie, const TWonLostLabels& labels)
-{
-    const auto clamp = [](long long value) {
-        return static_cast<int>(std::min<long long>(value, std::numeric_limits<int>::max()));
-    };
-    const float percent = fnWinPercent(clamp(won), clamp(lost));
-    const float lostPercent = fnLostPercent(percent, won + lost > 0);
-    labels.Won->setText(QString::number(won));
-    labels.Lost->setText(QString::number(lost));
-    labels.Total->setText(QString::number(won + lost));
-    const bool shown = percent != 0 || lostPercent != 0;
-    labels.PercWon->setText(shown ? "(" + fnPercentText(percent) + "%)" : QString());
-    labels.PercLost->setText(shown ? "(" + fnPercentText(lostPercent) + "%)" : QString());
-    pie.SetMaximum(100);
-    pie.SetValue(static_cast<int>(percent));
-    pie.setVisible(shown);
-}
 
 // "Yours" is bold when the player does better than the average.
 void showYoursAndAverage(QLabel& yoursLabel, QLabel& averageLabel, float yours, float average)
@@ -172,13 +93,20 @@ QGroupBox* chanceGroup(
     return group;
 }
 
-class THourglass {
-public:
-    THourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~THourglass() { QApplication::restoreOverrideCursor(); }
-    THourglass(const THourglass&) = delete;
-    THourglass& operator=(const THourglass&) = delete;
-};
+// A group holding a progression chart.
+QGroupBox* progressionGroup(
+    QWidget* parent, const QString& title, TProgressionChartView* chart, const char* name)
+{
+    auto* group = new QGroupBox(title, parent);
+    chart->setObjectName(QString::fromLatin1(name));
+    chart->setMinimumHeight(130);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(chart);
+    return group;
+}
+
+constexpr const char* kShowProgressionKey = "Show_Stat_Progression";
 
 // The list filters in the order of their buttons.
 constexpr std::array<const char*, 6> kFilterCaptions {
@@ -222,10 +150,19 @@ TfrmStatistics::TfrmStatistics(QWidget* owner)
 
     linklabelClearValues = new C_TLabel_Link(QStringLiteral("Clear values..."), this);
     linklabelClearValues->setObjectName(QStringLiteral("linklabelClearValues"));
-    btnOK = newButton(this, "btnOK", "OK");
+    btnOK = fnNewButton(this, "btnOK", "OK");
     btnOK->setDefault(true);
-    btnHiScore = placeholderButton(this, "btnHiScore", "  Hi-Scores...", "High Scores dialog");
-    btnPlayers = placeholderButton(this, "btnPlayers", "Players...", "Players' Statistics dialog");
+    btnHiScore = fnNewButton(this, "btnHiScore", "  Hi-Scores...");
+    connect(btnHiScore, &QPushButton::clicked, this,
+        [this] { fnShowHiScores(this, false, 0, "", mSelectedGameId); });
+    btnPlayers = fnNewButton(this, "btnPlayers", "Players...");
+    connect(btnPlayers, &QPushButton::clicked, this, [this] {
+        std::vector<std::string> listed;
+        for (int i = 0; i < cboPlayers->count(); ++i)
+            listed.push_back(cboPlayers->itemText(i).toLatin1().toStdString());
+        TfrmStatisOperat view(this, listed, cboGames->currentText().toLatin1().toStdString());
+        fnPresentDialog(view);
+    });
     auto* mnuClearstatistics = new QAction(QStringLiteral("Clear values..."), this);
     mnuClearstatistics->setObjectName(QStringLiteral("mnuClearstatistics"));
     addAction(mnuClearstatistics);
@@ -247,9 +184,17 @@ TfrmStatistics::TfrmStatistics(QWidget* owner)
     connect(cboGames, &QComboBox::currentIndexChanged, this, [this] { ShowGameSummary(); });
     connect(cboPlayers, &QComboBox::currentIndexChanged, this, [this] { playersChanged(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { pageChanged(page); });
+    chkProgression->setChecked(fnSettingsFile().ReadString("Preference", kShowProgressionKey, "Y") == "Y");
+    progressionSwitched();
+    connect(chkProgression, &QCheckBox::toggled, this, [this] { progressionSwitched(); });
     ApplyAdvancedFormStyle();
     // Wide enough for the list's five columns beside its filters.
     resize(std::max(sizeHint().width(), 540), sizeHint().height());
+}
+
+TfrmStatistics::~TfrmStatistics()
+{
+    fnSettingsFile().WriteString("Preference", kShowProgressionKey, chkProgression->isChecked() ? "Y" : "N");
 }
 
 QWidget* TfrmStatistics::buildGamePage()
@@ -271,20 +216,20 @@ QWidget* TfrmStatistics::buildGamePage()
 
     pieGameWonLost = new C_TPieChart(page);
     pieGameWonLost->setObjectName(QStringLiteral("pieGameWonLost"));
-    lblGameTotWon = newLabel(page, "lblGameTotWon");
-    lblGameTotLost = newLabel(page, "lblGameTotLost");
-    lblGameTotTotal = newLabel(page, "lblGameTotTotal");
-    lblGameTotPercWon = newLabel(page, "lblGameTotPercWon");
-    lblGameTotPercLost = newLabel(page, "lblGameTotPercLost");
-    QGroupBox* wonLost = wonLostGroup(page, QStringLiteral("Won / Lost "), pieGameWonLost,
+    lblGameTotWon = fnNewLabel(page, "lblGameTotWon");
+    lblGameTotLost = fnNewLabel(page, "lblGameTotLost");
+    lblGameTotTotal = fnNewLabel(page, "lblGameTotTotal");
+    lblGameTotPercWon = fnNewLabel(page, "lblGameTotPercWon");
+    lblGameTotPercLost = fnNewLabel(page, "lblGameTotPercLost");
+    QGroupBox* wonLost = fnWonLostGroup(page, QStringLiteral("Won / Lost "), pieGameWonLost,
         {lblGameTotWon, lblGameTotLost, lblGameTotTotal, lblGameTotPercWon, lblGameTotPercLost});
 
     GraphSer = new TChanceBars(page);
     GraphSer->setObjectName(QStringLiteral("GraphSer"));
-    lblWonChanceOfWinning = newLabel(page, "lblWonChanceOfWinning");
-    lblGameChanceOfWinning = newLabel(page, "lblGameChanceOfWinning");
-    lblAverageGameYours = newLabel(page, "lblAverageGameYours");
-    lblAverageGame = newLabel(page, "lblAverageGame");
+    lblWonChanceOfWinning = fnNewLabel(page, "lblWonChanceOfWinning");
+    lblGameChanceOfWinning = fnNewLabel(page, "lblGameChanceOfWinning");
+    lblAverageGameYours = fnNewLabel(page, "lblAverageGameYours");
+    lblAverageGame = fnNewLabel(page, "lblAverageGame");
     auto* chanceLine = new QHBoxLayout;
     chanceLine->addWidget(lblWonChanceOfWinning);
     chanceLine->addWidget(lblGameChanceOfWinning, 1);
@@ -292,17 +237,46 @@ QWidget* TfrmStatistics::buildGamePage()
         lblAverageGame, chanceLine);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(placeholderButton(page, "btnSession", "Session...", "Session Statistics dialog"));
-    buttons->addWidget(
-        placeholderButton(page, "btnSequences", "Sequences...", "Sequences Statistics dialog"));
-    buttons->addWidget(placeholderButton(page, "btnListPlayed", "List played...", "Log Statistics dialog"));
-    buttons->addWidget(placeholderButton(page, "btnGameInfo", "Game Info...", "Game Information dialog"));
+    QPushButton* session = fnNewButton(page, "btnSession", "Session...");
+    connect(session, &QPushButton::clicked, this, [this] {
+        TfrmStatSession view(this, mSelectedGameId, player());
+        fnPresentDialog(view);
+    });
+    buttons->addWidget(session);
+    QPushButton* sequences = fnNewButton(page, "btnSequences", "Sequences...");
+    connect(sequences, &QPushButton::clicked, this, [this] {
+        TfrmStatSequences view(this, mSelectedGameId, player());
+        fnPresentDialog(view);
+    });
+    buttons->addWidget(sequences);
+    QPushButton* listPlayed = fnNewButton(page, "btnListPlayed", "List played...");
+    connect(listPlayed, &QPushButton::clicked, this,
+        [this] { showLog(cboGames->currentText().toLatin1().toStdString(), player()); });
+    buttons->addWidget(listPlayed);
+    QPushButton* gameInfo = fnNewButton(page, "btnGameInfo", "Game Info...");
+    connect(gameInfo, &QPushButton::clicked, this, [this] {
+        TfrmAboutGame view(this);
+        fnPresentDialog(view);
+    });
+    buttons->addWidget(gameInfo);
     buttons->addStretch();
+    chkProgression = new QCheckBox(QStringLiteral("Show Progression"), page);
+    chkProgression->setObjectName(QStringLiteral("chkProgression"));
+    btnProgWonZoom = fnNewButton(page, "btnProgWonZoom", "Zoom...");
+    connect(btnProgWonZoom, &QPushButton::clicked, this, [this] { showProgressionZoom(false); });
+    auto* progressionLine = new QHBoxLayout;
+    progressionLine->addWidget(chkProgression);
+    progressionLine->addStretch();
+    progressionLine->addWidget(btnProgWonZoom);
+    GraphProgressionGame = new TProgressionChartView(page);
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(choice);
     layout->addWidget(wonLost);
     layout->addWidget(chance);
+    layout->addWidget(progressionGroup(
+        page, QStringLiteral("Progression % Won "), GraphProgressionGame, "GraphProgressionGame"));
+    layout->addLayout(progressionLine);
     layout->addStretch();
     layout->addLayout(buttons);
     return page;
@@ -314,26 +288,34 @@ QWidget* TfrmStatistics::buildTotalPage()
     page->setObjectName(QStringLiteral("TabSheet2"));
     pieTotalWonLost = new C_TPieChart(page);
     pieTotalWonLost->setObjectName(QStringLiteral("pieTotalWonLost"));
-    lblTotalTotWon = newLabel(page, "lblTotalTotWon");
-    lblTotalTotLost = newLabel(page, "lblTotalTotLost");
-    lblTotalTotTotal = newLabel(page, "lblTotalTotTotal");
-    lblTotalTotPercWon = newLabel(page, "lblTotalTotPercWon");
-    lblTotalTotPercLost = newLabel(page, "lblTotalTotPercLost");
+    lblTotalTotWon = fnNewLabel(page, "lblTotalTotWon");
+    lblTotalTotLost = fnNewLabel(page, "lblTotalTotLost");
+    lblTotalTotTotal = fnNewLabel(page, "lblTotalTotTotal");
+    lblTotalTotPercWon = fnNewLabel(page, "lblTotalTotPercWon");
+    lblTotalTotPercLost = fnNewLabel(page, "lblTotalTotPercLost");
     QGroupBox* wonLost
-        = wonLostGroup(page, QStringLiteral("Total played Games - Won / Lost "), pieTotalWonLost,
+        = fnWonLostGroup(page, QStringLiteral("Total played Games - Won / Lost "), pieTotalWonLost,
             {lblTotalTotWon, lblTotalTotLost, lblTotalTotTotal, lblTotalTotPercWon, lblTotalTotPercLost});
     Chart1 = new TChanceBars(page);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    lblAverageTotalYours = newLabel(page, "lblAverageTotalYours");
-    lblAverageTotalAverage = newLabel(page, "lblAverageTotalAverage");
+    lblAverageTotalYours = fnNewLabel(page, "lblAverageTotalYours");
+    lblAverageTotalAverage = fnNewLabel(page, "lblAverageTotalAverage");
     QGroupBox* chance = chanceGroup(page, QStringLiteral("Total played Games - Chance of Winning "), Chart1,
         lblAverageTotalYours, lblAverageTotalAverage, nullptr);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(placeholderButton(page, "btnLog", "Log...", "Log Statistics dialog"));
+    QPushButton* log = fnNewButton(page, "btnLog", "Log...");
+    connect(log, &QPushButton::clicked, this, [this] { showLog({}, {}); });
+    buttons->addWidget(log);
     buttons->addStretch();
+    btnProgTotalZoom = fnNewButton(page, "btnProgTotalZoom", "Zoom...");
+    connect(btnProgTotalZoom, &QPushButton::clicked, this, [this] { showProgressionZoom(true); });
+    buttons->addWidget(btnProgTotalZoom);
+    GraphProgressionTotal = new TProgressionChartView(page);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(wonLost);
     layout->addWidget(chance);
+    layout->addWidget(progressionGroup(page, QStringLiteral("Total played Games - Progression % Won "),
+        GraphProgressionTotal, "GraphProgressionTotal"));
     layout->addStretch();
     layout->addLayout(buttons);
     return page;
@@ -351,7 +333,7 @@ QWidget* TfrmStatistics::buildListPage()
     stgGames->SetCellsAlignment(QStringLiteral("LRRRR"));
     stgGames->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stgGames->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lblTotGames = newLabel(page, "lblTotGames", QStringLiteral("Tot. solitaires:"));
+    lblTotGames = fnNewLabel(page, "lblTotGames", QStringLiteral("Tot. solitaires:"));
 
     auto* filters = new QGroupBox(QStringLiteral("Show: "), page);
     filters->setObjectName(QStringLiteral("rgbType"));
@@ -363,12 +345,19 @@ QWidget* TfrmStatistics::buildListPage()
         filterLayout->addWidget(button);
     }
     rgbType->button(0)->setChecked(true);
-    btnPlay = newButton(page, "btnPlay", "Play this game");
+    btnPlay = fnNewButton(page, "btnPlay", "Play this game");
     auto* side = new QVBoxLayout;
     side->addWidget(filters);
-    side->addWidget(placeholderButton(page, "btnTotWon", "% Won...", "% Won Statistics dialog"));
-    side->addWidget(
-        placeholderButton(page, "btnTotAverage", "% Average...", "% Average Won Statistics dialog"));
+    for (const auto& [name, caption, kind] :
+        {std::tuple {"btnTotWon", "% Won...", TfrmStatTotals::TKind::Won},
+            std::tuple {"btnTotAverage", "% Average...", TfrmStatTotals::TKind::Average}}) {
+        QPushButton* totals = fnNewButton(page, name, caption);
+        connect(totals, &QPushButton::clicked, this, [this, kind = kind] {
+            TfrmStatTotals view(this, kind, player(), mTestedPairs);
+            fnPresentDialog(view);
+        });
+        side->addWidget(totals);
+    }
     side->addStretch();
     side->addWidget(btnPlay);
     auto* grid = new QVBoxLayout;
@@ -402,7 +391,7 @@ void TfrmStatistics::ShowGameSummary()
     }
     const long long won = record.Record[kStatWon];
     const long long lost = record.Record[kStatLost];
-    showWonLost(won, lost, *pieGameWonLost,
+    fnShowWonLost(won, lost, *pieGameWonLost,
         {lblGameTotWon, lblGameTotLost, lblGameTotTotal, lblGameTotPercWon, lblGameTotPercLost});
 
     // The tested chance of winning; a customized game has none.
@@ -428,6 +417,8 @@ void TfrmStatistics::ShowGameSummary()
         lblWonChanceOfWinning->clear();
         lblGameChanceOfWinning->setText(QStringLiteral("Customized game"));
     }
+    if (chkProgression->isChecked())
+        GraphProgressionGame->Fill(true, false, cboGames->currentText().toLatin1().toStdString(), player());
 }
 
 void TfrmStatistics::ShowTotalSummary()
@@ -436,10 +427,12 @@ void TfrmStatistics::ShowTotalSummary()
     TTotalFigures figures;
     if (gMainGame != nullptr)
         figures = fnTotalFigures(player(), mTestedPairs);
-    showWonLost(figures.Won, figures.Lost, *pieTotalWonLost,
+    fnShowWonLost(figures.Won, figures.Lost, *pieTotalWonLost,
         {lblTotalTotWon, lblTotalTotLost, lblTotalTotTotal, lblTotalTotPercWon, lblTotalTotPercLost});
     Chart1->SetValues(figures.Yours, figures.Average);
     showYoursAndAverage(*lblAverageTotalYours, *lblAverageTotalAverage, figures.Yours, figures.Average);
+    if (chkProgression->isChecked())
+        GraphProgressionTotal->Fill(true, true, {}, player());
     mTotalPageFilled = true;
 }
 
@@ -498,6 +491,38 @@ void TfrmStatistics::clearValues()
     mListPageFilled = false;
     ShowGameSummary();
     pageChanged(PageControl1->currentIndex());
+}
+
+void TfrmStatistics::progressionSwitched()
+{
+    // A chart switched on shows what it last showed until its page is worked out again.
+    const bool shown = chkProgression->isChecked();
+    GraphProgressionGame->parentWidget()->setVisible(shown);
+    GraphProgressionTotal->parentWidget()->setVisible(shown);
+    btnProgWonZoom->setEnabled(shown);
+    btnProgTotalZoom->setEnabled(shown);
+}
+
+void TfrmStatistics::showProgressionZoom(bool allGames)
+{
+    TfrmStatisProgression zoom(this);
+    zoom.GameName = cboGames->currentText().toLatin1().toStdString();
+    zoom.PlayerName = player();
+    zoom.AllGames = allGames;
+    const TProgressionChartView::TPeriods periods
+        = zoom.GraphProgressionGame->Fill(true, allGames, zoom.GameName, zoom.PlayerName);
+    zoom.FirstPeriod = periods.First;
+    zoom.LastPeriod = periods.Last;
+    fnPresentDialog(zoom);
+}
+
+void TfrmStatistics::showLog(const std::string& game, const std::string& playerName)
+{
+    const bool played = fnShowLogStatistics(this, game, playerName);
+    fnUpdateMainForm();
+    // A game dealt again from the log is played at once.
+    if (played)
+        accept();
 }
 
 void TfrmStatistics::playSelectedGame()

@@ -9,12 +9,14 @@
 class C_TLabel_Link;
 class C_TPieChart;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class TChanceBars;
+class TProgressionChartView;
 class TSortGrid;
 
 // The statistics dialog: for one player, the results of one game ("Game" page), over the whole
@@ -24,6 +26,8 @@ class TSortGrid;
 class TfrmStatistics : public C_TAdvancedForm {
 public:
     explicit TfrmStatistics(QWidget* owner = nullptr);
+    // Keeps whether the progression charts are shown for the next opening.
+    ~TfrmStatistics() override;
 
     // The page of the game chosen in cboGames.
     void ShowGameSummary();
@@ -42,6 +46,11 @@ public:
     QLabel* lblGameTotPercWon = nullptr;
     QLabel* lblGameTotPercLost = nullptr;
     TChanceBars* GraphSer = nullptr;
+    TProgressionChartView* GraphProgressionGame = nullptr;
+    TProgressionChartView* GraphProgressionTotal = nullptr;
+    QCheckBox* chkProgression = nullptr;
+    QPushButton* btnProgWonZoom = nullptr;
+    QPushButton* btnProgTotalZoom = nullptr;
     QLabel* lblWonChanceOfWinning = nullptr;
     QLabel* lblGameChanceOfWinning = nullptr;
     QLabel* lblAverageGameYours = nullptr;
@@ -77,6 +86,11 @@ private:
     void pageChanged(int page);
     void clearValues();
     void playSelectedGame();
+    void progressionSwitched();
+    // The progression of the chosen game (or of all games) shown large.
+    void showProgressionZoom(bool allGames);
+    // The game log, its filters set to the game and the player named (every one when empty).
+    void showLog(const std::string& game, const std::string& playerName);
     std::string player() const;
 
     std::string mCurrentPlayer;

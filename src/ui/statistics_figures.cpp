@@ -71,30 +71,38 @@ float fnLostPercent(float percentWon, bool played)
     return played ? std::round((100.0f - percentWon) * 10.0f) / 10.0f : 0.0f;
 }
 
+bool fnForEachCatalogueRecord(
+    const std::string& player, const std::function<void(int line, const TStatRecord& record)>& visit)
+{
+    QFile file(fnResolvePath(fnStatFilePath()));
+    if (gMainGame == nullptr || gMainGame->CatalogueRows == nullptr || !file.open(QIODevice::ReadOnly))
+        return false;
+    const StringList& rows = *gMainGame->CatalogueRows;
+    for (int i = 0; i < rows.count(); ++i) {
+        int id = -1;
+        if (fnTryStrToInt(fnTrimRight(fnTrimLeft(Copy(rows.at(i), 5, 3))), id))
+            visit(i, fnReadGameStatRecord(&file, id, player).Record);
+    }
+    return true;
+}
+
 TTotalFigures fnTotalFigures(const std::string& player, TTestedPairs& pairs)
 {
     TTotalFigures figures;
-    QFile file(fnResolvePath(fnStatFilePath()));
-    if (!file.open(QIODevice::ReadOnly))
-        return figures;
     pairs.Fill();
-    const StringList& rows = *gMainGame->CatalogueRows;
     double yours = 0;
     double average = 0;
-    for (int i = 0; i < rows.count(); ++i) {
-        int id = -1;
-        if (!fnTryStrToInt(fnTrimRight(fnTrimLeft(Copy(rows.at(i), 5, 3))), id))
-            continue;
-        const TStatRecord record = fnReadGameStatRecord(&file, id, player).Record;
+    const bool read = fnForEachCatalogueRecord(player, [&](int line, const TStatRecord& record) {
         figures.Won += record[kStatWon];
         figures.Lost += record[kStatLost];
         yours += percentWon(record);
-        average += pairs.Chance(i);
-    }
+        average += pairs.Chance(line);
+    });
     // No catalogue row leaves the averages at 0.
-    if (rows.count() > 0) {
-        figures.Yours = static_cast<float>(yours / rows.count());
-        figures.Average = static_cast<float>(average / rows.count());
+    const int rows = gMainGame->CatalogueRows->count();
+    if (read && rows > 0) {
+        figures.Yours = static_cast<float>(yours / rows);
+        figures.Average = static_cast<float>(average / rows);
     }
     return figures;
 }

@@ -4,10 +4,12 @@
 // catalogue, beside each game's tested chance of winning, and the list of games with their results.
 // Percentages are one-decimal figures of won × 100 / played (0 when nothing was played).
 
+#include "engine/stat_records.h"
 #include "platform/string_list.h"
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +40,11 @@ struct TTotalFigures {
     float Yours = 0;
     float Average = 0;
 };
+// Reads the player's record of every catalogue game, in catalogue order, through one open "Stat.dat";
+// false when it cannot be opened.
+bool fnForEachCatalogueRecord(
+    const std::string& player, const std::function<void(int line, const TStatRecord& record)>& visit);
+
 // With a "Stat.dat" that cannot be opened every figure is 0.
 TTotalFigures fnTotalFigures(const std::string& player, TTestedPairs& pairs);
 

@@ -6,13 +6,18 @@
 #include "engine/game_start.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/settings_store.h"
+#include "support/game_log_lines.h"
 #include "ui/chooser_form.h"
+#include "ui/commands.h"
+#include "ui/dialog_presenter.h"
 #include "ui/input_filter.h"
+#include "ui/log_statistics_dialog.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 #include <memory>
 #include <string>
@@ -212,12 +217,25 @@ TEST_F(EndToEndGame, KlondikeWonWithTheMouseIsCountedInTheStatistics)
             dataFolder = gDataFolder;
             player = fnGetSetting(TSettingsStore::PlayerName);
             messages = std::make_unique<TScopedMessageRecorder>();
-            // The recorded deal is played again as a logged game is: the running deal is given up, the
-            // game number stored, and the game started keeping that number.
-            if (fnConfirmQuitGame("") && !fnEndGame()) {
-                fnSetSetting(TSettingsStore::GameNumber, recorded.Number);
-                fnSelectGame(recorded.Id, "Klondike", player, TGameNumberMode::Keep, true);
+            // The recorded deal is played again from the log of played games, where it stands as the
+            // player's last game: its "Play the selected game" gives up the running deal and deals it.
+            {
+                TLogLineFields logged;
+                logged.Player = player;
+                logged.Number = recorded.Number;
+                QFile log(QString::fromStdString(dataFolder + "stat_log.dat"));
+                if (!log.open(QIODevice::WriteOnly))
+                    return giveUp("the game log could not be written");
+                log.write((fnGameLogLine(logged) + "\r\n").c_str());
             }
+            fnSetDialogPresenter([](QDialog& view) {
+                auto& dialog = dynamic_cast<TfrmStatisLog&>(view);
+                dialog.show();
+                dialog.btnPlay->click();
+                return dialog.result();
+            });
+            fnCommandAction("mnuLogStatistics")->trigger();
+            fnSetDialogPresenter({});
             dealtNumber = fnGetSetting(TSettingsStore::GameNumber);
             quitBoxes = messages->Texts();
             messages->Clear();

@@ -109,7 +109,9 @@ const TKeyCase kKeyCases[] = {
             return e.Messages.empty() && e.Modals == std::vector<QString> {QStringLiteral("frmStatistics")};
         }},
     {"F5 shows the game information", Qt::Key_F5, {},
-        [](const TKeyEffect& e) { return e.OnlyMessage(fnPlaceholderText("Game Information dialog")); }},
+        [](const TKeyEffect& e) {
+            return e.Messages.empty() && e.Modals == std::vector<QString> {QStringLiteral("frmAboutGame")};
+        }},
     {"Ctrl+U shows the options", Qt::Key_U, Qt::ControlModifier,
         [](const TKeyEffect& e) {
             return e.After.Table == e.Before.Table && e.Messages.empty()
