@@ -53,10 +53,11 @@ void drawShadowRun(QImage& image, int offset, const ShadowRun& run)
     }
 }
 
-QFont noteFont()
+QFont noteFont(bool bold = false)
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
+    font.setBold(bold);
     return font;
 }
 
@@ -80,6 +81,20 @@ void fnDrawWhiteBox(int x1, int y1, int x2, int y2)
             // The edge runs along the bottom row from x1 + 1 and up the right column to just below y1.
             painter.fillRect(QRect(x1 + 1, y2 - 1 + offset, x2 - x1 - 2, 1), Qt::black);
             painter.fillRect(QRect(x2 - 1, y1 + 1 + offset, 1, y2 - y1 - 1), Qt::black);
+        }
+        surfaceChanged(surface, QRect(x1, y1, x2 - x1, y2 - y1));
+    }
+}
+
+void fnBlankNoteArea(int x1, int y1, int x2, int y2)
+{
+    for (const DrawSurface surface : kBothSurfaces) {
+        QImage& image = fnSurfaceImage(surface);
+        if (image.isNull() || x2 <= x1 || y2 <= y1)
+            continue;
+        {
+            QPainter painter(&image);
+            painter.fillRect(QRect(x1, y1 + fnSurfaceOffsetY(surface), x2 - x1, y2 - y1), Qt::white);
         }
         surfaceChanged(surface, QRect(x1, y1, x2 - x1, y2 - y1));
     }
@@ -129,7 +144,7 @@ void fnDrawWhiteArrow(int x1, int y, int x2)
     }
 }
 
-void fnDrawNoteText(int x, int y, std::string_view text)
+void fnDrawNoteText(int x, int y, std::string_view text, bool bold)
 {
     const QString shown = latin1(text);
     for (const DrawSurface surface : kBothSurfaces) {
@@ -139,7 +154,7 @@ void fnDrawNoteText(int x, int y, std::string_view text)
         QRect drawn;
         {
             QPainter painter(&image);
-            painter.setFont(noteFont());
+            painter.setFont(noteFont(bold));
             painter.setPen(Qt::black);
             const QFontMetrics metrics = painter.fontMetrics();
             painter.drawText(x, y + fnSurfaceOffsetY(surface) + metrics.ascent(), shown);
@@ -149,14 +164,30 @@ void fnDrawNoteText(int x, int y, std::string_view text)
     }
 }
 
-int fnNoteTextWidth(std::string_view text)
+int fnNoteTextWidth(std::string_view text, bool bold)
 {
-    return QFontMetrics(noteFont()).horizontalAdvance(latin1(text));
+    return QFontMetrics(noteFont(bold)).horizontalAdvance(latin1(text));
 }
 
-int fnNoteTextHeight()
+int fnNoteTextHeight(bool bold)
 {
-    return QFontMetrics(noteFont()).height();
+    return QFontMetrics(noteFont(bold)).height();
+}
+
+void fnDrawNoteBitmap(int x, int y, const QImage& picture)
+{
+    if (picture.isNull())
+        return;
+    for (const DrawSurface surface : kBothSurfaces) {
+        QImage& image = fnSurfaceImage(surface);
+        if (image.isNull())
+            continue;
+        {
+            QPainter painter(&image);
+            painter.drawImage(x, y + fnSurfaceOffsetY(surface), picture);
+        }
+        surfaceChanged(surface, QRect(QPoint(x, y), picture.size()));
+    }
 }
 
 void fnDrawNoteImage(int x, int y, const QImage& picture)
