@@ -57,8 +57,12 @@ void fnDrawPokerPanel()
         return;
     // The grid's layout keeps the column right of the grid free (the place of the third stock-group pile,
     // which these games leave empty): the panel stands there, centred on the grid's middle row.
-    const int x = gMainGame->StockFaceX[kThirdStockLine] - (panel.width() - gCardWidth) / 2;
+    const int column = gMainGame->StockFaceX[kThirdStockLine];
+    const int x = column - (panel.width() - gCardWidth) / 2;
     const int y = fnTableauY(10) + (gCardHeight - panel.height()) / 2;
+    // No card ever lies there: the empty place's marker goes, so that only the panel stands in the column.
+    const int markerTop = gMainGame->StockFaceY[kThirdStockLine];
+    fnRestoreNoteArea(column, markerTop, column + gCardWidth, markerTop + gCardHeight);
     fnDrawNoteBitmap(x, y, panel);
     gMainGame->PokerPanelX = static_cast<std::int16_t>(x);
     gMainGame->PokerPanelY = static_cast<std::int16_t>(y);

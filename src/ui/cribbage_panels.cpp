@@ -3,7 +3,8 @@
 #include "engine/cribbage_rounds.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
-#include "engine/pile_geometry.h"
+#include "engine/main_game.h"
+#include "engine/pile_model.h"
 #include "foundation/card_sizes.h"
 
 #include <QGridLayout>
@@ -104,19 +105,21 @@ void setDealsLeft(QWidget* info, const std::string& deals)
     setText(info, "lblCribbageNumDeals", "Deals left: " + deals);
 }
 
-// Beside the table: the scores right of the hand, the instruction under the starter.
+// Beside the table: the instruction right of the stock, the scores under the pile of the rounds played.
 void place(QWidget* scores, QWidget* info, QWidget* table)
 {
-    if (gGameRules[Rule::GameId] != GameId::Cribbage) {
+    if (gGameRules[Rule::GameId] != GameId::Cribbage || gMainGame == nullptr) {
         scores->hide();
         info->hide();
         return;
     }
     const QPoint origin = table->geometry().topLeft();
-    scores->move(origin + QPoint(fnTableauX(9) + gCardWidth + kGap, fnTableauY(4)));
+    const int third = kThirdStockLine;
+    scores->move(origin
+        + QPoint(gMainGame->GetStockX(third), gMainGame->GetStockY(third) + gCardHeight + kGap));
     setText(info, "lblCribbage_Info", fnCribbageInstruction());
     setDealsLeft(info, fnCribbageDealsLeft());
-    info->move(origin + QPoint(fnTableauX(10) + gCardWidth + kGap, fnTableauY(10)));
+    info->move(origin + QPoint(gMainGame->GetStockX(kStockLine) + gCardWidth + kGap, gMainGame->GetStockY(kStockLine)));
     info->show();
     info->raise();
 }
