@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -130,9 +131,28 @@ void fnBuildCribbagePanels(QWidget* scores, QWidget* info, QWidget* table)
 {
     buildScores(scores);
     buildInfo(info);
-    gCribbageHooks.ShowScores = [scores](const TCribbageRoundScores& s) { showScores(scores, s); };
-    gCribbageHooks.HideScores = [scores] { scores->hide(); };
-    gCribbageHooks.ShowInstruction = [info](const std::string& text) { setText(info, "lblCribbage_Info", text); };
-    gCribbageHooks.ShowDealsLeft = [info](const std::string& deals) { setDealsLeft(info, deals); };
-    gCribbageHooks.PlacePanels = [scores, info, table] { place(scores, info, table); };
+    // The hooks outlive a main window (tests make several): once its panels are gone they do nothing.
+    const QPointer<QWidget> s(scores);
+    const QPointer<QWidget> i(info);
+    const QPointer<QWidget> t(table);
+    gCribbageHooks.ShowScores = [s](const TCribbageRoundScores& values) {
+        if (s)
+            showScores(s, values);
+    };
+    gCribbageHooks.HideScores = [s] {
+        if (s)
+            s->hide();
+    };
+    gCribbageHooks.ShowInstruction = [i](const std::string& text) {
+        if (i)
+            setText(i, "lblCribbage_Info", text);
+    };
+    gCribbageHooks.ShowDealsLeft = [i](const std::string& deals) {
+        if (i)
+            setDealsLeft(i, deals);
+    };
+    gCribbageHooks.PlacePanels = [s, i, t] {
+        if (s && i && t)
+            place(s, i, t);
+    };
 }
