@@ -23,6 +23,7 @@
 #include "rendering/card_drawing.h"
 #include "rendering/card_images.h"
 #include "rendering/pile_drawing.h"
+#include "rules/counter_panels.h"
 
 #include <QPainter>
 
@@ -200,8 +201,11 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
     if (kind == TPileKind::Foundation && options.Autoplay)
         moveTarget = std::string(kAutoplayFoundationWord) + fnZeroPad(index + 1, 2);
     const bool moved = fnMoveToPile(card, moveTarget);
-    if (moved && gameId() == GameId::SevensRow && kind == TPileKind::Tableau)
-        fnHistoryReplaceLast(kHistoryMove);
+    if (moved && gameId() == GameId::SevensRow) {
+        if (kind == TPileKind::Tableau)
+            fnHistoryReplaceLast(kHistoryMove);
+        fnDrawRoundCounterPanel();
+    }
     return moved;
 }
 

@@ -224,7 +224,7 @@ void closingSteps(TMoveCall& call, std::string_view target)
         fnMovedFollowUps(call.Card);
         const int id = gameId();
         if (fnIsGameInFamily(TGameFamily::PokerHands, id))
-            fnScorePokerHands(0, call.Card);
+            fnScorePokerHands(call.Card);
         else if (id != GameId::Cribbage && id != GameId::FillEveryPile)
             fnUpdateScore();
     }

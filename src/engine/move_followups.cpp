@@ -3,6 +3,7 @@
 #include "engine/autoplay.h"
 #include "engine/card_bounce.h"
 #include "engine/covered_cards.h"
+#include "engine/cribbage_rounds.h"
 #include "engine/deal_commands.h"
 #include "engine/game_end.h"
 #include "engine/game_families.h"
@@ -27,6 +28,8 @@
 #include "rendering/pile_drawing.h"
 #include "rendering/pile_overlays.h"
 #include "rendering/special_panels.h"
+#include "rules/counter_panels.h"
+#include "rules/pile_labels.h"
 #include "rules/score.h"
 #include "rules/won_test.h"
 
@@ -485,7 +488,6 @@ void fnRemoveCardFromRowAndCloseUp(int) { }
 void fnDiscardMatchingTableauPiles() { }
 void fnCollapseGridColumns() { }
 void fnPullPredecessorToFoundation(int) { }
-void fnCribbageScoreRound() { }
 void fnRemoveGridRunOf4() { }
 void fnRemoveGridRunOf5() { }
 void fnMoveCardFromUnderTop(int, int) { }

@@ -75,7 +75,6 @@ void fnRemoveCardFromRowAndCloseUp(int card);
 void fnDiscardMatchingTableauPiles();
 void fnCollapseGridColumns();
 void fnPullPredecessorToFoundation(int card);
-void fnCribbageScoreRound();
 void fnRemoveGridRunOf4();
 void fnRemoveGridRunOf5();
 void fnMoveCardFromUnderTop(int card, int sourceLocation);

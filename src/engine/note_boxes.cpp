@@ -78,6 +78,20 @@ void fnDrawWhiteBox(int x1, int y1, int x2, int y2)
     }
 }
 
+void fnBlankNoteArea(int x1, int y1, int x2, int y2)
+{
+    for (const DrawSurface surface : kBothSurfaces) {
+        QImage& image = fnSurfaceImage(surface);
+        if (image.isNull() || x2 <= x1 || y2 <= y1)
+            continue;
+        {
+            QPainter painter(&image);
+            painter.fillRect(QRect(x1, y1 + fnSurfaceOffsetY(surface), x2 - x1, y2 - y1), Qt::white);
+        }
+        surfaceChanged(surface, QRect(x1, y1, x2 - x1, y2 - y1));
+    }
+}
+
 void fnDrawShadowedNoteBox(int x1, int y1, int x2, int y2)
 {
     const QColor fill = QGuiApplication::palette().color(QPalette::ToolTipBase);
@@ -122,14 +136,15 @@ void fnDrawWhiteArrow(int x1, int y, int x2)
     }
 }
 
-QFont fnNoteFont()
+QFont fnNoteFont(bool bold)
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
+    font.setBold(bold);
     return font;
 }
 
-void fnDrawNoteText(int x, int y, std::string_view text)
+void fnDrawNoteText(int x, int y, std::string_view text, bool bold)
 {
     const QString shown = latin1(text);
     for (const DrawSurface surface : kBothSurfaces) {
@@ -139,7 +154,7 @@ void fnDrawNoteText(int x, int y, std::string_view text)
         QRect drawn;
         {
             QPainter painter(&image);
-            painter.setFont(fnNoteFont());
+            painter.setFont(fnNoteFont(bold));
             painter.setPen(Qt::black);
             const QFontMetrics metrics = painter.fontMetrics();
             painter.drawText(x, y + fnSurfaceOffsetY(surface) + metrics.ascent(), shown);
@@ -149,14 +164,30 @@ void fnDrawNoteText(int x, int y, std::string_view text)
     }
 }
 
-int fnNoteTextWidth(std::string_view text)
+int fnNoteTextWidth(std::string_view text, bool bold)
 {
-    return QFontMetrics(fnNoteFont()).horizontalAdvance(latin1(text));
+    return QFontMetrics(fnNoteFont(bold)).horizontalAdvance(latin1(text));
 }
 
-int fnNoteTextHeight()
+int fnNoteTextHeight(bool bold)
 {
-    return QFontMetrics(fnNoteFont()).height();
+    return QFontMetrics(fnNoteFont(bold)).height();
+}
+
+void fnDrawNoteBitmap(int x, int y, const QImage& picture)
+{
+    if (picture.isNull())
+        return;
+    for (const DrawSurface surface : kBothSurfaces) {
+        QImage& image = fnSurfaceImage(surface);
+        if (image.isNull())
+            continue;
+        {
+            QPainter painter(&image);
+            painter.drawImage(x, y + fnSurfaceOffsetY(surface), picture);
+        }
+        surfaceChanged(surface, QRect(QPoint(x, y), picture.size()));
+    }
 }
 
 void fnDrawNoteImage(int x, int y, const QImage& picture)

@@ -8,6 +8,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
+#include "engine/reserve_mode.h"
 #include "engine/status_bar.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
@@ -17,6 +18,7 @@
 #include "foundation/text_routines.h"
 #include "rendering/card_animation.h"
 #include "rendering/pile_drawing.h"
+#include "rendering/special_panels.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -31,6 +33,9 @@ void fnAutomaticPause(int ms)
 }
 
 namespace {
+
+// The fill rule of the game whose first fill chooses its reserve mode.
+constexpr int kReserveModeRule = 30;
 
 // Where a fill takes its cards from.
 enum class Source { WasteThenStock, StockThenWaste, WasteOnly, StockOnly };
@@ -253,9 +258,15 @@ bool fillEmptyPile(int rule, int index, bool& firstEmptySeen)
     default:
         break;
     }
+    // Game 144: the first fill of any place chooses which reserve group is filled from now on.
+    const bool choseMode = rule == kReserveModeRule && fnChooseReserveMode(index);
     const int foundationLength = static_cast<int>(gDestPiles.line(index).size());
     if (singleCardRule(rule, number, foundationLength, source) && place(take(source), 4, index))
         fnAutomaticPause(20);
+    if (choseMode) {
+        fnRecordReserveMode();
+        fnDrawReserveModePanels();
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/reserve_mode.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
 #include "foundation/history_log.h"
@@ -382,13 +383,8 @@ void fnApplyHistoryDerivedState(int gameId)
     if (gameId == GameId::LaBelleLucie || gameId == GameId::FourteensOnAGrid
         || gameId == GameId::CourtCardColumns)
         gMainGame->GameValue1 = fnHistoryCountCode(1, kHistoryModeFlag) > 0 ? 1 : 0;
-    if (gameId == GameId::DiminishingReserves) {
-        // The reserve mode: "005" anywhere in the log gives 1, else "006" anywhere gives 2.
-        const int mode = fnHistoryCountCode(1, kHistoryReserveModeOff) > 0 ? 1
-            : fnHistoryCountCode(1, kHistoryReserveModeOn) > 0             ? 2
-                                                                           : 0;
-        gMainGame->GameValue1 = static_cast<std::int16_t>(mode);
-    }
+    if (gameId == GameId::DiminishingReserves)
+        fnRestoreReserveModeFromHistory(false);
 }
 
 double fnClockStartForElapsed(int elapsedSeconds)

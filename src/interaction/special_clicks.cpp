@@ -20,11 +20,6 @@ bool fnSpecialPilePress(std::string_view, int, const TRect&, bool& take)
     return false;
 }
 
-bool fnReverseBuildDirection(std::string_view)
-{
-    return false;
-}
-
 bool fnSpecialRightPress(std::string_view, int, const TRect&)
 {
     return false;

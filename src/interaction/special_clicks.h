@@ -5,9 +5,9 @@
 #include <string_view>
 
 // The presses of the games with their own click rules: the selection games, the pairing, memory and row
-// games, and the building-direction reversal. These are the places the table's mouse hands such presses
-// to; the games' own procedures come with their issue, and until then each answers that it did not take
-// the press, so the press goes on as a plain one.
+// games. These are the places the table's mouse hands such presses to; the games' own procedures come with
+// their issue, and until then each answers that it did not take the press, so the press goes on as a plain
+// one.
 
 // A press in a selection game (rules parameter 41 not 0). True when the press was handled.
 bool fnSelectionGamePress(bool leftButton, std::string_view pileName, int card, const TRect& rect);
@@ -18,10 +18,6 @@ bool fnSpecialTableauPress(std::string_view pileName, int card, const TRect& rec
 
 // A press on the waste, the third stock pile or a foundation in the games with their own rule there.
 bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, bool& take);
-
-// Ctrl with the left button on a tableau pile: the reversal of the building direction where the game has
-// one (tableau 3 to 10 with build-rule code 149). True when it applied.
-bool fnReverseBuildDirection(std::string_view pileName);
 
 // The right button's own action in the games that have one (2, 32, 33, 46, 74, 104).
 bool fnSpecialRightPress(std::string_view pileName, int card, const TRect& rect);

@@ -1,6 +1,7 @@
 #include "interaction/stock_clicks.h"
 
 #include "engine/cards_table.h"
+#include "engine/cribbage_rounds.h"
 #include "engine/game_end.h"
 #include "engine/game_families.h"
 #include "engine/game_ids.h"
@@ -405,6 +406,9 @@ bool fnStockPress()
             else if (fnHistoryCountCode(1, kHistoryModeFlag) == 0 && gMainGame->Rules
                 && gMainGame->Rules->Redeal)
                 gMainGame->Rules->Redeal->Redeal();
+            break;
+        case GameId::Cribbage:
+            fnCribbageNextRound();
             break;
         case GameId::MonteCarloWithWaste:
             asOneDeal(false, [] {

@@ -29,6 +29,7 @@
 #include "interaction/auto_clicks.h"
 #include "interaction/drop_move.h"
 #include "interaction/shown_moves.h"
+#include "interaction/pile_reversal.h"
 #include "interaction/special_clicks.h"
 #include "interaction/stock_clicks.h"
 #include "interaction/table_events.h"

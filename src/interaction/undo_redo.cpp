@@ -3,6 +3,7 @@
 #include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/main_game.h"
+#include "engine/reserve_mode.h"
 #include "engine/status_bar.h"
 #include "engine/table.h"
 #include "engine/undo_snapshots.h"
@@ -86,10 +87,8 @@ void moveLogGroup(TMainGame& game, bool undo, bool passChanged)
     fnHistoryAppend(to, group);
     fnHistoryDropLast(from);
     if (!undo && gGameRules[Rule::GameId] == kReserveModeGame && game.GameValue1 == 0) {
-        const std::string last = fnHistoryLastGroup(kUndoLog);
-        game.GameValue1 = groupHas(last, kHistoryReserveModeOff) ? 1
-            : groupHas(last, kHistoryReserveModeOn)              ? 2
-                                                                 : 0;
+        fnRestoreReserveModeFromHistory(true);
+        fnDrawReserveModePanels();
     }
 }
 

@@ -1,40 +1,35 @@
 #include "rendering/special_panels.h"
 
+#include "engine/cribbage_rounds.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/note_boxes.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/poker_panel.h"
+#include "engine/sum_panels.h"
 #include "engine/table_notes.h"
 #include "rendering/table_support.h"
-#include "rules/info_panels.h"
+#include "rules/counter_panels.h"
+#include "rules/next_rank_panels.h"
+#include "rules/pile_labels.h"
 #include "rules/poker_scoring.h"
 
-// Each panel below is a stand-in that draws nothing until its game's procedures are written.
+// The card cycle, the partial score and the operator lists come with their games' procedures and draw
+// nothing yet; the sixteen court cards puzzle has no panel at all.
 
-void fnDrawPokerPanel() { }
-void fnDrawRoundCounterPanel() { }
-void fnDrawPileNumberLabels(int) { }
 void fnContinueCardCycle(int) { }
-void fnDrawTableauCardCounts() { }
-void fnDrawSumPanels() { }
-void fnDrawSumTargetPanel() { }
 void fnShowPartialScoreBox(std::string_view) { }
-void fnDrawSuitPanel(DrawSurface, int) { }
-void fnDrawFoundationSuitLabels(int) { }
-void fnDrawCribbageCaptions(DrawSurface) { }
-void fnDrawAscendingLabels() { }
-void fnDrawTenPileNumbers() { }
-void fnDrawSuitNumberLabels() { }
-void fnDrawStockGroupCounter() { }
 void fnMarkGameNumberPiles() { }
-void fnDrawPileCapacityCounters(bool) { }
-void fnDrawFoundationCardCounts() { }
 void fnShowOperatorListBoxes(int) { }
-void fnPlaceCribbagePanels() { }
+void fnPlaceCribbagePanels()
+{
+    if (gCribbageHooks.PlacePanels)
+        gCribbageHooks.PlacePanels();
+}
 
-void fnDrawSpecialGamePanels(DrawSurface surface)
+void fnDrawSpecialGamePanels()
 {
     const int id = fnCurrentGameId();
     const int p91 = gGameRules[Rule::FoundationBuildCode];
@@ -42,7 +37,7 @@ void fnDrawSpecialGamePanels(DrawSurface surface)
     case GameId::PokerSquares:
     case GameId::PokerSquaresVariant:
         fnDrawPokerPanel();
-        fnScorePokerHands(0, -1);
+        fnScorePokerHands(-1);
         return;
     case GameId::Calculation:
     case GameId::BetsyRoss:
@@ -72,7 +67,7 @@ void fnDrawSpecialGamePanels(DrawSurface surface)
         fnDrawTableauCardCounts();
         return;
     case GameId::PlayThroughClock:
-        fnDrawPileNumberLabels(4);
+        fnDrawPileNumbersWithKingMark();
         return;
     case GameId::FourSums:
         fnDrawSumPanels();
@@ -85,7 +80,7 @@ void fnDrawSpecialGamePanels(DrawSurface surface)
             fnStockGroupLine(kStockLine) + fnStockGroupLine(kWasteLine) + fnStockGroupLine(kThirdStockLine));
         return;
     case GameId::ChosenSuitFoundations:
-        fnDrawSuitPanel(surface, gMainGame ? gMainGame->GameValue1 : 0);
+        fnDrawSuitPanel(gMainGame ? gMainGame->GameValue1 : 0);
         return;
     case GameId::LabelledFoundations:
         fnDrawFoundationSuitLabels(-1);
@@ -101,7 +96,7 @@ void fnDrawSpecialGamePanels(DrawSurface surface)
     }
     switch (id) {
     case GameId::Cribbage:
-        fnDrawCribbageCaptions(surface);
+        fnDrawCribbageCaptions();
         return;
     case GameId::ReversibleColumns:
         fnDrawAscendingLabels();

@@ -448,7 +448,7 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
         updateWindow();
     }
 
-    fnDrawSpecialGamePanels(surface);
+    fnDrawSpecialGamePanels();
     if (game.ScrollBar)
         game.ScrollBar->UpdateScrollBar();
     if (game.HighLights_Foundations_Mark != 0)

@@ -1,3 +1,104 @@
 #include "rules/poker_scoring.h"
 
-void fnScorePokerHands(int, int) { }
+#include "engine/pile_model.h"
+#include "engine/poker_panel.h"
+#include "engine/score_caption.h"
+#include "foundation/program_state.h"
+#include "foundation/settings_store.h"
+#include "foundation/sounds.h"
+#include "foundation/stopwatch.h"
+#include "rules/poker_hands.h"
+#include "rules/won_test.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kGridSide = 5;
+constexpr int kAnnouncePauseMs = 500;
+constexpr const char* kTotalCaption = "Total";
+
+struct ScoredHand {
+    std::string Name;
+    int Points = 0;
+    std::array<int, 5> Cells {};
+};
+
+int cellCard(int cell)
+{
+    const std::string& line = gFilaPiles.line(cell);
+    return line.empty() ? -1 : fnPileSlotCode(line, 0);
+}
+
+// The cells of row r (0-4) or, with `column`, of column r.
+std::array<int, 5> lineCells(int r, bool column)
+{
+    std::array<int, 5> cells {};
+    for (int k = 0; k < kGridSide; ++k)
+        cells[static_cast<std::size_t>(k)] = column ? r + kGridSide * k : kGridSide * r + k;
+    return cells;
+}
+
+std::string pointsText(int points)
+{
+    return std::to_string(points) + " points";
+}
+
+std::string totalText(int total)
+{
+    return ": " + pointsText(total);
+}
+
+void announce(const ScoredHand& hand, int shownTotal)
+{
+    fnDrawPokerPanelTexts(hand.Name, pointsText(hand.Points), kTotalCaption, totalText(shownTotal));
+    fnShowScore(std::to_string(shownTotal));
+    fnInvertHandCards(hand.Cells);
+    fnPlaySound("Pairing", fnGetSetting(TSettingsStore::SoundsPairing) == "Y");
+    fnWaitMs(kAnnouncePauseMs);
+    fnInvertHandCards(hand.Cells);
+}
+
+} // namespace
+
+void fnScorePokerHands(int placedCard)
+{
+    int total = 0;
+    std::vector<ScoredHand> announced;
+    for (const bool column : {false, true}) {
+        for (int r = 0; r < kGridSide; ++r) {
+            ScoredHand hand;
+            hand.Cells = lineCells(r, column);
+            std::array<int, 5> cards {};
+            bool complete = true;
+            bool holdsPlaced = false;
+            for (std::size_t k = 0; k < cards.size(); ++k) {
+                cards[k] = cellCard(hand.Cells[k]);
+                complete = complete && cards[k] > 0;
+                holdsPlaced = holdsPlaced || (placedCard > 0 && cards[k] == placedCard);
+            }
+            if (!complete)
+                continue;
+            hand.Points = fnScorePokerHand(cards, hand.Name);
+            total += hand.Points;
+            if (hand.Points > 0 && holdsPlaced)
+                announced.push_back(hand);
+        }
+    }
+
+    // Each announcement shows the total as it stood with this hand and those before it.
+    int later = 0;
+    for (const ScoredHand& hand : announced)
+        later += hand.Points;
+    for (const ScoredHand& hand : announced) {
+        later -= hand.Points;
+        announce(hand, total - later);
+    }
+
+    fnDrawPokerPanelTexts({}, {}, kTotalCaption, totalText(total));
+    const std::string text = std::to_string(total);
+    fnShowScore(text);
+    fnSetSetting(TSettingsStore::Score, text);
+    gFlags[kFlagGameWon] = fnIsGameWon();
+}

@@ -1,9 +1,10 @@
 #pragma once
 
-// The poker games (ids 9 and 59) score the hands formed on their table grid. `canvas` 0 writes the panel
-// on the main window; `placedCard` -1 announces no hand. The scoring shows and stores its own total in
-// place of the common score.
-//
-// The hand scoring and its panel are not part of the program yet: for now the call scores nothing and
-// leaves the stored score as it is.
-void fnScorePokerHands(int canvas, int placedCard);
+// The poker grid games (ids 9 and 59): a 5 x 5 grid of one-card tableau piles whose complete rows and
+// columns each score as a poker hand (rules/poker_hands.h). The score is the sum over all complete hands.
+
+// Rescores the whole grid. The hands that hold `placedCard` (-1: none) are announced one after the other,
+// rows first, on the panel with their name, their points and the total so far, their cards shown inverted
+// for half a second with the "Pairing" sound. Then the panel shows the total, which becomes the score, and
+// the won flag says whether every cell is filled.
+void fnScorePokerHands(int placedCard);

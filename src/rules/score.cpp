@@ -11,6 +11,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/score_caption.h"
+#include "engine/sum_panels.h"
 #include "engine/sum_puzzles.h"
 #include "engine/table_notes.h"
 #include "foundation/card_codes.h"
@@ -18,7 +19,7 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
-#include "rules/info_panels.h"
+#include "rules/next_rank_panels.h"
 #include "rules/poker_scoring.h"
 #include "rules/won_test.h"
 
@@ -196,17 +197,8 @@ int courtPilePoints()
 int columnThirtyPoints()
 {
     int points = 0;
-    for (int slot = 0; slot < 13; ++slot) {
-        int sum = 0;
-        bool gap = false;
-        for (int row = 1; row <= 4; ++row) {
-            const int code = fnPileSlotCode(fila(row), slot);
-            gap = gap || code <= 0;
-            sum += code > 0 ? fnCardRank(code) : 0;
-        }
-        if (!gap && sum == 30)
-            points += 20;
-    }
+    for (int slot = 0; slot < 13; ++slot)
+        points += fnColumnRankSum(slot) == 30 ? 20 : 0;
     return points;
 }
 
@@ -564,7 +556,7 @@ void fnUpdateScore()
 {
     const int gameId = gGameRules[Rule::GameId];
     if (scoresOwnHands(gameId)) {
-        fnScorePokerHands(0, -1);
+        fnScorePokerHands(-1);
     } else {
         const int score = fnComputeScore();
         if (gameId == GameId::ColumnsToThirty && gMainGame && gMainGame->TableDrawn == 1)

@@ -28,6 +28,7 @@
 #include "ui/card_size_choice.h"
 #include "ui/clock_timer.h"
 #include "ui/command_actions.h"
+#include "ui/cribbage_panels.h"
 #include "ui/commands.h"
 #include "ui/fonts.h"
 #include "ui/game_chooser.h"
@@ -116,6 +117,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     pnlCribbage2 = new C_TPanel(mClient);
     pnlCribbage2->setObjectName(QStringLiteral("pnlCribbage2"));
     pnlCribbage2->hide();
+    fnBuildCribbagePanels(pnlCribbage, pnlCribbage2, mTable);
 
     // The way back from full-screen mode: a picture at the table's top right corner, and Esc.
     C_TFullScreen1.m_Form = this;

@@ -83,13 +83,14 @@ TEST_F(ScoreTest, UpdateShowsAndStoresTheScore)
     EXPECT_EQ(gScoreCaption, "Score:  -47 ");
     EXPECT_EQ(fnReadStoredScore(), -47);
 
-    // The poker games keep their own score.
+    // The poker games score their grid's hands in place of the cards: a foundation card counts nothing,
+    // and an empty grid scores 0.
     gGameRules.Set(Rule::GameId, 9);
     fnSetSetting(TSettingsStore::Score, "123");
     gScoreCaption.clear();
     fnUpdateScore();
-    EXPECT_EQ(stored(), "123");
-    EXPECT_TRUE(gScoreCaption.empty());
+    EXPECT_EQ(stored(), "0");
+    EXPECT_EQ(gScoreCaption, "Score:  0   ");
 
     // Game 74 scores nothing before its table has been drawn completely.
     gGameRules.Set(Rule::GameId, 74);

@@ -1,0 +1,95 @@
+#include "engine/poker_panel.h"
+
+#include "engine/card_sets.h"
+#include "engine/main_game.h"
+#include "engine/note_boxes.h"
+#include "engine/pile_geometry.h"
+#include "engine/pile_model.h"
+#include "foundation/card_sizes.h"
+#include "rendering/pile_overlays.h"
+
+#include <QImage>
+
+#include <string>
+
+namespace {
+
+constexpr int kTextIndent = 7;
+constexpr int kRightMargin = 3;
+constexpr int kNameLineTop = 5;
+constexpr int kPointsLineTop = 21;
+constexpr int kTotalLineTop = 41;
+
+bool panelDrawn()
+{
+    return gMainGame != nullptr && gMainGame->PokerPanelX >= 0;
+}
+
+// Blanks a line of the panel from `from` to the panel's inner right edge, one pixel taller than a line.
+void blankLine(int from, int top)
+{
+    const int right = gMainGame->PokerPanelX + gMainGame->PokerPanelWidth - kRightMargin;
+    fnBlankNoteArea(from, top, right, top + fnNoteTextHeight(true) + 1);
+}
+
+// Writes one line: the bold part, then the regular part right after it; an earlier longer text is blanked.
+void writeLine(int top, std::string_view boldText, std::string_view regularText)
+{
+    const int left = gMainGame->PokerPanelX + kTextIndent;
+    blankLine(left, top);
+    int x = left;
+    if (!boldText.empty()) {
+        fnDrawNoteText(x, top, boldText, true);
+        x += fnNoteTextWidth(boldText, true);
+    }
+    if (!regularText.empty())
+        fnDrawNoteText(x, top, regularText);
+}
+
+} // namespace
+
+void fnDrawPokerPanel()
+{
+    if (gMainGame == nullptr)
+        return;
+    QImage panel;
+    if (!fnLoadModuleBitmap(panel, "Panel_pk") || panel.isNull())
+        return;
+    // The grid's layout keeps the column right of the grid free (the place of the third stock-group pile,
+    // which these games leave empty): the panel stands there, centred on the grid's middle row.
+    const int column = gMainGame->StockFaceX[kThirdStockLine];
+    const int x = column - (panel.width() - gCardWidth) / 2;
+    const int y = fnTableauY(10) + (gCardHeight - panel.height()) / 2;
+    // No card ever lies there: the empty place's marker goes, so that only the panel stands in the column.
+    const int markerTop = gMainGame->StockFaceY[kThirdStockLine];
+    fnRestoreNoteArea(column, markerTop, column + gCardWidth, markerTop + gCardHeight);
+    fnDrawNoteBitmap(x, y, panel);
+    gMainGame->PokerPanelX = static_cast<std::int16_t>(x);
+    gMainGame->PokerPanelY = static_cast<std::int16_t>(y);
+    gMainGame->PokerPanelTop = static_cast<std::int16_t>(y + gMainGame->ScrollOffset);
+    gMainGame->PokerPanelWidth = static_cast<std::int16_t>(panel.width());
+}
+
+void fnDrawPokerPanelTexts(
+    std::string_view handName, std::string_view handPoints, std::string_view totalCaption, std::string_view totalValue)
+{
+    if (!panelDrawn())
+        return;
+    const int top = gMainGame->PokerPanelY;
+    if (!handName.empty())
+        writeLine(top + kNameLineTop, handName, {});
+    if (!handPoints.empty())
+        writeLine(top + kPointsLineTop, {}, handPoints);
+    writeLine(top + kTotalLineTop, totalCaption, totalValue);
+}
+
+void fnInvertHandCards(const std::array<int, 5>& cells)
+{
+    // The inversion reads the back buffer and writes it back inverted as well as to the window, so one
+    // pass per cell inverts both and a second pass restores both.
+    for (const int cell : cells) {
+        const int x = fnTableauX(cell);
+        const int y = fnTableauY(cell);
+        fnInvertCardArea(DrawSurface::MainWindow, x, y, x + gCardWidth, y + gCardHeight, -1, -1);
+    }
+}

@@ -1,7 +1,0 @@
-#include "rules/info_panels.h"
-
-void fnDrawFoundationNextRankLabels() { }
-
-void fnDrawFoundationNextRankBox() { }
-
-void fnDrawColumnSumPanel() { }
