@@ -27,7 +27,7 @@ struct TPlayMove {
     int FromSlot = 0;
     std::string Target;
     // Set for a click on the pile Source (slot FromSlot); Target is then empty.
-    std::optional<TTableClick> Click;
+    std::optional<TTableClick> Click = std::nullopt;
 
     bool operator==(const TPlayMove&) const = default;
 };

@@ -1,23 +1,24 @@
 #include "interaction/special_clicks.h"
 
-// The special games' own presses come with their procedures; until then every press goes on as a plain
-// one, which is what these answers say.
+#include "interaction/pair_clicks.h"
+
+// The games whose own presses are built answer here; every other press goes on as a plain one.
 
 bool fnSelectionGamePress(bool, std::string_view, int, const TRect&)
 {
     return false;
 }
 
-bool fnSpecialTableauPress(std::string_view, int, const TRect&, bool& take)
+bool fnSpecialTableauPress(std::string_view pileName, int card, const TRect& rect, bool& take)
 {
     take = false;
-    return false;
+    return fnPairGamePress(pileName, card, rect);
 }
 
-bool fnSpecialPilePress(std::string_view, int, const TRect&, bool& take)
+bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, bool& take)
 {
     take = false;
-    return false;
+    return fnPairGamePress(pileName, card, rect);
 }
 
 bool fnSpecialRightPress(std::string_view, int, const TRect&)

@@ -4,6 +4,7 @@
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
+#include "engine/pile_reading.h"
 #include "engine/play_moves.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
@@ -92,13 +93,25 @@ bool readWinningLine(const std::string& file, TWinningLine& line)
     return true;
 }
 
-int cardsOnTable()
+// The snapshot of the table. The games played by selecting cards list the selection in the first
+// foundation line while the cards stay where they lie, and an undo does not bring a selection back: a
+// foundation line of no foundation in play is left out.
+std::vector<std::string> tableLines()
 {
     StringList lines;
     fnSnapshotTable(lines);
+    std::vector<std::string> table = lines.lines();
+    for (int i = 0; i < kFoundationPileCount; ++i) {
+        if (i >= fnFoundationPilesInPlay())
+            table[static_cast<std::size_t>(kStockPileCount + i)].clear();
+    }
+    return table;
+}
+
+int cardsOnTable()
+{
     int cards = 0;
-    for (int i = 0; i < lines.count(); ++i) {
-        const std::string& line = lines.at(i);
+    for (const std::string& line : tableLines()) {
         for (std::size_t at = 0; at + 4 <= line.size(); at += 4)
             cards += line.compare(at, 3, "000") != 0 ? 1 : 0;
     }
@@ -157,23 +170,25 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         const TPlayMove& move = line.Moves[i];
         const std::string step = what + " move " + std::to_string(i + 1) + " " + fnPlayMoveText(move);
         ASSERT_FALSE(fnGetFlag(kFlagGameWon)) << step << ": the game was won before the line ended";
-        StringList before;
-        fnSnapshotTable(before);
+        const std::vector<std::string> before = tableLines();
+        const int steps = fnSnapshotStepCount(1);
         ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused\n" << fnDumpTable();
-        StringList after;
-        fnSnapshotTable(after);
+        const std::vector<std::string> after = tableLines();
         ASSERT_EQ(cardsOnTable(), deck) << step;
         if (i + 1 == line.Moves.size())
             break;
-        // One undo gives back the table before the move; the move made again gives the same table.
+        // A click that only chose a card leaves no step to undo.
+        if (move.Click && fnSnapshotStepCount(1) == steps)
+            continue;
+        // One undo gives back the table before the move; the move made again gives the same table (a
+        // click is made again by the redo, as the selection it completed is gone with the undo).
         fnUndoRedo(true);
-        StringList undone;
-        fnSnapshotTable(undone);
-        ASSERT_EQ(undone.lines(), before.lines()) << step << ": undo does not restore the table";
-        ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused after its undo";
-        StringList again;
-        fnSnapshotTable(again);
-        ASSERT_EQ(again.lines(), after.lines()) << step << ": the move made again differs";
+        ASSERT_EQ(tableLines(), before) << step << ": undo does not restore the table";
+        if (move.Click)
+            fnUndoRedo(false);
+        else
+            ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused after its undo";
+        ASSERT_EQ(tableLines(), after) << step << ": the move made again differs";
     }
     EXPECT_TRUE(fnGetFlag(kFlagGameWon) || fnIsGameWon()) << what << " is not won\n" << fnDumpTable();
     EXPECT_TRUE(fnIsGameWon()) << what;

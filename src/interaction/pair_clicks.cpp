@@ -1,0 +1,46 @@
+#include "interaction/pair_clicks.h"
+
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
+#include "engine/game_rules.h"
+#include "engine/pair_selection.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
+
+namespace {
+
+// The top card of the pile the name gives.
+bool isTopCard(std::string_view pileName, int card)
+{
+    const TPileRef pile = TPileRef::Parse(pileName);
+    const std::string& line
+        = pile.Kind == TPileKind::Tableau ? gFilaPiles.line(pile.Index) : gMazzoPiles.line(kWasteLine);
+    return card > 0 && fnPileTopCode(line) == card;
+}
+
+} // namespace
+
+bool fnPairGamePress(std::string_view pileName, int card, const TRect& rect)
+{
+    const int id = gGameRules[Rule::GameId];
+    const bool rows = fnIsGameInFamily(TGameFamily::PyramidPairs, id);
+    if (id != GameId::FourteenOut && !rows)
+        return false;
+    const bool waste = fnIsPileOfKind(pileName, TPileKind::Waste);
+    TSelectionPlace place;
+    place.Rect = rect;
+    place.PileKind = static_cast<int>(waste ? TPileKind::Waste : TPileKind::Tableau);
+    place.PileIndex = waste ? 0 : TPileRef::Parse(pileName).Index;
+    bool free = false;
+    if (waste || id == GameId::FourteenOut)
+        free = isTopCard(pileName, card);
+    else
+        free = fnIsCardUncoveredInRows(card, place.CoversLeft, place.CoversRight);
+    if (!free) {
+        fnBeep(0);
+        return true;
+    }
+    fnToggleCardSelection(card, place);
+    return true;
+}
