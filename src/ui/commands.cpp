@@ -30,6 +30,7 @@
 #include "ui/dialog_presenter.h"
 #include "ui/game_information_dialog.h"
 #include "ui/game_menu.h"
+#include "ui/hourglass.h"
 #include "ui/high_score_dialog.h"
 #include "ui/log_statistics_dialog.h"
 #include "ui/main_window.h"
@@ -55,20 +56,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The hourglass while a command prepares its dialog or its deal.
-class THourglass {
-public:
-    THourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~THourglass() { QApplication::restoreOverrideCursor(); }
-    THourglass(const THourglass&) = delete;
-    THourglass& operator=(const THourglass&) = delete;
-};
-
-void showPlaceholder(const std::string& dialogName)
-{
-    fnShowInfoMessage(fnPlaceholderText(dialogName));
-}
 
 // The statistics commands do nothing but say so while statistics are switched off.
 bool statisticsDisabled()
@@ -222,11 +209,6 @@ std::string fnPageNotOpenedText(const std::string& address)
     return "No web browser could be started to show the page.\r\rTo see it, open this address in your web "
            "browser:\r"
         + address;
-}
-
-std::string fnPlaceholderText(const std::string& dialogName)
-{
-    return "The " + dialogName + " is not available in this version of the program yet.";
 }
 
 void mnuNewClick()

@@ -25,9 +25,6 @@ QAction* fnCommandAction(const std::string& name);
 // The message shown when no web browser starts for a page; it names the page's address.
 std::string fnPageNotOpenedText(const std::string& address);
 
-// The text shown by the commands whose dialog the program does not have yet.
-std::string fnPlaceholderText(const std::string& dialogName);
-
 // The message of the statistics commands while statistics are switched off.
 inline constexpr const char* kStatisticsDisabledText
     = "The Statistics are disabled. To enable the Statistics, "
