@@ -180,7 +180,7 @@ TEST_F(Commands, RandomGameCommandStartsAnOfferedGame)
         if (action->text() == QLatin1String("Klondike type"))
             action->trigger();
     ASSERT_EQ(chosen.size(), 2u);
-    EXPECT_TRUE(chosen.back() == 0 || chosen.back() == 5) << chosen.back();
+    EXPECT_EQ(gMainGame->GameTypeById(chosen.back()), 5) << chosen.back();
     EXPECT_EQ(gMainCommandBars->RandomGameTypeMenu->actions().size(), 26);
 }
 

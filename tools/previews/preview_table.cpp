@@ -70,12 +70,18 @@ std::vector<TPreviewRecord> tableRecords()
     group("Fila", gGameRules[Rule::TableauCount], kTableauPileCount, gFilaPiles);
     group("Appogg", gGameRules[Rule::ReserveCount], kReservePileCount, gAppoggPiles);
     group("Dest", gGameRules[Rule::FoundationCount], kFoundationPileCount, gDestPiles);
-    addPile("Mazzo", 0, gMazzoPiles.line(kStockLine), records);
-    addPile("Mazzo_Vis", 0, gMazzoPiles.line(kWasteLine), records);
+    // A stock-group pile the game does not use can still have a place (a panel of the game's own stands
+    // there); it is no pile of the table.
+    const TLayoutInput input = fnGatherLayoutInput(TLayoutWindow {});
+    const auto inUse = [&input](int line) { return fnIsPileInUse(input, TPileGroup::Stock, line); };
+    if (inUse(kStockLine))
+        addPile("Mazzo", 0, gMazzoPiles.line(kStockLine), records);
+    if (inUse(kWasteLine))
+        addPile("Mazzo_Vis", 0, gMazzoPiles.line(kWasteLine), records);
     // The third stock pile lies at its stock-group place; its top card shows.
     const int x = gMainGame->GetStockX(kThirdStockLine);
     const int y = gMainGame->GetStockY(kThirdStockLine);
-    if (placed(x, y)) {
+    if (inUse(kThirdStockLine) && placed(x, y)) {
         records.push_back({kPreviewPieceEmptyPile, x, y});
         const std::string& line = gMazzoPiles.line(kThirdStockLine);
         const int count = fnPileSlotCount(line);
