@@ -9,6 +9,7 @@
 #include "foundation/graphics_packs.h"
 #include "foundation/ini_file.h"
 #include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
 #include "platform/message_box.h"
 #include "ui/appearance_session.h"
 
@@ -27,7 +28,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -85,9 +85,7 @@ bool isItem(int id)
 
 std::string ownKey(int index)
 {
-    char key[16];
-    std::snprintf(key, sizeof key, "Background%03d", index);
-    return key;
+    return "Background" + fnZeroPad(index, 3);
 }
 
 // The entries of the player's own pictures, in index order up to the first missing one.
