@@ -110,7 +110,7 @@ int runChild(bool resume)
         chooser->reject();
         QTimer::singleShot(0, [resume] {
             if (!resume)
-                fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), 2, true);
+                fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
             frmMain->close();
         });
     });
