@@ -8,10 +8,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfrmStatSequences::TfrmStatSequences(QWidget* owner, int gameId, const std::string& player)
     : C_TAdvancedForm(owner)
@@ -32,18 +30,7 @@ TfrmStatSequences::TfrmStatSequences(QWidget* owner, int gameId, const std::stri
     figures->addWidget(lblGraphSerLost, 1, 1);
     figures->addWidget(lblSerCur, 2, 0, 1, 2);
     figures->setRowStretch(3, 1);
-    auto* groupLayout = new QHBoxLayout(group);
-    groupLayout->addWidget(GraphSer);
-    groupLayout->addLayout(figures);
-    btnOK = fnNewButton(this, "btnOK", "Close");
-    btnOK->setDefault(true);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(btnOK);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(bottom);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    btnOK = fnLayOutChartDialog(*this, group, GraphSer, figures);
     ApplyAdvancedFormStyle();
 
     TStatRecord record {};

@@ -4,11 +4,13 @@
 #include "ui/pie_chart.h"
 #include "ui/statistics_figures.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -46,6 +48,23 @@ QPushButton* fnNewButton(QWidget* parent, const char* name, const char* caption)
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
+}
+
+QPushButton* fnLayOutChartDialog(QDialog& dialog, QGroupBox* group, QWidget* chart, QGridLayout* figures)
+{
+    auto* groupLayout = new QHBoxLayout(group);
+    groupLayout->addWidget(chart);
+    groupLayout->addLayout(figures);
+    QPushButton* close = fnNewButton(&dialog, "btnOK", "Close");
+    close->setDefault(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(group);
+    layout->addLayout(bottom);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    return close;
 }
 
 QGroupBox* fnWonLostGroup(

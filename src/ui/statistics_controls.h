@@ -8,6 +8,8 @@
 #include <string>
 
 class C_TPieChart;
+class QDialog;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -22,6 +24,10 @@ void fnColourPie(C_TPieChart& pie);
 
 QLabel* fnNewLabel(QWidget* parent, const char* name, const QString& text = QString());
 QPushButton* fnNewButton(QWidget* parent, const char* name, const char* caption);
+
+// Lays out a dialog of one chart: the group holds the chart with its figures at its right, and a default
+// "Close" button under the group closes the dialog. Returns that button.
+QPushButton* fnLayOutChartDialog(QDialog& dialog, QGroupBox* group, QWidget* chart, QGridLayout* figures);
 
 // The labels of a won / lost group.
 struct TWonLostLabels {

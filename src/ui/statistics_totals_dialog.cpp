@@ -7,10 +7,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -64,18 +62,7 @@ TfrmStatTotals::TfrmStatTotals(QWidget* owner, TKind kind, const std::string& pl
             figures->addWidget(*labels[row * 2 + 1], row, 2);
     }
     figures->setRowStretch(4, 1);
-    auto* groupLayout = new QHBoxLayout(group);
-    groupLayout->addWidget(GraphSer);
-    groupLayout->addLayout(figures);
-    btnOK = fnNewButton(this, "btnOK", "Close");
-    btnOK->setDefault(true);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(btnOK);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(bottom);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    btnOK = fnLayOutChartDialog(*this, group, GraphSer, figures);
     ApplyAdvancedFormStyle();
 
     THourglass hourglass;
