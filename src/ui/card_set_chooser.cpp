@@ -1,5 +1,6 @@
 #include "ui/card_set_chooser.h"
 
+#include "engine/card_sets.h"
 #include "engine/game_setup.h"
 #include "engine/game_start.h"
 #include "engine/main_game.h"
@@ -9,9 +10,13 @@
 #include "foundation/resample.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "rendering/card_images.h"
 #include "rendering/cards.h"
 #include "ui/appearance_session.h"
 #include "ui/card_size_choice.h"
+#include "ui/card_size_dialog.h"
+#include "ui/command_actions.h"
+#include "ui/command_icons.h"
 #include "ui/thumbnail_grid.h"
 
 #include <QApplication>
@@ -21,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -45,6 +51,11 @@ constexpr std::array<TCardSetNode, 4> kBuiltInSets {{{"General", "Modern", 12}, 
     {"Large Print", "Large Print", 13}, {"Traditional", "English Pattern", 2}}};
 
 const std::string kRandomSetsOn = "To select a specific card set, first disable the Random Favorites option";
+const std::string kFixedCardSize
+    = "You are using a fixed card size. This command is not available for the fixed card sizes.\r\n"
+      "You can change the card size for all the \"resizable\" card sets.\r\n"
+      "To access them, click \"Change Appearance\" on the \"Tools\" Menu and choose a card set from the "
+      "\"Select Card Set\" command.";
 constexpr QSize kTile {220, 170};
 constexpr QSize kPreviewCard {85, 115};
 constexpr int kFanLeft = 25;
@@ -127,6 +138,16 @@ std::vector<std::string> customSetNames()
     return names;
 }
 
+// The picture of the " Card Size " button: the main window's medium command picture of that name.
+QIcon cardSizeIcon()
+{
+    const int index = fnCommandIconIndex(TCommandImageList::Medium, "BTN_SIZE_");
+    if (gMainCommandBars == nullptr || index < 0
+        || static_cast<std::size_t>(index) >= gMainCommandBars->Images.Medium.size())
+        return {};
+    return gMainCommandBars->Images.Medium[static_cast<std::size_t>(index)];
+}
+
 // The client size of the window the first time: the grid room by the screen's height, the tree and the
 // bars around it.
 QSize defaultClientSize()
@@ -150,6 +171,13 @@ TfrmChooseCards::TfrmChooseCards(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmChooseCards"));
     setWindowTitle(QStringLiteral("Select Card Set"));
+    tbBar = new QToolBar(this);
+    tbBar->setObjectName(QStringLiteral("tbBar"));
+    tbBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbBar->setIconSize(QSize(24, 24));
+    tbSize = tbBar->addAction(cardSizeIcon(), QStringLiteral(" Card Size "));
+    tbSize->setObjectName(QStringLiteral("tbSize"));
+    connect(tbSize, &QAction::triggered, this, [this] { mnuChangeCardSizeClick(); });
     trvCards = new QTreeWidget(this);
     trvCards->setObjectName(QStringLiteral("trvCards"));
     trvCards->setHeaderHidden(true);
@@ -173,6 +201,7 @@ TfrmChooseCards::TfrmChooseCards(QWidget* owner)
     bottom->addWidget(btnOK);
     bottom->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(tbBar);
     layout->addLayout(body, 1);
     layout->addLayout(bottom);
 
@@ -294,6 +323,21 @@ void TfrmChooseCards::btnOKClick()
     }
     QApplication::restoreOverrideCursor();
     accept();
+}
+
+void TfrmChooseCards::mnuChangeCardSizeClick()
+{
+    if (!gMainGame || !gMainGame->Cards)
+        return;
+    if (gCardBackBitmap.width() == 0 || gCardBackBitmap.height() == 0) {
+        gMainGame->Cards->Load.ReloadCards(true);
+        fnLoadCardBack();
+    }
+    if (gMainGame->ScalableCardSet == 0) {
+        fnShowInfoMessage(kFixedCardSize);
+        return;
+    }
+    mDoesNotFit = fnShowChooseCardsSize(this);
 }
 
 void TfrmChooseCards::saveWindow()

@@ -4,8 +4,10 @@
 
 #include <string>
 
+class QAction;
 class QCheckBox;
 class QPushButton;
+class QToolBar;
 class QTreeWidget;
 class TThumbnailGrid;
 
@@ -21,7 +23,12 @@ public:
     void btnOKClick();
     // Whether a card of the table lay outside it after the change.
     bool CardsDoNotFit() const { return mDoesNotFit; }
+    // " Card Size ": the current game's own card size, for a set drawn at every size; a set that exists in
+    // a few sizes only is refused with a message.
+    void mnuChangeCardSizeClick();
 
+    QToolBar* tbBar = nullptr;
+    QAction* tbSize = nullptr;
     QTreeWidget* trvCards = nullptr;
     TThumbnailGrid* imgList = nullptr;
     QCheckBox* chkShowStartup = nullptr;

@@ -4,7 +4,9 @@
 #include "foundation/files.h"
 #include "foundation/ini_file.h"
 #include "foundation/program_state.h"
+#include "foundation/card_sizes.h"
 #include "foundation/settings_store.h"
+#include "modal_answer.h"
 #include "platform/message_box.h"
 #include "program_run.h"
 #include "rendering/card_images.h"
@@ -12,6 +14,7 @@
 #include "ui/background_chooser.h"
 #include "ui/card_back_chooser.h"
 #include "ui/card_set_chooser.h"
+#include "ui/card_size_dialog.h"
 #include "ui/commands.h"
 #include "ui/main_window.h"
 #include "ui/table_widget.h"
@@ -23,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -102,6 +106,15 @@ bool near(QRgb a, QColor b)
 {
     return std::abs(qRed(a) - b.red()) < 24 && std::abs(qGreen(a) - b.green()) < 24
         && std::abs(qBlue(a) - b.blue()) < 24;
+}
+
+// Saves a sheet of the player's own card set: 5 x 12 plain cards of that size.
+void saveCardSheet(const std::string& name, QSize card, QColor colour)
+{
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(gDataFolder + "custom card sets")));
+    QImage sheet(5 * card.width(), 12 * card.height(), QImage::Format_RGB32);
+    sheet.fill(colour);
+    ASSERT_TRUE(sheet.save(QString::fromStdString(gDataFolder + "custom card sets/" + name + ".crs"), "BMP"));
 }
 
 } // namespace
@@ -507,12 +520,8 @@ TEST_F(AppearanceChoosers, ThePlayersOwnCardSheetIsListedAndTaken)
     std::vector<std::string> listed;
     int inked = 0;
     const int status = runWithGame([&] {
-        // A sheet of 5 x 12 plain blue cards of the largest size.
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(gDataFolder + "custom card sets")));
-        QImage sheet(5 * 146, 12 * 198, QImage::Format_RGB32);
-        sheet.fill(QColor(30, 60, 190));
-        ASSERT_TRUE(
-            sheet.save(QString::fromStdString(gDataFolder + "custom card sets/Blue Sheet.crs"), "BMP"));
+        // Plain blue cards of the largest size.
+        saveCardSheet("Blue Sheet", QSize(146, 198), QColor(30, 60, 190));
         TfrmChooseCards dialog(frmMain);
         dialog.show();
         dialog.trvCards->setCurrentItem(nodeNamed(dialog.trvCards, "Customized"));
@@ -532,4 +541,63 @@ TEST_F(AppearanceChoosers, ThePlayersOwnCardSheetIsListedAndTaken)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(listed, (std::vector<std::string> {"Blue Sheet"}));
     EXPECT_EQ(inked, 85 * 115);
+}
+
+TEST_F(AppearanceChoosers, TheCardSizeButtonSizesTheNextDealOrRefusesAFixedSizeSet)
+{
+    const TCardSize* chosen = fnFindCardSize('M');
+    ASSERT_NE(chosen, nullptr);
+    int widthAtNextDeal = 0;
+    int heightAtNextDeal = 0;
+    bool sizeDialogOnFixedSet = false;
+    std::vector<std::string> refusal;
+    const int status = runWithGame([&] {
+        {
+            TfrmChooseCards dialog(frmMain);
+            dialog.show();
+            keep(dialog.grab().toImage(), "card_set_chooser_toolbar");
+            answerNextModal<TfrmChooseCardsSize>([](TfrmChooseCardsSize& size) {
+                size.TrackBar1->setValue(2);
+                keep(size.grab().toImage(), "card_size_dialog");
+                size.btnOK->click();
+            });
+            dialog.tbSize->trigger();
+            dialog.btnCancel->click();
+        }
+        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
+        fnWait(100);
+        widthAtNextDeal = gCardWidth;
+        heightAtNextDeal = gCardHeight;
+        keep(tableShot(), "table_after_card_size");
+
+        // A set of the player's own drawn at one size only.
+        saveCardSheet("Small Sheet", QSize(85, 115), QColor(200, 40, 40));
+        {
+            TfrmChooseCards dialog(frmMain);
+            dialog.show();
+            dialog.trvCards->setCurrentItem(nodeNamed(dialog.trvCards, "Customized"));
+            press(*dialog.imgList, kCardSetGrid, "Small Sheet");
+            dialog.btnOK->click();
+        }
+        TfrmChooseCards dialog(frmMain);
+        dialog.show();
+        // Should the size dialog open all the same, it is noted and closed.
+        QTimer::singleShot(200, &dialog, [&] {
+            if (auto* size = dynamic_cast<TfrmChooseCardsSize*>(QApplication::activeModalWidget())) {
+                sizeDialogOnFixedSet = true;
+                size->reject();
+            }
+        });
+        const TScopedMessageRecorder messages;
+        dialog.tbSize->trigger();
+        refusal = messages.Texts();
+        fnWait(300);
+        dialog.btnCancel->click();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(widthAtNextDeal, chosen->Width);
+    EXPECT_EQ(heightAtNextDeal, chosen->Height);
+    EXPECT_FALSE(sizeDialogOnFixedSet);
+    ASSERT_EQ(refusal.size(), 1U);
+    EXPECT_EQ(refusal.front().rfind("You are using a fixed card size.", 0), 0U) << refusal.front();
 }
