@@ -12,6 +12,7 @@
 #include "foundation/text_routines.h"
 #include "platform/message_box.h"
 #include "ui/appearance_session.h"
+#include "ui/random_marks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,11 @@ constexpr int kDefaultBackground = 0;
 constexpr int kPreviewWidth = 402;
 constexpr int kNarrowPreviewWidth = 335;
 constexpr int kPreviewHeight = 252;
+// The list of "Rnd_cfg.dat" that keeps the marks of the backgrounds.
+constexpr const char* kRandomList = "Backgrounds";
+// Whether an item takes part in the random choice, kept with each item node.
+constexpr int kIncludedRole = Qt::UserRole + 1;
+constexpr int kMarkSize = 16;
 
 QString latin1(const std::string& text)
 {
@@ -81,6 +87,25 @@ QTreeWidgetItem* makeNode(const std::string& caption, int id)
 bool isItem(int id)
 {
     return id > 0 || id == kOwnPicture || id == kPackPicture;
+}
+
+// The mark of an item in the tree: a ticked box while it takes part in the random choice, an empty one
+// while it does not.
+QIcon randomMark(bool included)
+{
+    QPixmap mark(kMarkSize, kMarkSize);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(2.5, 2.5, 11, 11);
+    painter.setPen(QPen(included ? QColor(47, 98, 192) : QColor(150, 156, 164), 1));
+    painter.setBrush(included ? QColor(47, 98, 192) : QColor(236, 238, 241));
+    painter.drawRoundedRect(box, 2, 2);
+    if (included) {
+        painter.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({QPointF(5, 8), QPointF(7.2, 10.4), QPointF(11, 5.5)}));
+    }
+    return QIcon(mark);
 }
 
 std::string ownKey(int index)
@@ -191,6 +216,23 @@ TfrmChooseBackground::TfrmChooseBackground(QWidget* owner)
     btnOK->setDefault(true);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    pnlRandomBackgrounds = new QWidget(this);
+    pnlRandomBackgrounds->setObjectName(QStringLiteral("pnlRandomBackgrounds"));
+    btnBackgroundInclude = new QPushButton(QStringLiteral("Include"), pnlRandomBackgrounds);
+    btnBackgroundInclude->setObjectName(QStringLiteral("btnBackgroundInclude"));
+    btnBackgroundInclude->setCheckable(true);
+    btnBackgroundAll = new QPushButton(QStringLiteral("All"), pnlRandomBackgrounds);
+    btnBackgroundAll->setObjectName(QStringLiteral("btnBackgroundAll"));
+    btnBackgroundClear = new QPushButton(QStringLiteral("Clear all"), pnlRandomBackgrounds);
+    btnBackgroundClear->setObjectName(QStringLiteral("btnBackgroundClear"));
+    auto* randomRow = new QHBoxLayout(pnlRandomBackgrounds);
+    randomRow->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {btnBackgroundInclude, btnBackgroundAll, btnBackgroundClear})
+        randomRow->addWidget(button);
+    // The switch itself is not offered here; the dialog follows the player's stored choice.
+    chkRandomBackground = new QCheckBox(QStringLiteral("&Random backgrounds"), this);
+    chkRandomBackground->setObjectName(QStringLiteral("chkRandomBackground"));
+    chkRandomBackground->hide();
 
     auto* colourRow = new QHBoxLayout(pnlColor);
     colourRow->setContentsMargins(0, 0, 0, 0);
@@ -205,6 +247,8 @@ TfrmChooseBackground::TfrmChooseBackground(QWidget* owner)
     auto* left = new QVBoxLayout;
     left->addWidget(treeLabel);
     left->addWidget(trvBackGrounds, 1);
+    left->addWidget(pnlRandomBackgrounds);
+    left->addWidget(chkRandomBackground);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
@@ -221,6 +265,10 @@ TfrmChooseBackground::TfrmChooseBackground(QWidget* owner)
     chkFadeBackground->setChecked(fnGetSetting(TSettingsStore::FadeBackground) == "Y");
     buildTree();
     selectCurrent();
+    chkRandomBackground->setChecked(fnGetSetting(TSettingsStore::RandomBackground) != "N");
+    mRandomAtOpening = chkRandomBackground->isChecked();
+    loadRandomMarks();
+    showRandomMarks();
     showSelected();
 
     connect(trvBackGrounds, &QTreeWidget::currentItemChanged, this, [this] { showSelected(); });
@@ -239,9 +287,84 @@ TfrmChooseBackground::TfrmChooseBackground(QWidget* owner)
         else if (id > kBackgroundLastPicture)
             fillPreviewColour(id);
     });
+    connect(chkRandomBackground, &QCheckBox::toggled, this, [this] { showRandomMarks(); });
+    connect(btnBackgroundInclude, &QPushButton::clicked, this, [this] { btnBackgroundIncludeClick(); });
+    connect(btnBackgroundAll, &QPushButton::clicked, this, [this] { selectOrClearAll(true); });
+    connect(btnBackgroundClear, &QPushButton::clicked, this, [this] { selectOrClearAll(false); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ApplyAdvancedFormStyle();
+}
+
+bool TfrmChooseBackground::Included(const QTreeWidgetItem* node)
+{
+    return node->data(0, kIncludedRole).toBool();
+}
+
+void TfrmChooseBackground::loadRandomMarks()
+{
+    for (QTreeWidgetItemIterator it(trvBackGrounds); *it; ++it)
+        if (isItem(nodeId(*it)))
+            (*it)->setData(0, kIncludedRole, fnRandomMarkIncluded(kRandomList, text(*it)));
+}
+
+void TfrmChooseBackground::saveRandomMarks()
+{
+    std::vector<TRandomMark> marks;
+    for (QTreeWidgetItemIterator it(trvBackGrounds); *it; ++it)
+        if (isItem(nodeId(*it)))
+            marks.push_back({text(*it), nodeId(*it), Included(*it)});
+    fnSaveRandomMarks(kRandomList, marks);
+}
+
+void TfrmChooseBackground::showRandomMarks()
+{
+    const bool on = chkRandomBackground->isChecked();
+    pnlRandomBackgrounds->setVisible(on);
+    const QIcon included = randomMark(true);
+    const QIcon excluded = randomMark(false);
+    for (QTreeWidgetItemIterator it(trvBackGrounds); *it; ++it)
+        if (isItem(nodeId(*it)))
+            (*it)->setIcon(0, on ? (Included(*it) ? included : excluded) : QIcon());
+}
+
+void TfrmChooseBackground::showIncludeButton()
+{
+    const QTreeWidgetItem* node = trvBackGrounds->currentItem();
+    const bool item = node != nullptr && isItem(nodeId(node));
+    for (QPushButton* button : {btnBackgroundInclude, btnBackgroundAll, btnBackgroundClear})
+        button->setEnabled(item);
+    if (!item)
+        return;
+    btnBackgroundInclude->setChecked(Included(node));
+    btnBackgroundInclude->setText(Included(node) ? QStringLiteral("Unselect") : QStringLiteral("Select"));
+}
+
+void TfrmChooseBackground::btnBackgroundIncludeClick()
+{
+    QTreeWidgetItem* node = trvBackGrounds->currentItem();
+    if (node == nullptr || !isItem(nodeId(node)))
+        return;
+    mMarksChanged = true;
+    node->setData(0, kIncludedRole, btnBackgroundInclude->isChecked());
+    showIncludeButton();
+    showRandomMarks();
+}
+
+void TfrmChooseBackground::selectOrClearAll(bool all)
+{
+    mMarksChanged = true;
+    TMessageRequest question;
+    question.Kind = TMessageKind::Information;
+    question.Text = all ? "Select all?" : "Clear all?";
+    question.Buttons = TMessageButtons::YesNo;
+    if (fnShowMessageBox(question) != TMessageResult::Yes)
+        return;
+    for (QTreeWidgetItemIterator it(trvBackGrounds); *it; ++it)
+        if (isItem(nodeId(*it)))
+            (*it)->setData(0, kIncludedRole, all);
+    showRandomMarks();
+    showSelected();
 }
 
 void TfrmChooseBackground::buildTree()
@@ -321,11 +444,15 @@ void TfrmChooseBackground::fillOwnPictures()
     const QSignalBlocker quiet(trvBackGrounds);
     qDeleteAll(group->takeChildren());
     const std::vector<std::string> entries = ownEntries();
-    for (const std::string& entry : entries)
-        group->addChild(makeNode(entry, kOwnPicture));
+    for (const std::string& entry : entries) {
+        QTreeWidgetItem* node = makeNode(entry, kOwnPicture);
+        node->setData(0, kIncludedRole, fnRandomMarkIncluded(kRandomList, entry));
+        group->addChild(node);
+    }
     if (entries.empty())
         group->addChild(makeNode(kAddOwnText, kAddOwnPicture));
     group->setExpanded(true);
+    showRandomMarks();
 }
 
 QTreeWidgetItem* TfrmChooseBackground::NodeById(int id) const
@@ -365,6 +492,7 @@ void TfrmChooseBackground::selectCurrent()
 
 void TfrmChooseBackground::showSelected()
 {
+    showIncludeButton();
     const QTreeWidgetItem* node = trvBackGrounds->currentItem();
     if (node == nullptr || !isItem(nodeId(node))) {
         imgBackground->setPixmap(QPixmap::fromImage(mPreview));
@@ -500,6 +628,11 @@ void TfrmChooseBackground::btnOKClick()
     fnSetAppearancePreference("Fade_Background", fade);
     fnSetAppearancePreference("Customized_Background", values.Own == "Y" ? ownPicturePath(text(node)) : "");
     fnSetAppearancePreference("Additional_Background", values.Pack == "Y" ? packPictureName(text(node)) : "");
+    const std::string random = chkRandomBackground->isChecked() ? "Y" : "N";
+    fnSetSetting(TSettingsStore::RandomBackground, random);
+    fnSetAppearancePreference("Random_Background", random);
+    if (mMarksChanged || chkRandomBackground->isChecked() != mRandomAtOpening)
+        saveRandomMarks();
     hide();
     fnClearTableHighlights();
     fnRepaintTable(true);

@@ -53,6 +53,8 @@ public:
     void btnOKClick();
     // The picture the preview shows.
     const QImage& PreviewImage() const { return mPreview; }
+    // Whether the item of that node takes part in the random choice of backgrounds.
+    static bool Included(const QTreeWidgetItem* node);
 
     QTreeWidget* trvBackGrounds = nullptr;
     QLabel* lblBackGround = nullptr;
@@ -61,6 +63,13 @@ public:
     QPushButton* btnColore = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
+    // Random backgrounds: the switch, which the player keeps in the settings file, and while it is on the
+    // buttons that mark which backgrounds take part.
+    QCheckBox* chkRandomBackground = nullptr;
+    QWidget* pnlRandomBackgrounds = nullptr;
+    QPushButton* btnBackgroundInclude = nullptr;
+    QPushButton* btnBackgroundAll = nullptr;
+    QPushButton* btnBackgroundClear = nullptr;
 
 private:
     void buildTree();
@@ -72,9 +81,17 @@ private:
     void enableColourControls(int id);
     void chooseColour();
     void addOwnPictureFromDialog();
+    void loadRandomMarks();
+    void saveRandomMarks();
+    void showRandomMarks();
+    void showIncludeButton();
+    void btnBackgroundIncludeClick();
+    void selectOrClearAll(bool all);
 
     QImage mPreview;
     int mCustomColour = 0;
+    bool mRandomAtOpening = false;
+    bool mMarksChanged = false;
 };
 
 // Shows the background chooser modally.

@@ -601,3 +601,82 @@ TEST_F(AppearanceChoosers, TheCardSizeButtonSizesTheNextDealOrRefusesAFixedSizeS
     ASSERT_EQ(refusal.size(), 1U);
     EXPECT_EQ(refusal.front().rfind("You are using a fixed card size.", 0), 0U) << refusal.front();
 }
+
+TEST_F(AppearanceChoosers, RandomBackgroundMarksAreChangedAndKeptOnlyOnOk)
+{
+    using TMarks = std::vector<std::pair<std::string, std::string>>;
+    auto storedMarks = [] {
+        TMarks marks;
+        const C_TIni file(gDataFolder + "Rnd_cfg.dat");
+        for (const std::string& key : file.ReadSection("Backgrounds"))
+            marks.emplace_back(key, file.ReadString("Backgrounds", key, ""));
+        return marks;
+    };
+    TMarks afterInclude;
+    TMarks afterCancel;
+    TMarks afterClearAll;
+    bool randomOffWrote = true;
+    const int status = runWithGame([&] {
+        // Random backgrounds off: no marks to show, and OK leaves the marks file alone.
+        {
+            fnSetSetting(TSettingsStore::RandomBackground, "N");
+            TfrmChooseBackground dialog(frmMain);
+            dialog.show();
+            EXPECT_FALSE(dialog.pnlRandomBackgrounds->isVisible());
+            dialog.btnOK->click();
+            randomOffWrote = QFile::exists(QString::fromStdString(gDataFolder + "Rnd_cfg.dat"));
+        }
+        fnSetSetting(TSettingsStore::RandomBackground, "Y");
+        C_TIni(gDataFolder + "Rnd_cfg.dat").WriteString("Backgrounds", "Leaves", "n 502");
+        {
+            TfrmChooseBackground dialog(frmMain);
+            dialog.show();
+            EXPECT_TRUE(dialog.pnlRandomBackgrounds->isVisible());
+            // Never marked: included.
+            EXPECT_TRUE(TfrmChooseBackground::Included(nodeNamed(dialog.trvBackGrounds, "Felt")));
+            EXPECT_FALSE(TfrmChooseBackground::Included(nodeNamed(dialog.trvBackGrounds, "Leaves")));
+            dialog.trvBackGrounds->setCurrentItem(nodeNamed(dialog.trvBackGrounds, "Navy"));
+            EXPECT_EQ(dialog.btnBackgroundInclude->text(), QStringLiteral("Unselect"));
+            EXPECT_TRUE(dialog.btnBackgroundInclude->isChecked());
+            dialog.btnBackgroundInclude->click();
+            EXPECT_EQ(dialog.btnBackgroundInclude->text(), QStringLiteral("Select"));
+            keep(dialog.grab().toImage(), "background_chooser_random");
+            // A group takes no mark.
+            dialog.trvBackGrounds->setCurrentItem(nodeNamed(dialog.trvBackGrounds, "Colors"));
+            EXPECT_FALSE(dialog.btnBackgroundInclude->isEnabled());
+            EXPECT_FALSE(dialog.btnBackgroundAll->isEnabled());
+            dialog.trvBackGrounds->setCurrentItem(nodeNamed(dialog.trvBackGrounds, "Felt"));
+            dialog.btnOK->click();
+            afterInclude = storedMarks();
+        }
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(gDataFolder + "Rnd_read.dat")));
+        {
+            TfrmChooseBackground dialog(frmMain);
+            dialog.show();
+            EXPECT_FALSE(TfrmChooseBackground::Included(nodeNamed(dialog.trvBackGrounds, "Navy")));
+            dialog.trvBackGrounds->setCurrentItem(nodeNamed(dialog.trvBackGrounds, "Felt"));
+            dialog.btnBackgroundInclude->click();
+            dialog.btnCancel->click();
+            afterCancel = storedMarks();
+        }
+        TfrmChooseBackground dialog(frmMain);
+        dialog.show();
+        {
+            const TScopedMessageRecorder yes(TMessageResult::Yes);
+            dialog.btnBackgroundClear->click();
+            EXPECT_EQ(yes.Texts(), std::vector<std::string> {"Clear all?"});
+        }
+        dialog.btnOK->click();
+        afterClearAll = storedMarks();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(randomOffWrote);
+    const TMarks expected {{"Felt", "y 501"}, {"Leaves", "n 502"}, {"Pink Silk Hearts", "y 503"},
+        {"(Custom color)", "y 1"}, {"Blue", "y 16711680"}, {"Green", "y 32768"}, {"Navy", "n 8388608"},
+        {"Olive", "y 32896"}, {"Teal", "y 8421376"}, {"White", "y 16777215"}};
+    EXPECT_EQ(afterInclude, expected);
+    EXPECT_EQ(afterCancel, expected);
+    ASSERT_EQ(afterClearAll.size(), expected.size());
+    for (const auto& [text, mark] : afterClearAll)
+        EXPECT_EQ(mark.front(), 'n') << text;
+}
