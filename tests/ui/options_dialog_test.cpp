@@ -4,6 +4,7 @@
 #include "rendering/cards.h"
 #include "modal_answer.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -76,6 +77,70 @@ TEST_F(OptionsDialog, StoredValuesShowAtOpeningAndOkWritesWhatIsShown)
         });
         EXPECT_EQ(shown, c.Shown);
         EXPECT_EQ(preference(c.Key), c.After);
+    }
+}
+
+TEST_F(OptionsDialog, EachControlRoundTripsThroughItsKeyAndTakesEffectOnOk)
+{
+    TMainGame& game = *gMainGame;
+    auto storeKey = [this](const char* key, const char* value) {
+        return [this, key, value] { settings().WriteString("Preference", key, value); };
+    };
+    auto inForce = [](auto value) { return [value] { return std::to_string(value()); }; };
+    // How the value stands before, the control, whether it shows ticked, the key OK writes once the player
+    // turned the control over, and the in-memory copy that play reads afterwards ("" none: the key is read
+    // at the next start).
+    const struct {
+        const char* Key;
+        std::function<void()> Before;
+        std::function<QAbstractButton*(TfrmOptions&)> Control;
+        bool Ticked;
+        const char* Written;
+        std::function<std::string()> InForce;
+        const char* InForceAfter;
+    } cases[] = {
+        {"Statusbar", storeKey("Statusbar", "Y"), [](TfrmOptions& d) { return d.chkStatusbar; }, true, "N", {},
+            ""},
+        {"Statusbar", storeKey("Statusbar", "N"), [](TfrmOptions& d) { return d.chkStatusbar; }, false, "Y", {},
+            ""},
+        {"HighLights_Mouse_Over_Card", [&] { game.HighLights_Mouse_Over_Card = 1; },
+            [](TfrmOptions& d) { return d.chkHighlightMouseOverCard; }, true, "0",
+            inForce([&] { return game.HighLights_Mouse_Over_Card; }), "0"},
+        {"ConfirmQuitGame", [&] { game.ConfirmQuitGame = 0; },
+            [](TfrmOptions& d) { return d.chkConfirmQuitGame; }, false, "Y",
+            inForce([&] { return game.ConfirmQuitGame; }), "1"},
+        // Sounds: the box disables them, so a tick stores "N" and silences every later event at once.
+        {"Sounds_Enabled", [] { fnSetSetting(TSettingsStore::SoundsEnabled, "Y"); },
+            [](TfrmOptions& d) { return d.chkSoundsEnabled; }, false, "N",
+            [] { return fnGetSetting(TSettingsStore::SoundsEnabled); }, "N"},
+        {"Sounds_Enabled", [] { fnSetSetting(TSettingsStore::SoundsEnabled, "N"); },
+            [](TfrmOptions& d) { return d.chkSoundsEnabled; }, true, "Y",
+            [] { return fnGetSetting(TSettingsStore::SoundsEnabled); }, "Y"},
+        // Hidden without the ribbon, the box still carries the stored value through.
+        {"Rib_ScoreTime", storeKey("Rib_ScoreTime", "N"), [](TfrmOptions& d) { return d.chkRibbonScoreTime; },
+            false, "Y", {}, ""},
+        {"Animation_Type", [&] { game.Animation_Type = 0; },
+            [](TfrmOptions& d) { return d.rgAnimationType->button(TfrmOptions::kAdvancedAnimation); }, false,
+            "1", inForce([&] { return game.Animation_Type; }), "1"},
+        {"Animation_Type", [&] { game.Animation_Type = 1; },
+            [](TfrmOptions& d) { return d.rgAnimationType->button(TfrmOptions::kSimpleAnimation); }, false,
+            "0", inForce([&] { return game.Animation_Type; }), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key + std::string(" -> ") + c.Written);
+        c.Before();
+        bool ticked = false;
+        open([&](TfrmOptions& dialog) {
+            QAbstractButton* control = c.Control(dialog);
+            ticked = control->isChecked();
+            control->click();
+            dialog.btnOK->click();
+        });
+        EXPECT_EQ(ticked, c.Ticked);
+        EXPECT_EQ(preference(c.Key), c.Written);
+        if (c.InForce) {
+            EXPECT_EQ(c.InForce(), c.InForceAfter);
+        }
     }
 }
 
