@@ -5,7 +5,12 @@
 #include "foundation/app_config.h"
 #include "foundation/files.h"
 #include "foundation/graphics_packs.h"
+#include "foundation/program_state.h"
 #include "interaction/shown_moves.h"
+#include "ui/small_controls.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
 
 TAppearanceSession::TAppearanceSession()
 {
@@ -64,4 +69,30 @@ QColor fnColourFromSetting(int value)
 int fnColourSetting(const QColor& colour)
 {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+void fnDressChooserTree(
+    QTreeWidget& tree, std::function<bool(const QTreeWidgetItem*)> isGroup, bool scrollLongTexts)
+{
+    tree.setHeaderHidden(true);
+    tree.setUniformRowHeights(true);
+    tree.setStyleSheet(QStringLiteral("QTreeView::item { height: 18px; }"));
+    if (scrollLongTexts) {
+        tree.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree.header()->setStretchLastSection(false);
+    }
+    auto* folders = new C_TImageList(QSize(16, 16), &tree);
+    for (const char* name : {"TREE1", "TREE2"})
+        folders->Add(fnLoadBitmapResource(fnGetSoundModule(), name), true);
+    auto glyph = [folders, isGroup](QTreeWidgetItem* node, bool open) {
+        if (node != nullptr && isGroup(node))
+            node->setIcon(0, folders->Image(open ? 1 : 0));
+    };
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        glyph(*it, *it == tree.currentItem());
+    QObject::connect(&tree, &QTreeWidget::currentItemChanged, &tree,
+        [glyph](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+            glyph(previous, false);
+            glyph(current, true);
+        });
 }

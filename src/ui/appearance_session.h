@@ -5,8 +5,12 @@
 #include <QColor>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // What every appearance chooser does around its work: no demonstration runs and the table shows no
 // hover highlight while it is open, and its choices go to [Preference] of the settings file.
@@ -38,3 +42,9 @@ bool fnGraphicsPacksInstalled();
 // A colour as the settings keep it (0xBBGGRR, or a negative system colour) and back.
 QColor fnColourFromSetting(int value);
 int fnColourSetting(const QColor& colour);
+
+// Dresses the tree of a chooser: no header, rows 18 pixels high, and a folder on every node that `isGroup`
+// calls a group, drawn open while it is selected. With `scrollLongTexts` a text wider than the tree is
+// reached by a horizontal scroll bar rather than cut short.
+void fnDressChooserTree(
+    QTreeWidget& tree, std::function<bool(const QTreeWidgetItem*)> isGroup, bool scrollLongTexts);

@@ -12,6 +12,7 @@
 #include "foundation/text_routines.h"
 #include "platform/message_box.h"
 #include "ui/appearance_session.h"
+#include "ui/help_key.h"
 #include "ui/random_marks.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@
 
 namespace {
 
+constexpr int kBackgroundHelpTopic = 1019;
 struct TBackgroundNode {
     const char* Text;
     int Id;
@@ -192,8 +194,6 @@ TfrmChooseBackground::TfrmChooseBackground(QWidget* owner)
     auto* treeLabel = new QLabel(QStringLiteral("Select a background:"), this);
     trvBackGrounds = new QTreeWidget(this);
     trvBackGrounds->setObjectName(QStringLiteral("trvBackGrounds"));
-    trvBackGrounds->setHeaderHidden(true);
-    trvBackGrounds->setUniformRowHeights(true);
     auto* example = new QGroupBox(this);
     example->setObjectName(QStringLiteral("grbBackGroundExample"));
     lblBackGround = new QLabel(example);
@@ -265,6 +265,9 @@ TfrmChooseBackground::TfrmChooseBackground(QWidget* owner)
     chkFadeBackground->setChecked(fnGetSetting(TSettingsStore::FadeBackground) == "Y");
     buildTree();
     selectCurrent();
+    fnDressChooserTree(*trvBackGrounds, [](const QTreeWidgetItem* node) {
+        return nodeId(node) == kDefaultBackground || nodeId(node) == kOwnPicturesGroup;
+    }, true);
     chkRandomBackground->setChecked(fnGetSetting(TSettingsStore::RandomBackground) != "N");
     mRandomAtOpening = chkRandomBackground->isChecked();
     loadRandomMarks();
@@ -293,6 +296,7 @@ TfrmChooseBackground::TfrmChooseBackground(QWidget* owner)
     connect(btnBackgroundClear, &QPushButton::clicked, this, [this] { selectOrClearAll(false); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    fnBindHelpTopic(this, kBackgroundHelpTopic);
     ApplyAdvancedFormStyle();
 }
 

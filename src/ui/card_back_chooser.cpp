@@ -6,6 +6,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "ui/appearance_session.h"
+#include "ui/help_key.h"
 #include "ui/thumbnail_grid.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 
 namespace {
 
+constexpr int kCardBackHelpTopic = 1019;
 struct TBackEntry {
     const char* Name;
     int Id;
@@ -93,6 +95,13 @@ TfrmChooseCardBack::TfrmChooseCardBack(QWidget* owner)
         btnOKClick();
     };
 
+    fnBindHelpTopic(this, kCardBackHelpTopic);
+    ApplyAdvancedFormStyle();
+    showBacks();
+}
+
+void TfrmChooseCardBack::showBacks()
+{
     // The back in use is found among the built-in backs; a back of the player's own or of a graphics pack
     // is in no group, and then no group is shown.
     const bool external = fnGetSetting(TSettingsStore::HasCustomizedDeck) == "Y"
@@ -115,7 +124,6 @@ TfrmChooseCardBack::TfrmChooseCardBack(QWidget* owner)
         if (shown[static_cast<std::size_t>(i)].Id == current)
             imgList->SetSelected(i);
     imgList->SetShowSelection(fnGetSetting(TSettingsStore::RandomDeck) != "Y");
-    ApplyAdvancedFormStyle();
 }
 
 void TfrmChooseCardBack::pick(int index)

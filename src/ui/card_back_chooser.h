@@ -21,6 +21,7 @@ public:
     QPushButton* btnCancel = nullptr;
 
 private:
+    void showBacks();
     void pick(int index);
 
     // The group the backs were found in; empty when the back in use is in none (the grid is empty then).

@@ -13,6 +13,7 @@
 #include "rendering/card_images.h"
 #include "rendering/cards.h"
 #include "ui/appearance_session.h"
+#include "ui/help_key.h"
 #include "ui/card_size_choice.h"
 #include "ui/card_size_dialog.h"
 #include "ui/command_actions.h"
@@ -37,6 +38,7 @@
 
 namespace {
 
+constexpr int kCardSetHelpTopic = 2005;
 struct TCardSetNode {
     const char* Group;
     const char* Name;
@@ -180,7 +182,6 @@ TfrmChooseCards::TfrmChooseCards(QWidget* owner)
     connect(tbSize, &QAction::triggered, this, [this] { mnuChangeCardSizeClick(); });
     trvCards = new QTreeWidget(this);
     trvCards->setObjectName(QStringLiteral("trvCards"));
-    trvCards->setHeaderHidden(true);
     trvCards->setRootIsDecorated(false);
     trvCards->setFixedWidth(kTreeWidth);
     imgList = new TThumbnailGrid(kCardSetGrid, this);
@@ -228,6 +229,7 @@ TfrmChooseCards::TfrmChooseCards(QWidget* owner)
     if (!mCurrentGroup.empty() && !groups.isEmpty())
         trvCards->setCurrentItem(groups.first());
     showGroup();
+    fnDressChooserTree(*trvCards, [](const QTreeWidgetItem*) { return true; }, false);
 
     const C_TIni settings = fnSettingsFile();
     chkShowStartup->setChecked(settings.ReadString("Preference", "Select_Cards_Startup", "Y") == "Y");
@@ -245,6 +247,7 @@ TfrmChooseCards::TfrmChooseCards(QWidget* owner)
     };
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    fnBindHelpTopic(this, kCardSetHelpTopic);
     ApplyAdvancedFormStyle();
 }
 
