@@ -80,6 +80,8 @@ void fnDressChooserTree(
     if (scrollLongTexts) {
         tree.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         tree.header()->setStretchLastSection(false);
+        // The texts no longer ask for room: the tree keeps the width its dialog leaves it.
+        tree.setSizePolicy(QSizePolicy::Ignored, tree.sizePolicy().verticalPolicy());
     }
     auto* folders = new C_TImageList(QSize(16, 16), &tree);
     for (const char* name : {"TREE1", "TREE2"})

@@ -18,8 +18,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -225,10 +227,14 @@ TfrmChooseBackground::TfrmChooseBackground(QWidget* owner)
     btnBackgroundAll->setObjectName(QStringLiteral("btnBackgroundAll"));
     btnBackgroundClear = new QPushButton(QStringLiteral("Clear all"), pnlRandomBackgrounds);
     btnBackgroundClear->setObjectName(QStringLiteral("btnBackgroundClear"));
-    auto* randomRow = new QHBoxLayout(pnlRandomBackgrounds);
-    randomRow->setContentsMargins(0, 0, 0, 0);
+    // The buttons share the narrow width of the tree above them: Include on a row of its own.
+    auto* randomButtons = new QGridLayout(pnlRandomBackgrounds);
+    randomButtons->setContentsMargins(0, 0, 0, 0);
+    randomButtons->addWidget(btnBackgroundInclude, 0, 0, 1, 2);
+    randomButtons->addWidget(btnBackgroundAll, 1, 0);
+    randomButtons->addWidget(btnBackgroundClear, 1, 1);
     for (QPushButton* button : {btnBackgroundInclude, btnBackgroundAll, btnBackgroundClear})
-        randomRow->addWidget(button);
+        button->setSizePolicy(QSizePolicy::Ignored, button->sizePolicy().verticalPolicy());
     // The switch itself is not offered here; the dialog follows the player's stored choice.
     chkRandomBackground = new QCheckBox(QStringLiteral("&Random backgrounds"), this);
     chkRandomBackground->setObjectName(QStringLiteral("chkRandomBackground"));
@@ -578,7 +584,11 @@ void TfrmChooseBackground::addOwnPictureFromDialog()
 {
     std::string documents;
     fnGetPersonalFolder(documents);
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), latin1(documents),
+    // A documents folder that was never made would be offered as a file name; the home folder serves then.
+    QString folder = latin1(documents);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), folder,
         QStringLiteral(
             "All image files (*.jpg *.jpeg *.bmp *.png);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg);;"
             "PNG files (*.png)"));
