@@ -1,5 +1,6 @@
 #include "engine/deal_commands.h"
 
+#include "engine/automatic_discards.h"
 #include "engine/card_position.h"
 #include "engine/cards_table.h"
 #include "engine/game_ids.h"

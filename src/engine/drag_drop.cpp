@@ -1,5 +1,6 @@
 #include "engine/drag_drop.h"
 
+#include "engine/board_exchange.h"
 #include "engine/card_position.h"
 #include "engine/catalogue.h"
 #include "engine/drag_state.h"
@@ -161,6 +162,8 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
         return false;
     // The games that drop into gaps of rows and grids, or pair cards on the tableau, take their own
     // drops; until they are built a drop on their tableau moves nothing.
+    if (kind == TPileKind::Tableau && fnIsExchangeBoard())
+        return !options.MarkOnly && fnDropOnBoard(card, drag, index);
     if (kind == TPileKind::Tableau) {
         const int id = gameId();
         if (id == GameId::PairedHalves || id == GameId::SnakeRow || id == GameId::Montana

@@ -1,8 +1,10 @@
 #include "engine/move_followups.h"
 
+#include "engine/automatic_discards.h"
 #include "engine/autoplay.h"
 #include "engine/card_bounce.h"
 #include "engine/covered_cards.h"
+#include "engine/cycle_games.h"
 #include "engine/cribbage_rounds.h"
 #include "engine/deal_commands.h"
 #include "engine/game_end.h"
@@ -476,19 +478,13 @@ void fnTrimTrailingGaps()
 }
 
 // Procedures of games not built yet: they leave the table as it is.
-void fnDiscardTopFourOfAKind(int) { }
-void fnDiscardTenCardSequence() { }
 void fnCheckTwinCardsComplete() { }
-void fnRotatePileTopToBottom(int) { }
 void fnCheckCalculationTarget() { }
 void fnCheckSumEquation() { }
 void fnClearFullTriangle() { }
-void fnCollectRankCycleToFoundation() { }
 void fnRemoveCardFromRowAndCloseUp(int) { }
 void fnDiscardMatchingTableauPiles() { }
 void fnCollapseGridColumns() { }
-void fnPullPredecessorToFoundation(int) { }
 void fnRemoveGridRunOf4() { }
 void fnRemoveGridRunOf5() { }
-void fnMoveCardFromUnderTop(int, int) { }
 void fnAnimateRowCloseUp(int) { }

@@ -63,19 +63,13 @@ void fnTrimTrailingGaps();
 // ---------------------------------------------------------------------------------------------
 // Procedures of particular games whose own units are not built yet. The follow-ups call them at their
 // places; until the games are built each one leaves the table as it is.
-void fnDiscardTopFourOfAKind(int index);
-void fnDiscardTenCardSequence();
 void fnCheckTwinCardsComplete();
-void fnRotatePileTopToBottom(int index);
 void fnCheckCalculationTarget();
 void fnCheckSumEquation();
 void fnClearFullTriangle();
-void fnCollectRankCycleToFoundation();
 void fnRemoveCardFromRowAndCloseUp(int card);
 void fnDiscardMatchingTableauPiles();
 void fnCollapseGridColumns();
-void fnPullPredecessorToFoundation(int card);
 void fnRemoveGridRunOf4();
 void fnRemoveGridRunOf5();
-void fnMoveCardFromUnderTop(int card, int sourceLocation);
 void fnAnimateRowCloseUp(int startPosition);

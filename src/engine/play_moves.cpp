@@ -137,7 +137,9 @@ int cardToTake(const TPileRef& pile, int fromSlot, bool& single)
     default:
         break;
     }
-    if (slot == slots - 1)
+    // The rows and grids of slots give their cards one at a time, as a press takes them.
+    const int fan = gGameRules[Rule::TableauFanStyle];
+    if (slot == slots - 1 || fan == 8 || fan == 9 || fan == 12 || fan == 13)
         return fnCanTakeRun(card, false, true) ? card : 0;
     single = false;
     return fnIsValidRun(card, pile.Index) && fnCanTakeRun(card, false, true) ? card : 0;
@@ -185,8 +187,12 @@ bool applyCardMove(const TPlayMove& move)
 
     // The release over the target: the drag rectangle lies on the target's card area.
     const std::string targetName = target.Name();
-    const int x = fnPileCardLeft(targetName, target.Index, 0, false);
-    const int y = fnPileCardTop(targetName, target.Index, 0, false);
+    const int targetSlots = fnPileSlotCount(pileLine(target));
+    if (move.ToSlot > std::max(targetSlots, 1))
+        return false;
+    const int skip = move.ToSlot == 0 ? 0 : targetSlots - move.ToSlot;
+    const int x = fnPileCardLeft(targetName, target.Index, skip, false);
+    const int y = fnPileCardTop(targetName, target.Index, skip, false);
     fnSetDragRects(x, y, x + gCardWidth, y + gDragHeight);
     const bool moved = asOneAction([&] {
         const bool dropped = fnDropCard(
@@ -432,7 +438,8 @@ bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
                 "\"right Pile:n\", \"double Pile\")";
         return false;
     }
-    move.Target = trimmed(std::string_view(text).substr(arrow + 2));
+    if (!parsePileAndSlot(std::string_view(text).substr(arrow + 2), move.Target, move.ToSlot, error))
+        return false;
     if (!parsePileAndSlot(std::string_view(text).substr(0, arrow), move.Source, move.FromSlot, error))
         return false;
     if (pileRef(move.Source).Kind == TPileKind::None) {
@@ -445,6 +452,10 @@ bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
     }
     if (move.FromSlot != 0 && pileRef(move.Source).Kind != TPileKind::Tableau) {
         error = "only a tableau pile gives a run";
+        return false;
+    }
+    if (move.ToSlot != 0 && pileRef(move.Target).Kind != TPileKind::Tableau) {
+        error = "only a tableau pile has cells to drop on";
         return false;
     }
     return true;
@@ -463,7 +474,7 @@ std::string fnPlayMoveText(const TPlayMove& move)
                 return std::string(word) + " " + text;
         }
     }
-    return text + " -> " + move.Target;
+    return text + " -> " + move.Target + (move.ToSlot != 0 ? ":" + std::to_string(move.ToSlot) : "");
 }
 
 void fnPrepareHeadlessPlay()

@@ -11,6 +11,7 @@
 // the solver share them. A line is one of
 //   "Fila3 -> Dest1"    the card a press on that pile would take (its top card), dropped on the target;
 //   "Fila3:4 -> Fila5"  the run from the 4th card of the pile (counted from the bottom, from 1);
+//   "Fila3:4 -> Fila5:2" a card dropped on the 2nd card or gap of a row (the rows and boards of slots);
 //   "stock"             a click on the stock (press and release);
 //   "click Fila3"       a left click on the pile's top card (on its place when it is empty);
 //   "click Fila3:4"     a left click on the 4th card of the pile (from the bottom, from 1);
@@ -26,6 +27,9 @@ struct TPlayMove {
     // The 1-based slot of the first card taken; 0 for the card a press takes.
     int FromSlot = 0;
     std::string Target;
+    // The 1-based slot of the target the card is dropped on ("Fila2:5", a cell of a row or board); 0 for
+    // the pile's top card.
+    int ToSlot = 0;
     // Set for a click on the pile Source (slot FromSlot); Target is then empty.
     std::optional<TTableClick> Click = std::nullopt;
 

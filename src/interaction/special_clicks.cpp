@@ -1,5 +1,13 @@
 #include "interaction/special_clicks.h"
 
+#include "engine/cycle_games.h"
+#include "engine/game_end.h"
+#include "engine/game_ids.h"
+#include "engine/game_rules.h"
+#include "engine/pile_model.h"
+#include "engine/pile_ref.h"
+#include "engine/stock_play_through.h"
+#include "foundation/program_state.h"
 #include "interaction/pair_clicks.h"
 
 // The games whose own presses are built answer here; every other press goes on as a plain one.
@@ -18,6 +26,13 @@ bool fnSpecialTableauPress(std::string_view pileName, int card, const TRect& rec
 bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, bool& take)
 {
     take = false;
+    if (gGameRules[Rule::GameId] == GameId::RankFoundationsExchange
+        && fnIsPileOfKind(pileName, TPileKind::Foundation)) {
+        fnEmptyReserveToFoundations(TPileRef::Parse(pileName).Index);
+        if (fnGetFlag(kFlagGameWon))
+            fnEndGame();
+        return true;
+    }
     return fnPairGamePress(pileName, card, rect);
 }
 
@@ -28,5 +43,11 @@ bool fnSpecialRightPress(std::string_view, int, const TRect&)
 
 bool fnSpecialStockPress(int)
 {
+    if (gGameRules[Rule::GameId] == GameId::PlayThroughClock && !gMazzoPiles.line(kStockLine).empty()) {
+        fnPlayStockCard();
+        if (fnGetFlag(kFlagGameWon))
+            fnEndGame();
+        return true;
+    }
     return false;
 }

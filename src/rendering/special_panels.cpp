@@ -1,6 +1,7 @@
 #include "rendering/special_panels.h"
 
 #include "engine/cribbage_rounds.h"
+#include "engine/cycle_games.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -10,16 +11,16 @@
 #include "engine/poker_panel.h"
 #include "engine/sum_panels.h"
 #include "engine/table_notes.h"
+#include "foundation/program_state.h"
 #include "rendering/table_support.h"
 #include "rules/counter_panels.h"
 #include "rules/next_rank_panels.h"
 #include "rules/pile_labels.h"
 #include "rules/poker_scoring.h"
 
-// The card cycle, the partial score and the operator lists come with their games' procedures and draw
-// nothing yet; the sixteen court cards puzzle has no panel at all.
+// The partial score and the operator lists come with their games' procedures and draw nothing yet; the
+// sixteen court cards puzzle has no panel at all.
 
-void fnContinueCardCycle(int) { }
 void fnShowPartialScoreBox(std::string_view) { }
 void fnMarkGameNumberPiles() { }
 void fnShowOperatorListBoxes(int) { }
@@ -61,7 +62,10 @@ void fnDrawSpecialGamePanels()
     switch (id) {
     case GameId::Clock:
         fnDrawPileNumberLabels(4);
-        fnContinueCardCycle(12);
+        // A king shown on the kings' pile by the deal goes on under it; the redraw has drawn the table
+        // first, and the cycle redraws only the piles it turns.
+        if (fnGetFlag(kFlagGameInProgress))
+            fnContinueCardCycle(12);
         return;
     case GameId::AscendingColumns:
         fnDrawTableauCardCounts();

@@ -6,7 +6,6 @@
 // renderer dispatches to them by game id. The few declared here belong to games whose procedures are still
 // to come and draw nothing yet.
 
-void fnContinueCardCycle(int step);
 void fnShowPartialScoreBox(std::string_view cards);
 void fnMarkGameNumberPiles();
 void fnDrawReserveModePanels();
