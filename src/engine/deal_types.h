@@ -19,3 +19,7 @@ void fnDealTypeStepsAfter(TDealOrderList& order);
 
 // The last steps of the deal (types 27 and 29), after every other step.
 void fnDealTypeLastSteps(TDealOrderList& order);
+
+// Whether the deal type takes cards out of the deck before the counted deal (one card of each rank, chosen
+// pairs, the low cards ...): the table of such a game holds fewer cards than the deck.
+bool fnDealTypeTakesCardsOut(int dealType);

@@ -424,3 +424,9 @@ void fnDealTypeStripCourtCards(TDealOrderList& order)
     if (gGameRules[Rule::DealType] == 21)
         fnDropFromOrder(order, isCourtCard);
 }
+
+bool fnDealTypeTakesCardsOut(int dealType)
+{
+    static constexpr std::array kTakingOut {9, 11, 12, 14, 16, 21, 28, 30, 36, 39, 40};
+    return std::ranges::find(kTakingOut, dealType) != kTakingOut.end();
+}

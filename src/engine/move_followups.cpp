@@ -13,6 +13,7 @@
 #include "engine/game_rules.h"
 #include "engine/jump_move.h"
 #include "engine/main_game.h"
+#include "engine/memory_games.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
@@ -478,7 +479,6 @@ void fnTrimTrailingGaps()
 }
 
 // Procedures of games not built yet: they leave the table as it is.
-void fnCheckTwinCardsComplete() { }
 void fnCheckCalculationTarget() { }
 void fnCheckSumEquation() { }
 void fnClearFullTriangle() { }

@@ -63,7 +63,6 @@ void fnTrimTrailingGaps();
 // ---------------------------------------------------------------------------------------------
 // Procedures of particular games whose own units are not built yet. The follow-ups call them at their
 // places; until the games are built each one leaves the table as it is.
-void fnCheckTwinCardsComplete();
 void fnCheckCalculationTarget();
 void fnCheckSumEquation();
 void fnClearFullTriangle();

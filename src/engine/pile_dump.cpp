@@ -1,5 +1,6 @@
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
+#include "engine/memory_games.h"
 #include "engine/pile_model.h"
 #include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
@@ -174,9 +175,11 @@ bool fnCheckDeckInvariant(int cardCount, int jokers, std::string* problem)
     const int lastDeckCode = std::clamp(cardCount, 0, kDeckCount * kDeckSize);
     const int lastJoker = kFirstJokerCode - 1 + std::clamp(jokers, 0, kLastCardCode - kFirstJokerCode + 1);
     const bool skipFoundationOne = fnFoundationOneIsSelection();
+    const bool skipReserveOne = fnReserveOneIsRecord();
     std::array<std::string, kLastCardCode + 1> holder;
     for (const auto& pile : dumpedPiles()) {
-        if (skipFoundationOne && pile.list == &gDestPiles && pile.index == 0)
+        if ((skipFoundationOne && pile.list == &gDestPiles && pile.index == 0)
+            || (skipReserveOne && pile.list == &gAppoggPiles && pile.index == 0))
             continue;
         const std::string& line = pile.list->line(pile.index);
         auto report = [&](const std::string& what) {

@@ -25,6 +25,7 @@
 #include "layouts/layout_input.h"
 #include "layouts/layouts.h"
 #include "platform/one_based.h"
+#include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@ namespace {
 // The nominal card size of a table without a card set.
 constexpr int kHeadlessCardWidth = 71;
 constexpr int kHeadlessCardHeight = 96;
+// The tableau fan style that lays each pile out as a row of slots.
+constexpr int kRowSlotsFanStyle = 9;
 
 bool gPlayAutoplay = false;
 
@@ -312,6 +315,12 @@ void cardPlace(const TPileRef& pile, int skip, int& left, int& top)
     if (pile.Kind == TPileKind::ThirdStock) {
         left = gMainGame ? gMainGame->GetStockX(pile.Index) : 0;
         top = gMainGame ? gMainGame->GetStockY(pile.Index) : 0;
+        return;
+    }
+    // A row of slots keeps every card at its own slot, gaps included.
+    if (pile.Kind == TPileKind::Tableau && gGameRules[Rule::TableauFanStyle] == kRowSlotsFanStyle) {
+        left = fnTableauSlotX(std::max(0, fnPileSlotCount(pileLine(pile)) - 1 - skip), pile.Index);
+        top = fnTableauY(pile.Index);
         return;
     }
     const std::string name = pile.Name();

@@ -3,6 +3,7 @@
 #include "interaction/saved_game_file.h"
 
 #include "engine/catalogue.h"
+#include "engine/deal_types.h"
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
 #include "foundation/rule_parameters.h"
@@ -101,20 +102,45 @@ std::vector<std::string_view> undoStepPicture(const TSavedGame& game, int step)
     return picture;
 }
 
+// The table line of reserve 1.
+constexpr int kFirstReserveLine = kStockPileCount + kFoundationPileCount + kTableauPileCount;
+
+// Blanks reserve 1 in the table and in every undo step.
+void withoutSequenceRecord(TSavedGame& game)
+{
+    game.PileLines[kFirstReserveLine].clear();
+    for (int step = 0; step * kReservePileCount < game.UndoReserves.count(); ++step)
+        game.UndoReserves.set(step * kReservePileCount, std::string());
+}
+
+// The record's codes and face flags, in the table and every undo step.
+bool checkSequenceRecords(const TSavedGame& game, std::string& problem)
+{
+    std::set<int> seen;
+    if (!checkSnapshotLine(game.PileLines[kFirstReserveLine], false, seen, problem))
+        return false;
+    for (int step = 0; step * kReservePileCount < game.UndoReserves.count(); ++step) {
+        if (!checkSnapshotLine(game.UndoReserves.at(step * kReservePileCount), false, seen, problem))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TSavedGameDeck fnSavedGameDeck(int rulesId)
 {
-    std::array<int, 9> rows {Rule::CardCount, Rule::JokersEnabled, Rule::JokerCount,
-        Rule::StrippedDeckMode, -1, -1, -1, -1, -1};
+    std::array<int, 9> rows {Rule::CardCount, Rule::JokersEnabled, Rule::JokerCount, Rule::StrippedDeckMode,
+        Rule::DealType, -1, -1, -1, -1};
     std::array<int, 9> values {};
     fnReadGameParameters(rulesId, rows, values);
-    if (std::any_of(values.begin(), values.begin() + 4, [](int v) { return v == kParameterNotRead; }))
+    if (std::any_of(values.begin(), values.begin() + 5, [](int v) { return v == kParameterNotRead; }))
         return {};
     TSavedGameDeck deck;
     deck.CardCount = std::max(0, values[0]);
     deck.Jokers = values[1] != 0 ? std::clamp(values[2], 0, kJokerCodeCount) : 0;
-    deck.Whole = values[3] == 0 && (values[1] == 0 || values[1] == kJokersAdded);
+    deck.Whole = values[3] == 0 && (values[1] == 0 || values[1] == kJokersAdded)
+        && !fnDealTypeTakesCardsOut(values[4]);
     return deck;
 }
 
@@ -223,13 +249,22 @@ bool fnReadSavedGameFile(
         rulesId = baseId;
     }
     bool selection = false;
+    int keyedId = rulesId;
     if (known) {
         std::array<int, 9> rows {Rule::SelectionGroupSum, Rule::GameId, -1, -1, -1, -1, -1, -1, -1};
         std::array<int, 9> values {};
         fnReadGameParameters(rulesId, rows, values);
-        const int keyedId = values[1] == kParameterNotRead ? rulesId : values[1];
+        keyedId = values[1] == kParameterNotRead ? rulesId : values[1];
         selection = (values[0] != 0 && values[0] != kParameterNotRead)
             || fnIsGameInFamily(TGameFamily::FoundationSelection, keyedId);
+    }
+    if (keyedId == GameId::AceToKing) {
+        // The sequence game's record on reserve 1 names cards that lie on the tableau: the cards are
+        // checked without it, the record only for its codes.
+        TSavedGame cards = game;
+        withoutSequenceRecord(cards);
+        return checkSequenceRecords(game, problem) && fnValidateSavedGame(cards, selection, known, problem)
+            && fnCheckSavedGameDeck(cards, fnSavedGameDeck(rulesId), selection, problem);
     }
     return fnValidateSavedGame(game, selection, known, problem)
         && fnCheckSavedGameDeck(game, fnSavedGameDeck(rulesId), selection, problem);

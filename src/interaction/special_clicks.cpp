@@ -8,6 +8,7 @@
 #include "engine/pile_ref.h"
 #include "engine/stock_play_through.h"
 #include "foundation/program_state.h"
+#include "interaction/memory_clicks.h"
 #include "interaction/pair_clicks.h"
 
 // The games whose own presses are built answer here; every other press goes on as a plain one.
@@ -20,7 +21,7 @@ bool fnSelectionGamePress(bool, std::string_view, int, const TRect&)
 bool fnSpecialTableauPress(std::string_view pileName, int card, const TRect& rect, bool& take)
 {
     take = false;
-    return fnPairGamePress(pileName, card, rect);
+    return fnPairGamePress(pileName, card, rect) || fnMemoryGamePress(pileName, card, rect);
 }
 
 bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, bool& take)

@@ -1,18 +1,9 @@
+#include "click_game_fixture.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
-#include "engine/headless_game.h"
-#include "engine/headless_session.h"
 #include "engine/main_game.h"
-#include "engine/pile_model.h"
 #include "engine/pile_reading.h"
-#include "engine/play_moves.h"
-#include "engine/table.h"
-#include "engine/undo_snapshots.h"
-#include "foundation/program_state.h"
-#include "interaction/table_mouse.h"
 #include "interaction/undo_redo.h"
-#include "platform/message_box.h"
-#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,39 +17,8 @@
 
 namespace {
 
-class PairClicks : public ::testing::Test {
+class PairClicks : public TClickGameTest {
 protected:
-    void SetUp() override
-    {
-        std::string reason;
-        ASSERT_TRUE(mSession.Open(fnBuildProgramFolder(), reason)) << reason;
-        fnInstallTableMouseHooks();
-    }
-
-    void TearDown() override { gTableCompanionHooks.TableClick = nullptr; }
-
-    void deal(int id, const std::string& dump = {})
-    {
-        std::string reason;
-        ASSERT_TRUE(fnDealGameHeadless(id, "1234567890123", reason)) << reason;
-        fnSetFlag(kFlagGameInProgress, true);
-        fnSetFlag(kFlagGameWon, false);
-        if (!dump.empty()) {
-            std::string error;
-            ASSERT_TRUE(fnLoadTableDump(dump, &error)) << error;
-        }
-        fnClearUndoRedo();
-        fnLayOutHeadlessTable();
-    }
-
-    static bool click(const std::string& line)
-    {
-        TPlayMove move;
-        std::string error;
-        EXPECT_TRUE(fnParsePlayMove(line, move, error)) << error;
-        return fnApplyPlayMove(move);
-    }
-
     // The table without the selection, which an undo does not bring back.
     static std::string tableWithoutSelection()
     {
@@ -84,9 +44,6 @@ protected:
         // The selected cards are listed in foundation 1 besides lying where they are.
         return cards - fnPileSlotCount(gDestPiles.line(0));
     }
-
-    THeadlessSession mSession;
-    TScopedMessageRecorder mMessages;
 };
 
 struct TClick {

@@ -1,5 +1,7 @@
 #include "interaction/saved_game_file.h"
 
+#include "engine/game_ids.h"
+
 #include "saved_game_fixture.h"
 
 #include <QFile>
@@ -437,6 +439,26 @@ TEST_F(SavedGameTest, EveryCatalogueGameDealtPassesTheDeckCheck)
                 << "game " << id << " number " << number << ": " << problem;
         }
     }
+}
+
+// The sequence game keeps the cards found so far on reserve 1 as a record while they lie on the tableau:
+// its saved game opens; a card lying twice elsewhere is still refused.
+TEST_F(SavedGameTest, TheSequenceRecordMayRepeatCards)
+{
+    std::string reason;
+    ASSERT_TRUE(fnDealGameHeadless(GameId::AceToKing, "0000000000001", reason)) << reason;
+    fnSetSetting(TSettingsStore::GameId, fnZeroPad(GameId::AceToKing, 4));
+    const std::string first = gFilaPiles.line(0);
+    gAppoggPiles.setLine(0, first);
+    const std::string path = dataFile("sequence.gam");
+    ASSERT_TRUE(fnWriteSavedGameFile(path, 60));
+    TSavedGame read;
+    std::string problem;
+    EXPECT_TRUE(fnReadSavedGameFile(path, read, TSavedGameUpgrades::All, problem)) << problem;
+
+    gFilaPiles.setLine(1, gFilaPiles.line(1) + first);
+    ASSERT_TRUE(fnWriteSavedGameFile(path, 60));
+    EXPECT_FALSE(fnReadSavedGameFile(path, read, TSavedGameUpgrades::All, problem));
 }
 
 // The selection of the select-to-play games lies on the first foundation as references to cards that

@@ -1,8 +1,10 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
+#include "engine/deal_types.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
+#include "engine/memory_games.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/play_moves.h"
@@ -108,10 +110,14 @@ std::vector<std::string> tableLines()
     return table;
 }
 
+// The sequence game's record on reserve 1 names cards that lie on the tableau: they count once.
 int cardsOnTable()
 {
+    std::vector<std::string> lines = tableLines();
+    if (fnReserveOneIsRecord())
+        lines[static_cast<std::size_t>(kStockPileCount + kFoundationPileCount + kTableauPileCount)].clear();
     int cards = 0;
-    for (const std::string& line : tableLines()) {
+    for (const std::string& line : lines) {
         for (std::size_t at = 0; at + 4 <= line.size(); at += 4)
             cards += line.compare(at, 3, "000") != 0 ? 1 : 0;
     }
@@ -158,7 +164,11 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     const int deck = gGameRules[Rule::CardCount];
     std::string problem;
     EXPECT_TRUE(fnCheckDeckInvariant(deck, 0, &problem)) << what << ": " << problem;
-    EXPECT_EQ(cardsOnTable(), deck) << what;
+    // A deal that takes cards out of the deck deals fewer; every move keeps the cards dealt.
+    const int dealt = cardsOnTable();
+    if (!fnDealTypeTakesCardsOut(gGameRules[Rule::DealType])) {
+        EXPECT_EQ(dealt, deck) << what;
+    }
     expectEveryPilePlaced(what);
     // The moves consult the pile positions (a completed run goes to a foundation only while the foundation
     // has a place): they are those of a real window, not the unplaced ones of a table never laid out.
@@ -174,7 +184,7 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         const int steps = fnSnapshotStepCount(1);
         ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused\n" << fnDumpTable();
         const std::vector<std::string> after = tableLines();
-        ASSERT_EQ(cardsOnTable(), deck) << step;
+        ASSERT_EQ(cardsOnTable(), dealt) << step;
         if (i + 1 == line.Moves.size())
             break;
         // A click that only chose a card leaves no step to undo.
