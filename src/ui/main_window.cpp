@@ -33,6 +33,7 @@
 #include "ui/fonts.h"
 #include "ui/game_chooser.h"
 #include "ui/input_filter.h"
+#include "ui/memory_end_dialog.h"
 #include "ui/news_dialog.h"
 #include "ui/ribbon_bars.h"
 #include "ui/small_controls.h"
@@ -250,7 +251,7 @@ void TfrmMain::InstallEngineHooks()
     fnSetGameEndHooks({.OpenChooser = [this] { mnuOpenClick(); },
         .CloseMainWindow = [this] { close(); },
         .RefreshGameIcon = [](int id) { fnChooserRefreshGameIcon(id); },
-        .ShowMemoryGameEnd = {},
+        .ShowMemoryGameEnd = [this](bool won) { fnShowMemoryEndDialog(this, won); },
         .PlayWinningAnimation = [this] { fnShowWinDisplay(*mTable); },
         .HideOperatorListBoxes = {}});
 
