@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/pile_model.h"
+
 #include <string_view>
 
 // The memory games: the cards lie face down on the tableau (in rows of slots, "000" where a pair has
@@ -18,6 +20,8 @@ int fnCheckMemorySequence(std::string_view picked);
 // True when reserve 1 holds the record of the sequence game: the codes of the cards found so far, which
 // stay face up where they lie on the tableau.
 bool fnReserveOneIsRecord();
+// The line of reserve 1 in a table snapshot (and in a saved game's table).
+inline constexpr int kSequenceRecordLine = kStockPileCount + kFoundationPileCount + kTableauPileCount;
 
 // Turns every face-up tableau card face down again, one after the other with a short pause before each so
 // the player sees them, and counts one attempt. The table's highlights are off meanwhile.

@@ -5,6 +5,7 @@
 #include "engine/catalogue.h"
 #include "engine/deal_types.h"
 #include "engine/main_game.h"
+#include "engine/memory_games.h"
 #include "foundation/card_codes.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/text_routines.h"
@@ -102,13 +103,10 @@ std::vector<std::string_view> undoStepPicture(const TSavedGame& game, int step)
     return picture;
 }
 
-// The table line of reserve 1.
-constexpr int kFirstReserveLine = kStockPileCount + kFoundationPileCount + kTableauPileCount;
-
 // Blanks reserve 1 in the table and in every undo step.
 void withoutSequenceRecord(TSavedGame& game)
 {
-    game.PileLines[kFirstReserveLine].clear();
+    game.PileLines[kSequenceRecordLine].clear();
     for (int step = 0; step * kReservePileCount < game.UndoReserves.count(); ++step)
         game.UndoReserves.set(step * kReservePileCount, std::string());
 }
@@ -117,7 +115,7 @@ void withoutSequenceRecord(TSavedGame& game)
 bool checkSequenceRecords(const TSavedGame& game, std::string& problem)
 {
     std::set<int> seen;
-    if (!checkSnapshotLine(game.PileLines[kFirstReserveLine], false, seen, problem))
+    if (!checkSnapshotLine(game.PileLines[kSequenceRecordLine], false, seen, problem))
         return false;
     for (int step = 0; step * kReservePileCount < game.UndoReserves.count(); ++step) {
         if (!checkSnapshotLine(game.UndoReserves.at(step * kReservePileCount), false, seen, problem))

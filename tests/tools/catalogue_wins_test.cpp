@@ -115,7 +115,7 @@ int cardsOnTable()
 {
     std::vector<std::string> lines = tableLines();
     if (fnReserveOneIsRecord())
-        lines[static_cast<std::size_t>(kStockPileCount + kFoundationPileCount + kTableauPileCount)].clear();
+        lines[kSequenceRecordLine].clear();
     int cards = 0;
     for (const std::string& line : lines) {
         for (std::size_t at = 0; at + 4 <= line.size(); at += 4)

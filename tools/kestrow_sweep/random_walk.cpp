@@ -1,7 +1,9 @@
 #include "random_walk.h"
 
+#include "engine/deal_types.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
+#include "engine/memory_games.h"
 #include "engine/pile_model.h"
 #include "engine/play_moves.h"
 #include "engine/undo_snapshots.h"
@@ -36,12 +38,17 @@ std::string deckFault()
     std::string problem;
     if (!fnCheckDeckInvariant(gGameRules[Rule::CardCount], jokersInDeck(), &problem))
         return problem;
+    // The sequence game's record on reserve 1 names cards of the tableau; a deal that takes cards out of
+    // the deck leaves fewer on the table.
+    TTable table = tableNow();
+    if (fnReserveOneIsRecord())
+        table[kSequenceRecordLine].clear();
     int cards = 0;
-    for (const std::string& line : tableNow()) {
+    for (const std::string& line : table) {
         for (std::size_t at = 0; at + 4 <= line.size(); at += 4)
             cards += line.compare(at, 3, "000") != 0 ? 1 : 0;
     }
-    if (cards != deck)
+    if (cards != deck && !fnDealTypeTakesCardsOut(gGameRules[Rule::DealType]))
         return std::to_string(cards) + " cards on the table of a deck of " + std::to_string(deck);
     return {};
 }
