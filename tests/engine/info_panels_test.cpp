@@ -8,6 +8,8 @@
 #include "rules/counter_panels.h"
 #include "rules/next_rank_panels.h"
 #include "rules/pile_labels.h"
+#include "rendering/reserve_mode_panels.h"
+#include "rendering/special_panels.h"
 
 #include <functional>
 #include <string>
@@ -150,6 +152,19 @@ TEST_F(InfoPanels, EachPanelDrawsItsBoxWithTextAtItsPlace)
             QRect(100 + (71 - 25) / 2, 120 - 25, 25, h)},
         {"suit box", GameId::ChosenSuitFoundations, "", [] { fnDrawSuitPanel(3); },
             QRect(280 + (370 + 71 - 280 - 39) / 2, 120 - h - 7, 39, h)},
+        // Pile 3 (the first reversible pile) builds up: its label stands above it.
+        {"ascending label", GameId::ReversibleColumns, "",
+            [] {
+                gMainGame->GameValue1 = 2111;
+                gMainGame->GameValue2 = 1111;
+                fnDrawAscendingLabels();
+            },
+            QRect(240 + (71 - 59) / 2, 300 - 19, 59, h)},
+        // The first foundation's base card is known, the fifth's follows from it.
+        {"rank box", GameId::DiminishingReserves, "Dest1: KH", [] { fnDrawReserveModePanels(); },
+            QRect(100 + (71 - 24) / 2, 120 - 28, 24, h + 1)},
+        {"rank box derived", GameId::DiminishingReserves, "Dest1: KH", [] { fnDrawReserveModePanels(); },
+            QRect(460 + (71 - 24) / 2, 120 - 28, 24, h + 1)},
     };
     for (const Case& c : cases) {
         fnClearPileLists();
@@ -162,6 +177,31 @@ TEST_F(InfoPanels, EachPanelDrawsItsBoxWithTextAtItsPlace)
         EXPECT_TRUE(dark(QColor(gWindowSurface.pixel(c.Box.right(), c.Box.bottom())))) << c.Name;
         EXPECT_GT(count(c.Box.adjusted(1, 1, -2, -2), dark), 3) << c.Name;
         EXPECT_EQ(QColor(gWindowSurface.pixel(c.Box.left() - 2, c.Box.top() + 2)), kTable) << c.Name;
+    }
+}
+
+// The two reserve captions stand over piles 2-3 and 18-19: none while no mode is chosen, then the chosen
+// one reads "Filled Reserve", narrower than the other's "Diminishing Reserve"; a new choice redraws both.
+TEST_F(InfoPanels, ReserveCaptionsNameTheChosenBlock)
+{
+    gGameRules.Set(Rule::GameId, GameId::DiminishingReserves);
+    gFilaX[17] = 600;
+    gFilaX[18] = 680;
+    const int row = 120 - 28 + 1;
+    const auto width = [row](int from, int to) { return count(QRect(from, row, to - from, 1), white); };
+    const auto left = [&] { return width(160, 320); };
+    const auto right = [&] { return width(600, 760); };
+    for (const int mode : {0, 2, 1}) {
+        gMainGame->GameValue1 = mode;
+        fnDrawReserveModePanels();
+        if (mode == 0) {
+            EXPECT_EQ(left(), 0);
+            EXPECT_EQ(right(), 0);
+            continue;
+        }
+        EXPECT_GT(left(), 0) << mode;
+        EXPECT_GT(right(), 0) << mode;
+        EXPECT_EQ(left() < right(), mode == 1) << mode;
     }
 }
 
