@@ -1,6 +1,7 @@
 #include "engine/cribbage_rounds.h"
 #include "engine/game_ids.h"
 #include "engine/pile_geometry.h"
+#include "engine/poker_panel.h"
 #include "engine/table_notes.h"
 #include "foundation/card_sizes.h"
 #include "game_flow_fixture.h"
@@ -203,6 +204,25 @@ TEST_F(InfoPanels, ReserveCaptionsNameTheChosenBlock)
         EXPECT_GT(right(), 0) << mode;
         EXPECT_EQ(left() < right(), mode == 1) << mode;
     }
+}
+
+// A scored poker hand is shown inverted on the window and the back buffer, and the second inversion gives
+// both back as they were.
+TEST_F(InfoPanels, AnnouncedHandIsInvertedAndRestoredOnBothSurfaces)
+{
+    const QRect cell(gFilaX[0], gFilaY[0], gCardWidth, gCardHeight);
+    gBackBuffer.fill(Qt::white);
+    gWindowSurface.fill(Qt::white);
+    const QImage window = gWindowSurface.copy();
+    const QImage back = gBackBuffer.copy();
+    const std::array<int, 5> hand {0, 1, 2, 3, 4};
+    fnInvertHandCards(hand);
+    const QPoint middle = cell.center();
+    EXPECT_TRUE(dark(QColor(gWindowSurface.pixel(middle)))) << "the window shows the card inverted";
+    EXPECT_TRUE(dark(QColor(gBackBuffer.pixel(middle)))) << "and so does the back buffer";
+    fnInvertHandCards(hand);
+    EXPECT_EQ(gWindowSurface.copy(cell), window.copy(cell));
+    EXPECT_EQ(gBackBuffer.copy(cell), back.copy(cell));
 }
 
 TEST_F(InfoPanels, AnEmptyTextRestoresTheTableAndCountsShrinkWithoutATail)
