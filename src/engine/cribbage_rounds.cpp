@@ -2,11 +2,14 @@
 
 #include "engine/cards_table.h"
 #include "engine/game_end.h"
+#include "engine/game_ids.h"
+#include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/score_caption.h"
+#include "engine/undo_snapshots.h"
 #include "foundation/settings_store.h"
 #include "foundation/stopwatch.h"
 #include "foundation/text_routines.h"
@@ -110,14 +113,38 @@ void showTable()
         fnRepaintTable(true);
 }
 
+// The crib (while the stock holds cards) and the hand as they lie on the table, with the starter.
+TCribbageRoundScores roundOnTable()
+{
+    const int starter = pileCard(kStarterPile);
+    TCribbageRoundScores scores;
+    if (stockCards() > 0)
+        scores.Crib = parts(fnScoreCribbageHand(false, cardsOf(0, 1, 2, 3, starter)));
+    scores.Hand = parts(fnScoreCribbageHand(true, cardsOf(4, 5, 6, 7, starter)));
+    for (std::size_t k = 0; k < scores.Hand.size(); ++k)
+        scores.Round += scores.Hand[k] + scores.Crib[k];
+    return scores;
+}
+
+bool cribLaidAway()
+{
+    return !gFilaPiles.line(kFirstCribPlace).empty() && !gFilaPiles.line(kSecondCribPlace).empty();
+}
+
+void storeScore(int total)
+{
+    const std::string text = std::to_string(total);
+    fnSetSetting(TSettingsStore::Score, text);
+    fnShowScore(text);
+}
+
 } // namespace
 
 std::string fnCribbageInstruction()
 {
     if (stockCards() == 0)
         return {};
-    const bool laidAway = !gFilaPiles.line(kFirstCribPlace).empty() && !gFilaPiles.line(kSecondCribPlace).empty();
-    return laidAway ? kCribbageContinueText : kCribbageLayAwayText;
+    return cribLaidAway() ? kCribbageContinueText : kCribbageLayAwayText;
 }
 
 std::string fnCribbageDealsLeft()
@@ -167,21 +194,27 @@ void fnCribbageScoreRound()
         if (pileCard(i) > 0)
             setFace(pileCard(i), true);
     }
-    const int starter = pileCard(kStarterPile);
-    TCribbageRoundScores scores;
-    if (stockCards() > 0)
-        scores.Crib = parts(fnScoreCribbageHand(false, cardsOf(0, 1, 2, 3, starter)));
-    scores.Hand = parts(fnScoreCribbageHand(true, cardsOf(4, 5, 6, 7, starter)));
-    for (std::size_t k = 0; k < scores.Hand.size(); ++k)
-        scores.Round += scores.Hand[k] + scores.Crib[k];
+    TCribbageRoundScores scores = roundOnTable();
     scores.Previous = fnReadStoredScore();
     scores.Total = scores.Previous + scores.Round;
-    const std::string total = std::to_string(scores.Total);
-    fnSetSetting(TSettingsStore::Score, total);
-    fnShowScore(total);
+    storeScore(scores.Total);
     showTable();
     call(gCribbageHooks.ShowScores, scores);
     call(gCribbageHooks.ShowInstruction, std::string(stockCards() > 0 ? kCribbageContinueText : ""));
+}
+
+TCribbageStepMark fnCribbageMarkStep()
+{
+    return {cribLaidAway() ? roundOnTable().Round : 0, fnPileSlotCount(gMazzoPiles.line(kThirdStockLine))};
+}
+
+void fnCribbageCarryScore(const TCribbageStepMark& before)
+{
+    if (gGameRules[Rule::GameId] != GameId::Cribbage)
+        return;
+    const TCribbageStepMark now = fnCribbageMarkStep();
+    if (now.Gathered == before.Gathered && now.RoundPoints != before.RoundPoints)
+        storeScore(fnReadStoredScore() + now.RoundPoints - before.RoundPoints);
 }
 
 void fnCribbageNextRound()
@@ -192,6 +225,9 @@ void fnCribbageNextRound()
     if (stockCards() == 0) {
         fnCribbageScoreRound();
     } else {
+        // The deal is the player's action and one step of its own: an undo goes back to the scored round,
+        // not across the deal into the laying away before it.
+        fnPushUndoState(1, 1);
         fnCribbageDealRound();
         call(gCribbageHooks.ShowDealsLeft, fnCribbageDealsLeft());
     }

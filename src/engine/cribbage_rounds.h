@@ -49,6 +49,19 @@ void fnCribbageDealRound();
 // crib (while the stock still holds cards) and the hand, shows the round's scores and adds them to the score.
 void fnCribbageScoreRound();
 
+// What an undo or redo step changes of the cribbage score: the points of the round shown on the table once
+// it is scored (both crib places hold a card; 0 before), and the cards gathered from past rounds.
+struct TCribbageStepMark {
+    int RoundPoints = 0;
+    int Gathered = 0;
+};
+TCribbageStepMark fnCribbageMarkStep();
+
+// After an undo or redo step of game 76 that stayed within one round: the stored score gives back or takes
+// again the points of the round the step unscored or scored (`before` was marked before the step). Steps
+// across a deal leave the score alone, since the rounds before it stay counted; other games: nothing.
+void fnCribbageCarryScore(const TCribbageStepMark& before);
+
 // The stock click: the next round once the crib is laid away; the last round of four hand cards is scored at
 // once and ends the game.
 void fnCribbageNextRound();

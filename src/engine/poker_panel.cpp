@@ -85,11 +85,13 @@ void fnDrawPokerPanelTexts(
 
 void fnInvertHandCards(const std::array<int, 5>& cells)
 {
-    // The inversion reads the back buffer and writes it back inverted as well as to the window, so one
-    // pass per cell inverts both and a second pass restores both.
+    // Each surface shows the back buffer's card inverted: the window first, then the back buffer itself, so
+    // that a second pass reads the inverted back buffer and restores both. (Inverting the window alone
+    // twice would leave it inverted, as the back buffer never changed.)
     for (const int cell : cells) {
         const int x = fnTableauX(cell);
         const int y = fnTableauY(cell);
-        fnInvertCardArea(DrawSurface::MainWindow, x, y, x + gCardWidth, y + gCardHeight, -1, -1);
+        for (const DrawSurface surface : {DrawSurface::MainWindow, DrawSurface::BackBuffer})
+            fnInvertCardArea(surface, x, y, x + gCardWidth, y + gCardHeight, -1, -1);
     }
 }

@@ -1,5 +1,6 @@
 #include "interaction/undo_redo.h"
 
+#include "engine/cribbage_rounds.h"
 #include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/main_game.h"
@@ -142,6 +143,7 @@ void fnUndoRedo(bool undo)
     }
 
     const bool stockHeldCards = !gMazzoPiles.line(kStockLine).empty();
+    const TCribbageStepMark cribbageBefore = fnCribbageMarkStep();
     popStep(undo);
     const bool stockHoldsCards = !gMazzoPiles.line(kStockLine).empty();
     bool passChanged = false;
@@ -166,6 +168,7 @@ void fnUndoRedo(bool undo)
         fnDrawSelectedCards(DrawSurface::BackBuffer, true);
     }
     fnUpdateScore();
+    fnCribbageCarryScore(cribbageBefore);
 
     if (fnSnapshotStepCount(1) == 0)
         game.FirstMoveMark = -1;

@@ -557,6 +557,10 @@ void fnUpdateScore()
     const int gameId = gGameRules[Rule::GameId];
     if (scoresOwnHands(gameId)) {
         fnScorePokerHands(-1);
+    } else if (gameId == GameId::Cribbage) {
+        // Each round adds its points when it is scored; the table cannot give the total back, so the stored
+        // total stands (an undo or redo carries it over the round it changes).
+        showAndStore(fnReadStoredScore());
     } else {
         const int score = fnComputeScore();
         if (gameId == GameId::ColumnsToThirty && gMainGame && gMainGame->TableDrawn == 1)

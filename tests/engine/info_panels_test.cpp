@@ -1,6 +1,7 @@
 #include "engine/cribbage_rounds.h"
 #include "engine/game_ids.h"
 #include "engine/pile_geometry.h"
+#include "engine/poker_panel.h"
 #include "engine/table_notes.h"
 #include "foundation/card_sizes.h"
 #include "game_flow_fixture.h"
@@ -8,6 +9,8 @@
 #include "rules/counter_panels.h"
 #include "rules/next_rank_panels.h"
 #include "rules/pile_labels.h"
+#include "rendering/reserve_mode_panels.h"
+#include "rendering/special_panels.h"
 
 #include <functional>
 #include <string>
@@ -150,6 +153,19 @@ TEST_F(InfoPanels, EachPanelDrawsItsBoxWithTextAtItsPlace)
             QRect(100 + (71 - 25) / 2, 120 - 25, 25, h)},
         {"suit box", GameId::ChosenSuitFoundations, "", [] { fnDrawSuitPanel(3); },
             QRect(280 + (370 + 71 - 280 - 39) / 2, 120 - h - 7, 39, h)},
+        // Pile 3 (the first reversible pile) builds up: its label stands above it.
+        {"ascending label", GameId::ReversibleColumns, "",
+            [] {
+                gMainGame->GameValue1 = 2111;
+                gMainGame->GameValue2 = 1111;
+                fnDrawAscendingLabels();
+            },
+            QRect(240 + (71 - 59) / 2, 300 - 19, 59, h)},
+        // The first foundation's base card is known, the fifth's follows from it.
+        {"rank box", GameId::DiminishingReserves, "Dest1: KH", [] { fnDrawReserveModePanels(); },
+            QRect(100 + (71 - 24) / 2, 120 - 28, 24, h + 1)},
+        {"rank box derived", GameId::DiminishingReserves, "Dest1: KH", [] { fnDrawReserveModePanels(); },
+            QRect(460 + (71 - 24) / 2, 120 - 28, 24, h + 1)},
     };
     for (const Case& c : cases) {
         fnClearPileLists();
@@ -163,6 +179,50 @@ TEST_F(InfoPanels, EachPanelDrawsItsBoxWithTextAtItsPlace)
         EXPECT_GT(count(c.Box.adjusted(1, 1, -2, -2), dark), 3) << c.Name;
         EXPECT_EQ(QColor(gWindowSurface.pixel(c.Box.left() - 2, c.Box.top() + 2)), kTable) << c.Name;
     }
+}
+
+// The two reserve captions stand over piles 2-3 and 18-19: none while no mode is chosen, then the chosen
+// one reads "Filled Reserve", narrower than the other's "Diminishing Reserve"; a new choice redraws both.
+TEST_F(InfoPanels, ReserveCaptionsNameTheChosenBlock)
+{
+    gGameRules.Set(Rule::GameId, GameId::DiminishingReserves);
+    gFilaX[17] = 600;
+    gFilaX[18] = 680;
+    const int row = 120 - 28 + 1;
+    const auto width = [row](int from, int to) { return count(QRect(from, row, to - from, 1), white); };
+    const auto left = [&] { return width(160, 320); };
+    const auto right = [&] { return width(600, 760); };
+    for (const int mode : {0, 2, 1}) {
+        gMainGame->GameValue1 = mode;
+        fnDrawReserveModePanels();
+        if (mode == 0) {
+            EXPECT_EQ(left(), 0);
+            EXPECT_EQ(right(), 0);
+            continue;
+        }
+        EXPECT_GT(left(), 0) << mode;
+        EXPECT_GT(right(), 0) << mode;
+        EXPECT_EQ(left() < right(), mode == 1) << mode;
+    }
+}
+
+// A scored poker hand is shown inverted on the window and the back buffer, and the second inversion gives
+// both back as they were.
+TEST_F(InfoPanels, AnnouncedHandIsInvertedAndRestoredOnBothSurfaces)
+{
+    const QRect cell(gFilaX[0], gFilaY[0], gCardWidth, gCardHeight);
+    gBackBuffer.fill(Qt::white);
+    gWindowSurface.fill(Qt::white);
+    const QImage window = gWindowSurface.copy();
+    const QImage back = gBackBuffer.copy();
+    const std::array<int, 5> hand {0, 1, 2, 3, 4};
+    fnInvertHandCards(hand);
+    const QPoint middle = cell.center();
+    EXPECT_TRUE(dark(QColor(gWindowSurface.pixel(middle)))) << "the window shows the card inverted";
+    EXPECT_TRUE(dark(QColor(gBackBuffer.pixel(middle)))) << "and so does the back buffer";
+    fnInvertHandCards(hand);
+    EXPECT_EQ(gWindowSurface.copy(cell), window.copy(cell));
+    EXPECT_EQ(gBackBuffer.copy(cell), back.copy(cell));
 }
 
 TEST_F(InfoPanels, AnEmptyTextRestoresTheTableAndCountsShrinkWithoutATail)

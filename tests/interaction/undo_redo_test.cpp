@@ -1,7 +1,9 @@
 #include "interaction/undo_redo.h"
 
 #include "engine/play_fixture.h"
+#include "engine/score_caption.h"
 #include "foundation/history_log.h"
+#include "interaction/table_mouse.h"
 
 #include <random>
 
@@ -126,6 +128,39 @@ TEST_F(UndoRedo, TheTurnOverOfTheWasteIsOnePassBackAndForth)
     EXPECT_TRUE(gMazzoPiles.line(kStockLine).empty());
     fnUndoRedo(false);
     EXPECT_EQ(stateNow(), turned);
+}
+
+// Cribbage keeps a running total that the table cannot give back: undoing the lay-away that scored a round
+// takes the round's points off, redoing it adds them again, and undoing the deal of the next round keeps
+// every point counted.
+TEST_F(UndoRedo, CribbageCarriesItsTotalAcrossUndoAndRedo)
+{
+    deal(76, "1");
+    // The stock click takes the table's own press path.
+    fnInstallTableMouseHooks();
+    const auto play = [](const char* text) {
+        TPlayMove move;
+        std::string error;
+        ASSERT_TRUE(fnParsePlayMove(text, move, error)) << error;
+        ASSERT_TRUE(fnApplyPlayMove(move)) << text;
+    };
+    const auto score = [] { return fnReadStoredScore(); };
+    play("Fila7 -> Fila3");
+    ASSERT_EQ(score(), 0);
+    play("Fila10 -> Fila4");
+    const int round = score();
+    ASSERT_GT(round, 0) << "the line's first round scores";
+    play("click Mazzo");
+    ASSERT_EQ(score(), round);
+
+    fnUndoRedo(true);
+    EXPECT_EQ(score(), round) << "undoing the deal";
+    fnUndoRedo(true);
+    EXPECT_EQ(score(), 0) << "undoing the lay-away that scored";
+    fnUndoRedo(false);
+    EXPECT_EQ(score(), round) << "redoing it";
+    fnUndoRedo(false);
+    EXPECT_EQ(score(), round) << "redoing the deal";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
 #include "engine/deal_types.h"
+#include "engine/score_caption.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
@@ -32,15 +33,17 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-// The recorded winning lines of the catalogue's games (data/catalogue/wins/*.txt: the game id and the
-// 13-digit game number on the first line, then one move a line in the headless driver's syntax). Each is
-// replayed through the engine from its deal: the deal holds the whole deck, the layout places every pile
-// the game uses, every move is accepted, one undo after it gives back the table before it, and the game
-// ends won.
+// The recorded lines of the catalogue's games (data/catalogue/wins/*.txt: the game id and the 13-digit game
+// number on the first line, then one move a line in the headless driver's syntax). Each is replayed through
+// the engine from its deal: the deal holds the whole deck, the layout places every pile the game uses, every
+// move is accepted, one undo after it gives back the table before it, and the game ends won. A scored game
+// that cannot be won states its result on the first line instead: "ends" (the last move ends the game, not
+// won), and "score N" checks the score the game stores at its end.
 
 namespace {
 
@@ -61,8 +64,26 @@ std::vector<std::string> winFiles()
 struct TWinningLine {
     int GameId = -1;
     std::string Number;
+    bool EndsUnwon = false;
+    std::optional<int> FinalScore;
     std::vector<TPlayMove> Moves;
 };
+
+// The result words after the game number: "ends" and "score N", in any order, each at most once.
+bool readStatedResult(std::istringstream& head, TWinningLine& line)
+{
+    std::string word;
+    while (head >> word) {
+        int score = 0;
+        if (word == "ends" && !line.EndsUnwon)
+            line.EndsUnwon = true;
+        else if (word == "score" && !line.FinalScore && head >> score)
+            line.FinalScore = score;
+        else
+            return false;
+    }
+    return true;
+}
 
 // Reads a recorded line; a fault is reported as a test failure naming the line of the file.
 bool readWinningLine(const std::string& file, TWinningLine& line)
@@ -77,6 +98,10 @@ bool readWinningLine(const std::string& file, TWinningLine& line)
     if (!(head >> line.GameId >> line.Number) || !fnIsGameNumberText(line.Number)
         || line.Number.size() != static_cast<std::size_t>(kGameNumberDigits)) {
         ADD_FAILURE() << file << ": the first line is not a game id and a 13-digit game number: " << text;
+        return false;
+    }
+    if (!readStatedResult(head, line)) {
+        ADD_FAILURE() << file << ": the result after the game number is not \"ends\" or \"score N\": " << text;
         return false;
     }
     for (int number = 2; std::getline(in, text); ++number) {
@@ -176,10 +201,12 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
 
     fnSetFlag(kFlagGameInProgress, true);
     fnSetFlag(kFlagGameWon, false);
+    fnSetFlag(kFlagGameEnded, false);
     for (std::size_t i = 0; i < line.Moves.size(); ++i) {
         const TPlayMove& move = line.Moves[i];
         const std::string step = what + " move " + std::to_string(i + 1) + " " + fnPlayMoveText(move);
         ASSERT_FALSE(fnGetFlag(kFlagGameWon)) << step << ": the game was won before the line ended";
+        ASSERT_FALSE(fnGetFlag(kFlagGameEnded)) << step << ": the game ended before the line ended";
         const std::vector<std::string> before = tableLines();
         const int steps = fnSnapshotStepCount(1);
         ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused\n" << fnDumpTable();
@@ -199,6 +226,14 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         else
             ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused after its undo";
         ASSERT_EQ(tableLines(), after) << step << ": the move made again differs";
+    }
+    if (line.FinalScore) {
+        EXPECT_EQ(fnReadStoredScore(), *line.FinalScore) << what << ": the final score";
+    }
+    if (line.EndsUnwon) {
+        EXPECT_TRUE(fnGetFlag(kFlagGameEnded)) << what << " is not over\n" << fnDumpTable();
+        EXPECT_FALSE(fnIsGameWon()) << what;
+        return;
     }
     EXPECT_TRUE(fnGetFlag(kFlagGameWon) || fnIsGameWon()) << what << " is not won\n" << fnDumpTable();
     EXPECT_TRUE(fnIsGameWon()) << what;

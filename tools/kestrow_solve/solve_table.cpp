@@ -2,6 +2,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
+#include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 
@@ -92,6 +93,24 @@ bool tableauInterchangeable(const std::vector<std::string_view>& lines)
         [piles](int parameter) { return sameRulesForAll(parameter, piles); });
 }
 
+// The two values of the game object that change how piles play (the reserve mode, the direction digits of
+// reversible piles, a chosen suit ...) follow the piles as one more line, each shifted by 0x8000 into two
+// bytes so that no value reads as the line end.
+constexpr int kGameValueOffset = 0x8000;
+
+void packGameValue(std::string& packed, int value)
+{
+    const int shifted = value + kGameValueOffset;
+    packed.push_back(static_cast<char>(shifted >> 8));
+    packed.push_back(static_cast<char>(shifted & 0xFF));
+}
+
+std::int16_t unpackGameValue(std::string_view line, std::size_t at)
+{
+    const int shifted = (static_cast<unsigned char>(line[at]) << 8) | static_cast<unsigned char>(line[at + 1]);
+    return static_cast<std::int16_t>(shifted - kGameValueOffset);
+}
+
 std::uint64_t mix(std::uint64_t hash, std::uint64_t value)
 {
     hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
@@ -117,6 +136,10 @@ std::string fnPackSolveTable()
             packed.push_back(kLineEnd);
         }
     }
+    packGameValue(packed, gMainGame != nullptr ? gMainGame->GameValue1 : 0);
+    packGameValue(packed, gMainGame != nullptr ? gMainGame->GameValue2 : 0);
+    packed.push_back(kLineEnd);
+    packed.push_back(kLineEnd);
     return packed;
 }
 
@@ -148,12 +171,17 @@ void fnRestoreSolveTable(const std::string& target, const std::string& current)
             ref.List->setLine(i, std::move(text));
         }
     }
+    if (line < wanted.size() && wanted[line].size() == 4 && gMainGame != nullptr) {
+        gMainGame->GameValue1 = unpackGameValue(wanted[line], 0);
+        gMainGame->GameValue2 = unpackGameValue(wanted[line], 2);
+    }
 }
 
 std::uint64_t fnSolveStateKey(const std::string& packed, std::int16_t stockPass)
 {
     const std::vector<std::string_view> lines = packedLines(packed);
-    if (lines.size() != static_cast<std::size_t>(kTablePileCount))
+    // The piles and the line of the game values.
+    if (lines.size() != static_cast<std::size_t>(kTablePileCount) + 1)
         return std::hash<std::string> {}(packed);
     std::vector<std::uint64_t> hashes(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)

@@ -8,7 +8,8 @@
 
 // The table as the solver keeps it: the 75 pile lines (stock group, foundations, tableau, reserves) packed
 // two bytes per slot (code times two plus 1 for a face-up card), each line ended by two 0xFF bytes. A
-// card code never exceeds 212, so a packed slot never reads 0xFFFF.
+// card code never exceeds 212, so a packed slot never reads 0xFFFF. A last line holds the two game values of
+// the game object, which some games' rules read.
 
 // The per-pile rules blocks of a tableau pile: what an empty pile takes, direction, build code, wrap and
 // stock deal. Two tableau piles with the same values in all of them play alike.
