@@ -67,7 +67,6 @@ void fnCheckTwinCardsComplete();
 void fnCheckCalculationTarget();
 void fnCheckSumEquation();
 void fnClearFullTriangle();
-void fnRemoveCardFromRowAndCloseUp(int card);
 void fnDiscardMatchingTableauPiles();
 void fnCollapseGridColumns();
 void fnRemoveGridRunOf4();
