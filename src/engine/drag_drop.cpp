@@ -10,6 +10,7 @@
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/move_validity.h"
+#include "engine/paired_halves.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
@@ -113,6 +114,23 @@ bool doWasteMove(int card, const TRect& drag, bool markOnly)
     return fnMoveToPile(card, "Stock02");
 }
 
+// A drop on a tableau pile of the paired-halves game: the pairing decides, and moves the pair itself.
+bool pairedHalvesDrop(int card, int index, const TRect& area, bool markOnly)
+{
+    if (markOnly) {
+        int source = 0;
+        int targetFoundation = 0;
+        int cardFoundation = 0;
+        if (!fnCanPairOntoTableauCard(card, index, source, targetFoundation, cardFoundation))
+            return false;
+        fnMarkValidTarget(static_cast<int>(TPileKind::Tableau), index, card, area.Left, area.Top,
+            area.Left + gCardWidth, area.Top + gCardHeight);
+        return true;
+    }
+    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    return fnPairOntoTableauCard(card, index, false);
+}
+
 } // namespace
 
 std::string fnDropCandidateText(int measure, int kind, int index)
@@ -166,8 +184,8 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
         return !options.MarkOnly && fnDropOnBoard(card, drag, index);
     if (kind == TPileKind::Tableau) {
         const int id = gameId();
-        if (id == GameId::PairedHalves || id == GameId::SnakeRow || id == GameId::Montana
-            || id == GameId::CircularMontana || id == GameId::ColumnsToThirty || id == GameId::ChessExchange
+        if (id == GameId::SnakeRow || id == GameId::Montana || id == GameId::CircularMontana
+            || id == GameId::ColumnsToThirty || id == GameId::ChessExchange
             || id == GameId::SmallChessExchange || id == GameId::TwoSidedMontana
             || id == GameId::FaceCardExchange || gGameRules[Rule::TableauFanStyle] == 9)
             return false;
@@ -178,6 +196,8 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
     const TRect area = pileCardArea(name, target, angle);
     if (kind == TPileKind::Reserve && area.Left < kUnplaced)
         return false;
+    if (kind == TPileKind::Tableau && gameId() == GameId::PairedHalves)
+        return overlaps(drag, area, angle) && pairedHalvesDrop(card, index, area, options.MarkOnly);
     if (!overlaps(drag, area, angle) || !fnCanDropOnPile(card, name))
         return false;
     if (options.MarkOnly) {

@@ -19,6 +19,7 @@
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
 #include "engine/redeal.h"
+#include "engine/row_selection.h"
 #include "engine/selection_commands.h"
 #include "engine/special_discards.h"
 #include "engine/tableau_fill.h"
@@ -482,7 +483,6 @@ void fnTrimTrailingGaps()
 void fnCheckCalculationTarget() { }
 void fnCheckSumEquation() { }
 void fnClearFullTriangle() { }
-void fnRemoveCardFromRowAndCloseUp(int) { }
 void fnDiscardMatchingTableauPiles() { }
 void fnCollapseGridColumns() { }
 void fnRemoveGridRunOf4() { }

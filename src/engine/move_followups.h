@@ -66,7 +66,6 @@ void fnTrimTrailingGaps();
 void fnCheckCalculationTarget();
 void fnCheckSumEquation();
 void fnClearFullTriangle();
-void fnRemoveCardFromRowAndCloseUp(int card);
 void fnDiscardMatchingTableauPiles();
 void fnCollapseGridColumns();
 void fnRemoveGridRunOf4();

@@ -11,6 +11,7 @@
 #include "foundation/text_routines.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/pile_overlays.h"
+#include "rules/grid_chain.h"
 
 #include <string>
 #include <vector>
@@ -224,13 +225,16 @@ bool fnToggleCardSelection(int card, const TSelectionPlace& place)
     if (!wasSelected)
         fnAppendCardToPile(gDestPiles, 0, card, "");
     const std::vector<int> chosen = selection();
-    if (id != GameId::SevensPyramid && chosen.size() > 2) {
+    bool chainComplete = false;
+    const bool refused = id == GameId::GridChain ? !wasSelected && !fnCheckChainAcrossGrid(chainComplete)
+                                                 : id != GameId::SevensPyramid && chosen.size() > 2;
+    if (refused) {
         fnBeep(0);
         fnPileFindCard(gDestPiles, 0, card, kFindRemove);
         return false;
     }
     drawToggled(place);
-    if (!isCompleteMatch(chosen))
+    if (id == GameId::GridChain ? !chainComplete : !isCompleteMatch(chosen))
         return true;
     // The window's input waits while the match leaves the table (the input block of a new deal's
     // animation serves).

@@ -440,7 +440,7 @@ bool fnAnyTableauEmpty()
 
 bool fnFoundationOneIsSelection()
 {
-    static constexpr std::array kSelectionGames {3, 4, 67, 83, 87};
+    static constexpr std::array kSelectionGames {3, 4, 33, 67, 83, 87};
     return gGameRules[Rule::SelectionGroupSum] != 0
         || std::ranges::find(kSelectionGames, gGameRules[Rule::GameId]) != kSelectionGames.end();
 }

@@ -25,7 +25,7 @@ bool fnPairGamePress(std::string_view pileName, int card, const TRect& rect)
 {
     const int id = gGameRules[Rule::GameId];
     const bool rows = fnIsGameInFamily(TGameFamily::PyramidPairs, id);
-    if (id != GameId::FourteenOut && !rows)
+    if (id != GameId::FourteenOut && id != GameId::GridChain && !rows)
         return false;
     const bool waste = fnIsPileOfKind(pileName, TPileKind::Waste);
     TSelectionPlace place;
@@ -33,7 +33,9 @@ bool fnPairGamePress(std::string_view pileName, int card, const TRect& rect)
     place.PileKind = static_cast<int>(waste ? TPileKind::Waste : TPileKind::Tableau);
     place.PileIndex = waste ? 0 : TPileRef::Parse(pileName).Index;
     bool free = false;
-    if (waste || id == GameId::FourteenOut)
+    if (id == GameId::GridChain)
+        free = !waste && card > 0;
+    else if (waste || id == GameId::FourteenOut)
         free = isTopCard(pileName, card);
     else
         free = fnIsCardUncoveredInRows(card, place.CoversLeft, place.CoversRight);

@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-// The presses of the pairing games played by clicking (the fourteen-out game and the pyramids): a press on
-// a card the game lets the player choose toggles it into the selection; a card still covered beeps. True
-// when the game is one of these and the press was its (nothing is then picked up).
+// The presses of the pairing games played by clicking (the fourteen-out game, the pyramids and the chain
+// across a grid, which takes any button): a press on a card the game lets the player choose toggles it
+// into the selection; a card still covered beeps. True when the game is one of these and the press was its
+// (nothing is then picked up).
 bool fnPairGamePress(std::string_view pileName, int card, const TRect& rect);

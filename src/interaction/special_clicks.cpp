@@ -8,8 +8,11 @@
 #include "engine/pile_ref.h"
 #include "engine/stock_play_through.h"
 #include "foundation/program_state.h"
+#include "interaction/discard_clicks.h"
 #include "interaction/memory_clicks.h"
+#include "interaction/next_rank_clicks.h"
 #include "interaction/pair_clicks.h"
+#include "interaction/take_limits.h"
 
 // The games whose own presses are built answer here; every other press goes on as a plain one.
 
@@ -21,7 +24,9 @@ bool fnSelectionGamePress(bool, std::string_view, int, const TRect&)
 bool fnSpecialTableauPress(std::string_view pileName, int card, const TRect& rect, bool& take)
 {
     take = false;
-    return fnPairGamePress(pileName, card, rect) || fnMemoryGamePress(pileName, card, rect);
+    return fnDiscardGamePress(pileName, card, take) || fnLimitedTableauPress(pileName, card, take)
+        || fnNextRankPress(pileName, card, rect, false) || fnPairGamePress(pileName, card, rect)
+        || fnMemoryGamePress(pileName, card, rect);
 }
 
 bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, bool& take)
@@ -34,6 +39,8 @@ bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, 
             fnEndGame();
         return true;
     }
+    if (fnIsPileOfKind(pileName, TPileKind::Waste) && fnNextRankPress(pileName, card, rect, true))
+        return true;
     return fnPairGamePress(pileName, card, rect);
 }
 

@@ -5,9 +5,8 @@
 #include <string_view>
 
 // The presses of the games with their own click rules: the selection games, the pairing, memory and row
-// games. These are the places the table's mouse hands such presses to; the games' own procedures come with
-// their issue, and until then each answers that it did not take the press, so the press goes on as a plain
-// one.
+// games. The table's mouse hands such presses here; each game's own procedures live in a file of their
+// own, and a press that no game takes goes on as a plain one.
 
 // A press in a selection game (rules parameter 41 not 0). True when the press was handled.
 bool fnSelectionGamePress(bool leftButton, std::string_view pileName, int card, const TRect& rect);

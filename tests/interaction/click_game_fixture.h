@@ -1,23 +1,30 @@
 #pragma once
 
+#include "engine/game_ids.h"
+#include "engine/game_rules.h"
 #include "engine/headless_game.h"
 #include "engine/headless_session.h"
+#include "engine/main_game.h"
 #include "engine/pile_model.h"
+#include "engine/pile_reading.h"
 #include "engine/play_moves.h"
 #include "engine/table.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/program_state.h"
 #include "interaction/table_mouse.h"
+#include "interaction/undo_redo.h"
 #include "platform/message_box.h"
 #include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
-// A headless game played by clicks through the table's own press path: a deal of a catalogue game, laid
-// out as in a window, optionally on a small table of the test's own.
-class TClickGameTest : public ::testing::Test {
+// A game of the catalogue dealt without a window and played by the clicks of the move syntax, which go
+// through the table's own press path; tests may replace the dealt table with a dump of their own.
+class ClickGameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -51,6 +58,38 @@ protected:
         return fnApplyPlayMove(move);
     }
 
+    // The table without the selection, which an undo does not bring back.
+    static std::string tableWithoutSelection()
+    {
+        std::istringstream lines(fnDumpTable());
+        std::string kept;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Dest1:", 0) != 0)
+                kept += line + "\n";
+        }
+        return kept;
+    }
+
+    static int cardsOnTable()
+    {
+        int cards = 0;
+        for (const TPileList* list : {&gMazzoPiles, &gDestPiles, &gFilaPiles, &gAppoggPiles}) {
+            for (int i = 0; i < list->count(); ++i) {
+                const std::string& line = list->line(i);
+                for (int k = 0; k < fnPileSlotCount(line); ++k)
+                    cards += fnPileSlotCode(line, k) > 0 ? 1 : 0;
+            }
+        }
+        // The selected cards of a selection game are listed in foundation 1 besides lying where they are.
+        return fnFoundationOneIsSelection() ? cards - fnPileSlotCount(gDestPiles.line(0)) : cards;
+    }
+
     THeadlessSession mSession;
     TScopedMessageRecorder mMessages;
+};
+
+// A step of a test: a line of the move syntax and whether the game accepts it.
+struct TClick {
+    const char* Line;
+    bool Accepted;
 };

@@ -19,18 +19,18 @@
 
 namespace {
 
-class MemoryClicks : public TClickGameTest {
+class MemoryClicks : public ClickGameTest {
 protected:
     // The pauses that let the player see the cards before they turn back are left out.
     void SetUp() override
     {
-        TClickGameTest::SetUp();
+        ClickGameTest::SetUp();
         gAutomaticPauses = false;
     }
 
     void deal(int id, const std::string& dump = {})
     {
-        TClickGameTest::deal(id, dump);
+        ClickGameTest::deal(id, dump);
         // A new game starts counting its misses at 0.
         gMainGame->FaceDownTurns = 0;
     }

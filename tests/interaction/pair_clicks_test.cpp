@@ -1,55 +1,17 @@
 #include "click_game_fixture.h"
+
 #include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
 #include "engine/pile_reading.h"
 #include "interaction/undo_redo.h"
 
-#include <gtest/gtest.h>
-
 #include <random>
-#include <sstream>
-#include <string>
-#include <vector>
 
 // The pairing games played by clicking cards, on small tables of the tests' own: which cards a click may
 // choose, which selections make a match, and what a match leaves behind.
 
 namespace {
 
-class PairClicks : public TClickGameTest {
-protected:
-    // The table without the selection, which an undo does not bring back.
-    static std::string tableWithoutSelection()
-    {
-        std::istringstream lines(fnDumpTable());
-        std::string kept;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("Dest1:", 0) != 0)
-                kept += line + "\n";
-        }
-        return kept;
-    }
-
-    static int cardsOnTable()
-    {
-        int cards = 0;
-        for (const TPileList* list : {&gMazzoPiles, &gDestPiles, &gFilaPiles, &gAppoggPiles}) {
-            for (int i = 0; i < list->count(); ++i) {
-                const std::string& line = list->line(i);
-                for (int k = 0; k < fnPileSlotCount(line); ++k)
-                    cards += fnPileSlotCode(line, k) > 0 ? 1 : 0;
-            }
-        }
-        // The selected cards are listed in foundation 1 besides lying where they are.
-        return cards - fnPileSlotCount(gDestPiles.line(0));
-    }
-};
-
-struct TClick {
-    const char* Line;
-    bool Accepted;
-};
+class PairClicks : public ClickGameTest { };
 
 struct TPairCase {
     const char* What;
@@ -66,15 +28,17 @@ TEST_F(PairClicks, FreeCardsAndMatchesOfEachGame)
         {"a covered card is refused; two free cards adding up to 13 leave", GameId::Pyramid, kPyramid,
             {{"click Fila2:2", false}, {"click Fila3:1", true}, {"click Fila3:2", true}}, "5S 8D"},
         {"a card clicked twice leaves the selection", GameId::Pyramid, kPyramid,
-            {{"click Fila3:2", true}, {"click Fila3:2", true}, {"click Fila3:1", true}, {"click Fila3:2", true}},
+            {{"click Fila3:2", true}, {"click Fila3:2", true}, {"click Fila3:1", true},
+                {"click Fila3:2", true}},
             "5S 8D"},
         {"the waste card pairs with a free card", GameId::Pyramid,
             "Mazzo_Vis: 6C\nFila1: 6H\nFila2: 7C 2D\nFila3: 7S QH AC\n",
             {{"click Mazzo_Vis", true}, {"click Fila3:1", true}}, "6C 7S"},
         {"a king goes alone; cards freed by a match may be chosen", GameId::Pyramid,
             "Fila1: 6H\nFila2: 7C 2D\nFila3: KS QH AC\n",
-            {{"click Fila3:1", true}, {"click Fila2:1", false}, {"click Fila3:2", true}, {"click Fila3:3", true},
-                {"click Fila2:1", true}, {"click Fila2:2", true}, {"click Fila1", false}},
+            {{"click Fila3:1", true}, {"click Fila2:1", false}, {"click Fila3:2", true},
+                {"click Fila3:3", true}, {"click Fila2:1", true}, {"click Fila2:2", true},
+                {"click Fila1", false}},
             "KS QH AC"},
         {"fourteen out: a queen and a two match, a lone king does not, a third card is refused",
             GameId::FourteenOut, "Fila1: 5H QD\nFila2: 2C\nFila3: KS\n",
@@ -83,7 +47,8 @@ TEST_F(PairClicks, FreeCardsAndMatchesOfEachGame)
             "QD 2C"},
         {"sevens: a seven alone, then three cards adding up to 14", GameId::SevensPyramid,
             "Fila1: 6H\nFila2: 7C 2D\nFila3: 3S 5D 6D 7H\n",
-            {{"click Fila3:4", true}, {"click Fila3:1", true}, {"click Fila3:2", true}, {"click Fila3:3", true}},
+            {{"click Fila3:4", true}, {"click Fila3:1", true}, {"click Fila3:2", true},
+                {"click Fila3:3", true}},
             "7H 3S 5D 6D"},
         {"covering pyramid: a card with one card on it pairs only with that card, chosen first",
             GameId::CoveringPyramid, "Fila1: 6H\nFila2: 7C 2D\nFila3: .. 6S AC\n",
@@ -116,7 +81,8 @@ TEST_F(PairClicks, FreeCardsAndMatchesOfEachGame)
 
 TEST_F(PairClicks, RandomClicksKeepEveryCard)
 {
-    for (const int game : {GameId::FourteenOut, GameId::Pyramid, GameId::CoveringPyramid, GameId::SevensPyramid}) {
+    for (const int game :
+        {GameId::FourteenOut, GameId::Pyramid, GameId::CoveringPyramid, GameId::SevensPyramid}) {
         SCOPED_TRACE(game);
         deal(game);
         const int cards = cardsOnTable();
@@ -124,8 +90,8 @@ TEST_F(PairClicks, RandomClicksKeepEveryCard)
         const char* const piles[] = {"Mazzo", "Mazzo_Vis"};
         for (int i = 0; i < 400; ++i) {
             const int pick = static_cast<int>(random() % (fnTableauPilesInPlay() + 2));
-            std::string line = pick < 2 ? std::string("click ") + piles[pick]
-                                        : "click Fila" + std::to_string(pick - 1);
+            std::string line
+                = pick < 2 ? std::string("click ") + piles[pick] : "click Fila" + std::to_string(pick - 1);
             if (pick >= 2 && random() % 2 == 0)
                 line += ":" + std::to_string(1 + random() % 7);
             click(line);

@@ -52,16 +52,17 @@ TEST(CatalogueSources, TheRealSourcesCompile)
     EXPECT_EQ(build.Games.front().Id, 0);
     EXPECT_EQ(build.Games.front().Name, "Klondike");
 
-    // Every card of a plainly dealt game lands on exactly one pile. A foundation's base card and the card
-    // the deal turns onto the first foundation count too; the special foundation arrangements and the
-    // base code that deals a run of cards are left to the replayed deals of the recorded wins.
+    // Every card of a plainly dealt game lands on exactly one pile. A foundation's base card, the card laid
+    // on the third pile before the deal and the card the deal turns onto the first foundation count too;
+    // the special foundation arrangements and the base code that deals a run of cards are left to the
+    // replayed deals of the recorded wins.
     for (const auto& game : build.Games) {
         const auto& rows = game.Rows;
         if (rows[Rule::DealType] != 0 || rows[Rule::FoundationDealMode] > 2
             || rows[Rule::FoundationBaseCard] == 97)
             continue;
         int dealt = rows[Rule::StockInitialCards] + rows[Rule::WasteInitialCards]
-            + rows[Rule::ThirdPileInitialCards];
+            + rows[Rule::ThirdPileInitialCards] + (rows[Rule::ThirdPileStartCard] != 0 ? 1 : 0);
         dealt += rows[Rule::FoundationDealMode] == 1 ? 1
             : rows[Rule::FoundationDealMode] == 2    ? rows[Rule::FoundationCount]
                                                      : 0;

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The invariant of the table on screen: whatever the player does, the picture the window shows is the
@@ -44,6 +45,8 @@ constexpr TPlayedGame kPlayedGames[] {
     // Far enough for the first completed run, which flies to a foundation card by card.
     {"Spider_One_Suit.txt", 30},
     {"Yukon.txt", 17},
+    // A game played by clicks, whose cards fly to the discard pile.
+    {"Golf.txt", 17},
 };
 
 // At which line of a game the occasional actions come.
@@ -211,13 +214,18 @@ protected:
         EXPECT_EQ(tableNow(), before) << where("undo after " + action);
     }
 
-    // Plays one recorded line: a stock line by a click on the stock, a move by a drag.
+    // Plays one recorded line: a stock line by a click on the stock, a click line by a click on its card,
+    // a move by a drag.
     bool playLine(const std::string& line, std::string& why)
     {
         const std::string before = tableNow();
+        constexpr std::string_view kClick = "click ";
         if (line == "stock") {
             QPoint corner;
             click(spotPoint({"Mazzo", 0}, corner));
+        } else if (line.starts_with(kClick)) {
+            QPoint corner;
+            click(spotPoint(parseSpot(line.substr(kClick.size())), corner));
         } else {
             const std::size_t arrow = line.find("->");
             if (arrow == std::string::npos) {

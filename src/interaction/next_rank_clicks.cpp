@@ -1,0 +1,112 @@
+#include "interaction/next_rank_clicks.h"
+
+#include "engine/autoplay.h"
+#include "engine/cards_table.h"
+#include "engine/form_updates.h"
+#include "engine/game_end.h"
+#include "engine/game_ids.h"
+#include "engine/game_rules.h"
+#include "engine/main_game.h"
+#include "engine/memory_games.h"
+#include "engine/move_executor.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
+#include "engine/status_bar.h"
+#include "engine/undo_snapshots.h"
+#include "foundation/card_codes.h"
+#include "foundation/program_state.h"
+#include "foundation/stopwatch.h"
+#include "platform/message_box.h"
+#include "rendering/card_animation.h"
+#include "rules/rule_predicates.h"
+#include "rules/won_test.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFirstFoundationKind = 5;
+// The pause that lets the player see the wrong card before the tableau turns face down.
+constexpr int kWrongGuessPauseMs = 50;
+constexpr int kCardsDealtAfterMiss = 2;
+
+void takeBackMoves(int n)
+{
+    if (n > 0)
+        fnDecMoves(n);
+}
+
+bool followsFoundationTop(int card)
+{
+    return fnIsStepWithWrap(fnCardRank(fnFoundationTopCard(0)), fnCardRank(card), 1);
+}
+
+bool lastPass()
+{
+    return gMazzoPiles.line(kStockLine).empty() && gMainGame->StockPass >= gGameRules[Rule::StockPasses];
+}
+
+// The right guess goes to the first foundation; the guess is not counted as a move.
+void playToFoundation(int card, const TRect& rect)
+{
+    const int moves = fnGetIntValue(kIntMoves);
+    fnLiftCardFromPile(card, true);
+    fnAnimateCardMove(card, rect.Left, rect.Top, gMainGame->FoundationFaceX[0], gMainGame->FoundationFaceY[0],
+        4, kFirstFoundationKind, 0, false, false, false, true);
+    fnMoveToPile(card, "Dest01");
+    takeBackMoves(fnGetIntValue(kIntMoves) - moves);
+}
+
+// A wrong guess: the tableau turns face down again and two cards are dealt to the waste, one move.
+void missGuess()
+{
+    fnWaitProcessMessages(kWrongGuessPauseMs);
+    const int moves = fnGetIntValue(kIntMoves);
+    fnTurnTableauCardsFaceDown();
+    for (int i = 0; i < kCardsDealtAfterMiss; ++i)
+        fnMoveToPile(std::max(0, fnPileTopCode(gMazzoPiles.line(kStockLine))), fnPileWord(TPileKind::Waste));
+    takeBackMoves(fnGetIntValue(kIntMoves) - moves - 1);
+}
+
+void endWhenWon()
+{
+    fnSetFlag(kFlagGameWon, fnIsGameWon());
+    if (fnGetFlag(kFlagGameWon))
+        fnEndGame();
+}
+
+} // namespace
+
+bool fnNextRankPress(std::string_view pileName, int card, const TRect& rect, bool fromWaste)
+{
+    if (gGameRules[Rule::GameId] != GameId::GuessTheNextRank || !gMainGame || card <= 0)
+        return false;
+    if (fromWaste) {
+        if (followsFoundationTop(card)) {
+            playToFoundation(card, rect);
+            endWhenWon();
+        }
+        return true;
+    }
+    // Turning the card up and what the guess sets off are one undo step.
+    const int steps = fnSnapshotStepCount(1);
+    if (fnIsCardFaceDown(card))
+        fnTurnCardFaceUp(card, rect.Left, rect.Top, TPileRef::Parse(pileName).Index);
+    const bool right = followsFoundationTop(card);
+    if (!right && lastPass()) {
+        fnShowInfoMessage("This game is over due to an incorrect move.");
+        fnUpdateMainForm();
+        fnEndGame();
+        return true;
+    }
+    if (right)
+        playToFoundation(card, rect);
+    else
+        missGuess();
+    const int extra = fnSnapshotStepCount(1) - steps - 1;
+    if (extra > 0)
+        fnDropLastUndoSteps(extra);
+    endWhenWon();
+    return true;
+}
