@@ -19,3 +19,7 @@ void fnDealTypeStepsAfter(TDealOrderList& order);
 
 // The last steps of the deal (types 27 and 29), after every other step.
 void fnDealTypeLastSteps(TDealOrderList& order);
+
+// Whether the deal type takes cards of the deck out of play, leaving a gap in the tableau where each lay:
+// the aces of types 8 and 22, the kings of type 15. The table of such a game never holds the whole deck.
+bool fnDealTypeLeavesCardsOut(int dealType);

@@ -284,3 +284,8 @@ void fnDealTypeLastSteps(TDealOrderList& order)
         break;
     }
 }
+
+bool fnDealTypeLeavesCardsOut(int dealType)
+{
+    return dealType == 8 || dealType == 15 || dealType == 22;
+}

@@ -8,6 +8,7 @@
 #include "engine/pile_ref.h"
 #include "engine/stock_play_through.h"
 #include "foundation/program_state.h"
+#include "interaction/gap_clicks.h"
 #include "interaction/pair_clicks.h"
 
 // The games whose own presses are built answer here; every other press goes on as a plain one.
@@ -36,9 +37,9 @@ bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, 
     return fnPairGamePress(pileName, card, rect);
 }
 
-bool fnSpecialRightPress(std::string_view, int, const TRect&)
+bool fnSpecialRightPress(std::string_view pileName, int card, const TRect&)
 {
-    return false;
+    return fnGapGameRightPress(pileName, card);
 }
 
 bool fnSpecialStockPress(int)
@@ -49,5 +50,5 @@ bool fnSpecialStockPress(int)
             fnEndGame();
         return true;
     }
-    return false;
+    return fnRowGapStockPress();
 }

@@ -118,6 +118,19 @@ int cardsOnTable()
     return cards;
 }
 
+// The gaps of the tableau: right after the deal, the places of the cards the deal takes out of play (the
+// aces of the gap rows, for example).
+int tableauGaps()
+{
+    int gaps = 0;
+    for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
+        const std::string& line = gFilaPiles.line(i);
+        for (int k = 0; k < fnPileSlotCount(line); ++k)
+            gaps += fnPileSlotCode(line, k) == 0 ? 1 : 0;
+    }
+    return gaps;
+}
+
 // Every pile the game uses gets a place, for every card size in a small, a middle and a large window.
 void expectEveryPilePlaced(const std::string& what)
 {
@@ -158,7 +171,9 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     const int deck = gGameRules[Rule::CardCount];
     std::string problem;
     EXPECT_TRUE(fnCheckDeckInvariant(deck, 0, &problem)) << what << ": " << problem;
-    EXPECT_EQ(cardsOnTable(), deck) << what;
+    // Every card of the deck lies on the table, or its place is a gap when the deal takes it out of play.
+    const int dealt = cardsOnTable();
+    EXPECT_EQ(dealt + tableauGaps(), deck) << what;
     expectEveryPilePlaced(what);
     // The moves consult the pile positions (a completed run goes to a foundation only while the foundation
     // has a place): they are those of a real window, not the unplaced ones of a table never laid out.
@@ -174,7 +189,7 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         const int steps = fnSnapshotStepCount(1);
         ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused\n" << fnDumpTable();
         const std::vector<std::string> after = tableLines();
-        ASSERT_EQ(cardsOnTable(), deck) << step;
+        ASSERT_EQ(cardsOnTable(), dealt) << step;
         if (i + 1 == line.Moves.size())
             break;
         // A click that only chose a card leaves no step to undo.
