@@ -28,6 +28,7 @@
 #include "platform/one_based.h"
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
+#include "rules/gap_rules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -525,6 +526,35 @@ bool fnApplyPlayMove(const TPlayMove& move)
     return changed;
 }
 
+namespace {
+
+// The rows of slots: every card the gap rule lets into a gap, dropped there.
+void addGapMoves(std::vector<TPlayMove>& moves)
+{
+    for (int row = 0; row < fnTableauPilesInPlay(); ++row) {
+        for (int slot = 1; slot <= fnPileSlotCount(gFilaPiles.line(row)); ++slot) {
+            if (fnPileSlotCode(gFilaPiles.line(row), slot - 1) != 0)
+                continue;
+            for (int from = 0; from < fnTableauPilesInPlay(); ++from) {
+                const std::string& line = gFilaPiles.line(from);
+                for (int k = 1; k <= fnPileSlotCount(line); ++k) {
+                    const int code = fnPileSlotCode(line, k - 1);
+                    if (code <= 0 || !fnGapRuleAllows(code, row, slot))
+                        continue;
+                    TPlayMove move;
+                    move.Source = fnTableauPile(from).Name();
+                    move.FromSlot = k;
+                    move.Target = fnTableauPile(row).Name();
+                    move.ToSlot = slot;
+                    moves.push_back(move);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
 std::vector<TPlayMove> fnListPlayMoves()
 {
     fnPrepareHeadlessPlay();
@@ -539,6 +569,10 @@ std::vector<TPlayMove> fnListPlayMoves()
         piles.push_back({TPileKind::Reserve, i});
 
     std::vector<TPlayMove> moves;
+    if (fnIsGapRowGame()) {
+        addGapMoves(moves);
+        return moves;
+    }
     for (const TPileRef& source : piles) {
         const int slots = fnPileSlotCount(pileLine(source));
         const int lowest = source.Kind == TPileKind::Tableau ? 1 : slots;

@@ -1,5 +1,6 @@
 #include "random_walk.h"
 
+#include "engine/deal_types.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
 #include "engine/pile_model.h"
@@ -29,7 +30,8 @@ int jokersInDeck()
     return gGameRules[Rule::JokersEnabled] != 0 ? gGameRules[Rule::JokerCount] : 0;
 }
 
-// Every card of the deck lies on the table, none twice; empty when so, else what is wrong.
+// Every card of the deck lies on the table, none twice (a deal that takes cards out of play leaves the
+// others); empty when so, else what is wrong.
 std::string deckFault()
 {
     const int deck = gGameRules[Rule::CardCount] + jokersInDeck();
@@ -41,7 +43,8 @@ std::string deckFault()
         for (std::size_t at = 0; at + 4 <= line.size(); at += 4)
             cards += line.compare(at, 3, "000") != 0 ? 1 : 0;
     }
-    if (cards != deck)
+    const bool whole = !fnDealTypeLeavesCardsOut(gGameRules[Rule::DealType]);
+    if (whole ? cards != deck : cards > deck)
         return std::to_string(cards) + " cards on the table of a deck of " + std::to_string(deck);
     return {};
 }
@@ -91,7 +94,7 @@ std::string fnRandomGameNumber(std::mt19937_64& random)
 std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int actions, std::mt19937_64& random,
     TWalkTally& tally)
 {
-    TWalkFault fault{id, number, 0, {}};
+    TWalkFault fault {id, number, 0, {}};
     auto failed = [&](const std::string& what) {
         fault.What = what;
         return std::optional<TWalkFault>(fault);
@@ -107,7 +110,7 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
         return failed("the deal: " + problem);
 
     const bool undoAllowed = gGameRules[Rule::NoSaveNoUndo] != 1;
-    THistory history{{tableNow()}, 0};
+    THistory history {{tableNow()}, 0};
     for (fault.Action = 1; fault.Action <= actions; ++fault.Action) {
         std::string what;
         switch (drawAction(random, undoAllowed)) {
