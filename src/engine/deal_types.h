@@ -20,6 +20,8 @@ void fnDealTypeStepsAfter(TDealOrderList& order);
 // The last steps of the deal (types 27 and 29), after every other step.
 void fnDealTypeLastSteps(TDealOrderList& order);
 
-// Whether the deal type takes cards out of the deck before the counted deal (one card of each rank, chosen
-// pairs, the low cards ...): the table of such a game holds fewer cards than the deck.
+// Whether the deal type takes cards of the deck out of play: the puzzles that keep part of the deck (one
+// card of each rank, chosen pairs, the low cards ...), the deals that strip ranks, and those that turn
+// cards into gaps (the aces of types 8 and 22, the kings of type 15). The table of such a game holds
+// fewer cards than the deck.
 bool fnDealTypeTakesCardsOut(int dealType);

@@ -6,11 +6,13 @@
 #include "engine/drag_state.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
+#include "engine/gap_games.h"
 #include "engine/hit_tests.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/move_validity.h"
 #include "engine/paired_halves.h"
+#include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
@@ -24,6 +26,7 @@
 #include "rendering/card_animation.h"
 #include "rendering/card_drawing.h"
 #include "rendering/card_images.h"
+#include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "rules/counter_panels.h"
 
@@ -35,6 +38,7 @@ namespace {
 
 constexpr int kUnplaced = -9999;
 constexpr int kMeasureLimit = 999999;
+constexpr int kRowFanStyle = 9;
 
 int gameId()
 {
@@ -80,6 +84,21 @@ void addCandidate(std::vector<std::string>& texts, const TRect& drag, TPileRef p
     if (overlaps(drag, area, angle))
         texts.push_back(
             fnDropCandidateText(overlapMeasure(drag, area), static_cast<int>(pile.Kind), pile.Index));
+}
+
+// The rows of slots: every slot of every row is a place of its own, named by its row and slot.
+void addRowSlotCandidates(std::vector<std::string>& texts, const TRect& drag)
+{
+    for (int row = 0; row < fnTableauPilesInPlay(); ++row) {
+        for (int slot = 0; slot < fnPileSlotCount(gFilaPiles.line(row)); ++slot) {
+            const int x = fnTableauSlotX(slot, row);
+            const int y = fnTableauY(row);
+            const TRect area {x, y, x + gCardWidth, y + gCardHeight};
+            if (overlaps(drag, area, 0))
+                texts.push_back(fnDropCandidateText(overlapMeasure(drag, area),
+                    static_cast<int>(TPileKind::Tableau), fnRowSlotCandidateIndex(row, slot)));
+        }
+    }
 }
 
 bool wastePlaced()
@@ -160,8 +179,12 @@ bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates)
     std::vector<std::string> texts;
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
         addCandidate(texts, drag, fnFoundationPile(i));
-    for (int i = 0; i < fnTableauPilesInPlay(); ++i)
-        addCandidate(texts, drag, fnTableauPile(i));
+    if (gGameRules[Rule::TableauFanStyle] == kRowFanStyle && !fnIsExchangeBoard())
+        addRowSlotCandidates(texts, drag);
+    else {
+        for (int i = 0; i < fnTableauPilesInPlay(); ++i)
+            addCandidate(texts, drag, fnTableauPile(i));
+    }
     for (int i = 0; i < fnReservePilesInPlay(); ++i)
         addCandidate(texts, drag, fnReservePile(i));
     if (gGameRules[Rule::WasteRule] != 4 && wastePlaced())
@@ -178,18 +201,11 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
         return doWasteMove(card, drag, options.MarkOnly);
     if (kind != TPileKind::Foundation && kind != TPileKind::Tableau && kind != TPileKind::Reserve)
         return false;
-    // The games that drop into gaps of rows and grids, or pair cards on the tableau, take their own
-    // drops; until they are built a drop on their tableau moves nothing.
+    // The exchange boards and the gap rows take a drop cell by cell.
     if (kind == TPileKind::Tableau && fnIsExchangeBoard())
         return !options.MarkOnly && fnDropOnBoard(card, drag, index);
-    if (kind == TPileKind::Tableau) {
-        const int id = gameId();
-        if (id == GameId::SnakeRow || id == GameId::Montana || id == GameId::CircularMontana
-            || id == GameId::ColumnsToThirty || id == GameId::ChessExchange
-            || id == GameId::SmallChessExchange || id == GameId::TwoSidedMontana
-            || id == GameId::FaceCardExchange || gGameRules[Rule::TableauFanStyle] == 9)
-            return false;
-    }
+    if (kind == TPileKind::Tableau && fnIsGapRowGame())
+        return !options.MarkOnly && fnDropIntoRowSlots(card, drag, index);
 
     const std::string name = target.Name();
     int angle = 0;

@@ -70,4 +70,3 @@ void fnDiscardMatchingTableauPiles();
 void fnCollapseGridColumns();
 void fnRemoveGridRunOf4();
 void fnRemoveGridRunOf5();
-void fnAnimateRowCloseUp(int startPosition);

@@ -6,6 +6,8 @@
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
 #include "engine/game_rules.h"
+#include "engine/gap_games.h"
+#include "engine/hit_tests.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/move_validity.h"
@@ -13,7 +15,6 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
-#include "engine/hit_tests.h"
 #include "engine/status_bar.h"
 #include "engine/stock_commands.h"
 #include "engine/table.h"
@@ -27,6 +28,7 @@
 #include "platform/one_based.h"
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
+#include "rules/gap_rules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,7 +39,7 @@ namespace {
 constexpr int kHeadlessCardWidth = 71;
 constexpr int kHeadlessCardHeight = 96;
 // The tableau fan style that lays each pile out as a row of slots.
-constexpr int kRowSlotsFanStyle = 9;
+constexpr int kRowFanStyle = 9;
 
 bool gPlayAutoplay = false;
 
@@ -166,11 +168,60 @@ void setDragHeight(const TPileRef& pile, int card, bool single)
     gDragHeight = std::max(fnPileBottom(name) - top, gCardHeight + cards - 1);
 }
 
+// A pile a click may name: those of the moves, the stock and the third stock pile.
+TPileRef clickPileRef(std::string_view name)
+{
+    if (name == fnPileWord(TPileKind::Stock))
+        return kStockPile;
+    if (name == fnPileWord(TPileKind::ThirdStock))
+        return kThirdStockPile;
+    return pileRef(name);
+}
+
+const std::string& clickPileLine(const TPileRef& pile)
+{
+    switch (pile.Kind) {
+    case TPileKind::Stock:
+        return gMazzoPiles.line(kStockLine);
+    case TPileKind::ThirdStock:
+        return gMazzoPiles.line(kThirdStockPile.Index);
+    default:
+        return pileLine(pile);
+    }
+}
+
+// Where a card of the pile lies before the hit test looks: its place by the pile's fan, or for the third
+// stock pile the place of the stock group's line.
+void cardPlace(const TPileRef& pile, int skip, int& left, int& top)
+{
+    if (pile.Kind == TPileKind::ThirdStock) {
+        left = gMainGame ? gMainGame->GetStockX(pile.Index) : 0;
+        top = gMainGame ? gMainGame->GetStockY(pile.Index) : 0;
+        return;
+    }
+    const std::string name = pile.Name();
+    left = fnPileCardLeft(name, pile.Index, skip, false);
+    top = fnPileCardTop(name, pile.Index, skip, false);
+}
+
+// The place of the 1-based slot of the pile: in a row of slots the slot's own place (the row's top card is
+// its last slot), elsewhere the card with the slots above it left out.
+void slotPlace(const TPileRef& pile, int slot, int& left, int& top)
+{
+    const int slots = fnPileSlotCount(clickPileLine(pile));
+    if (pile.Kind == TPileKind::Tableau && gGameRules[Rule::TableauFanStyle] == kRowFanStyle) {
+        left = fnTableauSlotX(std::max(slot, 1) - 1, pile.Index);
+        top = fnTableauY(pile.Index);
+        return;
+    }
+    cardPlace(pile, std::max(0, slots - slot), left, top);
+}
+
 bool applyCardMove(const TPlayMove& move)
 {
     const TPileRef source = pileRef(move.Source);
     const TPileRef target = pileRef(move.Target);
-    if (!inPlay(source) || !inPlay(target) || source == target)
+    if (!inPlay(source) || !inPlay(target) || (source == target && move.ToSlot == 0))
         return false;
     bool single = true;
     const int card = cardToTake(source, move.FromSlot, single);
@@ -188,18 +239,21 @@ bool applyCardMove(const TPlayMove& move)
     fnRenderDragImage();
     fnLiftCardFromPile(card, single);
 
-    // The release over the target: the drag rectangle lies on the target's card area.
+    // The release over the target: the drag rectangle lies on the target's card area, or on the place of
+    // the slot the move names.
     const std::string targetName = target.Name();
     const int targetSlots = fnPileSlotCount(pileLine(target));
     if (move.ToSlot > std::max(targetSlots, 1))
         return false;
-    const int skip = move.ToSlot == 0 ? 0 : targetSlots - move.ToSlot;
-    const int x = fnPileCardLeft(targetName, target.Index, skip, false);
-    const int y = fnPileCardTop(targetName, target.Index, skip, false);
+    int x = 0;
+    int y = 0;
+    slotPlace(target, move.ToSlot == 0 ? targetSlots : move.ToSlot, x, y);
     fnSetDragRects(x, y, x + gCardWidth, y + gDragHeight);
     const bool moved = asOneAction([&] {
+        // A row of slots takes the drop where it lands, as the mouse's release finds it.
+        const TPileRef forced = fnIsGapRowGame() ? TPileRef {} : target;
         const bool dropped = fnDropCard(
-            card, {x, y, x + gCardWidth, y + gCardHeight}, target, {.Animate = true, .TutorCheck = true});
+            card, {x, y, x + gCardWidth, y + gCardHeight}, forced, {.Animate = true, .TutorCheck = true});
         if (dropped) {
             fnFillEmptyTableaus();
             if (gPlayAutoplay)
@@ -280,52 +334,10 @@ bool applyStockClick()
     return true;
 }
 
-// A pile a click may name: those of the moves, the stock and the third stock pile.
-TPileRef clickPileRef(std::string_view name)
-{
-    if (name == fnPileWord(TPileKind::Stock))
-        return kStockPile;
-    if (name == fnPileWord(TPileKind::ThirdStock))
-        return kThirdStockPile;
-    return pileRef(name);
-}
-
-const std::string& clickPileLine(const TPileRef& pile)
-{
-    switch (pile.Kind) {
-    case TPileKind::Stock:
-        return gMazzoPiles.line(kStockLine);
-    case TPileKind::ThirdStock:
-        return gMazzoPiles.line(kThirdStockPile.Index);
-    default:
-        return pileLine(pile);
-    }
-}
-
 // The name the hit test gives the pile.
 std::string hitName(const TPileRef& pile)
 {
     return pile.Kind == TPileKind::ThirdStock ? std::string(kThirdStockHitName) : pile.Name();
-}
-
-// Where a card of the pile lies before the hit test looks: its place by the pile's fan, or for the third
-// stock pile the place of the stock group's line.
-void cardPlace(const TPileRef& pile, int skip, int& left, int& top)
-{
-    if (pile.Kind == TPileKind::ThirdStock) {
-        left = gMainGame ? gMainGame->GetStockX(pile.Index) : 0;
-        top = gMainGame ? gMainGame->GetStockY(pile.Index) : 0;
-        return;
-    }
-    // A row of slots keeps every card at its own slot, gaps included.
-    if (pile.Kind == TPileKind::Tableau && gGameRules[Rule::TableauFanStyle] == kRowSlotsFanStyle) {
-        left = fnTableauSlotX(std::max(0, fnPileSlotCount(pileLine(pile)) - 1 - skip), pile.Index);
-        top = fnTableauY(pile.Index);
-        return;
-    }
-    const std::string name = pile.Name();
-    left = fnPileCardLeft(name, pile.Index, skip, false);
-    top = fnPileCardTop(name, pile.Index, skip, false);
 }
 
 // A point at which the hit test finds the card of the slot (1-based; 0 the top card) on the pile, or the
@@ -343,7 +355,7 @@ bool clickPoint(const TPileRef& pile, int fromSlot, int& x, int& y)
         return false;
     int left = 0;
     int top = 0;
-    cardPlace(pile, std::max(0, slots - slot), left, top);
+    slotPlace(pile, slot, left, top);
     const std::string wanted = hitName(pile);
     // The middle of the card first, then a grid over it: a covered card shows only a strip of itself.
     constexpr int kStep = 4;
@@ -514,6 +526,35 @@ bool fnApplyPlayMove(const TPlayMove& move)
     return changed;
 }
 
+namespace {
+
+// The rows of slots: every card the gap rule lets into a gap, dropped there.
+void addGapMoves(std::vector<TPlayMove>& moves)
+{
+    for (int row = 0; row < fnTableauPilesInPlay(); ++row) {
+        for (int slot = 1; slot <= fnPileSlotCount(gFilaPiles.line(row)); ++slot) {
+            if (fnPileSlotCode(gFilaPiles.line(row), slot - 1) != 0)
+                continue;
+            for (int from = 0; from < fnTableauPilesInPlay(); ++from) {
+                const std::string& line = gFilaPiles.line(from);
+                for (int k = 1; k <= fnPileSlotCount(line); ++k) {
+                    const int code = fnPileSlotCode(line, k - 1);
+                    if (code <= 0 || !fnGapRuleAllows(code, row, slot))
+                        continue;
+                    TPlayMove move;
+                    move.Source = fnTableauPile(from).Name();
+                    move.FromSlot = k;
+                    move.Target = fnTableauPile(row).Name();
+                    move.ToSlot = slot;
+                    moves.push_back(move);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
 std::vector<TPlayMove> fnListPlayMoves()
 {
     fnPrepareHeadlessPlay();
@@ -528,6 +569,10 @@ std::vector<TPlayMove> fnListPlayMoves()
         piles.push_back({TPileKind::Reserve, i});
 
     std::vector<TPlayMove> moves;
+    if (fnIsGapRowGame()) {
+        addGapMoves(moves);
+        return moves;
+    }
     for (const TPileRef& source : piles) {
         const int slots = fnPileSlotCount(pileLine(source));
         const int lowest = source.Kind == TPileKind::Tableau ? 1 : slots;

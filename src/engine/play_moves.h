@@ -63,5 +63,6 @@ bool fnApplyPlayMove(const TPlayMove& move);
 
 // Every card move the rules would let the player try now (single cards from the tops of the piles and the
 // runs the take rules allow, to every pile in play), and the stock click when the stock or the waste
-// holds cards. Whether a move is accepted is fnApplyPlayMove's answer.
+// holds cards. In the games played on rows of slots: every card the gap rule lets into a gap. Whether a
+// move is accepted is fnApplyPlayMove's answer.
 std::vector<TPlayMove> fnListPlayMoves();

@@ -12,6 +12,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
+#include "engine/row_gaps.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"

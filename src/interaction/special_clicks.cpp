@@ -9,6 +9,7 @@
 #include "engine/stock_play_through.h"
 #include "foundation/program_state.h"
 #include "interaction/discard_clicks.h"
+#include "interaction/gap_clicks.h"
 #include "interaction/memory_clicks.h"
 #include "interaction/next_rank_clicks.h"
 #include "interaction/pair_clicks.h"
@@ -44,9 +45,9 @@ bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, 
     return fnPairGamePress(pileName, card, rect);
 }
 
-bool fnSpecialRightPress(std::string_view, int, const TRect&)
+bool fnSpecialRightPress(std::string_view pileName, int card, const TRect&)
 {
-    return false;
+    return fnGapGameRightPress(pileName, card);
 }
 
 bool fnSpecialStockPress(int)
@@ -57,5 +58,5 @@ bool fnSpecialStockPress(int)
             fnEndGame();
         return true;
     }
-    return false;
+    return fnRowGapStockPress();
 }

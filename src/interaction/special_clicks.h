@@ -18,7 +18,7 @@ bool fnSpecialTableauPress(std::string_view pileName, int card, const TRect& rec
 // A press on the waste, the third stock pile or a foundation in the games with their own rule there.
 bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, bool& take);
 
-// The right button's own action in the games that have one (2, 32, 33, 46, 74, 104).
+// The right button's own action in the games that have one (2, 32, 33, 46, 74, 104, 109).
 bool fnSpecialRightPress(std::string_view pileName, int card, const TRect& rect);
 
 // The stock press of the games with their own stock rule (49, 56, 4, 67, 83, 87, 76, 80). True when the

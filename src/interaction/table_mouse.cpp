@@ -65,7 +65,8 @@ constexpr int kScrollBottomMargin = 5;
 bool ownRightButton(int id)
 {
     return id == GameId::Golf || id == GameId::Montana || id == GameId::GridChain
-        || id == GameId::CircularMontana || id == GameId::ColumnsToThirty || id == GameId::TwinPyramidGolf;
+        || id == GameId::CircularMontana || id == GameId::ColumnsToThirty || id == GameId::TwoSidedMontana
+        || id == GameId::TwinPyramidGolf;
 }
 bool takenCardToThirdPile(int id)
 {

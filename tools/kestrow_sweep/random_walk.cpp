@@ -31,15 +31,9 @@ int jokersInDeck()
     return gGameRules[Rule::JokersEnabled] != 0 ? gGameRules[Rule::JokerCount] : 0;
 }
 
-// Every card of the deck lies on the table, none twice; empty when so, else what is wrong.
-std::string deckFault()
+int cardsOnTable()
 {
-    const int deck = gGameRules[Rule::CardCount] + jokersInDeck();
-    std::string problem;
-    if (!fnCheckDeckInvariant(gGameRules[Rule::CardCount], jokersInDeck(), &problem))
-        return problem;
-    // The sequence game's record on reserve 1 names cards of the tableau; a deal that takes cards out of
-    // the deck leaves fewer on the table.
+    // The sequence game's record on reserve 1 names cards of the tableau.
     TTable table = tableNow();
     if (fnReserveOneIsRecord())
         table[kSequenceRecordLine].clear();
@@ -48,8 +42,25 @@ std::string deckFault()
         for (std::size_t at = 0; at + 4 <= line.size(); at += 4)
             cards += line.compare(at, 3, "000") != 0 ? 1 : 0;
     }
-    if (cards != deck && !fnDealTypeTakesCardsOut(gGameRules[Rule::DealType]))
-        return std::to_string(cards) + " cards on the table of a deck of " + std::to_string(deck);
+    return cards;
+}
+
+// The cards the game is played with: the whole deck, or what the deal kept of it.
+int cardsInPlay()
+{
+    if (!fnDealTypeTakesCardsOut(gGameRules[Rule::DealType]))
+        return gGameRules[Rule::CardCount] + jokersInDeck();
+    return cardsOnTable();
+}
+
+// Every card in play lies on the table, none twice; empty when so, else what is wrong.
+std::string deckFault(int inPlay)
+{
+    std::string problem;
+    if (!fnCheckDeckInvariant(gGameRules[Rule::CardCount], jokersInDeck(), &problem))
+        return problem;
+    if (const int cards = cardsOnTable(); cards != inPlay)
+        return std::to_string(cards) + " cards on the table of " + std::to_string(inPlay) + " in play";
     return {};
 }
 
@@ -98,7 +109,7 @@ std::string fnRandomGameNumber(std::mt19937_64& random)
 std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int actions, std::mt19937_64& random,
     TWalkTally& tally)
 {
-    TWalkFault fault{id, number, 0, {}};
+    TWalkFault fault {id, number, 0, {}};
     auto failed = [&](const std::string& what) {
         fault.What = what;
         return std::optional<TWalkFault>(fault);
@@ -110,11 +121,12 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
     fnLayOutHeadlessTable();
     fnSetFlag(kFlagGameInProgress, true);
     fnSetFlag(kFlagGameWon, false);
-    if (const std::string problem = deckFault(); !problem.empty())
+    const int inPlay = cardsInPlay();
+    if (const std::string problem = deckFault(inPlay); !problem.empty())
         return failed("the deal: " + problem);
 
     const bool undoAllowed = gGameRules[Rule::NoSaveNoUndo] != 1;
-    THistory history{{tableNow()}, 0};
+    THistory history {{tableNow()}, 0};
     for (fault.Action = 1; fault.Action <= actions; ++fault.Action) {
         std::string what;
         switch (drawAction(random, undoAllowed)) {
@@ -151,7 +163,7 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
                 return failed("redo does not give back the table after the step\n" + fnDumpTable());
             break;
         }
-        if (const std::string problem = deckFault(); !problem.empty())
+        if (const std::string problem = deckFault(inPlay); !problem.empty())
             return failed(what + ": " + problem + "\n" + fnDumpTable());
         if (fnGetFlag(kFlagGameWon) || fnIsGameWon()) {
             ++tally.Won;
