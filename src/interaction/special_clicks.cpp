@@ -8,13 +8,14 @@
 #include "engine/pile_ref.h"
 #include "engine/stock_play_through.h"
 #include "foundation/program_state.h"
+#include "interaction/group_clicks.h"
 #include "interaction/pair_clicks.h"
 
 // The games whose own presses are built answer here; every other press goes on as a plain one.
 
-bool fnSelectionGamePress(bool, std::string_view, int, const TRect&)
+bool fnSelectionGamePress(bool leftButton, std::string_view pileName, int card, const TRect& rect)
 {
-    return false;
+    return fnGroupSelectionPress(leftButton, pileName, card, rect);
 }
 
 bool fnSpecialTableauPress(std::string_view pileName, int card, const TRect& rect, bool& take)

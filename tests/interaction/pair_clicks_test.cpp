@@ -1,23 +1,16 @@
+#include "click_table_fixture.h"
+
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
-#include "engine/headless_game.h"
-#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
-#include "engine/play_moves.h"
-#include "engine/table.h"
 #include "engine/undo_snapshots.h"
-#include "foundation/program_state.h"
-#include "interaction/table_mouse.h"
 #include "interaction/undo_redo.h"
-#include "platform/message_box.h"
-#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,68 +19,7 @@
 
 namespace {
 
-class PairClicks : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string reason;
-        ASSERT_TRUE(mSession.Open(fnBuildProgramFolder(), reason)) << reason;
-        fnInstallTableMouseHooks();
-    }
-
-    void TearDown() override { gTableCompanionHooks.TableClick = nullptr; }
-
-    void deal(int id, const std::string& dump = {})
-    {
-        std::string reason;
-        ASSERT_TRUE(fnDealGameHeadless(id, "1234567890123", reason)) << reason;
-        fnSetFlag(kFlagGameInProgress, true);
-        fnSetFlag(kFlagGameWon, false);
-        if (!dump.empty()) {
-            std::string error;
-            ASSERT_TRUE(fnLoadTableDump(dump, &error)) << error;
-        }
-        fnClearUndoRedo();
-        fnLayOutHeadlessTable();
-    }
-
-    static bool click(const std::string& line)
-    {
-        TPlayMove move;
-        std::string error;
-        EXPECT_TRUE(fnParsePlayMove(line, move, error)) << error;
-        return fnApplyPlayMove(move);
-    }
-
-    // The table without the selection, which an undo does not bring back.
-    static std::string tableWithoutSelection()
-    {
-        std::istringstream lines(fnDumpTable());
-        std::string kept;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("Dest1:", 0) != 0)
-                kept += line + "\n";
-        }
-        return kept;
-    }
-
-    static int cardsOnTable()
-    {
-        int cards = 0;
-        for (const TPileList* list : {&gMazzoPiles, &gDestPiles, &gFilaPiles, &gAppoggPiles}) {
-            for (int i = 0; i < list->count(); ++i) {
-                const std::string& line = list->line(i);
-                for (int k = 0; k < fnPileSlotCount(line); ++k)
-                    cards += fnPileSlotCode(line, k) > 0 ? 1 : 0;
-            }
-        }
-        // The selected cards are listed in foundation 1 besides lying where they are.
-        return cards - fnPileSlotCount(gDestPiles.line(0));
-    }
-
-    THeadlessSession mSession;
-    TScopedMessageRecorder mMessages;
-};
+class PairClicks : public ClickTable { };
 
 struct TClick {
     const char* Line;
@@ -109,15 +41,17 @@ TEST_F(PairClicks, FreeCardsAndMatchesOfEachGame)
         {"a covered card is refused; two free cards adding up to 13 leave", GameId::Pyramid, kPyramid,
             {{"click Fila2:2", false}, {"click Fila3:1", true}, {"click Fila3:2", true}}, "5S 8D"},
         {"a card clicked twice leaves the selection", GameId::Pyramid, kPyramid,
-            {{"click Fila3:2", true}, {"click Fila3:2", true}, {"click Fila3:1", true}, {"click Fila3:2", true}},
+            {{"click Fila3:2", true}, {"click Fila3:2", true}, {"click Fila3:1", true},
+                {"click Fila3:2", true}},
             "5S 8D"},
         {"the waste card pairs with a free card", GameId::Pyramid,
             "Mazzo_Vis: 6C\nFila1: 6H\nFila2: 7C 2D\nFila3: 7S QH AC\n",
             {{"click Mazzo_Vis", true}, {"click Fila3:1", true}}, "6C 7S"},
         {"a king goes alone; cards freed by a match may be chosen", GameId::Pyramid,
             "Fila1: 6H\nFila2: 7C 2D\nFila3: KS QH AC\n",
-            {{"click Fila3:1", true}, {"click Fila2:1", false}, {"click Fila3:2", true}, {"click Fila3:3", true},
-                {"click Fila2:1", true}, {"click Fila2:2", true}, {"click Fila1", false}},
+            {{"click Fila3:1", true}, {"click Fila2:1", false}, {"click Fila3:2", true},
+                {"click Fila3:3", true}, {"click Fila2:1", true}, {"click Fila2:2", true},
+                {"click Fila1", false}},
             "KS QH AC"},
         {"fourteen out: a queen and a two match, a lone king does not, a third card is refused",
             GameId::FourteenOut, "Fila1: 5H QD\nFila2: 2C\nFila3: KS\n",
@@ -126,7 +60,8 @@ TEST_F(PairClicks, FreeCardsAndMatchesOfEachGame)
             "QD 2C"},
         {"sevens: a seven alone, then three cards adding up to 14", GameId::SevensPyramid,
             "Fila1: 6H\nFila2: 7C 2D\nFila3: 3S 5D 6D 7H\n",
-            {{"click Fila3:4", true}, {"click Fila3:1", true}, {"click Fila3:2", true}, {"click Fila3:3", true}},
+            {{"click Fila3:4", true}, {"click Fila3:1", true}, {"click Fila3:2", true},
+                {"click Fila3:3", true}},
             "7H 3S 5D 6D"},
         {"covering pyramid: a card with one card on it pairs only with that card, chosen first",
             GameId::CoveringPyramid, "Fila1: 6H\nFila2: 7C 2D\nFila3: .. 6S AC\n",
@@ -159,7 +94,8 @@ TEST_F(PairClicks, FreeCardsAndMatchesOfEachGame)
 
 TEST_F(PairClicks, RandomClicksKeepEveryCard)
 {
-    for (const int game : {GameId::FourteenOut, GameId::Pyramid, GameId::CoveringPyramid, GameId::SevensPyramid}) {
+    for (const int game :
+        {GameId::FourteenOut, GameId::Pyramid, GameId::CoveringPyramid, GameId::SevensPyramid}) {
         SCOPED_TRACE(game);
         deal(game);
         const int cards = cardsOnTable();
@@ -167,8 +103,8 @@ TEST_F(PairClicks, RandomClicksKeepEveryCard)
         const char* const piles[] = {"Mazzo", "Mazzo_Vis"};
         for (int i = 0; i < 400; ++i) {
             const int pick = static_cast<int>(random() % (fnTableauPilesInPlay() + 2));
-            std::string line = pick < 2 ? std::string("click ") + piles[pick]
-                                        : "click Fila" + std::to_string(pick - 1);
+            std::string line
+                = pick < 2 ? std::string("click ") + piles[pick] : "click Fila" + std::to_string(pick - 1);
             if (pick >= 2 && random() % 2 == 0)
                 line += ":" + std::to_string(1 + random() % 7);
             click(line);
