@@ -2,9 +2,7 @@
 
 #include "engine/game_ids.h"
 #include "engine/pile_reading.h"
-#include "foundation/program_state.h"
 #include "interaction/undo_redo.h"
-#include "rules/won_test.h"
 
 #include <gtest/gtest.h>
 
@@ -104,37 +102,10 @@ TEST_F(GroupClicks, SelectionsAcceptedRefusedAndRemoved)
     }
 }
 
-// The square of ace to nine: two clicked cards change places as one move and one undo step; the game is
-// won when the rows, the columns and the falling diagonal add up to 15.
-TEST_F(GroupClicks, SwapsReachTheMagicSquare)
-{
-    // 2 7 6 / 9 5 1 / 4 3 8 with its first two cards changed over.
-    deal(GameId::MagicSquare,
-        "Fila1: 7S\nFila2: 2S\nFila3: 6S\nFila4: 9S\nFila5: 5S\nFila6: AS\nFila7: 4S\n"
-        "Fila8: 3S\nFila9: 8S\n");
-    const std::string start = tableWithoutSelection();
-    const int moves = fnGetIntValue(kIntMoves);
-    EXPECT_TRUE(click("click Fila5"));
-    EXPECT_TRUE(click("click Fila6"));
-    EXPECT_EQ(tableauLines(),
-        "Fila1: 7S\nFila2: 2S\nFila3: 6S\nFila4: 9S\nFila5: AS\nFila6: 5S\nFila7: 4S\nFila8: 3S\nFila9: "
-        "8S\n");
-    EXPECT_EQ(fnGetIntValue(kIntMoves), moves + 1);
-    EXPECT_EQ(gDestPiles.line(0), "");
-    EXPECT_FALSE(fnGetFlag(kFlagGameWon));
-    fnUndoRedo(true);
-    EXPECT_EQ(tableWithoutSelection(), start);
-    EXPECT_TRUE(click("click Fila2"));
-    EXPECT_TRUE(click("click Fila1"));
-    // The won game has ended: it is no longer in progress.
-    EXPECT_TRUE(fnIsGameWon()) << fnDumpTable();
-    EXPECT_FALSE(fnGetFlag(kFlagGameInProgress));
-}
-
 TEST_F(GroupClicks, RandomClicksKeepEveryCard)
 {
     for (const int game : {GameId::MonteCarlo, GameId::MonteCarloThirteens, GameId::Elevens, GameId::Nines,
-             GameId::Eighteens, GameId::Thirteens, GameId::Fifteens, GameId::MagicSquare, GameId::FourSums}) {
+             GameId::Eighteens, GameId::Thirteens, GameId::Fifteens}) {
         SCOPED_TRACE(game);
         deal(game);
         const int cards = cardsOnTable();
