@@ -382,6 +382,8 @@ std::vector<std::string> clickState()
     StringList table;
     fnSnapshotTable(table);
     std::vector<std::string> state = table.lines();
+    // The selection games keep their selection out of the snapshot.
+    state.push_back(gDestPiles.line(0));
     state.push_back(std::to_string(gMainGame ? gMainGame->SelectedCard : 0));
     state.push_back(std::to_string(fnGetIntValue(kIntMoves)));
     return state;

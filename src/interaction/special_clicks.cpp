@@ -10,6 +10,7 @@
 #include "foundation/program_state.h"
 #include "interaction/discard_clicks.h"
 #include "interaction/gap_clicks.h"
+#include "interaction/group_clicks.h"
 #include "interaction/memory_clicks.h"
 #include "interaction/next_rank_clicks.h"
 #include "interaction/pair_clicks.h"
@@ -17,9 +18,9 @@
 
 // The games whose own presses are built answer here; every other press goes on as a plain one.
 
-bool fnSelectionGamePress(bool, std::string_view, int, const TRect&)
+bool fnSelectionGamePress(bool leftButton, std::string_view pileName, int card, const TRect& rect)
 {
-    return false;
+    return fnGroupSelectionPress(leftButton, pileName, card, rect);
 }
 
 bool fnSpecialTableauPress(std::string_view pileName, int card, const TRect& rect, bool& take)
