@@ -1,6 +1,8 @@
 #include "engine/move_followups.h"
 
+#include "engine/addition_triangle.h"
 #include "engine/autoplay.h"
+#include "engine/calculation_games.h"
 #include "engine/card_bounce.h"
 #include "engine/covered_cards.h"
 #include "engine/cribbage_rounds.h"
@@ -9,6 +11,8 @@
 #include "engine/game_families.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
+#include "engine/grid_refills.h"
+#include "engine/grid_runs.h"
 #include "engine/jump_move.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -480,15 +484,8 @@ void fnDiscardTopFourOfAKind(int) { }
 void fnDiscardTenCardSequence() { }
 void fnCheckTwinCardsComplete() { }
 void fnRotatePileTopToBottom(int) { }
-void fnCheckCalculationTarget() { }
-void fnCheckSumEquation() { }
-void fnClearFullTriangle() { }
 void fnCollectRankCycleToFoundation() { }
 void fnRemoveCardFromRowAndCloseUp(int) { }
-void fnDiscardMatchingTableauPiles() { }
-void fnCollapseGridColumns() { }
 void fnPullPredecessorToFoundation(int) { }
-void fnRemoveGridRunOf4() { }
-void fnRemoveGridRunOf5() { }
 void fnMoveCardFromUnderTop(int, int) { }
 void fnAnimateRowCloseUp(int) { }

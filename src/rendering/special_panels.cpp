@@ -1,5 +1,6 @@
 #include "rendering/special_panels.h"
 
+#include "engine/calculation_games.h"
 #include "engine/cribbage_rounds.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
@@ -16,13 +17,12 @@
 #include "rules/pile_labels.h"
 #include "rules/poker_scoring.h"
 
-// The card cycle, the partial score and the operator lists come with their games' procedures and draw
+// The card cycle and the partial score come with their games' procedures and draw
 // nothing yet; the sixteen court cards puzzle has no panel at all.
 
 void fnContinueCardCycle(int) { }
 void fnShowPartialScoreBox(std::string_view) { }
 void fnMarkGameNumberPiles() { }
-void fnShowOperatorListBoxes(int) { }
 void fnPlaceCribbagePanels()
 {
     if (gCribbageHooks.PlacePanels)

@@ -10,7 +10,6 @@ void fnContinueCardCycle(int step);
 void fnShowPartialScoreBox(std::string_view cards);
 void fnMarkGameNumberPiles();
 void fnDrawReserveModePanels();
-void fnShowOperatorListBoxes(int mode);
 // Has the main window place its cribbage panels beside the table (or hide them in other games).
 void fnPlaceCribbagePanels();
 
