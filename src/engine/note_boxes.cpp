@@ -164,14 +164,25 @@ void fnDrawNoteText(int x, int y, std::string_view text, bool bold)
     }
 }
 
+namespace {
+
+// Fonts can be measured only under a GUI application; the headless tools run without one and draw
+// no notes, so their measures are 0.
+bool fontsAvailable()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
 int fnNoteTextWidth(std::string_view text, bool bold)
 {
-    return QFontMetrics(fnNoteFont(bold)).horizontalAdvance(latin1(text));
+    return fontsAvailable() ? QFontMetrics(fnNoteFont(bold)).horizontalAdvance(latin1(text)) : 0;
 }
 
 int fnNoteTextHeight(bool bold)
 {
-    return QFontMetrics(fnNoteFont(bold)).height();
+    return fontsAvailable() ? QFontMetrics(fnNoteFont(bold)).height() : 0;
 }
 
 void fnDrawNoteBitmap(int x, int y, const QImage& picture)
