@@ -1,5 +1,6 @@
 #include "engine/game_end.h"
 
+#include "engine/calculation_games.h"
 #include "engine/form_updates.h"
 #include "engine/game_families.h"
 #include "engine/game_ids.h"
@@ -211,7 +212,7 @@ bool fnEndGame()
     fnSetFlag(kFlagGameEnded, true);
     if (gMainGame != nullptr)
         gMainGame->Closing = 0;
-    callHook(gHooks.HideOperatorListBoxes);
+    fnShowOperatorListBoxes(2);
 
     if (won) {
         fnAutomaticPause(200);

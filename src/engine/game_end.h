@@ -42,7 +42,5 @@ struct TGameEndHooks {
     std::function<void(bool won)> ShowMemoryGameEnd;
     // Plays the winning animation chosen by the preferences.
     std::function<void()> PlayWinningAnimation;
-    // Hides the operator list boxes and the in-game button of the calculation games.
-    std::function<void()> HideOperatorListBoxes;
 };
 void fnSetGameEndHooks(TGameEndHooks hooks);

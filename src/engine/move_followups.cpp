@@ -1,7 +1,9 @@
 #include "engine/move_followups.h"
 
+#include "engine/addition_triangle.h"
 #include "engine/automatic_discards.h"
 #include "engine/autoplay.h"
+#include "engine/calculation_games.h"
 #include "engine/card_bounce.h"
 #include "engine/covered_cards.h"
 #include "engine/cycle_games.h"
@@ -11,6 +13,8 @@
 #include "engine/game_families.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
+#include "engine/grid_refills.h"
+#include "engine/grid_runs.h"
 #include "engine/jump_move.h"
 #include "engine/main_game.h"
 #include "engine/memory_games.h"
@@ -478,12 +482,3 @@ void fnTrimTrailingGaps()
     if (gMazzoPiles.line(kStockLine).empty())
         fnStripTrailingGaps();
 }
-
-// Procedures of games not built yet: they leave the table as it is.
-void fnCheckCalculationTarget() { }
-void fnCheckSumEquation() { }
-void fnClearFullTriangle() { }
-void fnDiscardMatchingTableauPiles() { }
-void fnCollapseGridColumns() { }
-void fnRemoveGridRunOf4() { }
-void fnRemoveGridRunOf5() { }

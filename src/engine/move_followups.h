@@ -59,14 +59,3 @@ void fnShowStockPressed();
 // Deletes the empty slots at the top of the tableau piles of the grid games after a card left for a
 // foundation.
 void fnTrimTrailingGaps();
-
-// ---------------------------------------------------------------------------------------------
-// Procedures of particular games whose own units are not built yet. The follow-ups call them at their
-// places; until the games are built each one leaves the table as it is.
-void fnCheckCalculationTarget();
-void fnCheckSumEquation();
-void fnClearFullTriangle();
-void fnDiscardMatchingTableauPiles();
-void fnCollapseGridColumns();
-void fnRemoveGridRunOf4();
-void fnRemoveGridRunOf5();

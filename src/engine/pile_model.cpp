@@ -1,6 +1,7 @@
 #include "engine/pile_model.h"
 
 #include "engine/cards_table.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
@@ -440,7 +441,8 @@ bool fnAnyTableauEmpty()
 
 bool fnFoundationOneIsSelection()
 {
-    static constexpr std::array kSelectionGames {3, 4, 33, 67, 83, 87};
+    static constexpr std::array kSelectionGames {3, 4, 33, 67, 83, 87, GameId::GridRunsOfFour,
+        GameId::GridRunsOfFive, GameId::RunDiscard};
     return gGameRules[Rule::SelectionGroupSum] != 0
         || std::ranges::find(kSelectionGames, gGameRules[Rule::GameId]) != kSelectionGames.end();
 }

@@ -214,6 +214,13 @@ void fnDiscardPileCardToWaste(int card, int index, TPileKind kind)
     moveAsFollowUp(card, kThirdStockPile.Name());
 }
 
+void fnDiscardPileCardFaceDown(int card, int index, TPileKind kind)
+{
+    fnDiscardPileCardToWaste(card, index, kind);
+    fnSetCardFace(gCardsTable, card, "0");
+    fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kThirdStockLine, DrawSurface::BackBuffer);
+}
+
 void fnDiscardFourOfAKind()
 {
     for (int i = 0; i < fnTableauPilesInPlay(); ++i) {

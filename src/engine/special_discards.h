@@ -48,3 +48,5 @@ void fnDiscardCardToFoundation(int card, int index, TPileKind kind);
 void fnDiscardCardToWaste(int card, int index, TPileKind kind, std::string_view target, int x, int y);
 void fnDiscardCardFromPileToWaste(int card, int x, int y);
 void fnDiscardPileCardToWaste(int card, int index, TPileKind kind);
+// As fnDiscardPileCardToWaste, and the card stays face down on the third stock pile.
+void fnDiscardPileCardFaceDown(int card, int index, TPileKind kind);

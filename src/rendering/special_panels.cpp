@@ -1,5 +1,6 @@
 #include "rendering/special_panels.h"
 
+#include "engine/calculation_games.h"
 #include "engine/cribbage_rounds.h"
 #include "engine/cycle_games.h"
 #include "engine/game_ids.h"
@@ -18,12 +19,11 @@
 #include "rules/pile_labels.h"
 #include "rules/poker_scoring.h"
 
-// The partial score and the operator lists come with their games' procedures and draw nothing yet; the
-// sixteen court cards puzzle has no panel at all.
+// The partial score comes with its game's procedures and draws nothing yet; the sixteen court cards
+// puzzle has no panel at all.
 
 void fnShowPartialScoreBox(std::string_view) { }
 void fnMarkGameNumberPiles() { }
-void fnShowOperatorListBoxes(int) { }
 void fnPlaceCribbagePanels()
 {
     if (gCribbageHooks.PlacePanels)

@@ -9,7 +9,6 @@
 void fnShowPartialScoreBox(std::string_view cards);
 void fnMarkGameNumberPiles();
 void fnDrawReserveModePanels();
-void fnShowOperatorListBoxes(int mode);
 // Has the main window place its cribbage panels beside the table (or hide them in other games).
 void fnPlaceCribbagePanels();
 

@@ -19,6 +19,7 @@
 #include "rendering/card_drawing.h"
 #include "rendering/cards.h"
 #include "rendering/pile_overlays.h"
+#include "engine/calculation_games.h"
 #include "rendering/special_panels.h"
 #include "rendering/surfaces.h"
 #include "rendering/table_erase.h"

@@ -25,6 +25,7 @@
 #include "platform/message_box.h"
 #include "rendering/cards.h"
 #include "rendering/surfaces.h"
+#include "ui/calculation_controls.h"
 #include "ui/card_size_choice.h"
 #include "ui/clock_timer.h"
 #include "ui/command_actions.h"
@@ -119,6 +120,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     pnlCribbage2->setObjectName(QStringLiteral("pnlCribbage2"));
     pnlCribbage2->hide();
     fnBuildCribbagePanels(pnlCribbage, pnlCribbage2, mTable);
+    fnBuildCalculationControls(mClient, mTable);
 
     // The way back from full-screen mode: a picture at the table's top right corner, and Esc.
     C_TFullScreen1.m_Form = this;
@@ -252,8 +254,7 @@ void TfrmMain::InstallEngineHooks()
         .CloseMainWindow = [this] { close(); },
         .RefreshGameIcon = [](int id) { fnChooserRefreshGameIcon(id); },
         .ShowMemoryGameEnd = [this](bool won) { fnShowMemoryEndDialog(this, won); },
-        .PlayWinningAnimation = [this] { fnShowWinDisplay(*mTable); },
-        .HideOperatorListBoxes = {}});
+        .PlayWinningAnimation = [this] { fnShowWinDisplay(*mTable); }});
 
     gQuitGameHooks.HideCribbagePanels = [this] {
         pnlCribbage->hide();

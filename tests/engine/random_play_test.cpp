@@ -85,4 +85,13 @@ TEST_F(RandomPlay, ConservesTheCardsAndLeavesOneUndoStepPerAction)
     playRandomly(13, {"1", "1234567890123", "31337", "8"}, 200, random);
 }
 
+// The grid games clear, collapse and refill inside the player's action.
+TEST_F(RandomPlay, GridGamesConserveTheCardsAndLeaveOneUndoStepPerAction)
+{
+    std::mt19937 random(20261217);
+    playRandomly(89, {"1", "1234567890123", "42"}, 200, random);
+    playRandomly(127, {"1", "1234567890123", "42"}, 200, random);
+    playRandomly(145, {"1", "1234567890123", "42"}, 200, random);
+}
+
 } // namespace
