@@ -8,6 +8,10 @@
 // plain counted deal. A step that places a card takes it out of the order, so the counted deal never
 // deals it again.
 
+// False for the deal types that leave cards of the deck out of the game: those that keep part of the
+// deck for a puzzle, strip ranks or turn cards into gaps. The other deals hand out every card.
+bool fnDealTypeKeepsWholeDeck(int dealType);
+
 // The steps before the counted deal. False when the type is the whole deal (nothing more is dealt).
 bool fnDealTypeStepsBefore(TDealOrderList& order);
 

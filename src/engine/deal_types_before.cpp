@@ -303,6 +303,13 @@ void placeCodesOnPiles(
 
 } // namespace
 
+bool fnDealTypeKeepsWholeDeck(int dealType)
+{
+    static constexpr std::array kPartialDeals {8, 9, 11, 12, 14, 15, 16, 18, 19, 21, 22, 25, 26, 28, 30, 35, 36, 37,
+        39, 40, 42};
+    return std::find(kPartialDeals.begin(), kPartialDeals.end(), dealType) == kPartialDeals.end();
+}
+
 bool fnDealTypeStepsBefore(TDealOrderList& order)
 {
     switch (gGameRules[Rule::DealType]) {

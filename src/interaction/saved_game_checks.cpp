@@ -3,6 +3,7 @@
 #include "interaction/saved_game_file.h"
 
 #include "engine/catalogue.h"
+#include "engine/deal_types.h"
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
 #include "foundation/rule_parameters.h"
@@ -106,15 +107,16 @@ std::vector<std::string_view> undoStepPicture(const TSavedGame& game, int step)
 TSavedGameDeck fnSavedGameDeck(int rulesId)
 {
     std::array<int, 9> rows {Rule::CardCount, Rule::JokersEnabled, Rule::JokerCount,
-        Rule::StrippedDeckMode, -1, -1, -1, -1, -1};
+        Rule::StrippedDeckMode, Rule::DealType, -1, -1, -1, -1};
     std::array<int, 9> values {};
     fnReadGameParameters(rulesId, rows, values);
-    if (std::any_of(values.begin(), values.begin() + 4, [](int v) { return v == kParameterNotRead; }))
+    if (std::any_of(values.begin(), values.begin() + 5, [](int v) { return v == kParameterNotRead; }))
         return {};
     TSavedGameDeck deck;
     deck.CardCount = std::max(0, values[0]);
     deck.Jokers = values[1] != 0 ? std::clamp(values[2], 0, kJokerCodeCount) : 0;
-    deck.Whole = values[3] == 0 && (values[1] == 0 || values[1] == kJokersAdded);
+    deck.Whole = values[3] == 0 && (values[1] == 0 || values[1] == kJokersAdded)
+        && fnDealTypeKeepsWholeDeck(values[4]);
     return deck;
 }
 

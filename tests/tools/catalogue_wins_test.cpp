@@ -1,5 +1,6 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
+#include "engine/deal_types.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
@@ -36,9 +37,9 @@
 
 // The recorded winning lines of the catalogue's games (data/catalogue/wins/*.txt: the game id and the
 // 13-digit game number on the first line, then one move a line in the headless driver's syntax). Each is
-// replayed through the engine from its deal: the deal holds the whole deck, the layout places every pile
-// the game uses, every move is accepted, one undo after it gives back the table before it, and the game
-// ends won.
+// replayed through the engine from its deal: the deal holds the whole deck (a puzzle the part its deal
+// keeps), the layout places every pile the game uses, every move is accepted, one undo after it gives
+// back the table before it, and the game ends won.
 
 namespace {
 
@@ -155,9 +156,11 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     ASSERT_TRUE(fnDealGameHeadless(line.GameId, line.Number, reason)) << reason;
     const std::string what = GetParam() + " (game " + std::to_string(line.GameId) + ")";
 
-    const int deck = gGameRules[Rule::CardCount];
+    // The puzzles play with the part of the deck their deal keeps; every other game with all of it.
+    const bool wholeDeck = fnDealTypeKeepsWholeDeck(gGameRules[Rule::DealType]);
+    const int deck = wholeDeck ? gGameRules[Rule::CardCount] : cardsOnTable();
     std::string problem;
-    EXPECT_TRUE(fnCheckDeckInvariant(deck, 0, &problem)) << what << ": " << problem;
+    EXPECT_TRUE(fnCheckDeckInvariant(gGameRules[Rule::CardCount], 0, &problem)) << what << ": " << problem;
     EXPECT_EQ(cardsOnTable(), deck) << what;
     expectEveryPilePlaced(what);
     // The moves consult the pile positions (a completed run goes to a foundation only while the foundation

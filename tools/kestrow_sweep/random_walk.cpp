@@ -1,5 +1,6 @@
 #include "random_walk.h"
 
+#include "engine/deal_types.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
 #include "engine/pile_model.h"
@@ -29,20 +30,32 @@ int jokersInDeck()
     return gGameRules[Rule::JokersEnabled] != 0 ? gGameRules[Rule::JokerCount] : 0;
 }
 
-// Every card of the deck lies on the table, none twice; empty when so, else what is wrong.
-std::string deckFault()
+int cardsOnTable()
 {
-    const int deck = gGameRules[Rule::CardCount] + jokersInDeck();
-    std::string problem;
-    if (!fnCheckDeckInvariant(gGameRules[Rule::CardCount], jokersInDeck(), &problem))
-        return problem;
     int cards = 0;
     for (const std::string& line : tableNow()) {
         for (std::size_t at = 0; at + 4 <= line.size(); at += 4)
             cards += line.compare(at, 3, "000") != 0 ? 1 : 0;
     }
-    if (cards != deck)
-        return std::to_string(cards) + " cards on the table of a deck of " + std::to_string(deck);
+    return cards;
+}
+
+// The cards the game is played with: the whole deck, or what the deal kept of it.
+int cardsInPlay()
+{
+    if (fnDealTypeKeepsWholeDeck(gGameRules[Rule::DealType]))
+        return gGameRules[Rule::CardCount] + jokersInDeck();
+    return cardsOnTable();
+}
+
+// Every card in play lies on the table, none twice; empty when so, else what is wrong.
+std::string deckFault(int inPlay)
+{
+    std::string problem;
+    if (!fnCheckDeckInvariant(gGameRules[Rule::CardCount], jokersInDeck(), &problem))
+        return problem;
+    if (const int cards = cardsOnTable(); cards != inPlay)
+        return std::to_string(cards) + " cards on the table of " + std::to_string(inPlay) + " in play";
     return {};
 }
 
@@ -103,7 +116,8 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
     fnLayOutHeadlessTable();
     fnSetFlag(kFlagGameInProgress, true);
     fnSetFlag(kFlagGameWon, false);
-    if (const std::string problem = deckFault(); !problem.empty())
+    const int inPlay = cardsInPlay();
+    if (const std::string problem = deckFault(inPlay); !problem.empty())
         return failed("the deal: " + problem);
 
     const bool undoAllowed = gGameRules[Rule::NoSaveNoUndo] != 1;
@@ -144,7 +158,7 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
                 return failed("redo does not give back the table after the step\n" + fnDumpTable());
             break;
         }
-        if (const std::string problem = deckFault(); !problem.empty())
+        if (const std::string problem = deckFault(inPlay); !problem.empty())
             return failed(what + ": " + problem + "\n" + fnDumpTable());
         if (fnGetFlag(kFlagGameWon) || fnIsGameWon()) {
             ++tally.Won;
