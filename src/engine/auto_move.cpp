@@ -5,9 +5,9 @@
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
 #include "engine/form_updates.h"
-#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/move_validity.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
@@ -108,7 +108,7 @@ bool fnAutoMoveCard(int card, const TRect& rect, const TAutoMoveOptions& options
 {
     if (gMainGame == nullptr || card <= 0)
         return false;
-    if (fnIsCardFaceDown(card) && gGameRules[Rule::GameId] != GameId::MoveForTheGoal)
+    if (fnFaceDownCardStays(card))
         return false;
     const int location = fnLocateCard(card);
     const int ownPile = fnIsTableauLocation(location) ? location - 1 : -1;

@@ -21,7 +21,7 @@ namespace {
 bool clickMayMoveCard(int card)
 {
     const int id = gGameRules[Rule::GameId];
-    return id != GameId::FoundationPairs && (id == GameId::MoveForTheGoal || !fnIsCardFaceDown(card));
+    return id != GameId::FoundationPairs && !fnFaceDownCardStays(card);
 }
 
 bool tableauCardEligible(int card, bool takeCheck, bool& singleCard)

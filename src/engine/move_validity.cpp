@@ -166,6 +166,11 @@ const std::unordered_map<int, TReserveRule>& reserveRules()
 
 } // namespace
 
+bool fnFaceDownCardStays(int card)
+{
+    return fnIsCardFaceDown(card) && gameId() != GameId::MoveForTheGoal;
+}
+
 bool fnCanDropOnPile(int card, std::string_view pileName)
 {
     if (fnIsPileOfKind(pileName, TPileKind::Foundation)) {

@@ -14,6 +14,10 @@
 // which records the run being held and may perform the one-time Draw, and fnDropCardOnPile, which moves
 // the clicked card.
 
+// True when the card is face down and so cannot be taken; game 120 is played with its cards face down and
+// moves them like any other.
+bool fnFaceDownCardStays(int card);
+
 // May the card (with the cards above it when a run is dragged) be dropped on the named pile: "Dest",
 // "Fila" or "Appogg" followed by the pile number (at most two digits). Any other name, or a number
 // outside the pile list, gives false.

@@ -125,7 +125,7 @@ int cardToTake(const TPileRef& pile, int fromSlot, bool& single)
     if (slot < 0 || slot >= slots)
         return 0;
     const int card = fnPileSlotCode(line, slot);
-    if (card <= 0 || fnIsCardFaceDown(card))
+    if (card <= 0 || fnFaceDownCardStays(card))
         return 0;
     switch (pile.Kind) {
     case TPileKind::Waste:
@@ -580,7 +580,7 @@ std::vector<TPlayMove> fnListPlayMoves()
         const int lowest = source.Kind == TPileKind::Tableau ? 1 : slots;
         for (int slot = slots; slot >= lowest && slot >= 1; --slot) {
             const int code = fnPileSlotCode(pileLine(source), slot - 1);
-            if (code <= 0 || fnIsCardFaceDown(code))
+            if (code <= 0 || fnFaceDownCardStays(code))
                 break;
             const bool single = slot == slots;
             gDragHeight = single ? gCardHeight : gCardHeight + slots - slot;
@@ -598,7 +598,8 @@ std::vector<TPlayMove> fnListPlayMoves()
         }
     }
     gDragHeight = gCardHeight;
-    if (!gMazzoPiles.line(kStockLine).empty() || !gMazzoPiles.line(kWasteLine).empty()) {
+    // An empty stock still answers a click in the games that gather and deal the tableau again.
+    if (!gMazzoPiles.line(kStockLine).empty() || !gMazzoPiles.line(kWasteLine).empty() || fnStockClickRedeals()) {
         TPlayMove stock;
         stock.Stock = true;
         moves.push_back(stock);

@@ -131,7 +131,8 @@ bool fnValidateSavedGame(
 
 // The deck of a game's rules: cards 1..CardCount (rules parameter 390) and the first Jokers joker codes
 // (parameters 47 and 393). Whole when the deal hands out every card of it: a full deck (parameter 51
-// is 0) whose jokers, if any, take places of their own (parameter 47 is 1).
+// is 0) whose jokers, if any, take places of their own (parameter 47 is 1), dealt by a deal type that
+// keeps every card (parameter 36).
 struct TSavedGameDeck {
     int CardCount = 0;
     int Jokers = 0;

@@ -7,6 +7,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/shown_suit.h"
+#include "rules/score.h"
 #include "foundation/card_codes.h"
 
 #include <algorithm>
@@ -176,7 +177,7 @@ bool sameTableauRules(int a, int b)
 int emptyTargetClass(const std::string& target)
 {
     const std::string* line = namedPile(target);
-    if (line == nullptr || !line->empty())
+    if (line == nullptr || !line->empty() || fnTableauPilesArePlaces())
         return -1;
     if (fnIsPileOfKind(target, TPileKind::Tableau)) {
         const int index = TPileRef::Parse(target).Index;
@@ -222,7 +223,7 @@ int moveRank(const TPlayMove& move)
     if (target->empty()) {
         // A whole pile moved into an empty pile only changes its place.
         if (fromTableau && fnIsPileOfKind(move.Target, TPileKind::Tableau) && first == 0
-            && pileCards(*source) > 0)
+            && pileCards(*source) > 0 && !fnTableauPilesArePlaces())
             return -1;
         return baseInOrder ? 35 : 30;
     }
@@ -257,6 +258,9 @@ int fnSolveTableScore()
         score += gAppoggPiles.line(i).empty() ? 6 : 0;
     if (stockDealsOntoTableau())
         score -= 3 * pileCards(gMazzoPiles.line(kStockLine));
+    // A game won by reaching a score says by that score how near the table is.
+    if (gGameRules[Rule::TargetScore] != 0)
+        score += 10 * fnComputeScore();
     return score;
 }
 

@@ -82,7 +82,7 @@ bool freeCellsInterchangeable()
 
 bool tableauInterchangeable(const std::vector<std::string_view>& lines)
 {
-    if (gGameRules[Rule::RedealKind] != 0 || gGameRules[Rule::GridRows] != 0)
+    if (gGameRules[Rule::RedealKind] != 0 || fnTableauPilesArePlaces())
         return false;
     for (int i = 0; i < kStockPileCount; ++i) {
         if (!lines[static_cast<std::size_t>(i)].empty())
@@ -118,6 +118,11 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t value)
 }
 
 } // namespace
+
+bool fnTableauPilesArePlaces()
+{
+    return gGameRules[Rule::GridRows] != 0 || gGameRules[Rule::BoardGridWidth] > 0;
+}
 
 std::string fnPackSolveTable()
 {

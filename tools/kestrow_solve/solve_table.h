@@ -16,6 +16,10 @@
 inline constexpr std::array<int, 5> kTableauPileRuleBlocks = {Rule::TableauStartRank, Rule::TableauDirection,
     Rule::TableauBuildCode, Rule::TableauWrapMode, Rule::TableauStockDealCode};
 
+// True when the tableau piles are places on a board or in a grid: the same cards in other piles make
+// another table there.
+bool fnTableauPilesArePlaces();
+
 // The current table packed.
 std::string fnPackSolveTable();
 
