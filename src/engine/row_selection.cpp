@@ -4,6 +4,7 @@
 #include "engine/game_rules.h"
 #include "engine/move_followups.h"
 #include "engine/pile_model.h"
+#include "engine/row_gaps.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
