@@ -1,11 +1,14 @@
 #include "headless_catalogue_fixture.h"
 
 #include "engine/headless_game.h"
+#include "engine/main_game.h"
+#include "engine/play_moves.h"
 #include "engine/preview_data.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/text_routines.h"
 #include "layouts/layout_input.h"
 #include "layouts/layouts.h"
+#include "layouts/pile_positions.h"
 
 #include <algorithm>
 
@@ -22,9 +25,13 @@ int pilesOfGame(int id)
         return -1;
     int piles
         = gGameRules[Rule::TableauCount] + gGameRules[Rule::ReserveCount] + gGameRules[Rule::FoundationCount];
+    // A stock-group pile the layout puts off the table (the waste of some grid layouts) is no pile of it.
+    fnLayOutHeadlessTable();
     const TLayoutInput input = fnGatherLayoutInput(TLayoutWindow {});
-    for (int i = 0; i < kStockGroupPiles; ++i)
-        piles += fnIsPileInUse(input, TPileGroup::Stock, i) ? 1 : 0;
+    for (int i = 0; i < kStockGroupPiles; ++i) {
+        const bool placed = TPilePositions::IsPlaced(gMainGame->GetStockX(i));
+        piles += fnIsPileInUse(input, TPileGroup::Stock, i) && placed ? 1 : 0;
+    }
     return piles;
 }
 
