@@ -36,9 +36,9 @@
 
 // The recorded winning lines of the catalogue's games (data/catalogue/wins/*.txt: the game id and the
 // 13-digit game number on the first line, then one move a line in the headless driver's syntax). Each is
-// replayed through the engine from its deal: the deal holds the whole deck (or the part a special deal
-// keeps), the layout places every pile the game uses, every move is accepted, one undo after it gives
-// back the table before it, and the game ends won.
+// replayed through the engine from its deal: the deal holds the whole deck, the layout places every pile
+// the game uses, every move is accepted, one undo after it gives back the table before it, and the game
+// ends won.
 
 namespace {
 
@@ -158,13 +158,7 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     const int deck = gGameRules[Rule::CardCount];
     std::string problem;
     EXPECT_TRUE(fnCheckDeckInvariant(deck, 0, &problem)) << what << ": " << problem;
-    // A special deal may keep only part of the deck (the forty low cards of a clock); a plain deal lays
-    // out all of it. Either way no card comes or goes during the line.
-    const int dealt = cardsOnTable();
-    if (gGameRules[Rule::DealType] == 0)
-        EXPECT_EQ(dealt, deck) << what;
-    else
-        EXPECT_TRUE(dealt > 0 && dealt <= deck) << what << ": " << dealt << " cards dealt";
+    EXPECT_EQ(cardsOnTable(), deck) << what;
     expectEveryPilePlaced(what);
     // The moves consult the pile positions (a completed run goes to a foundation only while the foundation
     // has a place): they are those of a real window, not the unplaced ones of a table never laid out.
@@ -180,7 +174,7 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         const int steps = fnSnapshotStepCount(1);
         ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused\n" << fnDumpTable();
         const std::vector<std::string> after = tableLines();
-        ASSERT_EQ(cardsOnTable(), dealt) << step;
+        ASSERT_EQ(cardsOnTable(), deck) << step;
         if (i + 1 == line.Moves.size())
             break;
         // A click that only chose a card leaves no step to undo.
