@@ -221,7 +221,9 @@ bool applyCardMove(const TPlayMove& move)
 {
     const TPileRef source = pileRef(move.Source);
     const TPileRef target = pileRef(move.Target);
-    if (!inPlay(source) || !inPlay(target) || (source == target && move.ToSlot == 0))
+    // A card may go to another cell of its own row on the boards; otherwise a drop names another pile.
+    const bool sameCell = move.ToSlot == 0 || move.ToSlot == move.FromSlot;
+    if (!inPlay(source) || !inPlay(target) || (source == target && sameCell))
         return false;
     bool single = true;
     const int card = cardToTake(source, move.FromSlot, single);

@@ -34,13 +34,10 @@ TRuleOutcome rule172(const TPlaceQuery& q)
 // Four rows of ten piles, one suit per row (hearts, clubs, diamonds, spades), the rank by the column.
 TRuleOutcome rule184(const TPlaceQuery& q)
 {
-    constexpr std::array kRowSuits {0, 2, 1, 3};
     const int pile = q.PileIndex;
-    if (pile < 0 || pile >= 40 || fnTableauCardCount(pile) > 1)
+    if (pile < 0 || fnTableauCardCount(pile) > 1)
         return fnDecided(false);
-    return fnDecided(q.movingRank() == pile % 10 + 1
-        && fnCardSuit(static_cast<std::int16_t>(q.MovingCard))
-            == kRowSuits[static_cast<std::size_t>(pile / 10)]);
+    return fnDecided(fnIsOwnRowPlaceCard(q.MovingCard, pile));
 }
 
 TRuleOutcome rule191(const TPlaceQuery& q)

@@ -6,6 +6,10 @@
 #include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 namespace {
 
 // A pile index outside its kind would read a neighbouring kind's parameter; it reads as 0 instead.
@@ -24,6 +28,16 @@ bool fnSameSuit(int cardA, int cardB)
 bool fnSameColourGroup(int cardA, int cardB)
 {
     return fnIsFirstColorCard(cardA) == fnIsFirstColorCard(cardB);
+}
+
+bool fnIsOwnRowPlaceCard(int card, int pile)
+{
+    constexpr std::array kRowSuits {0, 2, 1, 3};
+    constexpr int kRowLength = 10;
+    if (card <= 0 || pile < 0 || pile >= kRowLength * static_cast<int>(kRowSuits.size()))
+        return false;
+    return fnCardRank(card) == pile % kRowLength + 1
+        && fnCardSuit(static_cast<std::int16_t>(card)) == kRowSuits[static_cast<std::size_t>(pile / kRowLength)];
 }
 
 bool fnIsOneUp(int targetRank, int movingRank)

@@ -9,6 +9,10 @@
 bool fnSameSuit(int cardA, int cardB);
 bool fnSameColourGroup(int cardA, int cardB);
 
+// The board of forty places in four rows of ten: the card of tableau pile `pile` (from 0) has the rank of
+// its column and the suit of its row (hearts, clubs, diamonds, spades from the top).
+bool fnIsOwnRowPlaceCard(int card, int pile);
+
 // Rank steps between the rank of the target's top card and the rank of the moving card, without wrap.
 bool fnIsOneUp(int targetRank, int movingRank);
 bool fnIsOneDown(int targetRank, int movingRank);

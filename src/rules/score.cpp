@@ -21,6 +21,7 @@
 #include "foundation/text_routines.h"
 #include "rules/next_rank_panels.h"
 #include "rules/poker_scoring.h"
+#include "rules/rule_predicates.h"
 #include "rules/won_test.h"
 
 #include <string>
@@ -314,10 +315,13 @@ int facingKingsOnPile13()
     return kings;
 }
 
-bool noTableauPileAboveOneCard()
+// The clock of forty places has stopped when no place holds more than one card and every card shown lies
+// on its own place. The deal (also when an undo gives it back) shows one card on a place not its own.
+bool suitRowClockStopped()
 {
     for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
-        if (cards(gFilaPiles.line(i)) > 1)
+        const std::string& line = gFilaPiles.line(i);
+        if (cards(line) > 1 || (faceUpAt(line, 0) && !fnIsOwnRowPlaceCard(fnPileSlotCode(line, 0), i)))
             return false;
     }
     return true;
@@ -344,7 +348,7 @@ void applyLostRules(int gameId, int score)
         return;
     if (gameId == GameId::Clock && facingKingsOnPile13() >= 4 && score != gGameRules[Rule::FullScore]) {
         declareLost();
-    } else if (gameId == GameId::SuitRowClock && noTableauPileAboveOneCard() && moves() > 0
+    } else if (gameId == GameId::SuitRowClock && suitRowClockStopped() && moves() > 0
         && score < gGameRules[Rule::TargetScore]) {
         showAndStore(score);
         declareLost();
