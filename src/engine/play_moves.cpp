@@ -1,6 +1,7 @@
 #include "engine/play_moves.h"
 
 #include "engine/autoplay.h"
+#include "engine/board_exchange.h"
 #include "engine/card_position.h"
 #include "engine/cards_table.h"
 #include "engine/drag_drop.h"
@@ -252,8 +253,9 @@ bool applyCardMove(const TPlayMove& move)
     slotPlace(target, move.ToSlot == 0 ? targetSlots : move.ToSlot, x, y);
     fnSetDragRects(x, y, x + gCardWidth, y + gDragHeight);
     const bool moved = asOneAction([&] {
-        // A row of slots takes the drop where it lands, as the mouse's release finds it.
-        const TPileRef forced = fnIsGapRowGame() ? TPileRef {} : target;
+        // A row of slots takes the drop where it lands, as the mouse's release finds it; a board takes it
+        // on the named row.
+        const TPileRef forced = fnIsGapRowGame() && !fnIsExchangeBoard() ? TPileRef {} : target;
         const bool dropped = fnDropCard(
             card, {x, y, x + gCardWidth, y + gCardHeight}, forced, {.Animate = true, .TutorCheck = true});
         if (dropped) {
