@@ -33,44 +33,49 @@ void fnBuildCalculationControls(QWidget* parent, QWidget* table)
     std::array<QPointer<QListWidget>, 3> boxes;
     for (int k = 0; k < 3; ++k)
         boxes[static_cast<std::size_t>(k)] = makeOperatorBox(parent, k);
-    QPointer<QPushButton> button = new QPushButton(parent);
-    button->setObjectName(QStringLiteral("btn_during_Game"));
+    auto* made = new QPushButton(parent);
+    made->setObjectName(QStringLiteral("btn_during_Game"));
     QFont bold(QStringLiteral("Tahoma"));
     bold.setBold(true);
-    button->setFont(bold);
-    button->setFixedHeight(kGameButtonHeight);
-    button->hide();
-    QObject::connect(button, &QPushButton::clicked, button, [] { fnMoveSelectionToFoundation(); });
+    made->setFont(bold);
+    made->setFixedHeight(kGameButtonHeight);
+    made->hide();
+    QObject::connect(made, &QPushButton::clicked, made, [] { fnMoveSelectionToFoundation(); });
+    const QPointer<QPushButton> button(made);
     const QPointer<QWidget> t(table);
 
     // The hooks outlive a main window (tests make several): once its controls are gone they do nothing.
     gCalculationHooks.ShowOperatorBoxes = [boxes, t](const std::array<int, 3>& lefts, int top) {
+        QWidget* tableWidget = t.data();
         for (std::size_t k = 0; k < boxes.size(); ++k) {
-            if (!boxes[k] || !t)
+            QListWidget* box = boxes[k].data();
+            if (box == nullptr || tableWidget == nullptr)
                 continue;
-            boxes[k]->move(t->geometry().topLeft() + QPoint(lefts[k], top));
-            boxes[k]->setCurrentRow(0);
-            boxes[k]->show();
-            boxes[k]->raise();
+            box->move(tableWidget->geometry().topLeft() + QPoint(lefts[k], top));
+            box->setCurrentRow(0);
+            box->show();
+            box->raise();
         }
     };
     gCalculationHooks.HideOperatorBoxes = [boxes] {
-        for (const QPointer<QListWidget>& box : boxes) {
-            if (box && box->isVisible())
+        for (const QPointer<QListWidget>& kept : boxes) {
+            if (QListWidget* box = kept.data(); box != nullptr && box->isVisible())
                 box->hide();
         }
     };
     gCalculationHooks.ShowGameButton = [button, t](const char* caption, int width, int left, int top) {
-        if (!button || !t)
+        QPushButton* shown = button.data();
+        QWidget* tableWidget = t.data();
+        if (shown == nullptr || tableWidget == nullptr)
             return;
-        button->setText(QString::fromLatin1(caption));
-        button->setFixedWidth(width);
-        button->move(t->geometry().topLeft() + QPoint(left, top));
-        button->show();
-        button->raise();
+        shown->setText(QString::fromLatin1(caption));
+        shown->setFixedWidth(width);
+        shown->move(tableWidget->geometry().topLeft() + QPoint(left, top));
+        shown->show();
+        shown->raise();
     };
     gCalculationHooks.HideGameButton = [button] {
-        if (button && button->isVisible())
-            button->hide();
+        if (QPushButton* shown = button.data(); shown != nullptr && shown->isVisible())
+            shown->hide();
     };
 }
