@@ -1,18 +1,14 @@
+#include "click_game_fixture.h"
+
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
-#include "engine/headless_game.h"
-#include "engine/headless_session.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/play_moves.h"
-#include "engine/table.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/program_state.h"
-#include "interaction/table_mouse.h"
 #include "interaction/undo_redo.h"
-#include "platform/message_box.h"
 #include "rules/won_test.h"
-#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,40 +22,8 @@
 
 namespace {
 
-class GapClicks : public ::testing::Test {
+class GapClicks : public ClickGameTest {
 protected:
-    void SetUp() override
-    {
-        std::string reason;
-        ASSERT_TRUE(mSession.Open(fnBuildProgramFolder(), reason)) << reason;
-        fnInstallTableMouseHooks();
-    }
-
-    void TearDown() override { gTableCompanionHooks.TableClick = nullptr; }
-
-    void deal(int id, const std::string& dump = {})
-    {
-        std::string reason;
-        ASSERT_TRUE(fnDealGameHeadless(id, "1234567890123", reason)) << reason;
-        fnSetFlag(kFlagGameInProgress, true);
-        fnSetFlag(kFlagGameWon, false);
-        if (!dump.empty()) {
-            std::string error;
-            ASSERT_TRUE(fnLoadTableDump(dump, &error)) << error;
-        }
-        fnClearUndoRedo();
-        fnPrepareHeadlessPlay();
-        fnLayOutHeadlessTable();
-    }
-
-    static bool play(const std::string& line)
-    {
-        TPlayMove move;
-        std::string error;
-        EXPECT_TRUE(fnParsePlayMove(line, move, error)) << error;
-        return fnApplyPlayMove(move);
-    }
-
     // Plays the line and checks that it moved exactly when expected, as one undo step that the player's
     // undo takes back whole.
     void expectMove(const std::string& line, bool accepted)
@@ -67,7 +31,7 @@ protected:
         SCOPED_TRACE(line);
         const std::string before = fnDumpTable();
         const int moves = fnGetIntValue(kIntMoves);
-        EXPECT_EQ(play(line), accepted);
+        EXPECT_EQ(click(line), accepted);
         EXPECT_EQ(fnDumpTable() != before, accepted);
         EXPECT_EQ(fnGetIntValue(kIntMoves), moves + (accepted ? 1 : 0));
         EXPECT_EQ(fnSnapshotStepCount(1), accepted ? 1 : 0);
@@ -77,9 +41,6 @@ protected:
             fnClearUndoRedo();
         }
     }
-
-    THeadlessSession mSession;
-    TScopedMessageRecorder mMessages;
 };
 
 // Rows for the neighbour rules: gaps at the left end, after a 2, after a 6, after a 3 and after a gap.
@@ -154,7 +115,7 @@ TEST_F(GapClicks, TheRightButtonPlaysIntoTheFirstGapItsSearchAllows)
             expectMove(c.Line, false);
             continue;
         }
-        ASSERT_TRUE(play(c.Line));
+        ASSERT_TRUE(click(c.Line));
         EXPECT_NE(fnDumpTable().find(std::string(c.Row) + "\n"), std::string::npos) << fnDumpTable();
         fnUndoRedo(true);
         EXPECT_EQ(fnDumpTable(), c.Table);
@@ -168,7 +129,7 @@ TEST_F(GapClicks, TheMoveThatCompletesTheRowsWinsAndEndsTheGame)
         "Fila2: 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD ..\n"
         "Fila3: 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC ..\n"
         "Fila4: 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS .. KS\n");
-    ASSERT_TRUE(play("right Fila4:13"));
+    ASSERT_TRUE(click("right Fila4:13"));
     EXPECT_TRUE(fnIsGameWon());
     EXPECT_FALSE(fnGetFlag(kFlagGameInProgress));
 }
@@ -215,13 +176,13 @@ TEST_F(GapClicks, RandomMovesKeepEveryCard)
                 = "Fila" + std::to_string(row(random)) + ":" + std::to_string(slot(random));
             const std::string line = step % 3 == 0 ? "right " + from : from + " -> " + randomGap();
             const std::string before = fnDumpTable();
-            if (!play(line))
+            if (!click(line))
                 continue;
             ++accepted;
             EXPECT_EQ(cards(), dealt) << line;
             fnUndoRedo(true);
             EXPECT_EQ(fnDumpTable(), before) << line;
-            ASSERT_TRUE(play(line)) << line;
+            ASSERT_TRUE(click(line)) << line;
         }
         EXPECT_GT(accepted, 0);
     }
