@@ -8,16 +8,21 @@
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/game_start.h"
+#include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
+#include "engine/row_gaps.h"
+#include "engine/row_selection.h"
 #include "engine/status_bar.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
+#include "foundation/history_log.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
 #include "interaction/stock_clicks.h"
+#include "platform/message_box.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/pile_overlays.h"
 #include "rendering/table_erase.h"
@@ -176,9 +181,30 @@ bool ownPilePress(int id, std::string_view pileName)
         return true;
     case GameId::StockGuardedRunsOfFive:
     case GameId::SwapCollection:
+    case GameId::Decade:
+    case GameId::OpenRoyalMarriage:
+    case GameId::RoyalMarriage:
+    case GameId::SevensRow:
+    case GameId::CourtCardRuns:
+    case GameId::Accordion:
         if (isStock(pileName))
             fnStockPress();
         return isStock(pileName);
+    case GameId::FourteensOnAGrid:
+        // Once the stock is spent, it moves the last cards of the grid into its gaps.
+        if (!isStock(pileName))
+            return false;
+        if (gMazzoPiles.line(kStockLine).empty())
+            fnFillTableauGapsFromEnd();
+        return true;
+    case GameId::BetweenNeighbours:
+    case GameId::GridRoyalMarriage:
+        // The redeal gathers the row again: a card chosen before it would keep a mark on another card.
+        if (!isStock(pileName))
+            return false;
+        fnClearCardSelection();
+        fnStockPress();
+        return true;
     default:
         return false;
     }
@@ -223,8 +249,24 @@ void removeGroup(int id, const TGroupClickRules& rules)
             fnMoveToPile(0, "Selezionate_Fila");
         if (id == GameId::FaceDownPairs)
             fnAutoFaceUpTableau();
+        if (id == GameId::CrossThirteens)
+            fnCloseTableauGaps();
     });
     fnSetFlag(kFlagGameWon, fnIsGameWon());
+    if (fnGetFlag(kFlagGameWon))
+        fnEndGame();
+}
+
+// The accordion's pair: the later card jumps onto the earlier one, which leaves for the discards.
+void jumpInRow()
+{
+    {
+        TInputBlock block;
+        asOneAction([] {
+            if (fnJumpSelectedCardInRow(true))
+                fnIncMoves();
+        });
+    }
     if (fnGetFlag(kFlagGameWon))
         fnEndGame();
 }
@@ -295,6 +337,29 @@ void swapPair(int id)
     scoreAndEndIfWon();
 }
 
+// The grid of fourteens lets the player exchange two cards once a game, offered when a pair does not go.
+// Either answer leaves the second card unchosen; the exchange also clears the first card's mark.
+void offerOneTimeSwap()
+{
+    const std::string pair = gDestPiles.line(0);
+    gDestPiles.setLine(0, pair.substr(0, 3));
+    if (!gMainGame || gMainGame->GameValue1 == 1)
+        return;
+    const TMessageResult answer = fnShowMessageBox({TMessageKind::Confirmation, "",
+        "Would you like to exchange the position of these two cards?\rYou may perform this action only once "
+        "during a game.",
+        TMessageButtons::YesNo});
+    if (answer != TMessageResult::Yes)
+        return;
+    const int first = tableauCellOf(fnPileSlotCode(pair, 0));
+    const int second = tableauCellOf(fnPileSlotCode(pair, 1));
+    fnClearCardSelection();
+    gMainGame->GameValue1 = 1;
+    fnSwapTableauCards(first, second);
+    fnHistoryReplaceLast(kHistoryModeFlag);
+    fnIncMoves();
+}
+
 // Toggles the card into the selection and acts on the game's verdict.
 void toggleCard(int id, const TPileRef& pile, int card, const TRect& rect)
 {
@@ -310,7 +375,10 @@ void toggleCard(int id, const TPileRef& pile, int card, const TRect& rect)
         fnAppendCardToPile(gDestPiles, 0, card, "");
     const TGroupVerdict verdict = fnJudgeGroupSelection(id, gGameRules[Rule::SelectionGroupSum], selection());
     if (verdict == TGroupVerdict::Refused) {
-        gDestPiles.setLine(0, before);
+        if (id == GameId::FourteensOnAGrid && fnPileSlotCount(gDestPiles.line(0)) == 2)
+            offerOneTimeSwap();
+        else
+            gDestPiles.setLine(0, before);
         fnBeep(0);
         return;
     }
@@ -326,6 +394,8 @@ void toggleCard(int id, const TPileRef& pile, int card, const TRect& rect)
         return;
     if (rules.SwapsPair)
         swapPair(id);
+    else if (id == GameId::Accordion)
+        jumpInRow();
     else
         removeGroup(id, rules);
 }
@@ -333,7 +403,8 @@ void toggleCard(int id, const TPileRef& pile, int card, const TRect& rect)
 bool selectable(int id, const TGroupClickRules& rules, const TPileRef& pile)
 {
     return pile.Kind == TPileKind::Tableau || (rules.WasteCards && pile.Kind == TPileKind::Waste)
-        || (id == GameId::FoundationPairs && pile.Kind == TPileKind::Foundation && pile.Index > 0);
+        || ((id == GameId::FoundationPairs || id == GameId::CourtCardRuns) && pile.Kind == TPileKind::Foundation
+            && pile.Index > 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/game_ids.h"
 #include "foundation/card_codes.h"
 #include "rules/board_cells.h"
+#include "rules/row_group_selection.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -227,6 +228,8 @@ TGroupVerdict oddPairs(const Cards& cards)
 
 TGroupVerdict fnJudgeGroupSelection(int gameId, int groupSum, const std::vector<TGroupCard>& chosen)
 {
+    if (fnIsRowSelectionGame(gameId))
+        return fnJudgeRowSelection(gameId, chosen);
     if (chosen.empty())
         return TGroupVerdict::Open;
     switch (gameId) {
@@ -275,6 +278,8 @@ TGroupVerdict fnJudgeGroupSelection(int gameId, int groupSum, const std::vector<
 
 bool fnIsGroupSelectionGame(int gameId, int variant)
 {
+    if (fnIsRowSelectionGame(gameId))
+        return true;
     switch (gameId) {
     case GameId::Fifteens:
     case GameId::Thirteens:

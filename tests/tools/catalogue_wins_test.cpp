@@ -121,8 +121,8 @@ bool readWinningLine(const std::string& file, TWinningLine& line)
 }
 
 // The snapshot of the table. The games played by selecting cards list the selection in the first
-// foundation line while the cards stay where they lie, and an undo does not bring a selection back: a
-// foundation line of no foundation in play is left out.
+// foundation line while the cards stay where they lie, and an undo does not bring a selection back: that
+// line is left out, and so is the line of a foundation not in play.
 std::vector<std::string> tableLines()
 {
     StringList lines;
@@ -132,6 +132,8 @@ std::vector<std::string> tableLines()
         if (i >= fnFoundationPilesInPlay())
             table[static_cast<std::size_t>(kStockPileCount + i)].clear();
     }
+    if (fnFoundationOneIsSelection())
+        table[kStockPileCount].clear();
     return table;
 }
 
