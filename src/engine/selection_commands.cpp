@@ -109,6 +109,14 @@ void landOnDestination(int card, TDestination destination)
     fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kThirdStockLine, DrawSurface::BackBuffer);
 }
 
+// The window shows the third stock pile again from the back buffer.
+void showThirdStockPile()
+{
+    const int x = gMainGame->GetStockX(kThirdStockLine);
+    const int y = gMainGame->GetStockY(kThirdStockLine);
+    fnInvalidateMainRect(TRect {x - 16, y - 16, x + gCardWidth + 16, y + gCardHeight + 16});
+}
+
 void flyToDestination(const TPlace& from, TDestination destination)
 {
     if (gMainGame == nullptr)
@@ -122,7 +130,7 @@ void flyToDestination(const TPlace& from, TDestination destination)
         const int y = gMainGame->GetStockY(kThirdStockLine);
         fnAnimateCardMove(destination == TDestination::ThirdStockDown ? -1 : from.Card, from.Left, from.Top,
             x, y, 1, 0, kThirdStockLine, false, false, false, true);
-        fnInvalidateMainRect(TRect {x - 16, y - 16, x + gCardWidth + 16, y + gCardHeight + 16});
+        showThirdStockPile();
     }
 }
 
@@ -293,6 +301,9 @@ bool fnDiscardSelection(std::string_view target, int card, int& lastCard, bool& 
         closeRow(rowCards, first, last, working, rowEndSelected);
         for (const int code : rowCards)
             landOnDestination(code, destination);
+        // The row's cards do not fly: the pile they landed on is drawn on the back buffer only.
+        if (gMainGame && destination != TDestination::Reserve)
+            showThirdStockPile();
     } else if (id == GameId::ThreeBlocksOfSeven) {
         if (isGroupedIndex(groupPile) && groupPile > 0)
             fnRedrawPileByName(fnTableauPile(groupPile - 1).Name(), 0, 0, DrawSurface::BackBuffer);
