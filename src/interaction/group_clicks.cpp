@@ -27,6 +27,7 @@
 #include "rendering/pile_overlays.h"
 #include "rendering/table_erase.h"
 #include "rules/group_selection.h"
+#include "rules/row_group_selection.h"
 #include "rules/score.h"
 #include "rules/won_test.h"
 
@@ -144,6 +145,29 @@ void closeUpAndRefill()
     asOneAction([] { fnMoveToPile(kMonteCarloStockCard, "Stock_To_Pile_Monte_Carlo"); });
 }
 
+// The stock of the row and grid games: it adds to the row or deals it again; the cross has no use for it.
+bool rowGameStockPress(int id)
+{
+    switch (id) {
+    case GameId::CrossThirteens:
+        return false;
+    case GameId::FourteensOnAGrid:
+        // Once the stock is spent, it moves the last cards of the grid into its gaps.
+        if (gMazzoPiles.line(kStockLine).empty())
+            fnFillTableauGapsFromEnd();
+        return true;
+    case GameId::BetweenNeighbours:
+    case GameId::GridRoyalMarriage:
+        // The redeal gathers the row again: a card chosen before it would keep a mark on another card.
+        fnClearCardSelection();
+        fnStockPress();
+        return true;
+    default:
+        fnStockPress();
+        return true;
+    }
+}
+
 // The presses on the stock and the other piles that a game uses for more than selecting. True when the
 // press was one of them.
 bool ownPilePress(int id, std::string_view pileName)
@@ -181,32 +205,11 @@ bool ownPilePress(int id, std::string_view pileName)
         return true;
     case GameId::StockGuardedRunsOfFive:
     case GameId::SwapCollection:
-    case GameId::Decade:
-    case GameId::OpenRoyalMarriage:
-    case GameId::RoyalMarriage:
-    case GameId::SevensRow:
-    case GameId::CourtCardRuns:
-    case GameId::Accordion:
         if (isStock(pileName))
             fnStockPress();
         return isStock(pileName);
-    case GameId::FourteensOnAGrid:
-        // Once the stock is spent, it moves the last cards of the grid into its gaps.
-        if (!isStock(pileName))
-            return false;
-        if (gMazzoPiles.line(kStockLine).empty())
-            fnFillTableauGapsFromEnd();
-        return true;
-    case GameId::BetweenNeighbours:
-    case GameId::GridRoyalMarriage:
-        // The redeal gathers the row again: a card chosen before it would keep a mark on another card.
-        if (!isStock(pileName))
-            return false;
-        fnClearCardSelection();
-        fnStockPress();
-        return true;
     default:
-        return false;
+        return fnIsRowSelectionGame(id) && isStock(pileName) && rowGameStockPress(id);
     }
 }
 

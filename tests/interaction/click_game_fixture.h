@@ -22,6 +22,12 @@
 #include <string>
 #include <vector>
 
+// A step of a test: a line of the move syntax and whether the game accepts it.
+struct TClick {
+    const char* Line;
+    bool Accepted;
+};
+
 // A game of the catalogue dealt without a window and played by the clicks of the move syntax, which go
 // through the table's own press path; tests may replace the dealt table with a dump of their own.
 class ClickGameTest : public ::testing::Test {
@@ -70,6 +76,17 @@ protected:
         return kept;
     }
 
+    // The tableau piles that hold cards, one "Fila" n ": " line each.
+    static std::string tableauPiles()
+    {
+        std::string out;
+        for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
+            if (!gFilaPiles.line(i).empty())
+                out += "Fila" + std::to_string(i + 1) + ": " + fnDumpPile(gFilaPiles.line(i)) + "\n";
+        }
+        return out;
+    }
+
     static int cardsOnTable()
     {
         int cards = 0;
@@ -84,12 +101,29 @@ protected:
         return fnFoundationOneIsSelection() ? cards - fnPileSlotCount(gDestPiles.line(0)) : cards;
     }
 
+    // Plays the steps, each accepted or refused as it says: every card stays on the table, and a step that
+    // changes the table is one undo step, which an undo takes back and a redo brings again.
+    void playSteps(const std::vector<TClick>& steps)
+    {
+        const int cards = cardsOnTable();
+        for (const TClick& step : steps) {
+            SCOPED_TRACE(step.Line);
+            const std::string before = tableWithoutSelection();
+            const int undoSteps = fnSnapshotStepCount(1);
+            EXPECT_EQ(click(step.Line), step.Accepted) << fnDumpTable();
+            EXPECT_EQ(cardsOnTable(), cards);
+            if (tableWithoutSelection() == before)
+                continue;
+            EXPECT_EQ(fnSnapshotStepCount(1), undoSteps + 1);
+            const std::string after = fnDumpTable();
+            fnUndoRedo(true);
+            EXPECT_EQ(tableWithoutSelection(), before);
+            fnUndoRedo(false);
+            EXPECT_EQ(fnDumpTable(), after);
+        }
+    }
+
     THeadlessSession mSession;
     TScopedMessageRecorder mMessages;
 };
 
-// A step of a test: a line of the move syntax and whether the game accepts it.
-struct TClick {
-    const char* Line;
-    bool Accepted;
-};

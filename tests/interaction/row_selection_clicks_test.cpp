@@ -18,16 +18,6 @@ namespace {
 
 class RowSelectionClicks : public ClickGameTest { };
 
-std::string tableauLines()
-{
-    std::string out;
-    for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
-        if (!gFilaPiles.line(i).empty())
-            out += "Fila" + std::to_string(i + 1) + ": " + fnDumpPile(gFilaPiles.line(i)) + "\n";
-    }
-    return out;
-}
-
 struct TRowClickCase {
     const char* What;
     int Game;
@@ -87,23 +77,8 @@ TEST_F(RowSelectionClicks, CardsChosenRefusedAndRemoved)
     for (const TRowClickCase& c : cases) {
         SCOPED_TRACE(c.What);
         deal(c.Game, c.Table);
-        const int cards = cardsOnTable();
-        for (const TClick& step : c.Clicks) {
-            SCOPED_TRACE(step.Line);
-            const std::string before = tableWithoutSelection();
-            const int steps = fnSnapshotStepCount(1);
-            EXPECT_EQ(click(step.Line), step.Accepted) << fnDumpTable();
-            EXPECT_EQ(cardsOnTable(), cards);
-            if (tableWithoutSelection() == before)
-                continue;
-            EXPECT_EQ(fnSnapshotStepCount(1), steps + 1);
-            const std::string after = fnDumpTable();
-            fnUndoRedo(true);
-            EXPECT_EQ(tableWithoutSelection(), before);
-            fnUndoRedo(false);
-            EXPECT_EQ(fnDumpTable(), after);
-        }
-        EXPECT_EQ(tableauLines(), c.Tableau);
+        playSteps(c.Clicks);
+        EXPECT_EQ(tableauPiles(), c.Tableau);
         EXPECT_EQ(fnDumpPile(gDestPiles.line(0)), c.Selection);
     }
 }
@@ -116,7 +91,7 @@ TEST_F(RowSelectionClicks, FourteensOfferOneExchangeAGame)
     EXPECT_TRUE(click("click Fila1"));
     EXPECT_TRUE(click("click Fila7"));
     ASSERT_EQ(yes.Messages().size(), 1U);
-    EXPECT_EQ(tableauLines(), "Fila1: 9D\nFila3: 2C\nFila7: 5H\n");
+    EXPECT_EQ(tableauPiles(), "Fila1: 9D\nFila3: 2C\nFila7: 5H\n");
     EXPECT_EQ(gDestPiles.line(0), "");
     EXPECT_EQ(gMainGame->GameValue1, 1);
 
