@@ -1,5 +1,6 @@
 #include "headless_catalogue_fixture.h"
 #include "run_search.h"
+#include "solve_score.h"
 #include "solve_search.h"
 #include "solve_table.h"
 #include "waste_search.h"
@@ -10,9 +11,11 @@
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
+#include "engine/pile_reading.h"
 #include "engine/play_moves.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
+#include "foundation/card_codes.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
@@ -24,9 +27,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The solver's own logic: the key under which it remembers positions, going back to a position, and a
 // search that ends in a line which replays from a fresh deal.
@@ -34,6 +39,7 @@
 namespace {
 
 constexpr int kFreeCell = 6;
+constexpr int kPyramid = 4;
 constexpr int kKlondike = 0;
 constexpr int kSpiderOneSuit = 13;
 constexpr int kSpiderFourSuits = 161;
@@ -109,6 +115,37 @@ TEST_F(SolveSearch, RestoringGivesBackTablesAndFaces)
     fnSnapshotTable(restored);
     EXPECT_EQ(restored.lines(), before.lines());
     EXPECT_EQ(fnPackSolveTable(), start);
+}
+
+TEST_F(SolveSearch, GamesPlayedByClickingAreSearchedByClicks)
+{
+    deal(kPyramid, "0000000000001");
+    const auto clicks = [] {
+        int n = 0;
+        for (const TPlayMove& move : fnSolveMoves())
+            n += move.Click ? 1 : 0;
+        return n;
+    };
+    // Every card of the rows and the stock may be clicked; the stock is also offered as a stock click.
+    const std::vector<TPlayMove> moves = fnSolveMoves();
+    EXPECT_EQ(clicks(), 28 + 1);
+    EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [](const TPlayMove& m) { return m.Stock; }));
+
+    // With a card chosen only clicks on cards go on: an undo of a deal or a move would drop the choice.
+    const std::string line = gFilaPiles.line(6);
+    int slot = 1;
+    while (fnCardRank(fnPileSlotCode(line, slot - 1)) == 13)
+        ++slot;
+    TPlayMove choose;
+    choose.Source = "Fila7";
+    choose.FromSlot = slot;
+    choose.Click = TTableClick::Left;
+    ASSERT_TRUE(fnApplyPlayMove(choose));
+    ASSERT_FALSE(gDestPiles.line(0).empty());
+    const std::vector<TPlayMove> choosing = fnSolveMoves();
+    EXPECT_TRUE(std::all_of(choosing.begin(), choosing.end(),
+        [](const TPlayMove& m) { return m.Click && m.Source.rfind("Fila", 0) == 0; }));
+    EXPECT_EQ(choosing.size(), 28u);
 }
 
 TEST_F(SolveSearch, FoundLineReplaysFromAFreshDealAndTheTableIsLeftAsFound)
