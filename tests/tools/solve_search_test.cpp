@@ -11,11 +11,9 @@
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "engine/play_moves.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
-#include "foundation/card_codes.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
@@ -120,32 +118,11 @@ TEST_F(SolveSearch, RestoringGivesBackTablesAndFaces)
 TEST_F(SolveSearch, GamesPlayedByClickingAreSearchedByClicks)
 {
     deal(kPyramid, "0000000000001");
-    const auto clicks = [] {
-        int n = 0;
-        for (const TPlayMove& move : fnSolveMoves())
-            n += move.Click ? 1 : 0;
-        return n;
-    };
     // Every card of the rows and the stock may be clicked; the stock is also offered as a stock click.
     const std::vector<TPlayMove> moves = fnSolveMoves();
-    EXPECT_EQ(clicks(), 28 + 1);
+    EXPECT_EQ(std::count_if(moves.begin(), moves.end(), [](const TPlayMove& m) { return m.Click.has_value(); }),
+        28 + 1);
     EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [](const TPlayMove& m) { return m.Stock; }));
-
-    // With a card chosen only clicks on cards go on: an undo of a deal or a move would drop the choice.
-    const std::string line = gFilaPiles.line(6);
-    int slot = 1;
-    while (fnCardRank(fnPileSlotCode(line, slot - 1)) == 13)
-        ++slot;
-    TPlayMove choose;
-    choose.Source = "Fila7";
-    choose.FromSlot = slot;
-    choose.Click = TTableClick::Left;
-    ASSERT_TRUE(fnApplyPlayMove(choose));
-    ASSERT_FALSE(gDestPiles.line(0).empty());
-    const std::vector<TPlayMove> choosing = fnSolveMoves();
-    EXPECT_TRUE(std::all_of(choosing.begin(), choosing.end(),
-        [](const TPlayMove& m) { return m.Click && m.Source.rfind("Fila", 0) == 0; }));
-    EXPECT_EQ(choosing.size(), 28u);
 }
 
 TEST_F(SolveSearch, FoundLineReplaysFromAFreshDealAndTheTableIsLeftAsFound)

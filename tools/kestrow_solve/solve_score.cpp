@@ -19,6 +19,16 @@ namespace {
 
 constexpr int kBuildNever = 4;
 
+// The games whose cards are played by clicking them: a click chooses a card for a match, sends it to the
+// discard pile or turns it up. Nothing is dragged there, so the drag moves alone find no line.
+bool playedByClicks()
+{
+    const int id = gGameRules[Rule::GameId];
+    return fnIsGameInFamily(TGameFamily::FoundationSelection, id)
+        || fnIsGameInFamily(TGameFamily::GolfDiscards, id) || fnIsGameInFamily(TGameFamily::Memory, id)
+        || id == GameId::GridChain || id == GameId::GuessTheNextRank;
+}
+
 int pileCards(const std::string& line)
 {
     int cards = 0;
@@ -200,19 +210,9 @@ struct TRankedMove {
     TPlayMove Move;
 };
 
-// The games whose cards are played by clicking them: a click chooses a card for a match, sends it to the
-// discard pile or turns it up. Nothing is dragged there, so the drag moves alone find no line.
-bool playedByClicks()
-{
-    const int id = gGameRules[Rule::GameId];
-    return fnIsGameInFamily(TGameFamily::FoundationSelection, id)
-        || fnIsGameInFamily(TGameFamily::GolfDiscards, id) || fnIsGameInFamily(TGameFamily::Memory, id)
-        || id == GameId::GridChain || id == GameId::GuessTheNextRank;
-}
-
-// A click on every card of the tableau, on the waste's top card and, `withStock`, on the stock; a click
-// the game refuses changes nothing and is passed over by the search.
-void addClickMoves(std::vector<TRankedMove>& ranked, bool withStock)
+// A click on every card of the tableau, on the waste's top card and on the stock; a click the game
+// refuses changes nothing and is passed over by the search.
+void addClickMoves(std::vector<TRankedMove>& ranked)
 {
     constexpr int kClickRank = 10;
     const auto add = [&ranked](std::string pile, int slot) {
@@ -233,7 +233,7 @@ void addClickMoves(std::vector<TRankedMove>& ranked, bool withStock)
         add(std::string(fnPileWord(TPileKind::Waste)), 0);
     // The stock of these games may answer a click in its own way (onto the discard pile, or taking its
     // card into a selection).
-    if (withStock && !gMazzoPiles.line(kStockLine).empty())
+    if (!gMazzoPiles.line(kStockLine).empty())
         add(std::string(fnPileWord(TPileKind::Stock)), 0);
 }
 
@@ -289,8 +289,13 @@ int fnSolveTableScore()
     int score = 0;
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
         score += 40 * pileCards(gDestPiles.line(i));
-    // The discard pile of the pairing, golf and memory games: cards there are home too.
-    score += 40 * pileCards(gMazzoPiles.line(kThirdStockLine));
+    // The discard pile of the games played by clicking: cards there are home too, but a card the stock
+    // deals there or onto the waste made no progress, so the cards of the stock and the waste count as
+    // much: what counts is the cards gone from the tableau.
+    if (playedByClicks()) {
+        for (const int line : {kStockLine, kWasteLine, kThirdStockLine})
+            score += 40 * pileCards(gMazzoPiles.line(line));
+    }
     const TPairValues values = pairValues();
     for (int i = 0; i < fnTableauPilesInPlay(); ++i)
         score += tableauScore(gFilaPiles.line(i), values);
@@ -331,16 +336,8 @@ std::vector<TPlayMove> fnSolveMoves()
         }
         ranked.push_back({rank, move});
     }
-    if (playedByClicks()) {
-        // A chosen card waits on the first foundation for its match. An undo gives back the table without
-        // the choice, so a line that dealt or moved anything before completing or dropping it could not be
-        // taken back step by step: only clicks on cards go on from there.
-        const bool choosing = fnIsGameInFamily(TGameFamily::FoundationSelection, gGameRules[Rule::GameId])
-            && !gDestPiles.line(0).empty();
-        if (choosing)
-            ranked.clear();
-        addClickMoves(ranked, !choosing);
-    }
+    if (playedByClicks())
+        addClickMoves(ranked);
     std::stable_sort(ranked.begin(), ranked.end(),
         [](const TRankedMove& a, const TRankedMove& b) { return a.Rank < b.Rank; });
     std::vector<TPlayMove> moves;
