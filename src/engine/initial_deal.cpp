@@ -192,6 +192,25 @@ void insertGapsInFirstPile()
     gFilaPiles.setLine(0, spaced);
 }
 
+// The twin-card game: each foundation in play gets a card of the first deck, the last such card of the
+// order, face down. Its twin (the same card of the second deck) stays in the order for the stock, and the
+// player is to find it.
+void dealHiddenTwinBases(TDealOrderList& order)
+{
+    constexpr int kLastFirstDeckCode = 52;
+    for (int f = 0; f < fnFoundationPilesInPlay(); ++f) {
+        const auto entry = std::find_if(order.rbegin(), order.rend(), [](const std::string& e) {
+            const int code = entryCode(e);
+            return code > 0 && code <= kLastFirstDeckCode;
+        });
+        if (entry == order.rend())
+            return;
+        const int card = entryCode(*entry);
+        order.erase(std::next(entry).base());
+        fnAppendCardToPile(gDestPiles, f, card, "0");
+    }
+}
+
 } // namespace
 
 void fnDealCards()
@@ -210,6 +229,8 @@ void fnDealCards()
     fnDealTypeStripCourtCards(order);
     fnDealSameRankFoundations(order);
     dealThirdStockCard(order);
+    if (gameId == GameId::ForgetMeNot)
+        dealHiddenTwinBases(order);
 
     dealByCounts(order);
 

@@ -5,6 +5,7 @@
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "engine/paired_halves.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
@@ -180,7 +181,16 @@ bool fnCanDropOnPile(int card, std::string_view pileName)
     }
     if (fnIsPileOfKind(pileName, TPileKind::Tableau)) {
         const int number = TPileRef::Parse(pileName).Index + 1;
-        return number >= 1 && number <= kTableauPileCount && fnCanDropOnTableau(gFilaPiles, number - 1, card);
+        if (number < 1 || number > kTableauPileCount)
+            return false;
+        // The paired-halves game puts cards on its tableau only in pairs that go on to the foundations.
+        if (gameId() == GameId::PairedHalves) {
+            int source = 0;
+            int targetFoundation = 0;
+            int cardFoundation = 0;
+            return fnCanPairOntoTableauCard(card, number - 1, source, targetFoundation, cardFoundation);
+        }
+        return fnCanDropOnTableau(gFilaPiles, number - 1, card);
     }
     if (fnIsPileOfKind(pileName, TPileKind::Reserve))
         return fnCanDropOnReserve(TPileRef::Parse(pileName).Index + 1, card);

@@ -13,6 +13,7 @@
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
 #include "engine/status_bar.h"
+#include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
 #include "foundation/program_state.h"
@@ -21,8 +22,6 @@
 #include "rendering/card_animation.h"
 #include "rules/rule_predicates.h"
 #include "rules/won_test.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -61,11 +60,14 @@ void playToFoundation(int card, const TRect& rect)
 // A wrong guess: the tableau turns face down again and two cards are dealt to the waste, one move.
 void missGuess()
 {
-    fnWaitProcessMessages(kWrongGuessPauseMs);
+    // A search or a replay has no one to watch: it does not wait.
+    if (gAutomaticPauses)
+        fnWaitProcessMessages(kWrongGuessPauseMs);
     const int moves = fnGetIntValue(kIntMoves);
     fnTurnTableauCardsFaceDown();
-    for (int i = 0; i < kCardsDealtAfterMiss; ++i)
-        fnMoveToPile(std::max(0, fnPileTopCode(gMazzoPiles.line(kStockLine))), fnPileWord(TPileKind::Waste));
+    // Only the cards the stock holds are dealt: a deal from an empty stock would turn the waste over.
+    for (int i = 0; i < kCardsDealtAfterMiss && !gMazzoPiles.line(kStockLine).empty(); ++i)
+        fnMoveToPile(fnPileTopCode(gMazzoPiles.line(kStockLine)), fnPileWord(TPileKind::Waste));
     takeBackMoves(fnGetIntValue(kIntMoves) - moves - 1);
 }
 

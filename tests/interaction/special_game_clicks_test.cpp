@@ -2,6 +2,8 @@
 
 #include "engine/game_ids.h"
 #include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
+#include "engine/play_moves.h"
 #include "interaction/undo_redo.h"
 
 #include <random>
@@ -100,6 +102,14 @@ TEST_F(SpecialGameClicks, PairsOfTheTwoHalvesGoToTheirFoundations)
 {
     deal(GameId::PairedHalves,
         "Mazzo_Vis: 9D\nDest1: KH\nDest5: AS\nFila3: 2S\nFila7: 5C\nFila25: QH\nFila26: 3D\n");
+    // The moves offered to the driver and the solver are the pairs the drop would make.
+    std::vector<std::string> offered;
+    for (const TPlayMove& move : fnListPlayMoves()) {
+        if (!move.Stock && fnIsPileOfKind(move.Source, TPileKind::Tableau)
+            && fnIsPileOfKind(move.Target, TPileKind::Tableau))
+            offered.push_back(fnPlayMoveText(move));
+    }
+    EXPECT_EQ(offered, (std::vector<std::string> {"Fila3 -> Fila25", "Fila25 -> Fila3"}));
     play({
         {"Fila3 -> Fila7", false}, // the same half
         {"Fila26 -> Fila7", false}, // the other half, but neither card can go to a foundation

@@ -1,5 +1,6 @@
 #include "catalogue_compiler/parameter_dictionary.h"
 #include "catalogue_fixtures.h"
+#include "engine/game_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,9 @@ TEST(CatalogueSources, TheRealSourcesCompile)
     EXPECT_EQ(build.Games.front().Name, "Klondike");
 
     // Every card of a plainly dealt game lands on exactly one pile. A foundation's base card, the card laid
-    // on the third pile before the deal and the card the deal turns onto the first foundation count too;
-    // the special foundation arrangements and the base code that deals a run of cards are left to the
-    // replayed deals of the recorded wins.
+    // on the third pile before the deal, the card the deal turns onto the first foundation and the hidden
+    // cards of the twin game's foundations count too; the special foundation arrangements and the base
+    // code that deals a run of cards are left to the replayed deals of the recorded wins.
     for (const auto& game : build.Games) {
         const auto& rows = game.Rows;
         if (rows[Rule::DealType] != 0 || rows[Rule::FoundationDealMode] > 2
@@ -66,6 +67,9 @@ TEST(CatalogueSources, TheRealSourcesCompile)
         dealt += rows[Rule::FoundationDealMode] == 1 ? 1
             : rows[Rule::FoundationDealMode] == 2    ? rows[Rule::FoundationCount]
                                                      : 0;
+        dealt += rows[Rule::DealExtraFoundationCard];
+        if (rows[Rule::GameId] == GameId::ForgetMeNot)
+            dealt += rows[Rule::FoundationCount];
         for (int foundation = 0; foundation < rows[Rule::FoundationCount]; ++foundation) {
             const int code = rows[static_cast<std::size_t>(Rule::FoundationBaseCard + foundation)];
             dealt += code != 0 && code != 92 && code != 96 && code != 98 ? 1 : 0;

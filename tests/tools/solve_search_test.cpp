@@ -1,5 +1,6 @@
 #include "headless_catalogue_fixture.h"
 #include "run_search.h"
+#include "solve_score.h"
 #include "solve_search.h"
 #include "solve_table.h"
 #include "waste_search.h"
@@ -24,9 +25,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The solver's own logic: the key under which it remembers positions, going back to a position, and a
 // search that ends in a line which replays from a fresh deal.
@@ -34,6 +37,7 @@
 namespace {
 
 constexpr int kFreeCell = 6;
+constexpr int kPyramid = 4;
 constexpr int kKlondike = 0;
 constexpr int kSpiderOneSuit = 13;
 constexpr int kSpiderFourSuits = 161;
@@ -109,6 +113,16 @@ TEST_F(SolveSearch, RestoringGivesBackTablesAndFaces)
     fnSnapshotTable(restored);
     EXPECT_EQ(restored.lines(), before.lines());
     EXPECT_EQ(fnPackSolveTable(), start);
+}
+
+TEST_F(SolveSearch, GamesPlayedByClickingAreSearchedByClicks)
+{
+    deal(kPyramid, "0000000000001");
+    // Every card of the rows and the stock may be clicked; the stock is also offered as a stock click.
+    const std::vector<TPlayMove> moves = fnSolveMoves();
+    EXPECT_EQ(std::count_if(moves.begin(), moves.end(), [](const TPlayMove& m) { return m.Click.has_value(); }),
+        28 + 1);
+    EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [](const TPlayMove& m) { return m.Stock; }));
 }
 
 TEST_F(SolveSearch, FoundLineReplaysFromAFreshDealAndTheTableIsLeftAsFound)

@@ -17,6 +17,7 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "interaction/table_mouse.h"
 #include "platform/message_box.h"
 
 #include <QCoreApplication>
@@ -182,6 +183,7 @@ int main(int argc, char* argv[])
     setMessagePresenter(
         [](const TMessageRequest& request) { return fnDismissedMessageResult(request.Buttons); });
     setProgramEndHandler([](int) {});
+    fnInstallTableMouseHooks();
     const int status = solve(options);
     setProgramEndHandler(nullptr);
     setMessagePresenter(nullptr);

@@ -119,19 +119,20 @@ int sweep(const TSweepOptions& options)
                     fault->Action, fault->What.c_str());
             }
         }
-        std::printf("%d\t%s\tdeals %ld moves %ld undos %ld redos %ld won %ld stuck %ld\n", id,
+        std::printf("%d\t%s\tdeals %ld moves %ld undos %ld redos %ld won %ld ended %ld stuck %ld\n", id,
             gMainGame->GameNameById(id).c_str(), tally.Deals, tally.Moves, tally.Undos, tally.Redos, tally.Won,
-            tally.Stuck);
+            tally.Ended, tally.Stuck);
         std::fflush(stdout);
         total.Deals += tally.Deals;
         total.Moves += tally.Moves;
         total.Undos += tally.Undos;
         total.Redos += tally.Redos;
         total.Won += tally.Won;
+        total.Ended += tally.Ended;
         total.Stuck += tally.Stuck;
     }
-    std::printf("games %zu deals %ld moves %ld undos %ld redos %ld won %ld stuck %ld faults %d\n", ids.size(),
-        total.Deals, total.Moves, total.Undos, total.Redos, total.Won, total.Stuck, faults);
+    std::printf("games %zu deals %ld moves %ld undos %ld redos %ld won %ld ended %ld stuck %ld faults %d\n",
+        ids.size(), total.Deals, total.Moves, total.Undos, total.Redos, total.Won, total.Ended, total.Stuck, faults);
     // A walk that never moved a card checked nothing: the move list or the catalogue is broken.
     if (total.Moves == 0 && options.Actions > 0 && total.Deals > 0) {
         std::printf("FAULT no move was accepted in any deal\n");

@@ -121,6 +121,7 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
     fnLayOutHeadlessTable();
     fnSetFlag(kFlagGameInProgress, true);
     fnSetFlag(kFlagGameWon, false);
+    fnSetFlag(kFlagGameEnded, false);
     const int inPlay = cardsInPlay();
     if (const std::string problem = deckFault(inPlay); !problem.empty())
         return failed("the deal: " + problem);
@@ -167,6 +168,11 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
             return failed(what + ": " + problem + "\n" + fnDumpTable());
         if (fnGetFlag(kFlagGameWon) || fnIsGameWon()) {
             ++tally.Won;
+            return std::nullopt;
+        }
+        // A game over takes no more moves and no undo: the walk ends with it.
+        if (fnGetFlag(kFlagGameEnded)) {
+            ++tally.Ended;
             return std::nullopt;
         }
     }

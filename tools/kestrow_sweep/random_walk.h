@@ -16,8 +16,10 @@ struct TWalkTally {
     long Moves = 0;
     long Undos = 0;
     long Redos = 0;
-    // Deals that ended won, and deals where no move was accepted any more (the walk then stops).
+    // Deals that ended won, deals that ended unwon (a game played to its end for points), and deals where
+    // no move was accepted any more (the walk then stops).
     long Won = 0;
+    long Ended = 0;
     long Stuck = 0;
 };
 
