@@ -442,7 +442,7 @@ bool fnAnyTableauEmpty()
 bool fnFoundationOneIsSelection()
 {
     static constexpr std::array kSelectionGames {3, 4, 33, 67, 83, 87, GameId::GridRunsOfFour,
-        GameId::GridRunsOfFive, GameId::RunDiscard};
+        GameId::GridRunsOfFive, GameId::RunDiscard, GameId::Baccarat};
     return gGameRules[Rule::SelectionGroupSum] != 0
         || std::ranges::find(kSelectionGames, gGameRules[Rule::GameId]) != kSelectionGames.end();
 }

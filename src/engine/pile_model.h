@@ -138,8 +138,8 @@ bool fnAllTableauCardsFaceUp();
 bool fnAnyTableauEmpty();
 
 // True when foundation 1 holds the selection of a select-to-play game (rules parameter 41 non-zero or
-// the pyramid and pairing games, the grid chain, the grid runs and the run selection): its codes are
-// references to cards that lie on other piles.
+// the pyramid and pairing games, the grid chain, the grid runs, the run selection and the point game's
+// hand): its codes are references to cards that lie on other piles.
 bool fnFoundationOneIsSelection();
 
 // Empties every pile line (the stacks are left alone).

@@ -14,6 +14,7 @@
 #include "interaction/memory_clicks.h"
 #include "interaction/next_rank_clicks.h"
 #include "interaction/pair_clicks.h"
+#include "interaction/point_clicks.h"
 #include "interaction/take_limits.h"
 
 // The games whose own presses are built answer here; every other press goes on as a plain one.
@@ -42,6 +43,8 @@ bool fnSpecialPilePress(std::string_view pileName, int card, const TRect& rect, 
         return true;
     }
     if (fnIsPileOfKind(pileName, TPileKind::Waste) && fnNextRankPress(pileName, card, rect, true))
+        return true;
+    if (fnPointGameThirdPilePress(pileName))
         return true;
     return fnPairGamePress(pileName, card, rect);
 }

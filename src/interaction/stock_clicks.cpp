@@ -27,6 +27,7 @@
 #include "interaction/special_clicks.h"
 #include "rendering/card_bitmaps.h"
 #include "rendering/pile_drawing.h"
+#include "rendering/special_panels.h"
 
 #include <QImage>
 
@@ -284,6 +285,7 @@ void otherGameDeal()
         } else if (gFilaPiles.line(2).empty()) {
             asOneDeal(true, [] { dealToTableau(3, 1); });
         }
+        fnShowPartialScoreBox(gFilaPiles.line(0) + gFilaPiles.line(1) + gFilaPiles.line(2));
     } else if (first == 14) {
         const int cards = stockCount();
         if (cards > fnTableauPilesInPlay()) {

@@ -11,7 +11,9 @@
 #include "engine/pile_model.h"
 #include "engine/poker_panel.h"
 #include "engine/sum_panels.h"
+#include "engine/sum_puzzles.h"
 #include "engine/table_notes.h"
+#include "foundation/card_sizes.h"
 #include "foundation/program_state.h"
 #include "rendering/table_support.h"
 #include "rules/counter_panels.h"
@@ -19,10 +21,44 @@
 #include "rules/pile_labels.h"
 #include "rules/poker_scoring.h"
 
-// The partial score comes with its game's procedures and draws nothing yet; the sixteen court cards
-// puzzle has no panel at all.
+// The sixteen court cards puzzle has no panel at all.
 
-void fnShowPartialScoreBox(std::string_view) { }
+namespace {
+
+// The space between the partial score's box and the tableau below it, and between the cards and the hint.
+constexpr int kPartialScoreGap = 15;
+constexpr int kBoxPadding = 5;
+constexpr int kHintPadding = 10;
+constexpr int kPointStep = 3;
+
+// A white box of the given width and the caption line's height with the text at its top-left corner.
+void drawTextBox(int x, int y, int width, std::string_view text)
+{
+    fnDrawWhiteBox(x, y, x + width, y + fnCaptionLineHeight());
+    fnDrawNoteText(x, y, text);
+}
+
+} // namespace
+
+void fnShowPartialScoreBox(std::string_view cards)
+{
+    const int h = fnCaptionLineHeight();
+    const std::string text
+        = " Partial Score: " + std::to_string(fnThreeCardPoints(cards, kPointStep)) + "    (max score = 9)";
+    const int width = fnNoteTextWidth(text) + kBoxPadding;
+    // Centred over the first three tableau piles.
+    const int left = gFilaX[0] + (gFilaX[2] + gCardWidth - gFilaX[0] - width) / 2;
+    drawTextBox(left, gFilaY[0] - (h + kPartialScoreGap), width, text);
+    if (gMainGame == nullptr)
+        return;
+    // The two-line hint under the third stock-group pile, where the hand's cards go.
+    const int hintWidth = fnNoteTextWidth("to transfer the cards.") + kHintPadding;
+    const int hintLeft = gMainGame->StockFaceX[2] - (hintWidth - gCardWidth) / 2 + 1;
+    const int hintTop = gFilaY[0] + gCardHeight + kPartialScoreGap;
+    drawTextBox(hintLeft, hintTop, hintWidth, " Click on the Waste");
+    drawTextBox(hintLeft, hintTop + h, hintWidth, " to transfer the cards.");
+}
+
 void fnMarkGameNumberPiles() { }
 void fnPlaceCribbagePanels()
 {
@@ -80,8 +116,7 @@ void fnDrawSpecialGamePanels()
         fnDrawSumTargetPanel();
         return;
     case GameId::Baccarat:
-        fnShowPartialScoreBox(
-            fnStockGroupLine(kStockLine) + fnStockGroupLine(kWasteLine) + fnStockGroupLine(kThirdStockLine));
+        fnShowPartialScoreBox(gFilaPiles.line(0) + gFilaPiles.line(1) + gFilaPiles.line(2));
         return;
     case GameId::ChosenSuitFoundations:
         fnDrawSuitPanel(gMainGame ? gMainGame->GameValue1 : 0);

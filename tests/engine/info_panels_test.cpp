@@ -1,5 +1,6 @@
 #include "engine/cribbage_rounds.h"
 #include "engine/game_ids.h"
+#include "engine/note_boxes.h"
 #include "engine/pile_geometry.h"
 #include "engine/poker_panel.h"
 #include "engine/table_notes.h"
@@ -245,6 +246,39 @@ TEST_F(InfoPanels, AnEmptyTextRestoresTheTableAndCountsShrinkWithoutATail)
     load("Fila1: AH 2H");
     fnDrawTableauCardCounts();
     EXPECT_EQ(count(tail, white), 0);
+}
+
+// The point game's box stands centred over the first three piles with the hand's points, and the two-line
+// hint under the third stock-group pile; a hand of the same points draws the same box, another does not.
+TEST_F(InfoPanels, PartialScoreBoxShowsTheHandsPointsOverTheFirstPiles)
+{
+    gGameRules.Set(Rule::GameId, GameId::Baccarat);
+    gMainGame->StockFaceX[2] = 600;
+    const int h = fnCaptionLineHeight();
+    const auto boxOf = [h](std::string_view hand) {
+        gWindowSurface.fill(kTable);
+        fnShowPartialScoreBox(hand);
+        // 80 .. 80 + 160 + 71 is the span of the first three piles; the box is centred over it.
+        const int width = fnNoteTextWidth(" Partial Score: 0    (max score = 9)") + 5;
+        return QRect(80 + (160 + 71 - width) / 2, 300 - (h + 15), width, h);
+    };
+    // 9 and 8 make 17, which counts 7; a 3 more takes it over 9 and the hand counts nothing.
+    const QRect box = boxOf("009021");
+    const QImage seven = gWindowSurface.copy(box);
+    EXPECT_TRUE(white(QColor(gWindowSurface.pixel(box.left() + 1, box.top() + 1))));
+    EXPECT_TRUE(dark(QColor(gWindowSurface.pixel(box.right(), box.bottom()))));
+    EXPECT_GT(count(box.adjusted(1, 1, -2, -2), dark), 20);
+    EXPECT_EQ(QColor(gWindowSurface.pixel(box.left() - 2, box.top() + 2)), kTable);
+    const int hintWidth = fnNoteTextWidth("to transfer the cards.") + 10;
+    const QRect hint(600 - (hintWidth - 71) / 2 + 1, 300 + 96 + 15, hintWidth, 2 * h);
+    EXPECT_GT(count(QRect(hint.left(), hint.top(), hint.width(), h).adjusted(1, 1, -2, -2), dark), 10);
+    EXPECT_GT(count(QRect(hint.left(), hint.top() + h, hint.width(), h).adjusted(1, 1, -2, -2), dark), 10);
+    EXPECT_EQ(QColor(gWindowSurface.pixel(hint.left() - 2, hint.top() + 2)), kTable);
+
+    boxOf("007");
+    EXPECT_EQ(gWindowSurface.copy(box), seven);
+    boxOf("009021003");
+    EXPECT_NE(gWindowSurface.copy(box), seven);
 }
 
 } // namespace

@@ -99,8 +99,11 @@ TEST_F(GroupClicks, SelectionsAcceptedRefusedAndRemoved)
 
 TEST_F(GroupClicks, RandomClicksKeepEveryCard)
 {
-    for (const int game : {GameId::MonteCarlo, GameId::MonteCarloThirteens, GameId::Elevens, GameId::Nines,
-             GameId::Eighteens, GameId::Thirteens, GameId::Fifteens}) {
+    for (const int game :
+        {GameId::MonteCarlo, GameId::MonteCarloThirteens, GameId::Elevens, GameId::Nines, GameId::Eighteens,
+            GameId::Thirteens, GameId::Fifteens, GameId::FaceDownPairs, GameId::StockAndWastePairs,
+            GameId::FaceDownRankPairs, GameId::FaceDownElevens, GameId::AcesSquare, GameId::FourSums,
+            GameId::MagicSquare, GameId::Triplets, GameId::FiveColumnRunsOfFour, GameId::OddPairs}) {
         SCOPED_TRACE(game);
         deal(game);
         const int cards = cardsOnTable();
