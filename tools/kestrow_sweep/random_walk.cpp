@@ -169,6 +169,11 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
             ++tally.Won;
             return std::nullopt;
         }
+        // A game declared lost has ended: it takes no more moves, and no undo brings it back.
+        if (!fnGetFlag(kFlagGameInProgress)) {
+            ++tally.Stuck;
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
