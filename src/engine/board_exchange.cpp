@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kRowCells = 13;
+constexpr int kRowCells = kBoardRowCells;
 
 bool isSnakeRow()
 {
@@ -175,7 +175,7 @@ bool fnMoveCardIntoRowGap(int card, int row, int slot, bool fromClick)
     return true;
 }
 
-bool fnDropOnBoard(int card, const TRect& drag, int row)
+bool fnDropOnBoard(int card, const TRect& drag, int row, int firstSlot)
 {
     if (row < 0 || row >= fnTableauPilesInPlay())
         return false;
@@ -186,6 +186,8 @@ bool fnDropOnBoard(int card, const TRect& drag, int row)
         if (isSnakeRow() && code == 0)
             continue;
         ++counted;
+        if (slot < firstSlot)
+            continue;
         const TCell cell = cellPlace(row, slot);
         if (!fnCardRectsOverlap(drag.Left, drag.Top, drag.Right, drag.Bottom, cell.X, cell.Y,
                 cell.X + gCardWidth, cell.Y + gCardHeight, 0.0F))

@@ -12,9 +12,10 @@
 // place (a click), otherwise from the drag rectangle (a drop). True when the cards changed places.
 bool fnMoveCardIntoRowGap(int card, int row, int slot, bool fromClick);
 
-// The drop of a held card on a board row: the cells under the drag rectangle are offered to the exchange
-// from the left; the first that takes it ends the drop. True when a card moved.
-bool fnDropOnBoard(int card, const TRect& drag, int row);
+// The drop of a held card on a board row: from cell `firstSlot` (from 0; the cell the drop hit) rightwards,
+// the cells under the drag rectangle are offered to the exchange; the first that takes it ends the drop.
+// Game 97 counts its cards from the left of the row in any case. True when a card moved.
+bool fnDropOnBoard(int card, const TRect& drag, int row, int firstSlot);
 
 // Whether the current game is a board of the exchange move.
 bool fnIsExchangeBoard();

@@ -179,7 +179,7 @@ bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates)
     std::vector<std::string> texts;
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
         addCandidate(texts, drag, fnFoundationPile(i));
-    if (gGameRules[Rule::TableauFanStyle] == kRowFanStyle && !fnIsExchangeBoard())
+    if (gGameRules[Rule::TableauFanStyle] == kRowFanStyle)
         addRowSlotCandidates(texts, drag);
     else {
         for (int i = 0; i < fnTableauPilesInPlay(); ++i)
@@ -202,8 +202,12 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
     if (kind != TPileKind::Foundation && kind != TPileKind::Tableau && kind != TPileKind::Reserve)
         return false;
     // The exchange boards and the gap rows take a drop cell by cell.
-    if (kind == TPileKind::Tableau && fnIsExchangeBoard())
-        return !options.MarkOnly && fnDropOnBoard(card, drag, index);
+    if (kind == TPileKind::Tableau && fnIsExchangeBoard()) {
+        int row = 0;
+        int firstSlot = 0;
+        fnRowSlotOfCandidate(index, row, firstSlot);
+        return !options.MarkOnly && fnDropOnBoard(card, drag, row, firstSlot);
+    }
     if (kind == TPileKind::Tableau && fnIsGapRowGame())
         return !options.MarkOnly && fnDropIntoRowSlots(card, drag, index);
 

@@ -109,6 +109,12 @@ int fnRowSlotCandidateIndex(int row, int slot0)
     return kCandidateRowStep * (row + 1) + slot0;
 }
 
+void fnRowSlotOfCandidate(int candidateIndex, int& row, int& slot0)
+{
+    row = candidateIndex < kCandidateRowStep ? candidateIndex : candidateIndex / kCandidateRowStep - 1;
+    slot0 = candidateIndex < kCandidateRowStep ? 0 : candidateIndex % kCandidateRowStep;
+}
+
 bool fnMoveCardIntoGap(int card, int row, int slot, bool fromClick)
 {
     if (!fnGapRuleAllows(card, row, slot))
@@ -155,11 +161,13 @@ bool fnDropIntoRowSlots(int card, const TRect& drag, int candidateIndex)
 {
     if (!isGapGame(gGameRules[Rule::GameId]))
         return false;
-    const int row = candidateIndex / kCandidateRowStep - 1;
+    int row = 0;
+    int first = 0;
+    fnRowSlotOfCandidate(candidateIndex, row, first);
     if (row < 0 || row >= fnTableauPilesInPlay())
         return false;
     const int slots = fnPileSlotCount(gFilaPiles.line(row));
-    for (int slot = candidateIndex % kCandidateRowStep + 1; slot <= slots; ++slot) {
+    for (int slot = first + 1; slot <= slots; ++slot) {
         if (overlapsSlot(drag, row, slot) && fnMoveCardIntoGap(card, row, slot, false))
             return true;
     }

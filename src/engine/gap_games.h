@@ -13,6 +13,10 @@ bool fnIsGapRowGame();
 // The index a drop candidate of a gap row carries: 100 × (row + 1) + the 0-based slot.
 int fnRowSlotCandidateIndex(int row, int slot0);
 
+// The row and the 0-based slot a drop candidate of a row names; a candidate of a whole pile (an index
+// below 100) names its pile as the row, from slot 0.
+void fnRowSlotOfCandidate(int candidateIndex, int& row, int& slot0);
+
 // Moves the card into the gap at `slot` of `row` when the game's gap rule allows it: an undo step, the
 // card flies there (from its own slot after a click, from the drag rectangle after a drop), one move is
 // counted, the won flag and the score are brought up to date. False, and nothing changed, when the slot is

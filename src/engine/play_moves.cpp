@@ -30,6 +30,7 @@
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "rules/gap_rules.h"
+#include "rules/piece_moves.h"
 
 #include <algorithm>
 #include <cctype>
@@ -253,9 +254,8 @@ bool applyCardMove(const TPlayMove& move)
     slotPlace(target, move.ToSlot == 0 ? targetSlots : move.ToSlot, x, y);
     fnSetDragRects(x, y, x + gCardWidth, y + gDragHeight);
     const bool moved = asOneAction([&] {
-        // A row of slots takes the drop where it lands, as the mouse's release finds it; a board takes it
-        // on the named row.
-        const TPileRef forced = fnIsGapRowGame() && !fnIsExchangeBoard() ? TPileRef {} : target;
+        // A row of slots takes the drop where it lands, as the mouse's release finds it.
+        const TPileRef forced = fnIsGapRowGame() ? TPileRef {} : target;
         const bool dropped = fnDropCard(
             card, {x, y, x + gCardWidth, y + gCardHeight}, forced, {.Animate = true, .TutorCheck = true});
         if (dropped) {
@@ -534,18 +534,27 @@ bool fnApplyPlayMove(const TPlayMove& move)
 
 namespace {
 
-// The rows of slots: every card the gap rule lets into a gap, dropped there.
+// A card may go to the cell of a row: into a gap the game's gap rule allows, or on an exchange board to
+// any cell its piece reaches.
+bool rowCellTakes(int code, int row, int slot)
+{
+    if (fnIsExchangeBoard())
+        return fnIsPieceMoveAllowed(code, row * kBoardRowCells + slot, row, slot);
+    return fnGapRuleAllows(code, row, slot);
+}
+
+// The rows of slots: every card dropped on each cell of a row that takes it.
 void addGapMoves(std::vector<TPlayMove>& moves)
 {
     for (int row = 0; row < fnTableauPilesInPlay(); ++row) {
         for (int slot = 1; slot <= fnPileSlotCount(gFilaPiles.line(row)); ++slot) {
-            if (fnPileSlotCode(gFilaPiles.line(row), slot - 1) != 0)
+            if (!fnIsExchangeBoard() && fnPileSlotCode(gFilaPiles.line(row), slot - 1) != 0)
                 continue;
             for (int from = 0; from < fnTableauPilesInPlay(); ++from) {
                 const std::string& line = gFilaPiles.line(from);
                 for (int k = 1; k <= fnPileSlotCount(line); ++k) {
                     const int code = fnPileSlotCode(line, k - 1);
-                    if (code <= 0 || !fnGapRuleAllows(code, row, slot))
+                    if (code <= 0 || !rowCellTakes(code, row, slot))
                         continue;
                     TPlayMove move;
                     move.Source = fnTableauPile(from).Name();

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kRowCells = 13;
+constexpr int kRowCells = kBoardRowCells;
 // The foundation of board column k (from 1) is foundation k + 7 (0-based).
 constexpr int kColumnFoundationOffset = 7;
 

@@ -6,6 +6,9 @@
 // the last slot of a row and the first of the next count as neighbours. On the snake row of one tableau
 // pile two cards change places when the foundations of their board columns hold each other's suit.
 
+// The cells of a board row in the cell numbers.
+inline constexpr int kBoardRowCells = 13;
+
 // Whether the card's piece may go from its own cell to cell `cell` (row `row`, slot `slot` from 1). The
 // king steps one cell; the queen moves any distance along a row, three cells up or down a column, or
 // three cells along a diagonal (in the face-card game only one cell, or two or three over gaps); the

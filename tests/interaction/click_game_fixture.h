@@ -64,6 +64,24 @@ protected:
         return fnApplyPlayMove(move);
     }
 
+    // Plays the line and checks that it moved exactly when expected, as one move and one undo step that
+    // the player's undo takes back whole.
+    static void expectMove(const std::string& line, bool accepted)
+    {
+        SCOPED_TRACE(line);
+        const std::string before = fnDumpTable();
+        const int moves = fnGetIntValue(kIntMoves);
+        EXPECT_EQ(click(line), accepted);
+        EXPECT_EQ(fnDumpTable() != before, accepted);
+        EXPECT_EQ(fnGetIntValue(kIntMoves), moves + (accepted ? 1 : 0));
+        EXPECT_EQ(fnSnapshotStepCount(1), accepted ? 1 : 0);
+        if (accepted) {
+            fnUndoRedo(true);
+            EXPECT_EQ(fnDumpTable(), before);
+            fnClearUndoRedo();
+        }
+    }
+
     // The table without the selection, which an undo does not bring back.
     static std::string tableWithoutSelection()
     {

@@ -22,26 +22,7 @@
 
 namespace {
 
-class GapClicks : public ClickGameTest {
-protected:
-    // Plays the line and checks that it moved exactly when expected, as one undo step that the player's
-    // undo takes back whole.
-    void expectMove(const std::string& line, bool accepted)
-    {
-        SCOPED_TRACE(line);
-        const std::string before = fnDumpTable();
-        const int moves = fnGetIntValue(kIntMoves);
-        EXPECT_EQ(click(line), accepted);
-        EXPECT_EQ(fnDumpTable() != before, accepted);
-        EXPECT_EQ(fnGetIntValue(kIntMoves), moves + (accepted ? 1 : 0));
-        EXPECT_EQ(fnSnapshotStepCount(1), accepted ? 1 : 0);
-        if (accepted) {
-            fnUndoRedo(true);
-            EXPECT_EQ(fnDumpTable(), before);
-            fnClearUndoRedo();
-        }
-    }
-};
+using GapClicks = ClickGameTest;
 
 // Rows for the neighbour rules: gaps at the left end, after a 2, after a 6, after a 3 and after a gap.
 constexpr const char* kRows = "Fila1: .. 3H 4H\nFila2: 2H .. 9C\nFila3: 5H 6H .. 4C\nFila4: 2C 3C .. ..\n";

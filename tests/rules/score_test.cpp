@@ -277,6 +277,43 @@ TEST_F(ScoreTest, LostGamesEndOnlyWhileInProgress)
     gDataFolder = savedDataFolder;
 }
 
+// The forty-place clock has stopped only when no place holds two cards and every card shown lies on its
+// own place (rows hearts, clubs, diamonds, spades; columns Ace to ten). The deal, which an undo can give
+// back after moves were made, shows one card on a place not its own and is still in play.
+TEST_F(ScoreTest, SuitRowClockStopsOnlyWithEveryShownCardInItsPlace)
+{
+    struct Case {
+        const char* Table;
+        bool Lost;
+    } const cases[] = {
+        {"Fila1: AH\nFila2: 2H\nFila3: 4d", true},
+        {"Fila13: 3C\nFila40: TS", true},
+        {"Fila1: ah\nFila2: 3H", false}, // a deal: the card shown is on the 2's place
+        {"Fila13: 3D", false}, // the clubs row
+        {"Fila1: ah 2H", false}, // a place still holds two cards
+    };
+    QTemporaryDir data;
+    const std::string savedDataFolder = gDataFolder;
+    gDataFolder = data.path().toStdString() + "/";
+    fnSetSetting(TSettingsStore::GameId, "100");
+    gGameRules.Set(Rule::GameId, 100);
+    gGameRules.Set(Rule::TableauCount, 40);
+    gGameRules.Set(Rule::TargetScore, 160);
+    TScopedMessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Table);
+        messages.Clear();
+        load(c.Table);
+        fnSetIntValue(kIntMoves, 3);
+        fnSetFlag(kFlagGameInProgress, true);
+        fnUpdateScore();
+        EXPECT_EQ(!messages.Texts().empty(), c.Lost);
+        EXPECT_EQ(fnGetFlag(kFlagGameInProgress), !c.Lost);
+    }
+    fnSetSetting(TSettingsStore::GameId, "");
+    gDataFolder = savedDataFolder;
+}
+
 // The questions of the rules change no state. For any table, game and pile values, whether a card may be
 // placed (every build-rule code, either kind of target), the won test and the score computation leave the
 // piles, the rules record, the cards table, the counters, the game object and the stored score as they

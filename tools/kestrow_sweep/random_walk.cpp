@@ -170,8 +170,8 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
             ++tally.Won;
             return std::nullopt;
         }
-        // A game over takes no more moves and no undo: the walk ends with it.
-        if (fnGetFlag(kFlagGameEnded)) {
+        // A game over (ended, or declared lost) takes no more moves and no undo: the walk ends with it.
+        if (fnGetFlag(kFlagGameEnded) || !fnGetFlag(kFlagGameInProgress)) {
             ++tally.Ended;
             return std::nullopt;
         }

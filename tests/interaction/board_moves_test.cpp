@@ -1,0 +1,50 @@
+#include "click_game_fixture.h"
+
+#include "engine/game_ids.h"
+#include "engine/pile_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The boards played by drag and drop as the player's mouse plays them: which cell a dropped card takes,
+// and that each move is one undo step that gives the table back.
+
+namespace {
+
+using BoardMoves = ClickGameTest;
+
+// The chess board as it is dealt, each row from King down to Ace.
+constexpr const char* kChessBoard = "Fila1: KD QC JH TS 9H 8C 7H 6S 5D 4S 3D 2S AD\n"
+                                    "Fila2: KC QD JC TH 9C 8D 7S 6H 5S 4H 3S 2D AS\n"
+                                    "Fila3: KH QS JD TC 9D 8S 7D 6C 5H 4C 3H 2C AH\n"
+                                    "Fila4: KS QH JS TD 9S 8H 7C 6D 5C 4D 3C 2H AC\n";
+
+// A drop starts at the cell it hits and looks right from there: the queen dropped on the twelfth cell
+// takes it although the eleventh, which the card overlaps as well, was open to her; a knight dropped on a
+// cell it cannot reach takes the overlapped cell to the right when its move reaches that one.
+TEST_F(BoardMoves, AChessBoardDropTakesTheCellItHitsThenLooksRight)
+{
+    struct Case {
+        const char* Line;
+        bool Accepted;
+        int Row;
+        const char* After;
+    };
+    const Case cases[] = {
+        {"Fila1:2 -> Fila1:12", true, 0, "KD 2S JH TS 9H 8C 7H 6S 5D 4S 3D QC AD"},
+        {"Fila1:5 -> Fila2:2", true, 1, "KC QD 9H TH 9C 8D 7S 6H 5S 4H 3S 2D AS"},
+        {"Fila1:3 -> Fila1:8", false, 0, "KD QC JH TS 9H 8C 7H 6S 5D 4S 3D 2S AD"},
+        {"Fila1:1 -> Fila2:1", true, 1, "KD QD JC TH 9C 8D 7S 6H 5S 4H 3S 2D AS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        deal(GameId::ChessExchange, kChessBoard);
+        ASSERT_EQ(click(c.Line), c.Accepted);
+        EXPECT_EQ(fnDumpPile(gFilaPiles.line(c.Row)), c.After);
+        deal(GameId::ChessExchange, kChessBoard);
+        expectMove(c.Line, c.Accepted);
+    }
+}
+
+} // namespace
