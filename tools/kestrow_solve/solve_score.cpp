@@ -251,6 +251,9 @@ int fnSolveTableScore()
     int score = 0;
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
         score += 40 * pileCards(gDestPiles.line(i));
+    // A game without foundations clears its cards to the discard pile: they are its cards home.
+    if (fnFoundationPilesInPlay() == 0)
+        score += 40 * pileCards(gMazzoPiles.line(kThirdStockLine));
     const TPairValues values = pairValues();
     for (int i = 0; i < fnTableauPilesInPlay(); ++i)
         score += tableauScore(gFilaPiles.line(i), values);
