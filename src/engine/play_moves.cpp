@@ -2,11 +2,13 @@
 
 #include "engine/autoplay.h"
 #include "engine/board_exchange.h"
+#include "engine/calculation_games.h"
 #include "engine/card_position.h"
 #include "engine/cards_table.h"
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
 #include "engine/game_rules.h"
+#include "engine/game_ids.h"
 #include "engine/gap_games.h"
 #include "engine/hit_tests.h"
 #include "engine/main_game.h"
@@ -406,6 +408,19 @@ bool applyClick(const TPlayMove& move)
     return clickState() != before;
 }
 
+// The operator game's pick, as its box makes it; refused in another game, for a box that does not exist
+// and for the operator the box shows already.
+bool applyOperatorPick(const TOperatorPick& pick)
+{
+    const int box = pick.Box - 1;
+    if (gGameRules[Rule::GameId] != GameId::OperatorPuzzle || box < 0
+        || box >= static_cast<int>(gOperatorChoices.size())
+        || gOperatorChoices[static_cast<std::size_t>(box)] == pick.Item)
+        return false;
+    fnChooseOperator(box, pick.Item);
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -432,6 +447,26 @@ bool parsePileAndSlot(std::string_view text, std::string& pile, int& slot, std::
     return true;
 }
 
+constexpr std::string_view kOperatorWord = "operator";
+
+// " 2 *": the box from 1 to 3 and one of the operators of the boxes.
+bool parseOperatorPick(std::string_view rest, TPlayMove& move, std::string& error)
+{
+    const std::string text = trimmed(rest);
+    const std::size_t blank = text.find_first_of(" \t");
+    const std::string box = text.substr(0, blank);
+    const std::string item = blank == std::string::npos ? "" : trimmed(std::string_view(text).substr(blank));
+    const auto found = std::find_if(kOperatorItems.begin(), kOperatorItems.end(),
+        [&item](const char* word) { return item == word; });
+    if (box.size() != 1 || box[0] < '1' || box[0] > '0' + static_cast<int>(gOperatorChoices.size())
+        || found == kOperatorItems.end()) {
+        error = "an operator pick is \"operator N OP\", N the box from 1 to 3 and OP one of + - * /";
+        return false;
+    }
+    move.Pick = TOperatorPick {box[0] - '0', static_cast<int>(found - kOperatorItems.begin())};
+    return true;
+}
+
 bool parseClick(std::string_view rest, TTableClick click, TPlayMove& move, std::string& error)
 {
     if (!parsePileAndSlot(rest, move.Source, move.FromSlot, error))
@@ -454,15 +489,20 @@ bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
         move.Stock = true;
         return true;
     }
+    const auto leads = [&text](std::string_view word) {
+        return text.size() > word.size() && text.starts_with(word)
+            && std::isspace(static_cast<unsigned char>(text[word.size()]));
+    };
     for (const auto& [word, click] : kClickWords) {
-        if (text.size() > word.size() && text.starts_with(word)
-            && std::isspace(static_cast<unsigned char>(text[word.size()])))
+        if (leads(word))
             return parseClick(std::string_view(text).substr(word.size()), click, move, error);
     }
+    if (leads(kOperatorWord))
+        return parseOperatorPick(std::string_view(text).substr(kOperatorWord.size()), move, error);
     const std::size_t arrow = text.find("->");
     if (arrow == std::string::npos) {
-        error = "a move is \"Pile -> Pile\", \"Pile:n -> Pile\", \"stock\" or a click (\"click Pile\", "
-                "\"right Pile:n\", \"double Pile\")";
+        error = "a move is \"Pile -> Pile\", \"Pile:n -> Pile\", \"stock\", a click (\"click Pile\", "
+                "\"right Pile:n\", \"double Pile\") or an operator pick (\"operator 2 *\")";
         return false;
     }
     if (!parsePileAndSlot(std::string_view(text).substr(arrow + 2), move.Target, move.ToSlot, error))
@@ -492,6 +532,10 @@ std::string fnPlayMoveText(const TPlayMove& move)
 {
     if (move.Stock)
         return "stock";
+    if (move.Pick) {
+        return std::string(kOperatorWord) + " " + std::to_string(move.Pick->Box) + " "
+            + kOperatorItems[static_cast<std::size_t>(move.Pick->Item)];
+    }
     std::string text = move.Source;
     if (move.FromSlot != 0)
         text += ":" + std::to_string(move.FromSlot);
@@ -527,7 +571,10 @@ void fnSetPlayAutoplay(bool on)
 bool fnApplyPlayMove(const TPlayMove& move)
 {
     fnPrepareHeadlessPlay();
-    const bool changed = move.Stock ? applyStockClick() : move.Click ? applyClick(move) : applyCardMove(move);
+    const bool changed = move.Stock ? applyStockClick()
+        : move.Click                ? applyClick(move)
+        : move.Pick                 ? applyOperatorPick(*move.Pick)
+                                    : applyCardMove(move);
     gDragHeight = gCardHeight;
     return changed;
 }
@@ -611,6 +658,17 @@ std::vector<TPlayMove> fnListPlayMoves()
         }
     }
     gDragHeight = gCardHeight;
+    if (gGameRules[Rule::GameId] == GameId::OperatorPuzzle) {
+        for (int box = 1; box <= static_cast<int>(gOperatorChoices.size()); ++box) {
+            for (int item = 0; item < static_cast<int>(kOperatorItems.size()); ++item) {
+                if (gOperatorChoices[static_cast<std::size_t>(box - 1)] == item)
+                    continue;
+                TPlayMove pick;
+                pick.Pick = TOperatorPick {box, item};
+                moves.push_back(pick);
+            }
+        }
+    }
     // An empty stock still answers a click in the games that gather and deal the tableau again.
     if (!gMazzoPiles.line(kStockLine).empty() || !gMazzoPiles.line(kWasteLine).empty() || fnStockClickRedeals()) {
         TPlayMove stock;

@@ -16,10 +16,20 @@
 //   "click Fila3"       a left click on the pile's top card (on its place when it is empty);
 //   "click Fila3:4"     a left click on the 4th card of the pile (from the bottom, from 1);
 //   "right Fila3:4"     the same with the right button;
-//   "double Fila3:4"    a left double click.
+//   "double Fila3:4"    a left double click;
+//   "operator 2 *"      the operator game's pick of "*" in the second of its three operator boxes
+//                       ("+", "-", "*" or "/" in box 1, 2 or 3).
 // Sources are "Fila" n, "Appogg" n, "Dest" n and "Mazzo_Vis" (the waste); targets "Fila" n, "Dest" n,
 // "Appogg" n and "Mazzo_Vis". A click names any of these piles, the stock "Mazzo" or the third stock pile
 // "Waste". Blanks around the parts are allowed.
+
+// A pick in one of the operator game's boxes: the box from 1 and the item index of the operator.
+struct TOperatorPick {
+    int Box = 0;
+    int Item = 0;
+
+    bool operator==(const TOperatorPick&) const = default;
+};
 
 struct TPlayMove {
     bool Stock = false;
@@ -32,6 +42,8 @@ struct TPlayMove {
     int ToSlot = 0;
     // Set for a click on the pile Source (slot FromSlot); Target is then empty.
     std::optional<TTableClick> Click = std::nullopt;
+    // Set for a pick in an operator box; everything else is empty then.
+    std::optional<TOperatorPick> Pick = std::nullopt;
 
     bool operator==(const TPlayMove&) const = default;
 };
@@ -57,12 +69,13 @@ void fnSetPlayAutoplay(bool on);
 // Applies the move as the player would make it: the card is picked up as a press picks it (refused when
 // the press would not take it), then dropped on the target; the stock is pressed and released. A click
 // goes through the table companions' click hook (the table's mouse installs it) at a point where the
-// named card shows; it is refused when no such point exists or the hook is missing. True when the table
-// changed.
+// named card shows; it is refused when no such point exists or the hook is missing. An operator pick is
+// made as the window's box makes it, in the operator game only. True when the table (or the pick) changed.
 bool fnApplyPlayMove(const TPlayMove& move);
 
 // Every card move the rules would let the player try now (single cards from the tops of the piles and the
 // runs the take rules allow, to every pile in play), and the stock click when the stock or the waste
-// holds cards. In the games played on rows of slots: every card the gap rule lets into a gap. Whether a
-// move is accepted is fnApplyPlayMove's answer.
+// holds cards. In the games played on rows of slots: every card the gap rule lets into a gap; in the
+// operator game also every pick of another operator. Whether a move is accepted is fnApplyPlayMove's
+// answer.
 std::vector<TPlayMove> fnListPlayMoves();

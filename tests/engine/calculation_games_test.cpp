@@ -2,7 +2,11 @@
 
 #include "engine/game_ids.h"
 #include "engine/pile_reading.h"
+#include "engine/undo_snapshots.h"
+#include "interaction/undo_redo.h"
 #include "play_fixture.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -106,6 +110,122 @@ TEST_F(OperatorGame, AMetTargetClearsTheCardsInPlayAndDealsAgain)
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(gFilaPiles.line(i).empty(), i >= 7) << "pile " << i + 1;
     EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kStockLine)), "KD QD JD");
+}
+
+// A recorded line picks an operator as "operator BOX OP"; the text reads back as it was written.
+TEST(OperatorPicks, LinesReadBackAsWritten)
+{
+    struct Case {
+        const char* Line;
+        TOperatorPick Pick;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"operator 1 +", {1, 0}, "operator 1 +"},
+        {"  operator   2   - ", {2, 1}, "operator 2 -"},
+        {"operator 3 *", {3, 2}, "operator 3 *"},
+        {"operator 2 /", {2, 3}, "operator 2 /"},
+    };
+    for (const Case& c : cases) {
+        TPlayMove move;
+        std::string error;
+        ASSERT_TRUE(fnParsePlayMove(c.Line, move, error)) << c.Line << ": " << error;
+        ASSERT_TRUE(move.Pick.has_value()) << c.Line;
+        EXPECT_EQ(*move.Pick, c.Pick) << c.Line;
+        EXPECT_FALSE(move.Stock || move.Click.has_value() || !move.Source.empty()) << c.Line;
+        EXPECT_EQ(fnPlayMoveText(move), c.Text);
+    }
+    for (const char* bad : {"operator", "operator 1", "operator 0 +", "operator 4 +", "operator 12 +",
+             "operator 1 x", "operator 1 ++", "operator + 1", "operator1 +"}) {
+        TPlayMove move;
+        std::string error;
+        EXPECT_FALSE(fnParsePlayMove(bad, move, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+// The operator game as the catalogue deals it, with a table of its own.
+class OperatorRow : public CalculationGames {
+protected:
+    void SetUp() override
+    {
+        CalculationGames::SetUp();
+        deal(GameId::OperatorPuzzle);
+        fnLayOutHeadlessTable();
+        gOperatorChoices = {};
+    }
+
+    static bool play(const std::string& line)
+    {
+        TPlayMove move;
+        std::string error;
+        EXPECT_TRUE(fnParsePlayMove(line, move, error)) << line << ": " << error;
+        return fnApplyPlayMove(move);
+    }
+};
+
+// A pick that misses the target only changes the box; the pick that meets it clears the table as one step,
+// which one undo gives back. A pick of the operator a box shows already is refused.
+TEST_F(OperatorRow, PicksAreMadeAsTheBoxesMakeThem)
+{
+    const std::string cards = "Fila1: 9C\nFila8: 7H\nFila9: 2H\nFila10: 3H\nFila11: 3C\nAppogg1: AS\nAppogg2: 5S\n"
+                              "Mazzo: KD QD JD TD 9D 8D 7D 6D 5D 4D 3D 2D\n";
+    table(cards);
+    const StringList before = snapshot();
+    EXPECT_FALSE(play("operator 1 +")) << "the box shows + already";
+    ASSERT_TRUE(play("operator 1 *")) << "7 x 2 + 3 + 3 = 20";
+    EXPECT_EQ(gOperatorChoices, (std::array<int, 3> {2, 0, 0}));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(fnSnapshotStepCount(1), 0);
+    ASSERT_TRUE(play("operator 1 +")) << "7 + 2 + 3 + 3 = 15";
+    EXPECT_EQ(discards(), "7h 2h 3h 3c 9c as 5s");
+    EXPECT_EQ(fnSnapshotStepCount(1), 1);
+    fnUndoRedo(true);
+    EXPECT_EQ(snapshot(), before);
+}
+
+// The move list offers every other operator of each box; the drags into the operand places take the cards
+// of the row above, never a target card.
+TEST_F(OperatorRow, TheMoveListOffersThePicksAndOnlyRowCardsBecomeOperands)
+{
+    table("Fila1: 9C\nFila2: 4D\nAppogg1: AS\nAppogg2: 5S\nMazzo: KD QD\n");
+    gOperatorChoices = {0, 3, 0};
+    const std::vector<TPlayMove> moves = fnListPlayMoves();
+    for (int box = 1; box <= 3; ++box) {
+        for (int item = 0; item < 4; ++item) {
+            TPlayMove pick;
+            pick.Pick = TOperatorPick {box, item};
+            const bool listed = std::find(moves.begin(), moves.end(), pick) != moves.end();
+            EXPECT_EQ(listed, gOperatorChoices[static_cast<std::size_t>(box - 1)] != item) << box << " " << item;
+        }
+    }
+    struct Case {
+        const char* Line;
+        bool Taken;
+    };
+    const Case cases[] = {
+        {"Appogg1 -> Fila8", false},
+        {"Appogg2 -> Fila9", false},
+        {"Fila1 -> Fila8", true},
+        {"Fila8 -> Fila1", false}, // an operand does not go back
+        {"Fila2 -> Fila8", false}, // an operand place holds one card
+        {"Fila8 -> Fila11", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(play(c.Line), c.Taken) << c.Line << "\n" << fnDumpTable();
+    EXPECT_EQ(pile(gFilaPiles, 10), "9C");
+    EXPECT_EQ(pile(gAppoggPiles, 0), "AS");
+}
+
+// A game without operator boxes refuses a pick.
+TEST_F(CalculationGames, APickOutsideTheOperatorGameIsRefused)
+{
+    deal(GameId::GridRunsOfFive);
+    gOperatorChoices = {};
+    TPlayMove move;
+    move.Pick = TOperatorPick {1, 2};
+    EXPECT_FALSE(fnApplyPlayMove(move));
+    EXPECT_EQ(gOperatorChoices, (std::array<int, 3> {0, 0, 0}));
 }
 
 // The sum game: the first three tableau cards against the next three.

@@ -2,6 +2,7 @@
 #include "engine/grid_refills.h"
 #include "engine/grid_runs.h"
 
+#include "engine/cards_table.h"
 #include "engine/game_ids.h"
 #include "engine/move_executor.h"
 #include "engine/pile_reading.h"
@@ -186,6 +187,19 @@ TEST_F(GridGames, TheTriangleIsClearedWhenFullOrWhenNothingCanFillIt)
     EXPECT_EQ(tableau(5), "6D");
     EXPECT_EQ(pile(gAppoggPiles, 2), "7D");
     EXPECT_EQ(tableau(1), "");
+}
+
+// The triangle is won only once the reserves are empty: every reserve card is dealt face up, so that the card
+// a played one uncovers can be played in its turn.
+TEST_F(GridGames, TheTriangleReservesAreDealtFaceUp)
+{
+    deal(GameId::AdditionTriangle);
+    for (int r = 0; r < 3; ++r) {
+        const std::string& line = gAppoggPiles.line(r);
+        ASSERT_EQ(fnPileSlotCount(line), 4) << "reserve " << r + 1;
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_FALSE(fnIsCardFaceDown(fnPileSlotCode(line, slot))) << pile(gAppoggPiles, r);
+    }
 }
 
 // A card placed from the waste completes a row: the run goes in the same action, which one undo takes

@@ -216,14 +216,17 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         ASSERT_EQ(cardsOnTable(), dealt) << step;
         if (i + 1 == line.Moves.size())
             break;
-        // A click that only chose a card leaves no step to undo.
-        if (move.Click && fnSnapshotStepCount(1) == steps)
+        // A click that only chose a card, or an operator pick that did not yet meet the target, leaves no
+        // step to undo.
+        const bool choice = move.Click || move.Pick;
+        if (choice && fnSnapshotStepCount(1) == steps)
             continue;
         // One undo gives back the table before the move; the move made again gives the same table (a
-        // click is made again by the redo, as the selection it completed is gone with the undo).
+        // click or a pick is made again by the redo, as the selection or the picks it completed are gone
+        // with the undo).
         fnUndoRedo(true);
         ASSERT_EQ(tableLines(), before) << step << ": undo does not restore the table";
-        if (move.Click)
+        if (choice)
             fnUndoRedo(false);
         else
             ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused after its undo";

@@ -295,6 +295,9 @@ int fnSolveTableScore()
     if (playedByClicks()) {
         for (const int line : {kStockLine, kWasteLine, kThirdStockLine})
             score += 40 * pileCards(gMazzoPiles.line(line));
+    } else if (fnFoundationPilesInPlay() == 0) {
+        // A game without foundations clears its cards to the discard pile: they are its cards home.
+        score += 40 * pileCards(gMazzoPiles.line(kThirdStockLine));
     }
     const TPairValues values = pairValues();
     for (int i = 0; i < fnTableauPilesInPlay(); ++i)

@@ -1,5 +1,6 @@
 #include "solve_table.h"
 
+#include "engine/calculation_games.h"
 #include "engine/cards_table.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
@@ -94,9 +96,10 @@ bool tableauInterchangeable(const std::vector<std::string_view>& lines)
 }
 
 // The two values of the game object that change how piles play (the reserve mode, the direction digits of
-// reversible piles, a chosen suit ...) follow the piles as one more line, each shifted by 0x8000 into two
-// bytes so that no value reads as the line end.
+// reversible piles, a chosen suit ...) and the operator game's three picks follow the piles as one more
+// line, each shifted by 0x8000 into two bytes so that no value reads as the line end.
 constexpr int kGameValueOffset = 0x8000;
+constexpr std::size_t kPackedValues = 2 + std::tuple_size_v<decltype(gOperatorChoices)>;
 
 void packGameValue(std::string& packed, int value)
 {
@@ -121,7 +124,8 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t value)
 
 bool fnTableauPilesArePlaces()
 {
-    return gGameRules[Rule::GridRows] != 0 || gGameRules[Rule::BoardGridWidth] > 0;
+    return gGameRules[Rule::GridRows] != 0 || gGameRules[Rule::BoardGridWidth] > 0
+        || gGameRules[Rule::TableauCardLimit] == 1;
 }
 
 std::string fnPackSolveTable()
@@ -143,6 +147,8 @@ std::string fnPackSolveTable()
     }
     packGameValue(packed, gMainGame != nullptr ? gMainGame->GameValue1 : 0);
     packGameValue(packed, gMainGame != nullptr ? gMainGame->GameValue2 : 0);
+    for (const int pick : gOperatorChoices)
+        packGameValue(packed, pick);
     packed.push_back(kLineEnd);
     packed.push_back(kLineEnd);
     return packed;
@@ -176,9 +182,11 @@ void fnRestoreSolveTable(const std::string& target, const std::string& current)
             ref.List->setLine(i, std::move(text));
         }
     }
-    if (line < wanted.size() && wanted[line].size() == 4 && gMainGame != nullptr) {
+    if (line < wanted.size() && wanted[line].size() == 2 * kPackedValues && gMainGame != nullptr) {
         gMainGame->GameValue1 = unpackGameValue(wanted[line], 0);
         gMainGame->GameValue2 = unpackGameValue(wanted[line], 2);
+        for (std::size_t k = 0; k < gOperatorChoices.size(); ++k)
+            gOperatorChoices[k] = unpackGameValue(wanted[line], 4 + 2 * k);
     }
 }
 
