@@ -20,6 +20,7 @@
 #include "engine/pile_ref.h"
 #include "engine/status_bar.h"
 #include "engine/stock_commands.h"
+#include "engine/stock_guards.h"
 #include "engine/table.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
@@ -313,7 +314,7 @@ std::string stockCommand()
 bool applyStockClick()
 {
     const std::string command = stockCommand();
-    if (command.empty() || !gMainGame)
+    if (command.empty() || !gMainGame || !fnStockClickGuardsAllow(true))
         return false;
     StringList before;
     fnSnapshotTable(before);

@@ -1,5 +1,7 @@
 #include "engine/stock_guards.h"
 
+#include "engine/game_ids.h"
+#include "engine/game_rules.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/undo_snapshots.h"
@@ -65,6 +67,25 @@ bool fnCheckNoEmptySpaces()
         }
     }
     return true;
+}
+
+bool fnStockClickGuardsAllow(bool speak)
+{
+    switch (gGameRules[Rule::GameId]) {
+    case GameId::NoDealOverGap: {
+        const bool cardsToDeal
+            = !gMazzoPiles.line(kStockLine).empty() || !gMazzoPiles.line(kWasteLine).empty();
+        if (!cardsToDeal || !fnAnyTableauEmpty())
+            return true;
+        if (speak)
+            fnShowInfoMessage("You must fill any space on the tableau before dealing.");
+        return false;
+    }
+    case GameId::GuardedPilesOfFour:
+        return fnCheckNoEmptySpaces();
+    default:
+        return true;
+    }
 }
 
 bool fnArePilesFilled(const StringList& piles, int first, int last)

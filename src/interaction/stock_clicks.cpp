@@ -392,14 +392,9 @@ bool fnStockPress()
     if (!fnSpecialStockPress(stockTop())) {
         switch (id) {
         case GameId::NoDealOverGap:
-            if ((!stockEmpty() || !gMazzoPiles.line(kWasteLine).empty()) && fnAnyTableauEmpty())
-                refuse("You must fill any space on the tableau before dealing.");
-            else
-                generalDeal();
-            break;
         case GameId::GuardedPilesOfFour:
-            // The guard shows its own message when it refuses.
-            if (fnCheckNoEmptySpaces())
+            // The guards show their own messages when they refuse; the move demonstration stays silent.
+            if (fnStockClickGuardsAllow(gMainGame->TutorMode == 0))
                 generalDeal();
             break;
         case GameId::CourtCardColumns:

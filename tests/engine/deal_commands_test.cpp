@@ -212,3 +212,45 @@ TEST_F(DealCommands, RandomPlayKeepsTheDeckAndOneUndoStepPerAction)
 }
 
 } // namespace
+
+// The headless driver's stock click asks the guards the table's mouse asks: a recorded line of game 51
+// may not deal while the stock or the waste holds cards and a pile is empty, nor one of game 49 while a
+// pile but the last is empty.
+TEST_F(DealCommands, DriverStockClickKeepsTheGuardsOfTheTable)
+{
+    struct Case {
+        int game;
+        std::string table;
+        bool dealt;
+        std::string message;
+    };
+    const std::string fillFirst = "You must fill any space on the tableau before dealing.";
+    const std::string fillReserve
+        = "You must fill any space(s) on the foundations before dealing new cards to the reserve.";
+    const Case cases[] = {
+        {51, "Mazzo: as 2s\nFila1: KH\nFila3: QH\n", false, fillFirst},
+        {51, "Mazzo_Vis: AS\nFila1: KH\n", false, fillFirst}, // the waste alone still counts
+        {51, "Mazzo: as 2s\nFila1: KH\nFila2: KD\nFila3: QH\nFila4: QD\nFila5: JH\nFila6: JD\nFila7: TH\n"
+             "Fila8: TD\n",
+            true, ""},
+        {49, "Mazzo: as 2s\nFila2: KH\n", false, fillReserve},
+    };
+    for (const Case& c : cases) {
+        // A plain stock-and-waste game of eight piles, keyed as the guarded game.
+        deal(94);
+        gGameRules.Set(Rule::TableauCount, 8);
+        gGameRules.Set(Rule::GameId, c.game);
+        table(c.table);
+        mMessages.Clear();
+        const StringList before = snapshot();
+        TPlayMove stock;
+        stock.Stock = true;
+        EXPECT_EQ(fnApplyPlayMove(stock), c.dealt) << c.game << " " << c.table;
+        if (!c.dealt) {
+            EXPECT_EQ(snapshot(), before) << c.game << " " << c.table;
+        }
+        const std::vector<std::string> expected
+            = c.message.empty() ? std::vector<std::string> {} : std::vector<std::string> {c.message};
+        EXPECT_EQ(mMessages.Texts(), expected) << c.game << " " << c.table;
+    }
+}
