@@ -121,7 +121,8 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t value)
 
 bool fnTableauPilesArePlaces()
 {
-    return gGameRules[Rule::GridRows] != 0 || gGameRules[Rule::BoardGridWidth] > 0;
+    return gGameRules[Rule::GridRows] != 0 || gGameRules[Rule::BoardGridWidth] > 0
+        || gGameRules[Rule::TableauCardLimit] == 1;
 }
 
 std::string fnPackSolveTable()

@@ -16,8 +16,8 @@
 inline constexpr std::array<int, 5> kTableauPileRuleBlocks = {Rule::TableauStartRank, Rule::TableauDirection,
     Rule::TableauBuildCode, Rule::TableauWrapMode, Rule::TableauStockDealCode};
 
-// True when the tableau piles are places on a board or in a grid: the same cards in other piles make
-// another table there.
+// True when the tableau piles are places on a board or in a grid (or hold one card each, as the cells of a
+// board do): the same cards in other piles make another table there.
 bool fnTableauPilesArePlaces();
 
 // The current table packed.
