@@ -132,3 +132,9 @@ int fnLoneBoardCards()
     }
     return lone;
 }
+
+bool fnBoardCardsAreAlike()
+{
+    const int id = gGameRules[Rule::GameId];
+    return fnTableauPilesArePlaces() && (id == GameId::OnlyOneLeft || id == GameId::PegSolitaire);
+}

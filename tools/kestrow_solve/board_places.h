@@ -11,3 +11,7 @@ int fnBoardGoalDistance();
 // The cards with no card beside them (left, right, above or below): on a board where cards are taken by
 // jumping over them, such a card is left over unless another comes beside it.
 int fnLoneBoardCards();
+
+// True for the jump boards won by the number of cards left, where any card is as good as another: which
+// card stands on a place does not matter there, only whether one does.
+bool fnBoardCardsAreAlike();
