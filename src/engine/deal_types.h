@@ -22,6 +22,6 @@ void fnDealTypeLastSteps(TDealOrderList& order);
 
 // Whether the deal type takes cards of the deck out of play: the puzzles that keep part of the deck (one
 // card of each rank, chosen pairs, the low cards ...), the deals that strip ranks, and those that turn
-// cards into gaps (the aces of types 8 and 22, the kings of type 15). The table of such a game holds
-// fewer cards than the deck.
+// cards into gaps (the aces of types 8 and 22, the kings of type 15, the hole of the peg boards of type
+// 27). The table of such a game holds fewer cards than the deck.
 bool fnDealTypeTakesCardsOut(int dealType);

@@ -1,3 +1,4 @@
+#include "board_places.h"
 #include "headless_catalogue_fixture.h"
 #include "run_search.h"
 #include "solve_score.h"
@@ -11,12 +12,14 @@
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
+#include "engine/pile_reading.h"
 #include "engine/play_moves.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
+#include "foundation/text_routines.h"
 #include "platform/message_box.h"
 
 #include <QCoreApplication>
@@ -43,6 +46,9 @@ constexpr int kSpiderOneSuit = 13;
 constexpr int kSpiderFourSuits = 161;
 constexpr int kLucas = 177;
 constexpr int kMaria = 178;
+constexpr int kPutThemInOrder = 34;
+constexpr int kOnlyOneLeft = 35;
+constexpr int kPegDiamond = 102;
 
 class SolveSearch : public THeadlessCatalogueTest<> {
 protected:
@@ -145,6 +151,50 @@ TEST_F(SolveSearch, FoundLineReplaysFromAFreshDealAndTheTableIsLeftAsFound)
     shorter.pop_back();
     EXPECT_FALSE(fnReplayWinningLine(kSpiderOneSuit, "0000000000003", shorter, problem));
     EXPECT_EQ(problem, "the game is not won after the last move");
+}
+
+TEST_F(SolveSearch, BoardPlacesCountStepsFromTheWantedPlacesAndLoneCards)
+{
+    // The four-by-four sliding board with every tile on its place and the hole at the end, then two tiles
+    // of the first row exchanged and one tile moved two rows down into the hole's row.
+    deal(kPutThemInOrder, "0000000000001");
+    const int piles = fnTableauPilesInPlay();
+    ASSERT_EQ(piles, 16);
+    for (int pile = 0; pile < piles; ++pile) {
+        const int code = pile < 13 ? pile + 1 : pile + 14;
+        gFilaPiles.setLine(pile, pile == 15 ? std::string() : fnZeroPad(code, 3));
+    }
+    EXPECT_EQ(fnBoardGoalDistance(), 0);
+    EXPECT_EQ(fnLoneBoardCards(), 0);
+    swapLines(gFilaPiles, 0, 1);
+    EXPECT_EQ(fnBoardGoalDistance(), 2);
+    swapLines(gFilaPiles, 7, 15);
+    EXPECT_EQ(fnBoardGoalDistance(), 4) << "two rows down is two steps";
+
+    // The peg board: a card with no card beside it (across or down) is lone.
+    deal(kOnlyOneLeft, "0000010000000");
+    for (int pile = 0; pile < piles; ++pile)
+        gFilaPiles.setLine(pile, std::string());
+    for (const int pile : {0, 1, 10, 15})
+        gFilaPiles.setLine(pile, fnZeroPad(pile + 1, 3));
+    EXPECT_EQ(fnLoneBoardCards(), 2);
+    EXPECT_EQ(fnBoardGoalDistance(), 0) << "any place will do for a peg";
+}
+
+TEST_F(SolveSearch, PegBoardsOfOneCardPlacesAreSolved)
+{
+    // The cells of the diamond hold one card each: a card jumping into an empty cell is a move to try,
+    // not a pile moved into an empty pile.
+    for (const auto& [id, number] : {std::pair {kPegDiamond, "0000000000001"}, {kOnlyOneLeft, "0000010000000"}}) {
+        deal(id, number);
+        TSolveBudget budget;
+        budget.Dive = true;
+        budget.MaxExpanded = 5000;
+        const TSolveResult result = fnSolveCurrentDeal(budget);
+        ASSERT_TRUE(result.Won) << id << ": " << result.StopReason << " after " << result.Expanded;
+        std::string problem;
+        EXPECT_TRUE(fnReplayWinningLine(id, number, result.Line, problem)) << id << ": " << problem;
+    }
 }
 
 TEST_F(SolveSearch, RunBuildingSearchWinsFourSuitsAndLeavesTheTableAsFound)

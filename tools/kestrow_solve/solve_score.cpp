@@ -1,4 +1,5 @@
 #include "solve_score.h"
+#include "board_places.h"
 #include "engine/pile_ref.h"
 #include "solve_table.h"
 
@@ -309,6 +310,8 @@ int fnSolveTableScore()
     // A game won by reaching a score says by that score how near the table is.
     if (gGameRules[Rule::TargetScore] != 0)
         score += 10 * fnComputeScore();
+    // On a board, every step a card stands from its place and every card left with no neighbour costs.
+    score -= 30 * fnBoardGoalDistance() + 30 * fnLoneBoardCards();
     return score;
 }
 

@@ -10,7 +10,8 @@
 // How promising the table looks: cards home count most, then face-down cards turned up, cards dealt out of
 // a stock that deals onto the tableau, empty piles, and face-up cards lying in order on the card below
 // them (more when they keep to the suit the faces show; where only completed runs go home, the run in suit
-// on top of each pile counts by the square of its length).
+// on top of each pile counts by the square of its length). On a board of places, the cards' steps from
+// the places the game wants them on and the cards left with no neighbour count against it.
 int fnSolveTableScore();
 
 // The moves worth trying from the current table, the most promising first. Left out: cards taken back

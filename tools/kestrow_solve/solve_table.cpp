@@ -1,4 +1,5 @@
 #include "solve_table.h"
+#include "board_places.h"
 
 #include "engine/calculation_games.h"
 #include "engine/cards_table.h"
@@ -210,6 +211,12 @@ std::uint64_t fnSolveStateKey(const std::string& packed, std::int16_t stockPass)
         sortGroup(reserveFirst, fnReservePilesInPlay());
     if (tableauInterchangeable(lines))
         sortGroup(tableauFirst, fnTableauPilesInPlay());
+    // On a board of alike cards, only which places hold a card and how many cards were taken off count.
+    if (fnBoardCardsAreAlike()) {
+        for (int i = 0; i < fnTableauPilesInPlay(); ++i)
+            hashes[static_cast<std::size_t>(tableauFirst + i)] = lines[static_cast<std::size_t>(tableauFirst + i)].empty() ? 0 : 1;
+        hashes[kThirdStockLine] = lines[kThirdStockLine].size();
+    }
     std::uint64_t key = 0x84222325CBF29CE4ULL;
     for (const std::uint64_t hash : hashes)
         key = mix(key, hash);

@@ -30,5 +30,6 @@ void fnRestoreSolveTable(const std::string& target, const std::string& current);
 // The key under which the search remembers a position. Tables that only differ in the order of
 // interchangeable piles have the same key: free cells always, and tableau piles with the same rules once
 // the stock group is empty and no redeal gathers the tableau again (then no later move depends on which
-// pile holds what). The stock pass counts where the passes are limited.
+// pile holds what). On a board of alike cards (fnBoardCardsAreAlike) only the places' occupancy and the
+// number of cards taken off count. The stock pass counts where the passes are limited.
 std::uint64_t fnSolveStateKey(const std::string& packed, std::int16_t stockPass);
