@@ -151,7 +151,6 @@ protected:
     {
         CalculationGames::SetUp();
         deal(GameId::OperatorPuzzle);
-        fnLayOutHeadlessTable();
         gOperatorChoices = {};
     }
 

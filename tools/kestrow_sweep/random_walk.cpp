@@ -138,6 +138,9 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
                 return std::nullopt;
             }
             ++tally.Moves;
+            // An operator pick that meets no target changes no card and leaves no step to undo.
+            if (tableNow() == history.Tables[history.Step])
+                break;
             history.Tables.resize(history.Step + 1);
             history.Tables.push_back(tableNow());
             ++history.Step;
