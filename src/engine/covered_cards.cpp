@@ -5,7 +5,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
-#include "foundation/stopwatch.h"
+#include "engine/tableau_fill.h"
 #include "rendering/pile_drawing.h"
 
 #include <string>
@@ -30,7 +30,7 @@ void fnSetCoveredTableauCardsFace(bool faceDown)
                 fnSetCardFace(gCardsTable, card, face);
         }
         if (faceDown)
-            fnWaitMs(kTurnPauseMs);
+            fnAutomaticPause(kTurnPauseMs);
         const std::string name = fnTableauPile(pile).Name();
         for (const DrawSurface surface : {DrawSurface::MainWindow, DrawSurface::BackBuffer})
             fnRedrawPileByName(name, fnTableauX(pile), fnTableauY(pile), surface);

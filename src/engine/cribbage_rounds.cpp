@@ -9,9 +9,9 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/score_caption.h"
+#include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/settings_store.h"
-#include "foundation/stopwatch.h"
 #include "foundation/text_routines.h"
 #include "rules/cribbage_hands.h"
 
@@ -237,6 +237,6 @@ void fnCribbageNextRound()
     }
     call(gCribbageHooks.ShowInstruction, std::string());
     fnCribbageScoreRound();
-    fnWaitMs(kEndPauseMs);
+    fnAutomaticPause(kEndPauseMs);
     fnEndGame();
 }

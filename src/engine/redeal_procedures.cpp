@@ -11,11 +11,11 @@
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
 #include "engine/redeal_steps.h"
+#include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/files.h"
 #include "foundation/history_log.h"
 #include "foundation/program_state.h"
-#include "foundation/stopwatch.h"
 #include "foundation/text_routines.h"
 #include "rendering/card_animation.h"
 #include "rendering/card_drawing.h"
@@ -51,7 +51,7 @@ std::string bottomCardOnTop(const std::string& line)
 void hop(int card, int fromX, int fromY, int toX, int toY, int upLeft, int index)
 {
     fnAnimateCardMove(card, fromX, fromY, toX - upLeft, toY - upLeft, 0, 4, index, false, false, true, true);
-    fnWaitMs(10);
+    fnAutomaticPause(10);
     fnAnimateCardMove(card, toX - upLeft, toY - upLeft, toX, toY, 0, 4, index, false, true, true, true);
 }
 
@@ -96,7 +96,7 @@ void fnHopCardToPileTop(int card, int i)
     hop(card, x0, y0, x1, y1, kHop, i);
     gFilaPiles.setLine(i, bottomCardOnTop(line));
     redrawTableauPile(i);
-    fnWaitMs(50);
+    fnAutomaticPause(50);
 }
 
 void C_TRedeal::RotateTableauPiles()
@@ -145,12 +145,12 @@ void C_TRedeal::SpreadNextPile()
         if (card <= 0)
             continue;
         fnAnimateCardMove(card, px, py, px - kSpreadHop, py - kSpreadHop, 0, 4, p, false, false, true, true);
-        fnWaitMs(10);
+        fnAutomaticPause(10);
         fnAnimateCardMove(card, px - kSpreadHop, py - kSpreadHop, fnTableauX(t), fnTableauY(t), 0, 4, t,
             false, true, true, true);
         fnAppendCardToPile(gFilaPiles, t, card, "");
         redrawTableauPile(t);
-        fnWaitMs(50);
+        fnAutomaticPause(50);
         t = (t + 1) % piles;
     }
     redrawTableauPile(p);
@@ -185,7 +185,7 @@ void C_TRedeal::ShuffleAlternating()
         hop(card, fnTableauX(source), fnTableauY(source), fnTableauX(target), fnTableauY(target), kHop,
             target);
         redrawTableauPile(target);
-        fnWaitMs(50);
+        fnAutomaticPause(50);
         if (nonEmptyPiles(fnTableauPilesInPlay()) <= 1)
             break;
     }
@@ -210,7 +210,7 @@ void C_TRedeal::DealWasteToReserves()
         fnAppendCardToPile(gAppoggPiles, i, card, "1");
         fnAnimateCardMove(card, wasteX, wasteY, gMainGame->GetReserveX(i), gMainGame->GetReserveY(i), 0, 6, i,
             false, true, false, true);
-        fnWaitMs(10);
+        fnAutomaticPause(10);
         fnRedealInvalidateStockGroupPile(kWasteLine);
     }
     fnDrawPileByName(kWastePile.Name(), 0, 1, DrawSurface::BackBuffer);

@@ -3,10 +3,10 @@
 #include "engine/pile_model.h"
 #include "engine/poker_panel.h"
 #include "engine/score_caption.h"
+#include "engine/tableau_fill.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
-#include "foundation/stopwatch.h"
 #include "rules/poker_hands.h"
 #include "rules/won_test.h"
 
@@ -56,7 +56,7 @@ void announce(const ScoredHand& hand, int shownTotal)
     fnShowScore(std::to_string(shownTotal));
     fnInvertHandCards(hand.Cells);
     fnPlaySound("Pairing", fnGetSetting(TSettingsStore::SoundsPairing) == "Y");
-    fnWaitMs(kAnnouncePauseMs);
+    fnAutomaticPause(kAnnouncePauseMs);
     fnInvertHandCards(hand.Cells);
 }
 
