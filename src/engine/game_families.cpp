@@ -11,7 +11,7 @@ struct TFamilyMembers {
     std::array<int, 5> Ids;
 };
 
-constexpr std::array<TFamilyMembers, 8> kFamilies = {{
+constexpr std::array<TFamilyMembers, 9> kFamilies = {{
     {TGameFamily::PyramidPairs, 4,
         {GameId::Pyramid, GameId::CoveringPyramid, GameId::SevensPyramid, GameId::ClearThePyramid}},
     {TGameFamily::FoundationSelection, 5,
@@ -24,6 +24,8 @@ constexpr std::array<TFamilyMembers, 8> kFamilies = {{
     {TGameFamily::CountedHands, 4,
         {GameId::PokerSquares, GameId::PokerSquaresVariant, GameId::Cribbage, GameId::FillEveryPile}},
     {TGameFamily::PilesOfFour, 2, {GameId::GuardedPilesOfFour, GameId::PilesOfFour}},
+    {TGameFamily::RightButtonGaps, 4,
+        {GameId::Montana, GameId::TwoSidedMontana, GameId::CircularMontana, GameId::ColumnsToThirty}},
 }};
 
 } // namespace

@@ -14,6 +14,7 @@ enum class TGameFamily {
     PokerHands, // a score of poker hands in the rows and columns
     CountedHands, // the poker hands and the cribbage games, which keep a score of their own
     PilesOfFour, // the tableau is won with four cards on each pile
+    RightButtonGaps, // gap games where a right press on a card plays it into the first gap that takes it
 };
 
 // True when game `id` belongs to `family`.

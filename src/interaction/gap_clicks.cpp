@@ -1,6 +1,7 @@
 #include "interaction/gap_clicks.h"
 
 #include "engine/game_end.h"
+#include "engine/game_families.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/gap_games.h"
@@ -8,19 +9,9 @@
 #include "engine/row_gaps.h"
 #include "foundation/program_state.h"
 
-namespace {
-
-bool playsIntoGapOnRightButton(int id)
-{
-    return id == GameId::Montana || id == GameId::TwoSidedMontana || id == GameId::CircularMontana
-        || id == GameId::ColumnsToThirty;
-}
-
-} // namespace
-
 bool fnGapGameRightPress(std::string_view pileName, int card)
 {
-    if (!playsIntoGapOnRightButton(gGameRules[Rule::GameId]))
+    if (!fnIsGameInFamily(TGameFamily::RightButtonGaps, gGameRules[Rule::GameId]))
         return false;
     if (card > 0 && fnIsPileOfKind(pileName, TPileKind::Tableau))
         fnPlayCardIntoGap(card);

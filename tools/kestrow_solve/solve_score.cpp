@@ -4,7 +4,7 @@
 #include "solve_table.h"
 
 #include "engine/cards_table.h"
-#include "engine/game_families.h"
+#include "engine/click_moves.h"
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
@@ -15,20 +15,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr int kBuildNever = 4;
-
-// The games whose cards are played by clicking them: a click chooses a card for a match, sends it to the
-// discard pile or turns it up. Nothing is dragged there, so the drag moves alone find no line.
-bool playedByClicks()
-{
-    const int id = gGameRules[Rule::GameId];
-    return fnIsGameInFamily(TGameFamily::FoundationSelection, id)
-        || fnIsGameInFamily(TGameFamily::GolfDiscards, id) || fnIsGameInFamily(TGameFamily::Memory, id)
-        || id == GameId::GridChain || id == GameId::GuessTheNextRank;
-}
 
 int pileCards(const std::string& line)
 {
@@ -211,33 +202,6 @@ struct TRankedMove {
     TPlayMove Move;
 };
 
-// A click on every card of the tableau, on the waste's top card and on the stock; a click the game
-// refuses changes nothing and is passed over by the search.
-void addClickMoves(std::vector<TRankedMove>& ranked)
-{
-    constexpr int kClickRank = 10;
-    const auto add = [&ranked](std::string pile, int slot) {
-        TPlayMove move;
-        move.Source = std::move(pile);
-        move.FromSlot = slot;
-        move.Click = TTableClick::Left;
-        ranked.push_back({kClickRank, move});
-    };
-    for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
-        const std::string& line = gFilaPiles.line(i);
-        for (int slot = 1; slot <= fnPileSlotCount(line); ++slot) {
-            if (fnPileSlotCode(line, slot - 1) > 0)
-                add(fnTableauPile(i).Name(), slot);
-        }
-    }
-    if (!gMazzoPiles.line(kWasteLine).empty())
-        add(std::string(fnPileWord(TPileKind::Waste)), 0);
-    // The stock of these games may answer a click in its own way (onto the discard pile, or taking its
-    // card into a selection).
-    if (!gMazzoPiles.line(kStockLine).empty())
-        add(std::string(fnPileWord(TPileKind::Stock)), 0);
-}
-
 // Judges a move: -1 when it is not worth trying, otherwise a rank where lower is tried first.
 int moveRank(const TPlayMove& move)
 {
@@ -293,7 +257,7 @@ int fnSolveTableScore()
     // The discard pile of the games played by clicking: cards there are home too, but a card the stock
     // deals there or onto the waste made no progress, so the cards of the stock and the waste count as
     // much: what counts is the cards gone from the tableau.
-    if (playedByClicks()) {
+    if (fnIsGamePlayedByClicks()) {
         for (const int line : {kStockLine, kWasteLine, kThirdStockLine})
             score += 40 * pileCards(gMazzoPiles.line(line));
     } else if (fnFoundationPilesInPlay() == 0) {
@@ -342,8 +306,10 @@ std::vector<TPlayMove> fnSolveMoves()
         }
         ranked.push_back({rank, move});
     }
-    if (playedByClicks())
-        addClickMoves(ranked);
+    // A click is tried after the moves that take a card home or turn one up.
+    constexpr int kClickRank = 10;
+    for (TPlayMove& click : fnListClickMoves())
+        ranked.push_back({kClickRank, std::move(click)});
     std::stable_sort(ranked.begin(), ranked.end(),
         [](const TRankedMove& a, const TRankedMove& b) { return a.Rank < b.Rank; });
     std::vector<TPlayMove> moves;

@@ -1,0 +1,71 @@
+#include "engine/click_moves.h"
+
+#include "engine/game_families.h"
+#include "engine/game_ids.h"
+#include "engine/game_rules.h"
+#include "engine/pile_model.h"
+#include "engine/pile_reading.h"
+#include "engine/pile_ref.h"
+#include "rules/group_selection.h"
+
+#include <string>
+
+namespace {
+
+void addClick(std::vector<TPlayMove>& moves, TTableClick click, const TPileRef& pile, int slot)
+{
+    TPlayMove move;
+    move.Source = pile.Name();
+    move.FromSlot = slot;
+    move.Click = click;
+    moves.push_back(move);
+}
+
+// A click on every card of the line, counted from 1 at the bottom.
+void addCardClicks(std::vector<TPlayMove>& moves, TTableClick click, const TPileRef& pile, const std::string& line)
+{
+    for (int slot = 1; slot <= fnPileSlotCount(line); ++slot) {
+        if (fnPileSlotCode(line, slot - 1) > 0)
+            addClick(moves, click, pile, slot);
+    }
+}
+
+void addTopClick(std::vector<TPlayMove>& moves, const TPileRef& pile, const std::string& line)
+{
+    if (!line.empty())
+        addClick(moves, TTableClick::Left, pile, 0);
+}
+
+} // namespace
+
+bool fnIsGamePlayedByClicks()
+{
+    const int id = gGameRules[Rule::GameId];
+    return fnIsGameInFamily(TGameFamily::FoundationSelection, id)
+        || fnIsGameInFamily(TGameFamily::GolfDiscards, id) || fnIsGameInFamily(TGameFamily::Memory, id)
+        || id == GameId::GridChain || id == GameId::GuessTheNextRank
+        || fnIsGroupSelectionGame(id, gGameRules[Rule::Variant]) || fnFoundationOneIsSelection();
+}
+
+std::vector<TPlayMove> fnListClickMoves()
+{
+    std::vector<TPlayMove> moves;
+    if (fnIsGameInFamily(TGameFamily::RightButtonGaps, gGameRules[Rule::GameId])) {
+        for (int i = 0; i < fnTableauPilesInPlay(); ++i)
+            addCardClicks(moves, TTableClick::Right, fnTableauPile(i), gFilaPiles.line(i));
+    }
+    if (!fnIsGamePlayedByClicks())
+        return moves;
+    for (int i = 0; i < fnTableauPilesInPlay(); ++i)
+        addCardClicks(moves, TTableClick::Left, fnTableauPile(i), gFilaPiles.line(i));
+    for (int i = 0; i < fnReservePilesInPlay(); ++i)
+        addCardClicks(moves, TTableClick::Left, fnReservePile(i), gAppoggPiles.line(i));
+    for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
+        addTopClick(moves, fnFoundationPile(i), gDestPiles.line(i));
+    addTopClick(moves, kWastePile, gMazzoPiles.line(kWasteLine));
+    addTopClick(moves, kThirdStockPile, gMazzoPiles.line(kThirdStockLine));
+    // The stock of these games may answer a click in its own way (onto the discard pile, or taking its
+    // card into a selection), not only as the stock move does.
+    addTopClick(moves, kStockPile, gMazzoPiles.line(kStockLine));
+    return moves;
+}
