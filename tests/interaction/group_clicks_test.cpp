@@ -69,6 +69,10 @@ TEST_F(GroupClicks, SelectionsAcceptedRefusedAndRemoved)
             "Fila1: 6H KS\nFila2: 7C\nFila3: 2D\n",
             {{"click Fila1:1", false}, {"click Fila1", true}, {"click Fila1", true}, {"click Fila2", true}},
             "KS 6H 7C", "Fila3: 2D\n"},
+        {"three blocks: a pair takes the further pile and the one between", GameId::ThreeBlocksOfSeven,
+            "Fila1: 5H\nFila2: 9C 2D\nFila3: 5S\nFila4: 8H\nFila8: 4C\n",
+            {{"click Fila1", true}, {"click Fila2", false}, {"click Fila3", true}}, "5S 2D 9C",
+            "Fila1: 5H\nFila2: 8H\nFila8: 4C\n"},
     };
     for (const TGroupClickCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -103,7 +107,8 @@ TEST_F(GroupClicks, RandomClicksKeepEveryCard)
         {GameId::MonteCarlo, GameId::MonteCarloThirteens, GameId::Elevens, GameId::Nines, GameId::Eighteens,
             GameId::Thirteens, GameId::Fifteens, GameId::FaceDownPairs, GameId::StockAndWastePairs,
             GameId::FaceDownRankPairs, GameId::FaceDownElevens, GameId::AcesSquare, GameId::FourSums,
-            GameId::MagicSquare, GameId::Triplets, GameId::FiveColumnRunsOfFour, GameId::OddPairs}) {
+            GameId::MagicSquare, GameId::Triplets, GameId::FiveColumnRunsOfFour, GameId::OddPairs,
+            GameId::ThreeBlocksOfSeven}) {
         SCOPED_TRACE(game);
         deal(game);
         const int cards = cardsOnTable();
