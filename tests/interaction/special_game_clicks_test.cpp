@@ -4,7 +4,6 @@
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
 #include "engine/play_moves.h"
-#include "interaction/undo_redo.h"
 
 #include <random>
 
@@ -16,28 +15,6 @@ namespace {
 
 class SpecialGameClicks : public ClickGameTest {
 protected:
-    // Plays the steps in order, checking each answer; a step that changed the table is one undo step that
-    // one undo takes back, and a redo brings again.
-    void play(const std::vector<TClick>& steps)
-    {
-        const int cards = cardsOnTable();
-        for (const TClick& step : steps) {
-            SCOPED_TRACE(step.Line);
-            const std::string before = tableWithoutSelection();
-            const int undoSteps = fnSnapshotStepCount(1);
-            EXPECT_EQ(click(step.Line), step.Accepted) << fnDumpTable();
-            EXPECT_EQ(cardsOnTable(), cards);
-            if (tableWithoutSelection() == before)
-                continue;
-            EXPECT_EQ(fnSnapshotStepCount(1), undoSteps + 1);
-            const std::string after = fnDumpTable();
-            fnUndoRedo(true);
-            EXPECT_EQ(tableWithoutSelection(), before);
-            fnUndoRedo(false);
-            EXPECT_EQ(fnDumpTable(), after);
-        }
-    }
-
     static std::string discards() { return fnDumpPile(gMazzoPiles.line(kThirdStockLine)); }
 };
 
@@ -66,7 +43,7 @@ TEST_F(SpecialGameClicks, FreeCardsOneRankAwayGoToTheDiscardPile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         deal(c.Game, c.Table);
-        play(c.Clicks);
+        playSteps(c.Clicks);
         EXPECT_EQ(discards(), c.Discards);
     }
 }
@@ -82,7 +59,7 @@ TEST_F(SpecialGameClicks, ChainAcrossTheGrid)
     for (int n = 0; n < 28; ++n)
         grid += "Fila" + std::to_string(n + 1) + ": " + cells[n] + "\n";
     deal(GameId::GridChain, grid);
-    play({
+    playSteps({
         {"click Fila2", false}, // not in the first column
         {"click Fila1", true}, {"click Fila3", false}, // does not touch the king
         {"right Fila9", true}, // the right button chooses as well: the ace on the diagonal
@@ -110,7 +87,7 @@ TEST_F(SpecialGameClicks, PairsOfTheTwoHalvesGoToTheirFoundations)
             offered.push_back(fnPlayMoveText(move));
     }
     EXPECT_EQ(offered, (std::vector<std::string> {"Fila3 -> Fila25", "Fila25 -> Fila3"}));
-    play({
+    playSteps({
         {"Fila3 -> Fila7", false}, // the same half
         {"Fila26 -> Fila7", false}, // the other half, but neither card can go to a foundation
         {"Mazzo_Vis -> Fila25", false}, // a waste card never lands on a card
