@@ -173,10 +173,7 @@ void writeOrderText(const TDealPlaces& places, int stripMode, TDealOrderList& or
 {
     order.clear();
     for (const int code : places) {
-        const int rank = fnCardRank(code);
-        const bool stripped = (stripMode == 1 || stripMode == 2)
-            && ((rank >= 2 && rank <= 6) || (stripMode == 2 && rank == 13));
-        if (!stripped)
+        if (!fnRankIsStripped(fnCardRank(code), stripMode))
             order.push_back(codeText(code));
     }
 }
@@ -280,6 +277,19 @@ void fnGameNumberCardsArray(TDealOrderList& order)
     }
 
     writeOrderText(places, gGameRules[Rule::StrippedDeckMode], order);
+}
+
+bool fnRankIsStripped(int rank, int stripMode)
+{
+    return (stripMode == 1 || stripMode == 2) && ((rank >= 2 && rank <= 6) || (stripMode == 2 && rank == 13));
+}
+
+int fnStrippedDeckSize(int cardCount, int stripMode)
+{
+    int kept = 0;
+    for (int rank = 1; rank <= 13; ++rank)
+        kept += fnRankIsStripped(rank, stripMode) ? 0 : 1;
+    return cardCount / 13 * kept;
 }
 
 void fnRemovePickRowAndColumn(int c, std::vector<int>& candidates)

@@ -11,6 +11,13 @@
 // on four rules parameters of the current game: 390 (card count), 47 (joker switch), 393 (joker count)
 // and 51 (stripped-deck mode).
 
+// Whether the stripped-deck mode `stripMode` (rules parameter 51) leaves the cards of `rank` out of the
+// deck: mode 1 the twos to sixes, mode 2 also the kings; other modes keep every rank.
+bool fnRankIsStripped(int rank, int stripMode);
+
+// The cards of `cardCount` decks' cards that the stripped-deck mode `stripMode` keeps (jokers aside).
+int fnStrippedDeckSize(int cardCount, int stripMode);
+
 // A list of three-digit code texts, front first.
 using TDealOrderList = std::vector<std::string>;
 

@@ -48,6 +48,8 @@
 namespace {
 
 constexpr int kMaxGapRun = 5;
+// The passes of the game whose full foundations are gathered and dealt again.
+constexpr int kRegatheredPasses = 3;
 
 int gameId()
 {
@@ -390,7 +392,8 @@ void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourc
             for (int f = 0; f < fnFoundationPilesInPlay(); ++f)
                 full = full && fnPileSlotCount(gDestPiles.line(f)) == 13;
             C_TRedeal* redeal = gMainGame->Rules ? gMainGame->Rules->Redeal.get() : nullptr;
-            if (!gFlags[kFlagGameWon] && full && redeal) {
+            // The third pass is the last: its full foundations stay, scored as they lie.
+            if (!gFlags[kFlagGameWon] && full && redeal && gMainGame->StockPass < kRegatheredPasses) {
                 redeal->Redeal();
                 gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
             }

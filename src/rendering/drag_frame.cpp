@@ -89,7 +89,7 @@ bool fnDrawDragFrame(int x, int y, bool settle, int mode, int angle, int kind, i
             painter.drawImage(QPoint(x - area.left(), y - area.top()), gDragBitmap, imageRect);
         }
         gDragRect = {x, y, x + gCardWidth, y + gDragHeight};
-        if (settle && angle == 0) {
+        if (settle && angle == 0 && !gBackBuffer.isNull()) {
             QPainter painter(&gBackBuffer);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(QPoint(x, y + scroll), gDragBitmap, imageRect);

@@ -142,6 +142,7 @@ TEST(DealOrder, StrippedDeckLeavesOutRanks)
     for (const Case& c : cases) {
         const std::vector<int> order = dealOrder("1234567890123", {52, 0, 0, c.mode});
         EXPECT_EQ(order.size(), c.entries) << "mode " << c.mode;
+        EXPECT_EQ(fnStrippedDeckSize(52, c.mode), static_cast<int>(c.entries)) << "mode " << c.mode;
         std::vector<int> ranks;
         for (const int code : order)
             ranks.push_back(fnCardRank(code));

@@ -1,5 +1,6 @@
 #include "catalogue_compiler/parameter_dictionary.h"
 #include "catalogue_fixtures.h"
+#include "engine/deal_order.h"
 #include "engine/game_ids.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,9 @@ TEST(CatalogueSources, TheRealSourcesCompile)
             dealt += rows[static_cast<std::size_t>(Rule::TableauDealCount + pile)];
         for (int reserve = 0; reserve < rows[Rule::ReserveCount]; ++reserve)
             dealt += rows[static_cast<std::size_t>(Rule::ReserveDealCount + reserve)];
-        EXPECT_EQ(dealt, rows[Rule::CardCount] + rows[Rule::JokerCount]) << game.Name;
+        EXPECT_EQ(dealt,
+            fnStrippedDeckSize(rows[Rule::CardCount], rows[Rule::StrippedDeckMode]) + rows[Rule::JokerCount])
+            << game.Name;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
+#include "engine/deal_order.h"
 #include "engine/deal_types.h"
 #include "engine/score_caption.h"
 #include "engine/game_rules.h"
@@ -194,7 +195,7 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     // A deal that takes cards out of the deck deals fewer; every move keeps the cards dealt.
     const int dealt = cardsOnTable();
     if (!fnDealTypeTakesCardsOut(gGameRules[Rule::DealType])) {
-        EXPECT_EQ(dealt, deck) << what;
+        EXPECT_EQ(dealt, fnStrippedDeckSize(deck, gGameRules[Rule::StrippedDeckMode])) << what;
     }
     expectEveryPilePlaced(what);
     // The moves consult the pile positions (a completed run goes to a foundation only while the foundation

@@ -1,5 +1,6 @@
 #include "random_walk.h"
 
+#include "engine/deal_order.h"
 #include "engine/deal_types.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
@@ -49,7 +50,7 @@ int cardsOnTable()
 int cardsInPlay()
 {
     if (!fnDealTypeTakesCardsOut(gGameRules[Rule::DealType]))
-        return gGameRules[Rule::CardCount] + jokersInDeck();
+        return fnStrippedDeckSize(gGameRules[Rule::CardCount], gGameRules[Rule::StrippedDeckMode]) + jokersInDeck();
     return cardsOnTable();
 }
 
