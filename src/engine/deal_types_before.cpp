@@ -428,6 +428,6 @@ void fnDealTypeStripCourtCards(TDealOrderList& order)
 bool fnDealTypeTakesCardsOut(int dealType)
 {
     static constexpr std::array kTakingOut {
-        8, 9, 11, 12, 14, 15, 16, 18, 19, 21, 22, 25, 26, 27, 28, 30, 35, 36, 37, 39, 40, 42};
+        8, 9, 11, 12, 14, 15, 16, 18, 19, 21, 22, 25, 26, 27, 28, 30, 31, 35, 36, 37, 39, 40, 42};
     return std::ranges::find(kTakingOut, dealType) != kTakingOut.end();
 }

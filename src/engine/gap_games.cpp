@@ -33,7 +33,7 @@ constexpr int kTableauKind = 4;
 bool isGapGame(int id)
 {
     return id == GameId::Montana || id == GameId::TwoSidedMontana || id == GameId::CircularMontana
-        || id == GameId::ColumnsToThirty;
+        || id == GameId::ColumnsToThirty || id == GameId::FaceCardExchange;
 }
 
 struct TSlotPlace {

@@ -25,11 +25,14 @@
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
+#include "foundation/card_sizes.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
+#include "layouts/fan_offsets.h"
 #include "layouts/layout_input.h"
 #include "layouts/layouts.h"
 #include "platform/one_based.h"
+#include "rendering/cards.h"
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "rules/gap_rules.h"
@@ -558,10 +561,40 @@ void fnPrepareHeadlessPlay()
     gDragHeight = gCardHeight;
 }
 
+namespace {
+
+// The fans of a table without a window spread as a window's would at the card size in use, so that a
+// covered card shows its strip to the clicks and drops that look for it. The cells of rows and grids stay
+// side by side, as the recorded lines of the boards were played on them.
+void spreadHeadlessFans(const TLayoutWindow& window)
+{
+    if (!gMainGame)
+        return;
+    for (const TCardSize& size : kCardSizes) {
+        if (size.Width == gCardWidth && size.Height == gCardHeight) {
+            const TFanOffsets spread
+                = fnComputeFanOffsets(size.Letter, gGameRules, {false, window.FormWidth, window.ClientWidth});
+            TFanOffsets fans;
+            fans.FaceUp = spread.FaceUp;
+            fans.FaceDown = spread.FaceDown;
+            fans.FaceUpH = spread.FaceUpH;
+            fans.FaceDownH = spread.FaceDownH;
+            fans.Style6FaceUp = spread.Style6FaceUp;
+            fans.Style6FaceDown = spread.Style6FaceDown;
+            fnStoreFanOffsets(fans, *gMainGame);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void fnLayOutHeadlessTable()
 {
     fnPrepareHeadlessPlay();
-    fnApplyLayoutResult(C_TLayouts().BuildLayout(fnGatherLayoutInput(fnHeadlessWindow(1024, 768))));
+    const TLayoutWindow window = fnHeadlessWindow(1024, 768);
+    spreadHeadlessFans(window);
+    fnApplyLayoutResult(C_TLayouts().BuildLayout(fnGatherLayoutInput(window)));
 }
 
 void fnSetPlayAutoplay(bool on)

@@ -324,14 +324,20 @@ void swapPair(int id)
     {
         TInputBlock block;
         asOneAction([&] {
+            // The animation finds only cards that show whole; a covered card changes places all the same,
+            // and the swap is one undo step either way.
+            fnPushUndoState(1, 1);
             fnSwapCardsAnimated(chosen[0].Code, chosen[1].Code);
             putCard(first, chosen[1].Code);
             putCard(second, chosen[0].Code);
             fnIncMoves();
             if (id == GameId::SwapCollection) {
-                // The swap deals the next card to the waste as part of the same move.
-                fnStockPress();
-                fnDecMoves(1);
+                // The swap deals the next card to the waste as part of the same move; an empty stock
+                // deals nothing and counts nothing.
+                if (!gMazzoPiles.line(kStockLine).empty()) {
+                    fnStockPress();
+                    fnDecMoves(1);
+                }
                 fnCollectRankCycleToFoundation();
             }
         });
@@ -440,7 +446,8 @@ bool fnGroupSelectionPress(bool leftButton, std::string_view pileName, int card,
             fnBeep(0);
         return true;
     }
-    if ((rules.TopCardsOnly || rules.WasteCards) && !top) {
+    // The waste shows its top card alone; a covered tableau card is refused only where the game says so.
+    if ((rules.TopCardsOnly || pile.Kind == TPileKind::Waste) && !top) {
         fnBeep(0);
         return true;
     }

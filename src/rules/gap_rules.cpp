@@ -5,6 +5,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "rules/piece_moves.h"
 
 #include <cstdint>
 
@@ -99,6 +100,8 @@ bool fnGapRuleAllows(int card, int row, int slot)
         return fnCanFillGap(card, row, slot);
     case GameId::ColumnsToThirty:
         return true;
+    case GameId::FaceCardExchange:
+        return fnIsPieceMoveAllowed(card, row * kBoardRowCells + slot, row, slot);
     default:
         return false;
     }

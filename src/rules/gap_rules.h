@@ -8,7 +8,8 @@
 // Whether the gap at `slot` of `row` may take `card` by the game's gap rule (the rules record's game id):
 // a 2 at the left end or the next card of its suit after its left neighbour (games 32 and 109, the
 // latter also before its right neighbour), the circular rule of fnCanFillGap (game 46), any card
-// (game 74); no card in any other game. False when the slot holds a card or lies outside the row.
+// (game 74), a card whose chess piece reaches the gap (game 113); no card in any other game. False when
+// the slot holds a card or lies outside the row.
 bool fnGapRuleAllows(int card, int row, int slot);
 
 // The circular gap rule: the rows read as one sequence, the last slot of a row followed by the first of

@@ -47,4 +47,36 @@ TEST_F(BoardMoves, AChessBoardDropTakesTheCellItHitsThenLooksRight)
     }
 }
 
+// The court-card board: a card moves only into a gap its piece reaches. A King steps one cell; a Jack jumps
+// like a knight, over cards too; a Queen passes only over gaps. Cells lie thirteen apart from row to row.
+TEST_F(BoardMoves, ACourtCardMovesIntoAGapItsPieceReaches)
+{
+    constexpr const char* kCourtBoard = "Fila1: KD JS QD .. KC JD QS\n"
+                                        "Fila2: KH KD JC .. JH QC QD\n"
+                                        "Fila3: KS JC JH .. KS QH QC\n"
+                                        "Fila4: KC QS JS .. QH KH JD\n";
+    struct Case {
+        const char* Line;
+        bool Accepted;
+        int Row;
+        const char* After;
+    };
+    const Case cases[] = {
+        {"Fila1:5 -> Fila1:4", true, 0, "KD JS QD KC .. JD QS"},
+        {"Fila1:3 -> Fila1:4", true, 0, "KD JS .. QD KC JD QS"},
+        {"Fila1:2 -> Fila2:4", true, 1, "KH KD JC JS JH QC QD"},
+        {"Fila3:2 -> Fila3:4", false, 2, "KS JC JH .. KS QH QC"},
+        {"Fila4:2 -> Fila4:4", false, 3, "KC QS JS .. QH KH JD"},
+        {"Fila4:1 -> Fila3:4", false, 2, "KS JC JH .. KS QH QC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        deal(GameId::FaceCardExchange, kCourtBoard);
+        ASSERT_EQ(click(c.Line), c.Accepted);
+        EXPECT_EQ(fnDumpPile(gFilaPiles.line(c.Row)), c.After);
+        deal(GameId::FaceCardExchange, kCourtBoard);
+        expectMove(c.Line, c.Accepted);
+    }
+}
+
 } // namespace

@@ -73,6 +73,10 @@ TEST_F(GroupClicks, SelectionsAcceptedRefusedAndRemoved)
             "Fila1: 5H\nFila2: 9C 2D\nFila3: 5S\nFila4: 8H\nFila8: 4C\n",
             {{"click Fila1", true}, {"click Fila2", false}, {"click Fila3", true}}, "5S 2D 9C",
             "Fila1: 5H\nFila2: 8H\nFila8: 4C\n"},
+        {"turn up pairs: a covered face-up card pairs; a face-down one is refused", GameId::FaceDownRankPairs,
+            "Fila1: 4c 5H 9C\nFila2: 5D\n",
+            {{"click Fila1:1", false}, {"click Fila1:2", true}, {"click Fila2", true}}, "5H 5D",
+            "Fila1: 4c 9C\n"},
     };
     for (const TGroupClickCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -101,6 +105,39 @@ TEST_F(GroupClicks, SelectionsAcceptedRefusedAndRemoved)
     }
 }
 
+// The swap game: any two face-up cards change places, covered ones and two of one pile too; when the first
+// cards of thirteen neighbouring piles (going on from the last pile to the first) run from Ace to King, they
+// leave face down for the second foundation.
+TEST_F(GroupClicks, SwapsTakeCoveredCardsAndCollectTheRunOfFirstCards)
+{
+    struct TSwapCase {
+        const char* What;
+        const char* Table;
+        std::vector<TClick> Clicks;
+        const char* Tableau;
+        const char* Collected;
+    };
+    const TSwapCase cases[] = {
+        {"a covered card and another pile's first card", "Fila1: 5H 9C 2D\nFila2: 7S 4C\n",
+            {{"click Fila1:2", true}, {"click Fila2:1", true}}, "Fila1: 5H 7S 2D\nFila2: 9C 4C\n", ""},
+        {"two cards of one pile; a chosen card clicked again is put back", "Fila1: 5H 9C 2D\n",
+            {{"click Fila1:2", true}, {"click Fila1:2", true}, {"click Fila1:1", true}, {"click Fila1:3", true}},
+            "Fila1: 2D 9C 5H\n", ""},
+        {"a run from the twelfth pile round to the eleventh is collected",
+            "Fila12: AH\nFila13: 2H\nFila1: 3H\nFila2: 4H\nFila3: 5H\nFila4: 9S 6H\nFila5: 7H\nFila6: 8H\n"
+            "Fila7: 9H\nFila8: TH\nFila9: JH\nFila10: QH\nFila11: KH\n",
+            {{"click Fila4:2", true}, {"click Fila4:1", true}}, "Fila4: 9S\n",
+            "3h 4h 5h 6h 7h 8h 9h th jh qh kh ah 2h"},
+    };
+    for (const TSwapCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        deal(GameId::SwapCollection, c.Table);
+        playSteps(c.Clicks);
+        EXPECT_EQ(tableauPiles(), c.Tableau);
+        EXPECT_EQ(fnDumpPile(gDestPiles.line(1)), c.Collected);
+    }
+}
+
 TEST_F(GroupClicks, RandomClicksKeepEveryCard)
 {
     for (const int game :
@@ -108,7 +145,7 @@ TEST_F(GroupClicks, RandomClicksKeepEveryCard)
             GameId::Thirteens, GameId::Fifteens, GameId::FaceDownPairs, GameId::StockAndWastePairs,
             GameId::FaceDownRankPairs, GameId::FaceDownElevens, GameId::AcesSquare, GameId::FourSums,
             GameId::MagicSquare, GameId::Triplets, GameId::FiveColumnRunsOfFour, GameId::OddPairs,
-            GameId::ThreeBlocksOfSeven}) {
+            GameId::ThreeBlocksOfSeven, GameId::SwapCollection}) {
         SCOPED_TRACE(game);
         deal(game);
         const int cards = cardsOnTable();

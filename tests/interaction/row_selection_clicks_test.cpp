@@ -47,6 +47,10 @@ TEST_F(RowSelectionClicks, CardsChosenRefusedAndRemoved)
         {"marriage: the first card of the row has no left neighbour", GameId::OpenRoyalMarriage,
             "Fila1: 7C .. 9H .. 7S\n", {{"click Fila1:1", true}, {"click Fila1:5", false}}, "Fila1: 7C .. 9H .. 7S\n",
             "7C"},
+        {"royal marriage: the queen and king of hearts are never chosen; the two cards between them go",
+            GameId::RoyalMarriage, "Mazzo: 2C\nFila1: QH .. 4D .. 9S .. KH\n",
+            {{"click Fila1:1", false}, {"click Fila1:7", false}, {"click Fila1:3", true}, {"click Fila1:5", true}},
+            "Fila1: QH .. KH\n", ""},
         {"neighbours: one card at a time", GameId::BetweenNeighbours, "Fila1: 7C .. 9H .. 5D .. KH\n",
             {{"click Fila1:3", true}, {"click Fila1:5", false}, {"click Fila1:3", true}, {"click Fila1:5", true}},
             "Fila1: 7C .. 9H .. KH\n", ""},
@@ -111,8 +115,8 @@ TEST_F(RowSelectionClicks, FourteensOfferOneExchangeAGame)
 
 TEST_F(RowSelectionClicks, RandomClicksKeepEveryCard)
 {
-    for (const int game : {GameId::Decade, GameId::OpenRoyalMarriage, GameId::SevensRow, GameId::CourtCardRuns,
-             GameId::Accordion, GameId::BetweenNeighbours, GameId::GridRoyalMarriage}) {
+    for (const int game : {GameId::Decade, GameId::OpenRoyalMarriage, GameId::RoyalMarriage, GameId::SevensRow,
+             GameId::CourtCardRuns, GameId::Accordion, GameId::BetweenNeighbours, GameId::GridRoyalMarriage}) {
         SCOPED_TRACE(game);
         deal(game);
         const int cards = cardsOnTable();
