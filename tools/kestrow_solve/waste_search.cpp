@@ -40,6 +40,9 @@ constexpr int kTakeAnyRun = -1;
 constexpr int kTakeSingleCard = 1;
 // The plain turn-over of the waste into the stock when the stock runs out.
 constexpr int kPlainTurnOver = 0;
+// Every empty tableau pile is filled at once with the waste's top card, or the stock's while the waste is
+// empty.
+constexpr int kFillFromWaste = 2;
 constexpr int kMaxPiles = 16;
 constexpr int kMaxFoundations = 12;
 // The move of the copy that turns a stock card (or turns the waste over when the stock is out).
@@ -92,6 +95,8 @@ struct TWasteGame {
     bool Runs = false;
     // Passes through the stock: 1 when the waste is never turned over.
     int Passes = 1;
+    // Empty piles are filled from the waste (or the stock) at once.
+    bool FillsSpaces = false;
     int CardsToWin = 0;
     std::string Stock;
 };
@@ -163,6 +168,27 @@ const std::string& nextStock(const TWasteGame& game, const TWasteTable& table)
     return table.Pass == 0 ? game.Stock : table.Stock;
 }
 
+// The empty piles filled in order, each with the waste's top card or, while the waste is empty, the next
+// card of the stock.
+void fillSpaces(const TWasteGame& game, TWasteTable& table)
+{
+    if (!game.FillsSpaces)
+        return;
+    const std::string& stock = nextStock(game, table);
+    for (int i = 0; i < game.Piles; ++i) {
+        std::string& pile = table.Piles[static_cast<std::size_t>(i)];
+        if (!pile.empty())
+            continue;
+        if (!table.Waste.empty()) {
+            pile.push_back(table.Waste.back());
+            table.Waste.pop_back();
+        } else if (table.Turned < stock.size()) {
+            pile.push_back(stock[table.Turned]);
+            ++table.Turned;
+        }
+    }
+}
+
 std::string& sourceOf(TWasteTable& table, std::int8_t from)
 {
     return from == kWaste ? table.Waste : table.Piles[static_cast<std::size_t>(from)];
@@ -175,6 +201,7 @@ void applyWasteMove(const TWasteGame& game, TWasteTable& table, const TWasteMove
         if (table.Turned < stock.size()) {
             table.Waste.push_back(stock[table.Turned]);
             ++table.Turned;
+            fillSpaces(game, table);
             return;
         }
         // The waste turned over, and its first card turned again at once.
@@ -182,6 +209,7 @@ void applyWasteMove(const TWasteGame& game, TWasteTable& table, const TWasteMove
         table.Waste.assign(1, table.Stock[0]);
         table.Turned = 1;
         ++table.Pass;
+        fillSpaces(game, table);
         return;
     }
     std::string& source = sourceOf(table, move.From);
@@ -197,6 +225,7 @@ void applyWasteMove(const TWasteGame& game, TWasteTable& table, const TWasteMove
     // An uncovered card turns face up by itself.
     if (!source.empty())
         source.back() = static_cast<char>(at(source, source.size() - 1) | kFaceUp);
+    fillSpaces(game, table);
 }
 
 // The lowest slot of the run on top of the pile that moves as one: the top card alone unless runs move.
@@ -378,9 +407,11 @@ bool rulesFit(TWasteGame& game)
             || gGameRules[Rule::TableauBuildCode + i] != game.Build)
             return false;
     }
-    // Piles filled by themselves from the waste or the stock play otherwise than the copy.
-    if (gGameRules[Rule::FillRule] != 0 || gGameRules[Rule::AutoFillAfterFirstMove] != 0)
+    // Piles filled by themselves play otherwise than the copy, but for the plain fill from the waste.
+    const int fill = gGameRules[Rule::FillRule];
+    if ((fill != 0 && fill != kFillFromWaste) || gGameRules[Rule::AutoFillAfterFirstMove] != 0)
         return false;
+    game.FillsSpaces = fill == kFillFromWaste;
     const int take = gGameRules[Rule::TakeRule];
     if (take != kTakeSingleCard && take != kTakeAnyRun)
         return false;
