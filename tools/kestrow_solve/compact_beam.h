@@ -21,11 +21,12 @@
 //   int CardsHome(const Table&) const;
 //   bool Won(const Table&) const;
 //   TPlayMove Play(const Table& before, const Move&) const;  the move in the headless driver's words
-// Every generation keeps the `BeamWidth` best new tables (20000 when 0); tables seen before are not
-// searched again. The budget's positions expanded, seconds, positions kept and depth bound the search.
+// Every generation keeps the `width` best new tables; tables seen before are not searched again. The
+// budget's positions expanded, seconds, positions kept and depth bound the search; `begin` is when the
+// seconds started.
 template <class Model>
-TSolveResult fnCompactBeamSearch(
-    const Model& model, const typename Model::Table& first, const TSolveBudget& budget)
+TSolveResult fnCompactBeamRun(const Model& model, const typename Model::Table& first,
+    const TSolveBudget& budget, std::size_t width, std::chrono::steady_clock::time_point begin)
 {
     using Table = typename Model::Table;
     using Move = typename Model::Move;
@@ -41,8 +42,6 @@ TSolveResult fnCompactBeamSearch(
     };
 
     TSolveResult result;
-    const auto begin = std::chrono::steady_clock::now();
-    const std::size_t width = budget.BeamWidth > 0 ? static_cast<std::size_t>(budget.BeamWidth) : 20000;
     std::vector<TNode> nodes {{-1, {}}};
     std::vector<std::pair<Table, int>> generation {{first, 0}};
     std::unordered_set<std::uint64_t> seen {model.Key(first)};
@@ -115,4 +114,30 @@ TSolveResult fnCompactBeamSearch(
     result.Won = true;
     result.StopReason.clear();
     return result;
+}
+
+// The beam of `BeamWidth`, or with 0 beams ever wider, each four times the last, until one wins or the
+// budget is spent: a narrow beam goes deep fast and wins the easy deals in little time, where a wide one
+// keeps the lines a narrow one loses. The beams share the budget.
+template <class Model>
+TSolveResult fnCompactBeamSearch(
+    const Model& model, const typename Model::Table& first, const TSolveBudget& budget)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    if (budget.BeamWidth > 0)
+        return fnCompactBeamRun(model, first, budget, static_cast<std::size_t>(budget.BeamWidth), begin);
+    constexpr std::size_t kFirstWidth = 100;
+    constexpr std::size_t kWidest = 1000000;
+    TSolveBudget left = budget;
+    TSolveResult total;
+    for (std::size_t width = kFirstWidth; width <= kWidest; width *= 4) {
+        TSolveResult run = fnCompactBeamRun(model, first, left, width, begin);
+        run.Expanded += total.Expanded;
+        run.MostCardsHome = std::max(run.MostCardsHome, total.MostCardsHome);
+        total = std::move(run);
+        left.MaxExpanded = budget.MaxExpanded - total.Expanded;
+        if (total.Won || total.StopReason == "time" || total.StopReason == "memory" || left.MaxExpanded <= 0)
+            break;
+    }
+    return total;
 }

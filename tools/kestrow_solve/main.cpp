@@ -41,7 +41,10 @@ const char* const kUsage = "usage: kestrow-solve [--dir PROGRAM_FOLDER] --game I
                            "and prints the first one found: the game id and number, then one move a line.\n"
                            "--runs 1 takes the fast beam of the games that build runs in suit and deal\n"
                            "the stock onto every tableau pile; --waste 1 the fast beam of the games that\n"
-                           "turn the stock once onto a waste and move single cards.\n";
+                           "turn the stock onto a waste and build up on foundations from the aces. Without\n"
+                           "either, a game that one of them plays is searched by it (--runs 0 and --waste 0\n"
+                           "keep it out), any other by the general search. Without --beam the fast beams\n"
+                           "grow wider, run after run, until one wins.\n";
 
 struct TSolveOptions {
     std::string ProgramFolder;
@@ -49,10 +52,11 @@ struct TSolveOptions {
     long long Number = 1;
     int Tries = 1;
     TSolveBudget Budget;
-    // The fast search of the games that build runs in suit and deal the stock onto the tableau.
-    bool RunBuilding = false;
-    // The fast search of the games that move single cards and turn the stock once onto a waste.
-    bool Waste = false;
+    // The fast search of the games that build runs in suit and deal the stock onto the tableau, and the
+    // one of the games that turn the stock onto a waste and build up from the aces: 1 always, 0 never,
+    // -1 for a game it plays.
+    int RunBuilding = -1;
+    int Waste = -1;
 };
 
 bool readNumber(const std::string& text, long long low, long long high, long long& value)
@@ -91,11 +95,11 @@ bool parseOptions(const std::vector<std::string>& arguments, TSolveOptions& opti
         else if (option == "--depth" && (good = readNumber(text, 0, 100000, value)))
             options.Budget.MaxDepth = static_cast<int>(value);
         else if (option == "--runs" && (good = readNumber(text, 0, 1, value)))
-            options.RunBuilding = value == 1;
+            options.RunBuilding = static_cast<int>(value);
         else if (option == "--positions" && (good = readNumber(text, 1, 1000000000, value)))
             options.Budget.MaxPositions = static_cast<long>(value);
         else if (option == "--waste" && (good = readNumber(text, 0, 1, value)))
-            options.Waste = value == 1;
+            options.Waste = static_cast<int>(value);
         else if (option == "--beam" && (good = readNumber(text, 0, 10000000, value)))
             options.Budget.BeamWidth = static_cast<int>(value);
         else if (good) {
@@ -112,6 +116,27 @@ bool parseOptions(const std::vector<std::string>& arguments, TSolveOptions& opti
         return false;
     }
     return true;
+}
+
+// The search the options ask for, or the first that plays the game on the table: a fast search says
+// "unsupported" for another kind of game.
+TSolveResult searchDeal(const TSolveOptions& options)
+{
+    if (options.RunBuilding == 1)
+        return fnSolveRunBuildingDeal(options.Budget);
+    if (options.Waste == 1)
+        return fnSolveWasteDeal(options.Budget);
+    if (options.Waste < 0) {
+        TSolveResult result = fnSolveWasteDeal(options.Budget);
+        if (result.StopReason != "unsupported")
+            return result;
+    }
+    if (options.RunBuilding < 0) {
+        TSolveResult result = fnSolveRunBuildingDeal(options.Budget);
+        if (result.StopReason != "unsupported")
+            return result;
+    }
+    return fnSolveCurrentDeal(options.Budget);
 }
 
 std::string numberText(long long number)
@@ -136,9 +161,7 @@ int solve(const TSolveOptions& options)
             return kExitFailure;
         }
         fnLayOutHeadlessTable();
-        const TSolveResult result = options.RunBuilding ? fnSolveRunBuildingDeal(options.Budget)
-            : options.Waste                             ? fnSolveWasteDeal(options.Budget)
-                                                        : fnSolveCurrentDeal(options.Budget);
+        const TSolveResult result = searchDeal(options);
         std::fprintf(stderr,
             "game %d number %s: %s after %ld positions expanded (%ld seen, at most %d cards home)\n",
             options.GameId, number.c_str(), result.Won ? "won" : result.StopReason.c_str(), result.Expanded,

@@ -30,18 +30,30 @@ constexpr int kDown = 0;
 constexpr int kAnyCard = -1;
 // Foundations built up in suit.
 constexpr int kBuildInSuit = 0;
-// A tableau built down in suit, or down in alternating colours.
+// The tableau builds down in suit, in alternating colours, in any suit, or in any suit but the card's own.
 constexpr int kTableauInSuit = 0;
 constexpr int kTableauAlternating = 3;
-constexpr int kMaxPiles = 13;
-constexpr int kMaxFoundations = 8;
-// The move of the copy that turns a stock card.
+constexpr int kTableauAnySuit = 2;
+constexpr int kTableauOtherSuit = 21;
+// Any run the tableau's rule builds may be taken, not only the top card.
+constexpr int kTakeAnyRun = -1;
+constexpr int kTakeSingleCard = 1;
+// The plain turn-over of the waste into the stock when the stock runs out.
+constexpr int kPlainTurnOver = 0;
+// Every empty tableau pile is filled at once with the waste's top card, or the stock's while the waste is
+// empty.
+constexpr int kFillFromWaste = 2;
+constexpr int kMaxPiles = 16;
+constexpr int kMaxFoundations = 12;
+// The move of the copy that turns a stock card (or turns the waste over when the stock is out).
 constexpr std::int8_t kStock = -1;
 // The source or target that is the waste, and the target that is a foundation.
 constexpr std::int8_t kWaste = 100;
 constexpr std::int8_t kHome = 101;
+// A card of the copy: rank 1..13 in the low four bits, the suit 0..3 in the next two (0 and 1 the red
+// suits), and the face-up flag above them.
+constexpr std::uint8_t kFaceUp = 0x40;
 
-// A card of the copy: rank 1..13 in the low four bits, the suit 0..3 above them (0 and 1 the red suits).
 int rankOf(std::uint8_t card)
 {
     return card & 0x0F;
@@ -49,40 +61,70 @@ int rankOf(std::uint8_t card)
 
 int suitOf(std::uint8_t card)
 {
-    return card >> 4;
+    return (card >> 4) & 0x03;
+}
+
+bool faceUp(std::uint8_t card)
+{
+    return (card & kFaceUp) != 0;
+}
+
+std::uint8_t at(const std::string& pile, std::size_t slot)
+{
+    return static_cast<std::uint8_t>(pile[slot]);
 }
 
 struct TWasteTable {
     std::array<std::string, kMaxPiles> Piles;
     std::string Waste;
+    // The cards the stock turns from the second pass on, first turned first; empty on the first pass,
+    // which turns the deal's stock.
+    std::string Stock;
     // The top card of each foundation, 0 while it is empty.
     std::array<std::uint8_t, kMaxFoundations> Home {};
     std::uint8_t Turned = 0;
+    std::uint8_t Pass = 0;
     std::uint8_t CardsHome = 0;
 };
 
-// What stays the same for one deal: the piles in play, the build rule, the stock in the order it turns.
+// What stays the same for one deal: the piles in play, the rules, the stock in the order it turns.
 struct TWasteGame {
     int Piles = 0;
     int Foundations = 0;
-    bool InSuit = true;
+    int Build = kTableauInSuit;
+    bool Runs = false;
+    // Passes through the stock: 1 when the waste is never turned over.
+    int Passes = 1;
+    // Empty piles are filled from the waste (or the stock) at once.
+    bool FillsSpaces = false;
     int CardsToWin = 0;
     std::string Stock;
 };
 
-// A move of the copy: the top card of `From` (a tableau pile or the waste) onto `To` (a tableau pile or a
-// foundation), or a stock click when `From` is kStock.
+// A move of the copy: the cards from slot `Start` of `From` (a tableau pile or the waste) up onto `To` (a
+// tableau pile or a foundation), or a stock click when `From` is kStock.
 struct TWasteMove {
     std::int8_t From = kStock;
     std::int8_t To = kStock;
     std::int8_t Foundation = 0;
+    std::uint8_t Start = 0;
 };
 
+// True when `upper` may lie on `lower` by the tableau's rule.
 bool follows(const TWasteGame& game, std::uint8_t lower, std::uint8_t upper)
 {
-    if (rankOf(lower) != rankOf(upper) + 1)
+    if (!faceUp(lower) || !faceUp(upper) || rankOf(lower) != rankOf(upper) + 1)
         return false;
-    return game.InSuit ? suitOf(lower) == suitOf(upper) : (suitOf(lower) >> 1) != (suitOf(upper) >> 1);
+    switch (game.Build) {
+    case kTableauInSuit:
+        return suitOf(lower) == suitOf(upper);
+    case kTableauAlternating:
+        return (suitOf(lower) >> 1) != (suitOf(upper) >> 1);
+    case kTableauAnySuit:
+        return true;
+    default:
+        return suitOf(lower) != suitOf(upper);
+    }
 }
 
 // The foundation that takes the card, or -1.
@@ -96,6 +138,57 @@ int foundationFor(const TWasteGame& game, const TWasteTable& table, std::uint8_t
     return -1;
 }
 
+// The rank that every foundation (of one suit, or of all when `suit` is -1) has reached: 0 while one of
+// them waits for its ace. With two decks or more a suit has more than one foundation.
+int lowestHome(const TWasteGame& game, const TWasteTable& table, int suit)
+{
+    int lowest = kKing;
+    int started = 0;
+    for (int f = 0; f < game.Foundations; ++f) {
+        const std::uint8_t top = table.Home[static_cast<std::size_t>(f)];
+        if (top == 0 || (suit >= 0 && suitOf(top) != suit))
+            continue;
+        ++started;
+        lowest = std::min(lowest, rankOf(top));
+    }
+    const int foundations = suit < 0 ? game.Foundations : game.Foundations / 4;
+    return started < foundations ? 0 : lowest;
+}
+
+// A card home that no later table can miss: every card that could ever be laid on it in the tableau is
+// home already.
+bool safeHome(const TWasteGame& game, const TWasteTable& table, std::uint8_t card)
+{
+    const int suit = game.Build == kTableauInSuit ? suitOf(card) : -1;
+    return rankOf(card) <= lowestHome(game, table, suit) + 1;
+}
+
+const std::string& nextStock(const TWasteGame& game, const TWasteTable& table)
+{
+    return table.Pass == 0 ? game.Stock : table.Stock;
+}
+
+// The empty piles filled in order, each with the waste's top card or, while the waste is empty, the next
+// card of the stock.
+void fillSpaces(const TWasteGame& game, TWasteTable& table)
+{
+    if (!game.FillsSpaces)
+        return;
+    const std::string& stock = nextStock(game, table);
+    for (int i = 0; i < game.Piles; ++i) {
+        std::string& pile = table.Piles[static_cast<std::size_t>(i)];
+        if (!pile.empty())
+            continue;
+        if (!table.Waste.empty()) {
+            pile.push_back(table.Waste.back());
+            table.Waste.pop_back();
+        } else if (table.Turned < stock.size()) {
+            pile.push_back(stock[table.Turned]);
+            ++table.Turned;
+        }
+    }
+}
+
 std::string& sourceOf(TWasteTable& table, std::int8_t from)
 {
     return from == kWaste ? table.Waste : table.Piles[static_cast<std::size_t>(from)];
@@ -104,23 +197,49 @@ std::string& sourceOf(TWasteTable& table, std::int8_t from)
 void applyWasteMove(const TWasteGame& game, TWasteTable& table, const TWasteMove& move)
 {
     if (move.From == kStock) {
-        table.Waste.push_back(game.Stock[table.Turned]);
-        ++table.Turned;
+        const std::string& stock = nextStock(game, table);
+        if (table.Turned < stock.size()) {
+            table.Waste.push_back(stock[table.Turned]);
+            ++table.Turned;
+            fillSpaces(game, table);
+            return;
+        }
+        // The waste turned over, and its first card turned again at once.
+        table.Stock = std::move(table.Waste);
+        table.Waste.assign(1, table.Stock[0]);
+        table.Turned = 1;
+        ++table.Pass;
+        fillSpaces(game, table);
         return;
     }
     std::string& source = sourceOf(table, move.From);
-    const char card = source.back();
-    source.pop_back();
     if (move.To == kHome) {
-        table.Home[static_cast<std::size_t>(move.Foundation)] = static_cast<std::uint8_t>(card);
+        table.Home[static_cast<std::size_t>(move.Foundation)] = at(source, source.size() - 1);
         ++table.CardsHome;
+        source.pop_back();
     } else {
-        table.Piles[static_cast<std::size_t>(move.To)].push_back(card);
+        std::string& target = table.Piles[static_cast<std::size_t>(move.To)];
+        target.append(source, move.Start, std::string::npos);
+        source.resize(move.Start);
     }
+    // An uncovered card turns face up by itself.
+    if (!source.empty())
+        source.back() = static_cast<char>(at(source, source.size() - 1) | kFaceUp);
+    fillSpaces(game, table);
 }
 
-// The moves worth trying: a top card home, onto a tableau card it follows, or into the first empty pile
-// (a pile's only card never moves into an empty one), and the stock click.
+// The lowest slot of the run on top of the pile that moves as one: the top card alone unless runs move.
+std::size_t runStart(const TWasteGame& game, const std::string& pile)
+{
+    std::size_t start = pile.size() - 1;
+    while (game.Runs && start > 0 && follows(game, at(pile, start - 1), at(pile, start)))
+        --start;
+    return start;
+}
+
+// The moves worth trying: a top card home, a card or run onto a tableau card it follows, or into the
+// first empty pile (never a pile's whole content, and never a run off a card just like the target's top),
+// and the stock click. A move home that nothing could miss is the only move listed.
 void listWasteMoves(const TWasteGame& game, const TWasteTable& table, std::vector<TWasteMove>& moves)
 {
     moves.clear();
@@ -131,24 +250,41 @@ void listWasteMoves(const TWasteGame& game, const TWasteTable& table, std::vecto
     }
     auto addFrom = [&](std::int8_t from, const std::string& source) {
         if (source.empty())
-            return;
-        const auto card = static_cast<std::uint8_t>(source.back());
-        const int f = foundationFor(game, table, card);
-        if (f >= 0)
-            moves.push_back({from, kHome, static_cast<std::int8_t>(f)});
-        for (int j = 0; j < game.Piles; ++j) {
-            if (j == from)
-                continue;
-            const std::string& target = table.Piles[static_cast<std::size_t>(j)];
-            if (target.empty() ? j == firstEmpty && (from == kWaste || source.size() > 1)
-                               : follows(game, static_cast<std::uint8_t>(target.back()), card))
-                moves.push_back({from, static_cast<std::int8_t>(j), 0});
+            return false;
+        const std::uint8_t top = at(source, source.size() - 1);
+        const int f = foundationFor(game, table, top);
+        if (f >= 0) {
+            if (safeHome(game, table, top)) {
+                moves.assign(1, {from, kHome, static_cast<std::int8_t>(f), 0});
+                return true;
+            }
+            moves.push_back({from, kHome, static_cast<std::int8_t>(f), 0});
         }
+        const std::size_t lowest = from == kWaste ? source.size() - 1 : runStart(game, source);
+        for (std::size_t start = lowest; start < source.size(); ++start) {
+            const std::uint8_t base = at(source, start);
+            const std::uint8_t below = start > 0 ? at(source, start - 1) : 0;
+            for (int j = 0; j < game.Piles; ++j) {
+                if (j == from)
+                    continue;
+                const std::string& target = table.Piles[static_cast<std::size_t>(j)];
+                const bool fits = target.empty() ? j == firstEmpty && (from == kWaste || start > 0)
+                                                 : follows(game, at(target, target.size() - 1), base)
+                        && !(from != kWaste && start > 0 && at(target, target.size() - 1) == below);
+                if (fits)
+                    moves.push_back({from, static_cast<std::int8_t>(j), 0, static_cast<std::uint8_t>(start)});
+            }
+        }
+        return false;
     };
-    addFrom(kWaste, table.Waste);
-    for (int i = 0; i < game.Piles; ++i)
-        addFrom(static_cast<std::int8_t>(i), table.Piles[static_cast<std::size_t>(i)]);
-    if (table.Turned < game.Stock.size())
+    if (addFrom(kWaste, table.Waste))
+        return;
+    for (int i = 0; i < game.Piles; ++i) {
+        if (addFrom(static_cast<std::int8_t>(i), table.Piles[static_cast<std::size_t>(i)]))
+            return;
+    }
+    if (table.Turned < nextStock(game, table).size()
+        || (table.Pass + 1 < game.Passes && !table.Waste.empty()))
         moves.push_back({});
 }
 
@@ -156,27 +292,15 @@ void listWasteMoves(const TWasteGame& game, const TWasteTable& table, std::vecto
 // near it.
 std::array<int, 4> neededRanks(const TWasteGame& game, const TWasteTable& table)
 {
-    std::array<int, 4> needed {kKing + 1, kKing + 1, kKing + 1, kKing + 1};
-    std::array<int, 4> started {};
-    for (int f = 0; f < game.Foundations; ++f) {
-        const std::uint8_t top = table.Home[static_cast<std::size_t>(f)];
-        if (top == 0)
-            continue;
-        const auto suit = static_cast<std::size_t>(suitOf(top));
-        ++started[suit];
-        needed[suit] = std::min(needed[suit], rankOf(top) + 1);
-    }
-    // Two decks or more: a suit with a foundation not yet started still needs its ace.
-    const int perSuit = game.Foundations / 4;
-    for (std::size_t suit = 0; suit < 4; ++suit) {
-        if (started[suit] < perSuit)
-            needed[suit] = kAce;
-    }
+    std::array<int, 4> needed {};
+    for (int suit = 0; suit < 4; ++suit)
+        needed[static_cast<std::size_t>(suit)] = lowestHome(game, table, suit) + 1;
     return needed;
 }
 
 // How promising a table looks: the cards home count most; every card costs by how soon it is wanted and
-// how many cards lie on it out of order, in the tableau and in the waste (where only the top is free).
+// how many cards lie on it out of order (or face down), in the tableau and in the waste (where only the
+// top is free, the less so the fewer passes remain).
 int judge(const TWasteGame& game, const TWasteTable& table)
 {
     const std::array<int, 4> needed = neededRanks(game, table);
@@ -193,55 +317,71 @@ int judge(const TWasteGame& game, const TWasteTable& table)
         }
         // Cards out of order above a card, counted from the top down.
         int blockers = 0;
-        for (std::size_t at = pile.size(); at-- > 0;) {
-            const auto card = static_cast<std::uint8_t>(pile[at]);
+        for (std::size_t slot = pile.size(); slot-- > 0;) {
+            const std::uint8_t card = at(pile, slot);
             score -= blockers * urgency(card);
-            if (at > 0 && !follows(game, static_cast<std::uint8_t>(pile[at - 1]), card))
+            if (!faceUp(card))
+                score -= 15;
+            if (slot > 0 && !follows(game, at(pile, slot - 1), card))
                 ++blockers;
         }
         score -= 10 * blockers;
     }
-    for (std::size_t at = 0; at < table.Waste.size(); ++at) {
-        const auto card = static_cast<std::uint8_t>(table.Waste[at]);
-        const auto above = static_cast<int>(table.Waste.size() - 1 - at);
-        score -= 12 + std::min(above, 6) * urgency(card);
+    const int wasteCost = table.Pass + 1 < game.Passes ? 4 : 12;
+    for (std::size_t slot = 0; slot < table.Waste.size(); ++slot) {
+        const std::uint8_t card = at(table.Waste, slot);
+        const auto above = static_cast<int>(table.Waste.size() - 1 - slot);
+        score -= wasteCost + std::min(above, 6) * urgency(card) * wasteCost / 12;
     }
     return score;
 }
 
+std::uint64_t mixBytes(std::uint64_t key, const std::string& bytes)
+{
+    for (const char c : bytes)
+        key = (key ^ static_cast<std::uint8_t>(c)) * 1099511628211ULL;
+    return (key ^ 0xFFU) * 1099511628211ULL;
+}
+
+// Equal tables give equal keys, whichever piles hold which cards: every pile plays alike, so the same
+// piles in another order make the same game.
 std::uint64_t tableKey(const TWasteTable& table, int piles)
 {
-    std::uint64_t key = 1469598103934665603ULL ^ (static_cast<std::uint64_t>(table.Turned) << 8U);
-    auto mix = [&key](std::uint8_t byte) { key = (key ^ byte) * 1099511628211ULL; };
-    for (int i = 0; i < piles; ++i) {
-        for (const char c : table.Piles[static_cast<std::size_t>(i)])
-            mix(static_cast<std::uint8_t>(c));
-        mix(0xFF);
-    }
-    for (const std::uint8_t top : table.Home)
-        mix(top);
-    mix(static_cast<std::uint8_t>(table.Waste.size()));
-    return key;
+    std::array<std::uint64_t, kMaxPiles> pileKeys {};
+    for (int i = 0; i < piles; ++i)
+        pileKeys[static_cast<std::size_t>(i)]
+            = mixBytes(1469598103934665603ULL, table.Piles[static_cast<std::size_t>(i)]);
+    std::sort(pileKeys.begin(), pileKeys.begin() + piles);
+    std::uint64_t key = 1469598103934665603ULL ^ (static_cast<std::uint64_t>(table.Turned) << 8U)
+        ^ (static_cast<std::uint64_t>(table.Pass) << 16U);
+    for (int i = 0; i < piles; ++i)
+        key = (key ^ pileKeys[static_cast<std::size_t>(i)]) * 1099511628211ULL;
+    std::string homes(table.Home.begin(), table.Home.end());
+    key = mixBytes(key, homes);
+    key = mixBytes(key, table.Waste);
+    return mixBytes(key, table.Stock);
 }
 
 std::uint8_t copyCard(int code)
 {
-    return static_cast<std::uint8_t>(fnCardRank(code) | (fnCardSuit(static_cast<std::int16_t>(code)) << 4));
+    return static_cast<std::uint8_t>(fnCardRank(code) | (fnCardSuit(static_cast<std::int16_t>(code)) << 4)
+        | (fnIsCardFaceDown(code) ? 0 : kFaceUp));
 }
 
-// Copies a pile whose cards all show their faces; false for any other.
-bool copyPile(const std::string& line, std::string& pile)
+// Copies a pile of cards; false for one holding something else, or a face-down card where none may lie.
+bool copyPile(const std::string& line, bool faceDownAllowed, std::string& pile)
 {
     pile.clear();
     const int slots = fnPileSlotCount(line);
     for (int slot = 0; slot < slots; ++slot) {
         const int code = fnPileSlotCode(line, slot);
         const int rank = fnCardRank(code);
-        if (rank < kAce || rank > kKing || fnIsCardFaceDown(code))
+        if (rank < kAce || rank > kKing || (fnIsCardFaceDown(code) && !faceDownAllowed))
             return false;
         pile.push_back(static_cast<char>(copyCard(code)));
     }
-    return true;
+    // The top card of a pile always shows its face.
+    return pile.empty() || faceUp(at(pile, pile.size() - 1));
 }
 
 bool rulesFit(TWasteGame& game)
@@ -257,18 +397,59 @@ bool rulesFit(TWasteGame& game)
             || gGameRules[Rule::FoundationBuildCode + f] != kBuildInSuit)
             return false;
     }
-    const int build = gGameRules[Rule::TableauBuildCode];
-    if (build != kTableauInSuit && build != kTableauAlternating)
+    game.Build = gGameRules[Rule::TableauBuildCode];
+    if (game.Build != kTableauInSuit && game.Build != kTableauAlternating && game.Build != kTableauAnySuit
+        && game.Build != kTableauOtherSuit)
         return false;
-    game.InSuit = build == kTableauInSuit;
     for (int i = 0; i < game.Piles; ++i) {
         if (gGameRules[Rule::TableauStartRank + i] != kAnyCard
             || gGameRules[Rule::TableauDirection + i] != kDown
-            || gGameRules[Rule::TableauBuildCode + i] != build)
+            || gGameRules[Rule::TableauBuildCode + i] != game.Build)
             return false;
     }
+    // Piles filled by themselves play otherwise than the copy, but for the plain fill from the waste.
+    const int fill = gGameRules[Rule::FillRule];
+    if ((fill != 0 && fill != kFillFromWaste) || gGameRules[Rule::AutoFillAfterFirstMove] != 0)
+        return false;
+    game.FillsSpaces = fill == kFillFromWaste;
+    const int take = gGameRules[Rule::TakeRule];
+    if (take != kTakeSingleCard && take != kTakeAnyRun)
+        return false;
+    game.Runs = take == kTakeAnyRun;
+    const int passes = gGameRules[Rule::StockPasses];
+    if (passes < 0 || passes > 9 || (passes > 1 && gGameRules[Rule::RedealKind] != kPlainTurnOver))
+        return false;
+    game.Passes = std::max(passes, 1);
+
     game.CardsToWin = 13 * game.Foundations;
     return true;
+}
+
+// Clicks the stock on the table; true when the click was taken.
+bool clickStock()
+{
+    fnSetFlag(kFlagGameInProgress, true);
+    TPlayMove click;
+    click.Stock = true;
+    const bool taken = fnApplyPlayMove(click);
+    fnClearUndoRedo();
+    return taken;
+}
+
+// With the stock turned, a click turns the waste over into the stock and turns its first card again when
+// passes remain, and does nothing when none remain.
+bool redealAsCopied(const TWasteGame& game)
+{
+    const int waste = fnPileSlotCount(gMazzoPiles.line(kWasteLine));
+    if (waste == 0)
+        return true;
+    const bool redealt = clickStock();
+    if (game.Passes == 1)
+        return !redealt;
+    const int top = fnPileTopCode(gMazzoPiles.line(kWasteLine));
+    return redealt && fnPileSlotCount(gMazzoPiles.line(kWasteLine)) == 1
+        && fnPileSlotCount(gMazzoPiles.line(kStockLine)) == waste - 1 && !fnIsCardFaceDown(top)
+        && copyCard(top) == at(game.Stock, 0);
 }
 
 // Reads the table and the order of the stock: it is clicked on the table, one card to the waste a click,
@@ -277,11 +458,14 @@ bool readWasteGame(TWasteGame& game, TWasteTable& table)
 {
     if (!rulesFit(game))
         return false;
+    // Face-down tableau cards are fine where an uncovered card turns up by itself.
+    const bool faceDown = gGameRules[Rule::AutoFaceUp] == 1;
     for (int i = 0; i < game.Piles; ++i) {
-        if (!copyPile(gFilaPiles.line(i), table.Piles[static_cast<std::size_t>(i)]))
+        if (!copyPile(gFilaPiles.line(i), faceDown, table.Piles[static_cast<std::size_t>(i)]))
             return false;
     }
-    if (!copyPile(gMazzoPiles.line(kWasteLine), table.Waste))
+    if (!copyPile(gMazzoPiles.line(kWasteLine), false, table.Waste) || gMainGame == nullptr
+        || gMainGame->StockPass > 1)
         return false;
     for (int f = 0; f < game.Foundations; ++f) {
         const std::string& line = gDestPiles.line(f);
@@ -294,7 +478,7 @@ bool readWasteGame(TWasteGame& game, TWasteTable& table)
         table.CardsHome = static_cast<std::uint8_t>(table.CardsHome + fnCardRank(top));
     }
     const std::string start = fnPackSolveTable();
-    const std::int16_t pass = gMainGame ? gMainGame->StockPass : 0;
+    const std::int16_t pass = gMainGame->StockPass;
     const bool pauses = gAutomaticPauses;
     gAutomaticPauses = false;
     fnSetPlayAutoplay(false);
@@ -302,11 +486,7 @@ bool readWasteGame(TWasteGame& game, TWasteTable& table)
     while (good && !gMazzoPiles.line(kStockLine).empty()) {
         const int before = fnPileSlotCount(gMazzoPiles.line(kWasteLine));
         const int stockBefore = fnPileSlotCount(gMazzoPiles.line(kStockLine));
-        fnSetFlag(kFlagGameInProgress, true);
-        TPlayMove click;
-        click.Stock = true;
-        good = fnApplyPlayMove(click);
-        fnClearUndoRedo();
+        good = clickStock();
         const std::string& waste = gMazzoPiles.line(kWasteLine);
         const int top = fnPileTopCode(waste);
         good = good && fnPileSlotCount(waste) == before + 1
@@ -315,20 +495,12 @@ bool readWasteGame(TWasteGame& game, TWasteTable& table)
         if (good)
             game.Stock.push_back(static_cast<char>(copyCard(top)));
     }
-    // With the stock turned, a further click must not bring the waste back: there is no redeal.
-    if (good && !gMazzoPiles.line(kWasteLine).empty()) {
-        TPlayMove click;
-        click.Stock = true;
-        fnSetFlag(kFlagGameInProgress, true);
-        const bool redealt = fnApplyPlayMove(click);
-        fnClearUndoRedo();
-        good = !redealt;
-    }
+    good = good && redealAsCopied(game);
+
     const std::string now = fnPackSolveTable();
     gAutomaticPauses = pauses;
     fnRestoreSolveTable(start, now);
-    if (gMainGame)
-        gMainGame->StockPass = pass;
+    gMainGame->StockPass = pass;
     fnSetFlag(kFlagGameWon, false);
     fnClearUndoRedo();
     return good && game.Stock.size() < 256;
@@ -339,7 +511,7 @@ std::string pileName(std::int8_t index)
     return index == kWaste ? kWastePile.Name() : fnTableauPile(index).Name();
 }
 
-TPlayMove playMove(const TWasteMove& move)
+TPlayMove playMove(const TWasteTable& before, const TWasteMove& move)
 {
     TPlayMove play;
     if (move.From == kStock) {
@@ -347,11 +519,15 @@ TPlayMove playMove(const TWasteMove& move)
         return play;
     }
     play.Source = pileName(move.From);
+    // A run names its first card; a single card is the one a press takes.
+    if (move.From != kWaste && move.To != kHome
+        && move.Start + 1U < before.Piles[static_cast<std::size_t>(move.From)].size())
+        play.FromSlot = move.Start + 1;
     play.Target = move.To == kHome ? fnFoundationPile(move.Foundation).Name() : pileName(move.To);
     return play;
 }
 
-// The copy of a single-card game with a waste for the beam.
+// The copy of a game with a waste for the beam.
 struct TWasteModel {
     using Table = TWasteTable;
     using Move = TWasteMove;
@@ -363,7 +539,7 @@ struct TWasteModel {
     int Judge(const Table& table) const { return judge(Game, table); }
     int CardsHome(const Table& table) const { return table.CardsHome; }
     bool Won(const Table& table) const { return table.CardsHome >= Game.CardsToWin; }
-    TPlayMove Play(const Table&, const Move& move) const { return playMove(move); }
+    TPlayMove Play(const Table& before, const Move& move) const { return playMove(before, move); }
 };
 
 } // namespace
