@@ -93,6 +93,8 @@ bool fnNextRankPress(std::string_view pileName, int card, const TRect& rect, boo
     }
     // Turning the card up and what the guess sets off are one undo step.
     const int steps = fnSnapshotStepCount(1);
+    StringList before;
+    fnSnapshotTable(before);
     if (fnIsCardFaceDown(card))
         fnTurnCardFaceUp(card, rect.Left, rect.Top, TPileRef::Parse(pileName).Index);
     const bool right = followsFoundationTop(card);
@@ -106,7 +108,11 @@ bool fnNextRankPress(std::string_view pileName, int card, const TRect& rect, boo
         playToFoundation(card, rect);
     else
         missGuess();
-    const int extra = fnSnapshotStepCount(1) - steps - 1;
+    // A miss once the stock is used up turns the cards back as they were: nothing is left to undo.
+    StringList after;
+    fnSnapshotTable(after);
+    const int kept = after == before ? 0 : 1;
+    const int extra = fnSnapshotStepCount(1) - steps - kept;
     if (extra > 0)
         fnDropLastUndoSteps(extra);
     endWhenWon();

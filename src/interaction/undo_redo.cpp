@@ -172,5 +172,11 @@ void fnUndoRedo(bool undo)
 
     if (fnSnapshotStepCount(1) == 0)
         game.FirstMoveMark = -1;
+    // Back at the deal, the first move is to come again, with what the rules keep for it (a restricted
+    // first move, the fill after it); a redo of the first step gives back the count that step left.
+    if (fnSnapshotStepCount(1) == 0)
+        game.FillTableausCount = 0;
+    else if (!undo && game.FillTableausCount == 0)
+        game.FillTableausCount = gGameRules[Rule::AutoFillAfterFirstMove] == 1 ? 2 : 1;
     game.HighlightEnabled = keptHighlight;
 }

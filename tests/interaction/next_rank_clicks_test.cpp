@@ -56,6 +56,14 @@ TEST_F(NextRankClicks, EachGuessIsOneStepThatAnUndoTakesBack)
     }
 }
 
+TEST_F(NextRankClicks, AMissWithTheStockUsedUpBeforeTheLastPassLeavesNothingToUndo)
+{
+    deal(GameId::GuessTheNextRank, "Mazzo_Vis: 2H 9C\nDest1: 4H\nFila1: 5d\nFila2: 7s\n");
+    gMainGame->StockPass = 1;
+    expectMove("click Fila2", false);
+    EXPECT_FALSE(fnGetFlag(kFlagGameEnded));
+}
+
 TEST_F(NextRankClicks, AWrongGuessOnTheLastPassEndsTheGame)
 {
     deal(GameId::GuessTheNextRank, "Mazzo_Vis: 2H 9C\nDest1: 4H\nFila1: 5d\nFila2: 7s\n");

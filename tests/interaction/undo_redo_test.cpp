@@ -18,6 +18,7 @@ struct TGameState {
     int StockDeals = 0;
     std::string UndoLog;
     std::string RedoLog;
+    bool FirstMoveMade = false;
 
     bool operator==(const TGameState&) const = default;
 };
@@ -25,7 +26,7 @@ struct TGameState {
 TGameState stateNow()
 {
     return {PlayFixture::snapshotNow(), gMainGame->StockPass, fnGetIntValue(kIntStockDeals), fnHistoryGet(1),
-        fnHistoryGet(2)};
+        fnHistoryGet(2), gMainGame->FillTableausCount != 0};
 }
 
 // Random play through the mouse's move routines, the stock included, so that passes through the stock and
@@ -74,6 +75,7 @@ TEST_F(UndoRedo, UndoThenRedoIsTheIdentityAndUndoingEverythingGivesTheDeal)
             EXPECT_EQ(fnGetIntValue(kIntStockDeals), 0);
             EXPECT_TRUE(fnHistoryGet(1).empty());
             EXPECT_EQ(gMainGame->FirstMoveMark, -1);
+            EXPECT_EQ(gMainGame->FillTableausCount, 0) << "the first move is to come again";
 
             // Redo all the way forward ends where the play ended, step for step.
             for (int i = 0; i < steps; ++i)

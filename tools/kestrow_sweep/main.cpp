@@ -27,8 +27,8 @@ namespace {
 constexpr int kExitFault = 1;
 constexpr int kExitUsage = 2;
 
-const char* const kUsage =
-    "usage: kestrow-sweep [--dir PROGRAM_FOLDER] [--game ID]... [--numbers N] [--actions N] [--seed N]\n";
+const char* const kUsage
+    = "usage: kestrow-sweep [--dir PROGRAM_FOLDER] [--game ID]... [--numbers N] [--actions N] [--seed N]\n";
 
 struct TSweepOptions {
     std::string ProgramFolder;
@@ -119,9 +119,10 @@ int sweep(const TSweepOptions& options)
                     fault->Action, fault->What.c_str());
             }
         }
-        std::printf("%d\t%s\tdeals %ld moves %ld undos %ld redos %ld won %ld ended %ld stuck %ld\n", id,
-            gMainGame->GameNameById(id).c_str(), tally.Deals, tally.Moves, tally.Undos, tally.Redos, tally.Won,
-            tally.Ended, tally.Stuck);
+        std::printf(
+            "%d\t%s\tdeals %ld moves %ld undos %ld redos %ld won %ld ended %ld stuck %ld empty steps %ld\n",
+            id, gMainGame->GameNameById(id).c_str(), tally.Deals, tally.Moves, tally.Undos, tally.Redos,
+            tally.Won, tally.Ended, tally.Stuck, tally.EmptySteps);
         std::fflush(stdout);
         total.Deals += tally.Deals;
         total.Moves += tally.Moves;
@@ -130,9 +131,12 @@ int sweep(const TSweepOptions& options)
         total.Won += tally.Won;
         total.Ended += tally.Ended;
         total.Stuck += tally.Stuck;
+        total.EmptySteps += tally.EmptySteps;
     }
-    std::printf("games %zu deals %ld moves %ld undos %ld redos %ld won %ld ended %ld stuck %ld faults %d\n",
-        ids.size(), total.Deals, total.Moves, total.Undos, total.Redos, total.Won, total.Ended, total.Stuck, faults);
+    std::printf("games %zu deals %ld moves %ld undos %ld redos %ld won %ld ended %ld stuck %ld empty steps "
+                "%ld faults %d\n",
+        ids.size(), total.Deals, total.Moves, total.Undos, total.Redos, total.Won, total.Ended, total.Stuck,
+        total.EmptySteps, faults);
     // A walk that never moved a card checked nothing: the move list or the catalogue is broken.
     if (total.Moves == 0 && options.Actions > 0 && total.Deals > 0) {
         std::printf("FAULT no move was accepted in any deal\n");

@@ -1,5 +1,6 @@
 #include "random_walk.h"
 
+#include "engine/click_moves.h"
 #include "engine/deal_order.h"
 #include "engine/deal_types.h"
 #include "engine/game_rules.h"
@@ -14,17 +15,27 @@
 #include "rules/won_test.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
 
+constexpr std::uint8_t kUndoStack = 1;
+constexpr std::uint8_t kRedoStack = 0;
+
 using TTable = std::vector<std::string>;
 
+// The table as an undo gives it back: the games played by choosing cards list the choice in the first
+// foundation's line while the cards stay where they lie, and an undo drops the choice.
 TTable tableNow()
 {
     StringList lines;
     fnSnapshotTable(lines);
-    return lines.lines();
+    TTable table = lines.lines();
+    if (fnFoundationOneIsSelection())
+        table[kStockPileCount].clear();
+    return table;
 }
 
 int jokersInDeck()
@@ -84,17 +95,30 @@ TAction drawAction(std::mt19937_64& random, bool undoAllowed)
     return roll < 7 ? TAction::Move : roll < 9 ? TAction::Undo : TAction::Redo;
 }
 
-// Tries the legal moves in random order until the rules accept one. Its text, or empty when none was
-// accepted.
+// Tries the legal moves and the clicks in random order until the game accepts one. Its text, or empty
+// when none was accepted.
 std::string playRandomMove(std::mt19937_64& random)
 {
     std::vector<TPlayMove> moves = fnListPlayMoves();
+    for (TPlayMove& click : fnListClickMoves())
+        moves.push_back(std::move(click));
     std::shuffle(moves.begin(), moves.end(), random);
     for (const TPlayMove& move : moves) {
         if (fnApplyPlayMove(move))
             return fnPlayMoveText(move);
     }
     return {};
+}
+
+bool gameWon()
+{
+    return fnGetFlag(kFlagGameWon) || fnIsGameWon();
+}
+
+// A game over (won, ended, or declared lost) takes no more moves and no undo: the walk ends with it.
+bool gameOver()
+{
+    return gameWon() || fnGetFlag(kFlagGameEnded) || !fnGetFlag(kFlagGameInProgress);
 }
 
 } // namespace
@@ -107,8 +131,8 @@ std::string fnRandomGameNumber(std::mt19937_64& random)
     return number;
 }
 
-std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int actions, std::mt19937_64& random,
-    TWalkTally& tally)
+std::optional<TWalkFault> fnWalkDeal(
+    int id, const std::string& number, int actions, std::mt19937_64& random, TWalkTally& tally)
 {
     TWalkFault fault {id, number, 0, {}};
     auto failed = [&](const std::string& what) {
@@ -133,15 +157,28 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
         std::string what;
         switch (drawAction(random, undoAllowed)) {
         case TAction::Move: {
+            const int steps = fnSnapshotStepCount(kUndoStack);
             what = playRandomMove(random);
             if (what.empty()) {
                 ++tally.Stuck;
                 return std::nullopt;
             }
             ++tally.Moves;
-            // An operator pick that meets no target changes no card and leaves no step to undo.
-            if (tableNow() == history.Tables[history.Step])
+            const bool changed = tableNow() != history.Tables[history.Step];
+            const int added = fnSnapshotStepCount(kUndoStack) - steps;
+            if (added == 0) {
+                // A click that only chose a card, or an operator pick that meets no target, changes no card
+                // and leaves no step to undo; a new choice may still have ended what a redo would give back.
+                if (changed && !gameOver())
+                    return failed(what + " changes the table but leaves no step to undo\n" + fnDumpTable());
+                if (fnSnapshotStepCount(kRedoStack) == 0)
+                    history.Tables.resize(history.Step + 1);
                 break;
+            }
+            // A step that changed no card is the game's own to keep; an undo of it must still give back
+            // the same table.
+            if (!changed)
+                ++tally.EmptySteps;
             history.Tables.resize(history.Step + 1);
             history.Tables.push_back(tableNow());
             ++history.Step;
@@ -170,12 +207,11 @@ std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int acti
         }
         if (const std::string problem = deckFault(inPlay); !problem.empty())
             return failed(what + ": " + problem + "\n" + fnDumpTable());
-        if (fnGetFlag(kFlagGameWon) || fnIsGameWon()) {
+        if (gameWon()) {
             ++tally.Won;
             return std::nullopt;
         }
-        // A game over (ended, or declared lost) takes no more moves and no undo: the walk ends with it.
-        if (fnGetFlag(kFlagGameEnded) || !fnGetFlag(kFlagGameInProgress)) {
+        if (gameOver()) {
             ++tally.Ended;
             return std::nullopt;
         }

@@ -21,6 +21,8 @@ struct TWalkTally {
     long Won = 0;
     long Ended = 0;
     long Stuck = 0;
+    // Undo steps the game recorded for an action that changed no card.
+    long EmptySteps = 0;
 };
 
 struct TWalkFault {
@@ -36,5 +38,5 @@ std::string fnRandomGameNumber(std::mt19937_64& random);
 
 // Deals game `id` with `number` headlessly (the session must be open) and walks up to `actions` actions.
 // The first fault ends the walk and is returned.
-std::optional<TWalkFault> fnWalkDeal(int id, const std::string& number, int actions, std::mt19937_64& random,
-    TWalkTally& tally);
+std::optional<TWalkFault> fnWalkDeal(
+    int id, const std::string& number, int actions, std::mt19937_64& random, TWalkTally& tally);
