@@ -233,10 +233,13 @@ bool applyCardMove(const TPlayMove& move)
     const bool sameCell = move.ToSlot == 0 || move.ToSlot == move.FromSlot;
     if (!inPlay(source) || !inPlay(target) || (source == target && sameCell))
         return false;
+    // A refused pick-up may still be a move of its own: the one-time draw brings the covered card it
+    // presses to the top of its pile.
+    const int stepsBefore = fnSnapshotStepCount(1);
     bool single = true;
     const int card = cardToTake(source, move.FromSlot, single);
     if (card <= 0)
-        return false;
+        return fnSnapshotStepCount(1) > stepsBefore;
 
     // The press: the card (or run) is held and lifted off its pile.
     setDragHeight(source, card, single);

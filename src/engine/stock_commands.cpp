@@ -216,11 +216,22 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
             C_TRedeal* redeal = redealObject();
             redealDone = true;
             if (redeal) {
+                StringList before;
+                fnSnapshotTable(before);
                 keepingUndoSteps(1, [redeal] {
                     fnPushUndoState(1, 1);
                     gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
                     redeal->Redeal();
                 });
+                StringList after;
+                fnSnapshotTable(after);
+                // A redeal that gives back the very same table (the piles already lie as it deals them) is
+                // no move: it leaves no undo step that would undo nothing, and uses no pass.
+                if (after == before) {
+                    fnForgetLastUndoStep();
+                    gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass - 1);
+                    result.Moved = false;
+                }
             } else {
                 result.Moved = false;
             }

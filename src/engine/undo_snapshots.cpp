@@ -137,6 +137,17 @@ void fnDropLastUndoSteps(int n)
     }
 }
 
+void fnForgetLastUndoStep()
+{
+    if (fnSnapshotStepCount(1) == 0)
+        return;
+    for (auto& list : stackedLists()) {
+        for (int i = 0; i < list.piles.count(); ++i)
+            removeLastLine(list.undo);
+    }
+    fnHistoryDropLast(kUndoLog);
+}
+
 void fnDropPreviousUndoStep(int n)
 {
     fnDropLastUndoSteps(n);

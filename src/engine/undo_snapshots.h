@@ -33,6 +33,10 @@ void fnPushUndoState(std::uint8_t target, std::uint8_t clearRedo);
 void fnDropLastUndoSteps(int n);
 void fnDropPreviousUndoStep(int n);
 
+// Forgets the newest undo step, its snapshot and its log group, as if it had never been pushed: for a
+// command that turned out to change nothing. The table stays as it is.
+void fnForgetLastUndoStep();
+
 // The number of whole steps on the undo (target 1) or redo stacks: the stock-group lines divided by 3.
 int fnSnapshotStepCount(std::uint8_t target);
 

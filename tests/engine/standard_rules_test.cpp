@@ -1,4 +1,5 @@
 #include "engine/pile_reading.h"
+#include "engine/undo_snapshots.h"
 #include "play_fixture.h"
 
 #include <string>
@@ -111,6 +112,21 @@ TEST_F(StandardRules, RedAndBlackDealsOneCardAPileAndFillsSpacesAtOnce)
     EXPECT_EQ(pile(gFilaPiles, 0), "4D");
     EXPECT_TRUE(play("Fila2 -> Dest1"));
     EXPECT_EQ(pile(gFilaPiles, 1), "6C");
+}
+
+// The pick-up of a run after the last redeal is refused, but draws its first card to the top of the fan:
+// that is a move of its own, with its own undo step.
+TEST_F(StandardRules, LaBelleLucieDrawIsAMoveOfItsOwn)
+{
+    dealGame("La Belle Lucie");
+    table("Fila1: KS 9D 8D 7D\nFila2: 2H\n");
+    gMainGame->StockPass = 3;
+    EXPECT_TRUE(play("Fila1:2 -> Fila2"));
+    EXPECT_EQ(pile(gFilaPiles, 0), "KS 8D 7D 9D");
+    EXPECT_EQ(pile(gFilaPiles, 1), "2H");
+    EXPECT_EQ(fnSnapshotStepCount(1), 1);
+    ASSERT_TRUE(fnPopSnapshotStep(1));
+    EXPECT_EQ(pile(gFilaPiles, 0), "KS 9D 8D 7D");
 }
 
 } // namespace

@@ -118,4 +118,39 @@ TEST_F(StockCommands, AnEmptyStockWithNothingToTurnOverDoesNothing)
     EXPECT_EQ(fnGetIntValue(kIntMoves), 0);
 }
 
+TEST_F(StockCommands, ARedealCountsOnlyWhenItChangesTheTable)
+{
+    deal(0);
+    gGameRules.Set(Rule::RedealKind, 25);
+    gGameRules.Set(Rule::StockPasses, -1);
+    gGameRules.Set(Rule::TableauCount, 3);
+    gGameRules.Set(Rule::TableauDealCount, 2);
+    gGameRules.Set(Rule::TableauFaceMode, 2);
+    struct Case {
+        const char* Table;
+        bool Changes;
+    };
+    const Case cases[] = {
+        {"Fila1: AS\nFila2: 2S 3S 4S\n", true},
+        // The piles already lie in twos from the first: dealt again, they come out the same.
+        {"Fila1: AS 2S\nFila2: 3S 4S\n", false},
+    };
+    for (const Case& c : cases) {
+        table(c.Table);
+        gMainGame->StockPass = 1;
+        const std::string before = fnDumpTable();
+        EXPECT_EQ(click(), c.Changes) << c.Table;
+        if (c.Changes) {
+            EXPECT_NE(fnDumpTable(), before) << c.Table;
+            EXPECT_EQ(gMainGame->StockPass, 2) << c.Table;
+            EXPECT_EQ(fnSnapshotStepCount(1), 1) << c.Table;
+            ASSERT_TRUE(fnPopSnapshotStep(1));
+        } else {
+            EXPECT_EQ(gMainGame->StockPass, 1) << c.Table;
+            EXPECT_EQ(fnSnapshotStepCount(1), 0) << c.Table;
+        }
+        EXPECT_EQ(fnDumpTable(), before) << c.Table;
+    }
+}
+
 } // namespace
