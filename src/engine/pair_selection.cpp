@@ -1,6 +1,7 @@
 #include "engine/pair_selection.h"
 
 #include "engine/game_end.h"
+#include "engine/game_families.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/game_start.h"
@@ -246,4 +247,10 @@ bool fnToggleCardSelection(int card, const TSelectionPlace& place)
     if (gGameStartHooks.RestoreInput)
         gGameStartHooks.RestoreInput();
     return true;
+}
+
+bool fnStockTopJoinsSelection()
+{
+    return fnIsGameInFamily(TGameFamily::PyramidPairs, gameId()) && !gMazzoPiles.line(kStockLine).empty()
+        && !gDestPiles.line(0).empty();
 }

@@ -28,3 +28,7 @@ struct TSelectionPlace {
 // make a selection the game cannot use beeps and leaves the selection as it was. A complete match is sent
 // off the table as one undo step, and a won game ends. True when the click was accepted.
 bool fnToggleCardSelection(int card, const TSelectionPlace& place);
+
+// Whether a press on the stock chooses its top card rather than dealing: in the pyramids, while the stock
+// holds cards and cards are chosen.
+bool fnStockTopJoinsSelection();

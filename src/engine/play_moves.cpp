@@ -7,13 +7,14 @@
 #include "engine/cards_table.h"
 #include "engine/drag_drop.h"
 #include "engine/drag_state.h"
-#include "engine/game_rules.h"
 #include "engine/game_ids.h"
+#include "engine/game_rules.h"
 #include "engine/gap_games.h"
 #include "engine/hit_tests.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
 #include "engine/move_validity.h"
+#include "engine/pair_selection.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
@@ -319,7 +320,8 @@ std::string stockCommand()
 
 bool applyStockClick()
 {
-    const std::string command = stockCommand();
+    // A stock click that chooses the stock's top card is a click ("click Mazzo"), not a deal.
+    const std::string command = fnStockTopJoinsSelection() ? std::string() : stockCommand();
     if (command.empty() || !gMainGame || !fnStockClickGuardsAllow(true))
         return false;
     StringList before;

@@ -1,5 +1,6 @@
 #include "interaction/pair_clicks.h"
 
+#include "engine/card_position.h"
 #include "engine/game_families.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
@@ -43,6 +44,18 @@ bool fnPairGamePress(std::string_view pileName, int card, const TRect& rect)
         fnBeep(0);
         return true;
     }
+    fnToggleCardSelection(card, place);
+    return true;
+}
+
+bool fnPairGameStockPress()
+{
+    if (!fnStockTopJoinsSelection())
+        return false;
+    const int card = fnPileTopCode(gMazzoPiles.line(kStockLine));
+    TSelectionPlace place;
+    place.PileKind = static_cast<int>(TPileKind::Stock);
+    fnFindCardRect(card, place.Rect.Left, place.Rect.Top, place.Rect.Bottom, place.Rect.Right);
     fnToggleCardSelection(card, place);
     return true;
 }

@@ -62,5 +62,5 @@ bool fnSpecialStockPress(int)
             fnEndGame();
         return true;
     }
-    return fnRowGapStockPress();
+    return fnPairGameStockPress() || fnRowGapStockPress();
 }

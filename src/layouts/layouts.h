@@ -130,9 +130,10 @@ public:
     static void TranslateLayout(const TLayoutInput& input, TPilePositions& positions, int dx, int dy);
     // Scales a layout drawn for the 71 x 96 design card to the current card size around (x0, y0).
     static void ScaleLayout(const TLayoutInput& input, TPilePositions& positions, int x0, int y0);
-    // Scales a designed layout around its top-left corner, then centres it in the play area.
+    // Scales a designed layout around its top-left corner, then centres it in the play area, its top at
+    // least 5 pixels below the area's and its left edge at least at `leftMargin`.
     static void CentreLayout(const TLayoutInput& input, TPilePositions& positions, int areaWidth,
-        int formHeight, int areaBottom, int statusBarHeight, int areaTop);
+        int formHeight, int areaBottom, int statusBarHeight, int areaTop, int leftMargin);
 
     // The top and left of the play area, copied from the input at the start of every run.
     int AreaTop = 0;

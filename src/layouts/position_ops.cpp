@@ -222,7 +222,8 @@ void C_TLayouts::ScaleLayout(const TLayoutInput& input, TPilePositions& position
 }
 
 void C_TLayouts::CentreLayout(const TLayoutInput& input, TPilePositions& positions, int areaWidth,
-    [[maybe_unused]] int formHeight, int areaBottom, [[maybe_unused]] int statusBarHeight, int areaTop)
+    [[maybe_unused]] int formHeight, int areaBottom, [[maybe_unused]] int statusBarHeight, int areaTop,
+    int leftMargin)
 {
     int minX = 0;
     int maxX = 0;
@@ -231,12 +232,12 @@ void C_TLayouts::CentreLayout(const TLayoutInput& input, TPilePositions& positio
     GetLayoutBounds(input, positions, minX, maxX, minY, maxY);
     ScaleLayout(input, positions, minX, minY);
 
+    // Centred, but never above 5 pixels below the area's top nor left of the margin: a layout larger than
+    // the area runs past its bottom and right, where the table scrolls. One move, so that no pile passes
+    // the off-table mark on the way.
     GetLayoutBounds(input, positions, minX, maxX, minY, maxY);
-    const int dx = fnTruncDiv(areaWidth - (maxX - minX), 2) - minX;
-    const int dy = fnTruncDiv(areaBottom - areaTop - (maxY - minY), 2) - minY + areaTop;
+    const int dx = std::max(fnTruncDiv(areaWidth - (maxX - minX), 2), leftMargin) - minX;
+    const int dy
+        = std::max(fnTruncDiv(areaBottom - areaTop - (maxY - minY), 2) + areaTop, areaTop + 5) - minY;
     TranslateLayout(input, positions, dx, dy);
-
-    GetLayoutBounds(input, positions, minX, maxX, minY, maxY);
-    if (minY < areaTop + 5)
-        TranslateLayout(input, positions, 0, areaTop + 5 - minY);
 }

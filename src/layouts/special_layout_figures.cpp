@@ -53,6 +53,6 @@ void fnPlaceDesign(TLayoutRun& run, std::span<const TDesignedPile> piles)
 void fnCentreDesign(TLayoutRun& run)
 {
     const TLayoutInput& in = run.In;
-    C_TLayouts::CentreLayout(
-        in, run.Pos, run.Frame.AreaWidth, in.FormHeight, in.AreaBottom, in.StatusBarHeight, in.AreaTop);
+    C_TLayouts::CentreLayout(in, run.Pos, run.Frame.AreaWidth, in.FormHeight, in.AreaBottom,
+        in.StatusBarHeight, in.AreaTop, run.Frame.LeftMargin);
 }

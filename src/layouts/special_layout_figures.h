@@ -41,5 +41,6 @@ struct TDesignedPile {
 // Writes the piles of a design, angles included.
 void fnPlaceDesign(TLayoutRun& run, std::span<const TDesignedPile> piles);
 
-// Scales the placed piles from the design card to the card size and centres them in the play area.
+// Scales the placed piles from the design card to the card size and centres them in the play area; a
+// design larger than the area starts at its top and left margins.
 void fnCentreDesign(TLayoutRun& run);

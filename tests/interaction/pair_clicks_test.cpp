@@ -40,6 +40,12 @@ TEST_F(PairClicks, FreeCardsAndMatchesOfEachGame)
                 {"click Fila3:3", true}, {"click Fila2:1", true}, {"click Fila2:2", true},
                 {"click Fila1", false}},
             "KS QH AC"},
+        {"while a card is chosen the stock's top card joins the selection and the stock move deals nothing; "
+         "without one the stock deals",
+            GameId::Pyramid, "Mazzo: 9s 4d 7d\nFila1: 6H\nFila2: 7C KD\nFila3: 5S 8D 6S\n",
+            {{"click Fila3:3", true}, {"stock", false}, {"click Mazzo", true}, {"click Mazzo", true},
+                {"click Mazzo_Vis", true}, {"click Mazzo", true}},
+            "6S 7D 4D 9S"},
         {"fourteen out: a queen and a two match, a lone king does not, a third card is refused",
             GameId::FourteenOut, "Fila1: 5H QD\nFila2: 2C\nFila3: KS\n",
             {{"click Fila3", true}, {"click Fila3", true}, {"click Fila1:1", false}, {"click Fila1", true},

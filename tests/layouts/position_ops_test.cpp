@@ -318,7 +318,7 @@ TEST(LayoutCentre, ScalesAroundTheTopLeftThenCentres)
 
     // "B": only centred. Box 271 x 196 in a 1000 wide area from 100 to 700.
     TPilePositions p = design;
-    C_TLayouts::CentreLayout(in, p, 1000, 768, 700, 20, 100);
+    C_TLayouts::CentreLayout(in, p, 1000, 768, 700, 20, 100, 20);
     EXPECT_EQ(fnPileAt(p, TPileGroup::Foundation, 0), (TPoint {364, 302}));
     EXPECT_EQ(fnPileAt(p, TPileGroup::Foundation, 1), (TPoint {564, 402}));
 
@@ -328,7 +328,7 @@ TEST(LayoutCentre, ScalesAroundTheTopLeftThenCentres)
     in.CardWidth = 102;
     in.CardHeight = 138;
     p = design;
-    C_TLayouts::CentreLayout(in, p, 1000, 768, 700, 20, 100);
+    C_TLayouts::CentreLayout(in, p, 1000, 768, 700, 20, 100, 20);
     EXPECT_EQ(fnPileAt(p, TPileGroup::Foundation, 0), (TPoint {305, 259}));
     EXPECT_EQ(fnPileAt(p, TPileGroup::Foundation, 1), (TPoint {592, 402}));
 }
@@ -340,7 +340,7 @@ TEST(LayoutCentre, TopNeverAboveFivePixelsBelowTheArea)
     TPilePositions p;
     p.Set(TPileGroup::Foundation, 0, 0, 0);
     p.Set(TPileGroup::Foundation, 1, 200, 400);
-    C_TLayouts::CentreLayout(in, p, 1000, 768, 300, 20, 100);
+    C_TLayouts::CentreLayout(in, p, 1000, 768, 300, 20, 100, 20);
     EXPECT_EQ(p.Y(TPileGroup::Foundation, 0), 105);
     EXPECT_EQ(p.Y(TPileGroup::Foundation, 1), 505);
 }

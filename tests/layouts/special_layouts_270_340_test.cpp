@@ -316,6 +316,46 @@ TEST(SpecialLayouts270To340, PlacePilesWhereTheirArithmeticSays)
     }
 }
 
+// A designed layout larger than the play area keeps its left edge at the margin and its top 5 pixels
+// below the area's, and runs past the right and the bottom, where the table scrolls; even when centring
+// alone would have taken piles past the off-table mark. One that fits is centred as drawn.
+TEST(SpecialLayouts270To340, DesignsLargerThanTheAreaStartAtItsMargins)
+{
+    struct TCase {
+        char Letter;
+        int Width;
+        int Height;
+        int AreaWidth; // as passed
+        int AreaBottom;
+        TPoint TopLeft; // the X of tableau pile 0, the leftmost, and the Y of pile 28, the highest
+    };
+    // 284 spans design x 62..998 and y 70..901: 936 x 831 units, 1924 x 1714 pixels at Z. LeftMargin 20,
+    // AreaTop 100.
+    const TCase cases[] = {
+        // Centring alone would put the left edge at Trunc((800 - 1924) / 2) = -562 and the top at
+        // 100 + Trunc((300 - 1714) / 2) = -607.
+        {'Z', 146, 198, 802, 400, {20, 105}},
+        {'B', 71, 96, 802, 400, {20, 105}},
+        // Trunc((1000 - 936) / 2) = 32, 100 + Trunc((900 - 831) / 2) = 134.
+        {'B', 71, 96, 1002, 1000, {32, 134}},
+    };
+    for (const TCase& c : cases) {
+        TLayoutInput in = fnSampleLayoutInput();
+        fnSetGroups(in, {.StockCount = 2, .Tableau = "1284", .TableauCount = 33});
+        fnSetStockFlags(in, true, true);
+        in.CardSizeLetter = c.Letter;
+        in.CardWidth = c.Width;
+        in.CardHeight = c.Height;
+        in.AreaWidth = c.AreaWidth;
+        in.AreaBottom = c.AreaBottom;
+        const TLayoutResult r = fnRunLayout(in);
+        const std::string what = std::string(1, c.Letter) + " in " + std::to_string(c.AreaWidth);
+        EXPECT_EQ((TPoint {fnPileAt(r, kT, 0).X, fnPileAt(r, kT, 28).Y}), c.TopLeft) << what;
+        for (int i = 0; i < 33; ++i)
+            EXPECT_TRUE(TPilePositions::IsPlaced(fnPileAt(r, kT, i).Y)) << what << " pile " << i;
+    }
+}
+
 // Catalogue values are outside input: no piles at all, more piles than any group holds, negative counts
 // and a row count of 0 lay out a table (whatever it looks like) without a fault.
 TEST(SpecialLayouts270To340, CountsNoGameHasNeverBreakARun)

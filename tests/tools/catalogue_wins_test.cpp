@@ -205,6 +205,9 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     fnSetFlag(kFlagGameInProgress, true);
     fnSetFlag(kFlagGameWon, false);
     fnSetFlag(kFlagGameEnded, false);
+    // The clicks that chose the cards still selected. An undo drops the selection, also one that a
+    // move like a stock click left pending, so they are made again after the move is.
+    std::vector<TPlayMove> choices;
     for (std::size_t i = 0; i < line.Moves.size(); ++i) {
         const TPlayMove& move = line.Moves[i];
         const std::string step = what + " move " + std::to_string(i + 1) + " " + fnPlayMoveText(move);
@@ -220,8 +223,14 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         // A click that only chose a card, or an operator pick that did not yet meet the target, leaves no
         // step to undo.
         const bool choice = move.Click || move.Pick;
-        if (choice && fnSnapshotStepCount(1) == steps)
+        const std::string selection = fnFoundationOneIsSelection() ? gDestPiles.line(0) : std::string();
+        if (selection.empty())
+            choices.clear();
+        if (choice && fnSnapshotStepCount(1) == steps) {
+            if (!selection.empty())
+                choices.push_back(move);
             continue;
+        }
         // One undo gives back the table before the move; the move made again gives the same table (a
         // click or a pick is made again by the redo, as the selection or the picks it completed are gone
         // with the undo).
@@ -232,6 +241,11 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         else
             ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused after its undo";
         ASSERT_EQ(tableLines(), after) << step << ": the move made again differs";
+        if (choices.empty())
+            continue;
+        for (const TPlayMove& chosen : choices)
+            ASSERT_TRUE(fnApplyPlayMove(chosen)) << step << ": a choice is refused after its undo";
+        ASSERT_EQ(gDestPiles.line(0), selection) << step << ": the choices made again differ";
     }
     if (line.FinalScore) {
         EXPECT_EQ(fnReadStoredScore(), *line.FinalScore) << what << ": the final score";
