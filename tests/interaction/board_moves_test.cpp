@@ -6,13 +6,37 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // The boards played by drag and drop as the player's mouse plays them: which cell a dropped card takes,
 // and that each move is one undo step that gives the table back.
 
 namespace {
 
-using BoardMoves = ClickGameTest;
+// A drop on a board: the move, whether the board takes it, and the row it changes as it then reads.
+struct TBoardDrop {
+    const char* Line;
+    bool Accepted;
+    int Row;
+    const char* After;
+};
+
+class BoardMoves : public ClickGameTest {
+protected:
+    // Each drop on a fresh board: the row it leaves, then one move and one undo step that gives the board
+    // back.
+    void expectDrops(int gameId, const char* board, const std::vector<TBoardDrop>& drops)
+    {
+        for (const TBoardDrop& drop : drops) {
+            SCOPED_TRACE(drop.Line);
+            deal(gameId, board);
+            ASSERT_EQ(click(drop.Line), drop.Accepted);
+            EXPECT_EQ(fnDumpPile(gFilaPiles.line(drop.Row)), drop.After);
+            deal(gameId, board);
+            expectMove(drop.Line, drop.Accepted);
+        }
+    }
+};
 
 // The chess board as it is dealt, each row from King down to Ace.
 constexpr const char* kChessBoard = "Fila1: KD QC JH TS 9H 8C 7H 6S 5D 4S 3D 2S AD\n"
@@ -25,26 +49,13 @@ constexpr const char* kChessBoard = "Fila1: KD QC JH TS 9H 8C 7H 6S 5D 4S 3D 2S 
 // cell it cannot reach takes the overlapped cell to the right when its move reaches that one.
 TEST_F(BoardMoves, AChessBoardDropTakesTheCellItHitsThenLooksRight)
 {
-    struct Case {
-        const char* Line;
-        bool Accepted;
-        int Row;
-        const char* After;
-    };
-    const Case cases[] = {
-        {"Fila1:2 -> Fila1:12", true, 0, "KD 2S JH TS 9H 8C 7H 6S 5D 4S 3D QC AD"},
-        {"Fila1:5 -> Fila2:2", true, 1, "KC QD 9H TH 9C 8D 7S 6H 5S 4H 3S 2D AS"},
-        {"Fila1:3 -> Fila1:8", false, 0, "KD QC JH TS 9H 8C 7H 6S 5D 4S 3D 2S AD"},
-        {"Fila1:1 -> Fila2:1", true, 1, "KD QD JC TH 9C 8D 7S 6H 5S 4H 3S 2D AS"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Line);
-        deal(GameId::ChessExchange, kChessBoard);
-        ASSERT_EQ(click(c.Line), c.Accepted);
-        EXPECT_EQ(fnDumpPile(gFilaPiles.line(c.Row)), c.After);
-        deal(GameId::ChessExchange, kChessBoard);
-        expectMove(c.Line, c.Accepted);
-    }
+    expectDrops(GameId::ChessExchange, kChessBoard,
+        {
+            {"Fila1:2 -> Fila1:12", true, 0, "KD 2S JH TS 9H 8C 7H 6S 5D 4S 3D QC AD"},
+            {"Fila1:5 -> Fila2:2", true, 1, "KC QD 9H TH 9C 8D 7S 6H 5S 4H 3S 2D AS"},
+            {"Fila1:3 -> Fila1:8", false, 0, "KD QC JH TS 9H 8C 7H 6S 5D 4S 3D 2S AD"},
+            {"Fila1:1 -> Fila2:1", true, 1, "KD QD JC TH 9C 8D 7S 6H 5S 4H 3S 2D AS"},
+        });
 }
 
 // The court-card board: a card moves only into a gap its piece reaches. A King steps one cell; a Jack jumps
@@ -55,28 +66,15 @@ TEST_F(BoardMoves, ACourtCardMovesIntoAGapItsPieceReaches)
                                         "Fila2: KH KD JC .. JH QC QD\n"
                                         "Fila3: KS JC JH .. KS QH QC\n"
                                         "Fila4: KC QS JS .. QH KH JD\n";
-    struct Case {
-        const char* Line;
-        bool Accepted;
-        int Row;
-        const char* After;
-    };
-    const Case cases[] = {
-        {"Fila1:5 -> Fila1:4", true, 0, "KD JS QD KC .. JD QS"},
-        {"Fila1:3 -> Fila1:4", true, 0, "KD JS .. QD KC JD QS"},
-        {"Fila1:2 -> Fila2:4", true, 1, "KH KD JC JS JH QC QD"},
-        {"Fila3:2 -> Fila3:4", false, 2, "KS JC JH .. KS QH QC"},
-        {"Fila4:2 -> Fila4:4", false, 3, "KC QS JS .. QH KH JD"},
-        {"Fila4:1 -> Fila3:4", false, 2, "KS JC JH .. KS QH QC"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Line);
-        deal(GameId::FaceCardExchange, kCourtBoard);
-        ASSERT_EQ(click(c.Line), c.Accepted);
-        EXPECT_EQ(fnDumpPile(gFilaPiles.line(c.Row)), c.After);
-        deal(GameId::FaceCardExchange, kCourtBoard);
-        expectMove(c.Line, c.Accepted);
-    }
+    expectDrops(GameId::FaceCardExchange, kCourtBoard,
+        {
+            {"Fila1:5 -> Fila1:4", true, 0, "KD JS QD KC .. JD QS"},
+            {"Fila1:3 -> Fila1:4", true, 0, "KD JS .. QD KC JD QS"},
+            {"Fila1:2 -> Fila2:4", true, 1, "KH KD JC JS JH QC QD"},
+            {"Fila3:2 -> Fila3:4", false, 2, "KS JC JH .. KS QH QC"},
+            {"Fila4:2 -> Fila4:4", false, 3, "KC QS JS .. QH KH JD"},
+            {"Fila4:1 -> Fila3:4", false, 2, "KS JC JH .. KS QH QC"},
+        });
 }
 
 } // namespace
