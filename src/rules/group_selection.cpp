@@ -27,19 +27,6 @@ constexpr int kBlockDistance = 2;
 // The variant of the capacity-pile game that pairs like the neighbour game while its waste is empty.
 constexpr int kNeighbourPairsVariant = 4;
 
-int rankOf(const TGroupCard& card)
-{
-    return fnCardRank(card.Code);
-}
-
-int rankSum(const Cards& cards)
-{
-    int sum = 0;
-    for (const TGroupCard& card : cards)
-        sum += rankOf(card);
-    return sum;
-}
-
 bool isCourtRank(int rank)
 {
     return rank >= kJack && rank <= kKing;
@@ -53,7 +40,7 @@ bool isHighCard(int rank)
 int countIf(const Cards& cards, bool (*test)(int rank))
 {
     return static_cast<int>(
-        std::count_if(cards.begin(), cards.end(), [test](const TGroupCard& c) { return test(rankOf(c)); }));
+        std::count_if(cards.begin(), cards.end(), [test](const TGroupCard& c) { return test(fnGroupCardRank(c)); }));
 }
 
 // The ranks of the cards that fail `test`, added up.
@@ -61,21 +48,21 @@ int sumUnless(const Cards& cards, bool (*test)(int rank))
 {
     int sum = 0;
     for (const TGroupCard& card : cards)
-        sum += test(rankOf(card)) ? 0 : rankOf(card);
+        sum += test(fnGroupCardRank(card)) ? 0 : fnGroupCardRank(card);
     return sum;
 }
 
 bool allSameRank(const Cards& cards)
 {
     return std::all_of(
-        cards.begin(), cards.end(), [&](const TGroupCard& c) { return rankOf(c) == rankOf(cards[0]); });
+        cards.begin(), cards.end(), [&](const TGroupCard& c) { return fnGroupCardRank(c) == fnGroupCardRank(cards[0]); });
 }
 
 bool noRankTwice(const Cards& cards)
 {
     std::set<int> ranks;
     for (const TGroupCard& card : cards) {
-        if (!ranks.insert(rankOf(card)).second)
+        if (!ranks.insert(fnGroupCardRank(card)).second)
             return false;
     }
     return true;
@@ -85,9 +72,7 @@ bool noRankTwice(const Cards& cards)
 // says; refused otherwise.
 TGroupVerdict judge(const Cards& cards, std::size_t limit, bool valid, bool complete)
 {
-    if (cards.size() > limit || !valid)
-        return TGroupVerdict::Refused;
-    return complete ? TGroupVerdict::Complete : TGroupVerdict::Open;
+    return fnGroupVerdict(cards.size() <= limit && valid, complete);
 }
 
 // Pairs of equal ranks. A pair whose cells do not `adjoin` stays open in the neighbour games and is
@@ -114,8 +99,8 @@ TGroupVerdict neighbourRun(const Cards& cards, std::size_t length)
 {
     bool valid = true;
     for (std::size_t i = 1; i < cards.size(); ++i) {
-        const int previous = rankOf(cards[i - 1]);
-        const int rank = rankOf(cards[i]);
+        const int previous = fnGroupCardRank(cards[i - 1]);
+        const int rank = fnGroupCardRank(cards[i]);
         const bool adjoins = rank == fnNextRank(previous) || rank == fnPrevRank(previous);
         valid = valid && adjoins && fnNeighboursInFiveColumnGrid(cards[i - 1].Cell, cards[i].Cell);
     }
@@ -126,9 +111,9 @@ TGroupVerdict neighbourRun(const Cards& cards, std::size_t length)
 TGroupVerdict thirteensOnNeighbours(const Cards& cards)
 {
     const bool two = cards.size() == 2;
-    if (cards.size() == 1 && rankOf(cards[0]) == kKing)
+    if (cards.size() == 1 && fnGroupCardRank(cards[0]) == kKing)
         return TGroupVerdict::Complete;
-    const bool valid = !two || rankSum(cards) == kKing;
+    const bool valid = !two || fnGroupRankSum(cards) == kKing;
     return judge(cards, 2, valid, two && fnNeighboursInFiveColumnGrid(cards[0].Cell, cards[1].Cell));
 }
 
@@ -137,7 +122,7 @@ TGroupVerdict upwardTriple(const Cards& cards)
 {
     bool valid = true;
     for (std::size_t i = 1; i < cards.size(); ++i)
-        valid = valid && rankOf(cards[i]) == fnNextRank(rankOf(cards[i - 1]));
+        valid = valid && fnGroupCardRank(cards[i]) == fnNextRank(fnGroupCardRank(cards[i - 1]));
     return judge(cards, 3, valid, cards.size() == 3);
 }
 
@@ -150,7 +135,7 @@ TGroupVerdict quartetsOrSum(const Cards& cards, int groupSum)
     const bool pairsOnly = groupSum == kTen;
     const bool valid = (high == 0 || (low == 0 && allSameRank(cards))) && (!pairsOnly || low <= 2);
     const bool quartet = high == 4;
-    const bool sum = low > 0 && rankSum(cards) == groupSum && (!pairsOnly || low == 2);
+    const bool sum = low > 0 && fnGroupRankSum(cards) == groupSum && (!pairsOnly || low == 2);
     // Any number of low cards may make up the sum; the quartets limit themselves by their rank.
     return judge(cards, cards.size(), valid, quartet || sum);
 }
@@ -161,7 +146,7 @@ TGroupVerdict elevensOrCourts(const Cards& cards)
     const int courts = countIf(cards, isCourtRank);
     const int pips = static_cast<int>(cards.size()) - courts;
     const bool valid = (courts == 0 || (pips == 0 && noRankTwice(cards))) && pips <= 2;
-    const bool complete = (pips == 2 && rankSum(cards) == 11) || courts == 3;
+    const bool complete = (pips == 2 && fnGroupRankSum(cards) == 11) || courts == 3;
     return judge(cards, 3, valid, complete);
 }
 
@@ -171,7 +156,7 @@ TGroupVerdict eighteens(const Cards& cards)
     const int courts = countIf(cards, isCourtRank);
     const int others = static_cast<int>(cards.size()) - courts;
     const bool hasAce
-        = std::any_of(cards.begin(), cards.end(), [](const TGroupCard& c) { return rankOf(c) == kAce; });
+        = std::any_of(cards.begin(), cards.end(), [](const TGroupCard& c) { return fnGroupCardRank(c) == kAce; });
     const bool valid = noRankTwice(cards) && courts <= 1 && others <= 3 && (!hasAce || cards.size() == 1);
     const bool complete = (hasAce && cards.size() == 1)
         || (courts == 1 && others == 3 && sumUnless(cards, isCourtRank) == 18);
@@ -184,7 +169,7 @@ TGroupVerdict nines(const Cards& cards)
     const int high = countIf(cards, isHighCard);
     const int low = static_cast<int>(cards.size()) - high;
     const bool valid = (high == 0 || (low == 0 && noRankTwice(cards))) && low <= 2;
-    const bool complete = (high == 0 && low > 0 && rankSum(cards) == 9) || high == 4;
+    const bool complete = (high == 0 && low > 0 && fnGroupRankSum(cards) == 9) || high == 4;
     return judge(cards, 4, valid, complete);
 }
 
@@ -192,7 +177,7 @@ TGroupVerdict nines(const Cards& cards)
 TGroupVerdict suitedInLine(const Cards& cards)
 {
     const bool noAce
-        = std::none_of(cards.begin(), cards.end(), [](const TGroupCard& c) { return rankOf(c) == kAce; });
+        = std::none_of(cards.begin(), cards.end(), [](const TGroupCard& c) { return fnGroupCardRank(c) == kAce; });
     const bool two = cards.size() == 2;
     const bool valid = noAce
         && (!two
@@ -215,8 +200,8 @@ TGroupVerdict oddPairs(const Cards& cards)
 {
     if (cards.size() != 2)
         return judge(cards, 2, true, false);
-    const int a = rankOf(cards[0]);
-    const int b = rankOf(cards[1]);
+    const int a = fnGroupCardRank(cards[0]);
+    const int b = fnGroupCardRank(cards[1]);
     const int sum = a + b;
     const bool withoutAce = a != kAce && b != kAce && (sum == 13 || sum == 15 || sum == 17);
     const int other = a == kAce ? b : a;
@@ -225,6 +210,27 @@ TGroupVerdict oddPairs(const Cards& cards)
 }
 
 } // namespace
+
+int fnGroupCardRank(const TGroupCard& card)
+{
+    return fnCardRank(card.Code);
+}
+
+int fnGroupRankSum(const std::vector<TGroupCard>& cards)
+{
+    int sum = 0;
+    for (const TGroupCard& card : cards)
+        sum += fnGroupCardRank(card);
+    return sum;
+}
+
+TGroupVerdict fnGroupVerdict(bool valid, bool complete)
+{
+    if (!valid)
+        return TGroupVerdict::Refused;
+    return complete ? TGroupVerdict::Complete : TGroupVerdict::Open;
+}
+
 
 TGroupVerdict fnJudgeGroupSelection(int gameId, int groupSum, const std::vector<TGroupCard>& chosen)
 {
@@ -270,9 +276,9 @@ TGroupVerdict fnJudgeGroupSelection(int gameId, int groupSum, const std::vector<
     case GameId::OddPairs:
         return oddPairs(chosen);
     case GameId::Thirteens:
-        return judge(chosen, 2, true, rankSum(chosen) == groupSum);
+        return judge(chosen, 2, true, fnGroupRankSum(chosen) == groupSum);
     default:
-        return judge(chosen, chosen.size(), true, rankSum(chosen) == groupSum);
+        return judge(chosen, chosen.size(), true, fnGroupRankSum(chosen) == groupSum);
     }
 }
 

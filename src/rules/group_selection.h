@@ -20,6 +20,12 @@ enum class TGroupVerdict {
     Complete // the group is complete (for the swapping games: the two cards change places)
 };
 
+// What the group rules share: a selected card's rank, the ranks of a selection added up, and the
+// verdict of a rule that holds (`valid`) for a group that may be `complete`.
+int fnGroupCardRank(const TGroupCard& card);
+int fnGroupRankSum(const std::vector<TGroupCard>& cards);
+TGroupVerdict fnGroupVerdict(bool valid, bool complete);
+
 // What the selection `chosen` (in click order) is worth in game `gameId`; `groupSum` is the game's
 // selection group sum (the target of the games that add ranks up). An empty selection is open.
 TGroupVerdict fnJudgeGroupSelection(int gameId, int groupSum, const std::vector<TGroupCard>& chosen);

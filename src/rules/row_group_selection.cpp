@@ -2,7 +2,6 @@
 
 #include "engine/game_ids.h"
 #include "engine/row_selection.h"
-#include "foundation/card_codes.h"
 #include "rules/board_cells.h"
 
 #include <algorithm>
@@ -22,14 +21,9 @@ constexpr int kFourteen = 14;
 constexpr int kThirteen = 13;
 constexpr int kSevens = 7;
 
-int rankOf(const TGroupCard& card)
-{
-    return fnCardRank(card.Code);
-}
-
 bool isCourt(const TGroupCard& card)
 {
-    return rankOf(card) > kTen && rankOf(card) <= kKing;
+    return fnGroupCardRank(card) > kTen && fnGroupCardRank(card) <= kKing;
 }
 
 // The decade count: court cards are worth ten.
@@ -37,23 +31,8 @@ int decadeSum(const Cards& cards)
 {
     int sum = 0;
     for (const TGroupCard& card : cards)
-        sum += std::min(rankOf(card), kTen);
+        sum += std::min(fnGroupCardRank(card), kTen);
     return sum;
-}
-
-int rankSum(const Cards& cards)
-{
-    int sum = 0;
-    for (const TGroupCard& card : cards)
-        sum += rankOf(card);
-    return sum;
-}
-
-TGroupVerdict verdict(bool valid, bool complete)
-{
-    if (!valid)
-        return TGroupVerdict::Refused;
-    return complete ? TGroupVerdict::Complete : TGroupVerdict::Open;
 }
 
 bool holdsFrameCard(const Cards& cards)
@@ -69,7 +48,7 @@ TGroupVerdict decade(const Cards& cards)
     const int sum = decadeSum(cards);
     const bool complete = cards.size() > 1 && fnIsSelectionContiguousInRow()
         && (sum == kTen || sum == 2 * kTen || sum == 3 * kTen);
-    return verdict(true, complete);
+    return fnGroupVerdict(true, complete);
 }
 
 // One card, or two together, whose two outer neighbours share their rank or their suit.
@@ -77,14 +56,14 @@ TGroupVerdict betweenMatches(const Cards& cards, std::size_t limit, bool frameFi
 {
     const bool valid
         = cards.size() <= limit && fnIsSelectionContiguousInRow() && !(frameFixed && holdsFrameCard(cards));
-    return verdict(valid, valid && fnRowJumpMatches());
+    return fnGroupVerdict(valid, valid && fnRowJumpMatches());
 }
 
 // Cards together in the row whose ranks add up to a multiple of seven.
 TGroupVerdict sevens(const Cards& cards)
 {
     const bool valid = fnIsSelectionContiguousInRow();
-    return verdict(valid, valid && rankSum(cards) % kSevens == 0);
+    return fnGroupVerdict(valid, valid && fnGroupRankSum(cards) % kSevens == 0);
 }
 
 // One court card (from its foundation) and the run of pip cards in the row that adds up to its rank.
@@ -94,12 +73,12 @@ TGroupVerdict courtCardRun(const Cards& cards)
     int pips = 0;
     for (const TGroupCard& card : cards) {
         if (isCourt(card))
-            courtRanks += rankOf(card);
+            courtRanks += fnGroupCardRank(card);
         else
-            pips += rankOf(card);
+            pips += fnGroupCardRank(card);
     }
     const bool valid = courtRanks <= kKing;
-    return verdict(valid, courtRanks > 0 && pips == courtRanks && fnIsSelectionContiguousInRow());
+    return fnGroupVerdict(valid, courtRanks > 0 && pips == courtRanks && fnIsSelectionContiguousInRow());
 }
 
 // The later of two cards jumps onto the earlier one, one or three cards along.
@@ -107,7 +86,7 @@ TGroupVerdict accordion(const Cards& cards)
 {
     if (cards.size() < 2)
         return TGroupVerdict::Open;
-    return verdict(cards.size() == 2 && fnJumpSelectedCardInRow(false), true);
+    return fnGroupVerdict(cards.size() == 2 && fnJumpSelectedCardInRow(false), true);
 }
 
 TGroupVerdict gridMarriage(const Cards& cards)
@@ -115,18 +94,18 @@ TGroupVerdict gridMarriage(const Cards& cards)
     const bool two = cards.size() == 2;
     const bool valid = cards.size() <= 2 && !holdsFrameCard(cards)
         && (!two || fnIsMatchingGridNeighbour(cards[0].Code, cards[1].Code));
-    return verdict(valid, two);
+    return fnGroupVerdict(valid, two);
 }
 
 // Two cards on one line of the board adding up to `sum`; with `kingsAlone` a king leaves by itself.
 TGroupVerdict pairOnLine(const Cards& cards, int sum, bool (*sameLine)(int a, int b), bool kingsAlone)
 {
-    if (kingsAlone && cards.size() == 1 && rankOf(cards[0]) == kKing)
+    if (kingsAlone && cards.size() == 1 && fnGroupCardRank(cards[0]) == kKing)
         return TGroupVerdict::Complete;
     const bool two = cards.size() == 2;
     const bool valid = cards.size() <= 2
-        && (!two || (rankSum(cards) == sum && sameLine(cards[0].Cell, cards[1].Cell)));
-    return verdict(valid, two);
+        && (!two || (fnGroupRankSum(cards) == sum && sameLine(cards[0].Cell, cards[1].Cell)));
+    return fnGroupVerdict(valid, two);
 }
 
 bool sameLineOfFive(int a, int b)
