@@ -48,6 +48,7 @@ constexpr int kLucas = 177;
 constexpr int kMaria = 178;
 constexpr int kNumberTen = 179;
 constexpr int kCorona = 298;
+constexpr int kOpenGargantua = 463;
 constexpr int kPutThemInOrder = 34;
 constexpr int kOnlyOneLeft = 35;
 constexpr int kPegDiamond = 102;
@@ -237,8 +238,10 @@ TEST_F(SolveSearch, WasteSearchWinsAndLeavesTheTableAsFound)
     // The stock is learned by clicking it on the table: the table and the stock pass must be as dealt
     // afterwards, and the line must replay through the move routine from a fresh deal. Lucas starts with
     // the aces home, which the copy must read; Maria builds in alternating colours; Number Ten deals
-    // face-down cards, moves runs and turns its waste over once; Corona fills its spaces from the waste.
-    const std::pair<int, int> cases[] = {{kLucas, 200}, {kMaria, 200}, {kNumberTen, 100}, {kCorona, 100}};
+    // face-down cards, moves runs and turns its waste over once; Corona fills its spaces from the waste;
+    // Open Gargantua lets only kings into its spaces (searched with beams ever wider).
+    const std::pair<int, int> cases[] = {
+        {kLucas, 200}, {kMaria, 200}, {kNumberTen, 100}, {kCorona, 100}, {kOpenGargantua, 0}};
     for (const auto& [id, width] : cases) {
         deal(id, "0000000000001");
         const std::string start = fnPackSolveTable();

@@ -26,8 +26,9 @@ namespace {
 
 constexpr int kUp = 1;
 constexpr int kDown = 0;
-// An empty tableau pile takes any card.
+// An empty tableau pile takes any card, or only a king (with whatever lies on it).
 constexpr int kAnyCard = -1;
+constexpr int kKingOnly = 13;
 // Foundations built up in suit.
 constexpr int kBuildInSuit = 0;
 // The tableau builds down in suit, in alternating colours, in any suit, or in any suit but the card's own.
@@ -97,6 +98,8 @@ struct TWasteGame {
     int Passes = 1;
     // Empty piles are filled from the waste (or the stock) at once.
     bool FillsSpaces = false;
+    // Only a king, or a run from a king, may go into an empty pile.
+    bool KingsInSpaces = false;
     int CardsToWin = 0;
     std::string Stock;
 };
@@ -269,6 +272,7 @@ void listWasteMoves(const TWasteGame& game, const TWasteTable& table, std::vecto
                     continue;
                 const std::string& target = table.Piles[static_cast<std::size_t>(j)];
                 const bool fits = target.empty() ? j == firstEmpty && (from == kWaste || start > 0)
+                        && (!game.KingsInSpaces || rankOf(base) == kKing)
                                                  : follows(game, at(target, target.size() - 1), base)
                         && !(from != kWaste && start > 0 && at(target, target.size() - 1) == below);
                 if (fits)
@@ -401,8 +405,12 @@ bool rulesFit(TWasteGame& game)
     if (game.Build != kTableauInSuit && game.Build != kTableauAlternating && game.Build != kTableauAnySuit
         && game.Build != kTableauOtherSuit)
         return false;
+    const int spaces = gGameRules[Rule::TableauStartRank];
+    if (spaces != kAnyCard && spaces != kKingOnly)
+        return false;
+    game.KingsInSpaces = spaces == kKingOnly;
     for (int i = 0; i < game.Piles; ++i) {
-        if (gGameRules[Rule::TableauStartRank + i] != kAnyCard
+        if (gGameRules[Rule::TableauStartRank + i] != spaces
             || gGameRules[Rule::TableauDirection + i] != kDown
             || gGameRules[Rule::TableauBuildCode + i] != game.Build)
             return false;
