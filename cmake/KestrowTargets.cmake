@@ -13,6 +13,14 @@ if(KESTROW_WERROR)
   target_compile_options(kestrow_warnings INTERFACE -Werror)
 endif()
 
+# kestrow_precompile_common_headers(<target>)
+# Most of a source file's compile time goes on the standard library and Qt headers it reads, the same in
+# every file of a library: the library reads them once, precompiled.
+function(kestrow_precompile_common_headers target)
+  target_precompile_headers(${target} PRIVATE <algorithm> <array> <functional> <memory> <string>
+    <string_view> <vector> <QImage> <QPainter> <QString>)
+endfunction()
+
 # kestrow_subsystem(<folder> [DEPENDS <targets>...])
 # Builds every source file of src/<folder> into the static library
 # kestrow_<folder>. New files are picked up without editing a list.
@@ -33,6 +41,7 @@ function(kestrow_subsystem folder)
   set_target_properties(${target} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
   target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE kestrow_warnings)
+  kestrow_precompile_common_headers(${target})
 endfunction()
 
 # kestrow_test_suite(<label> LIBS <targets>...)
@@ -52,7 +61,13 @@ function(kestrow_test_suite label)
   endif()
   set(target ${label}_tests)
   add_executable(${target} ${sources})
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  # A suite compiles as a few unity batches: the headers of the test library and of Qt cost more than
+  # most test files, and a batch reads them once. The fixtures sit in anonymous namespaces, which GCC
+  # reports once several files share a batch (-Wsubobject-linkage); every batch is still one program
+  # file, so that is harmless here. Names a file keeps to itself must differ from the other files'.
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   # The sources' own folder, for tests that read committed files; a path from __FILE__ would depend on
   # how the compiler was called (a compiler cache may make it relative).

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kLucas = 177;
 constexpr int kRowCells = 13;
 
 class BoardExchange : public PlayFixture {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kLucas = 177; // 13 tableau piles, 8 foundations, two decks
 
 class CycleGames : public PlayFixture {
 protected:

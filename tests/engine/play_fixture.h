@@ -64,3 +64,6 @@ public:
     THeadlessSession mSession;
     TScopedMessageRecorder mMessages;
 };
+
+// A catalogue row with 13 tableau piles and 8 foundations, from two decks.
+inline constexpr int kLucas = 177;

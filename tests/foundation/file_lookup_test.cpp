@@ -1,4 +1,5 @@
 #include "file_size_limit.h"
+#include "support/test_files.h"
 
 #include "platform/file_lookup.h"
 #include "platform/string_list.h"
@@ -17,13 +18,6 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(data);
-}
-
 class FileLookup : public ::testing::Test {
 protected:
     void SetUp() override
@@ -31,10 +25,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         root = dir.path();
         ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("Custom Decks/Inner")));
-        writeFile(root + QStringLiteral("/Cnfg.dat"), "settings");
-        writeFile(root + QStringLiteral("/Custom Decks/Back1.BMP"), "back");
-        writeFile(root + QStringLiteral("/twin.txt"), "lower");
-        writeFile(root + QStringLiteral("/TWIN.txt"), "upper");
+        fnWriteTestFile(root + QStringLiteral("/Cnfg.dat"), "settings");
+        fnWriteTestFile(root + QStringLiteral("/Custom Decks/Back1.BMP"), "back");
+        fnWriteTestFile(root + QStringLiteral("/twin.txt"), "lower");
+        fnWriteTestFile(root + QStringLiteral("/TWIN.txt"), "upper");
     }
 
     QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "foundation/files.h"
+#include "support/test_files.h"
 
 #include "platform/file_lookup.h"
 
@@ -17,13 +18,6 @@ namespace {
 // 1 January 2000 as a day count from 30 December 1899.
 constexpr double kFirstJanuary2000 = 36526.0;
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(data);
-}
-
 void setModified(const QString& path, const QDateTime& when)
 {
     QFile file(path);
@@ -37,8 +31,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         root = fnPathText(dir.path()) + "/";
-        writeFile(dir.filePath(QStringLiteral("Stat_Scr.dat")), "12345");
-        writeFile(dir.filePath(QStringLiteral("README")), "");
+        fnWriteTestFile(dir.filePath(QStringLiteral("Stat_Scr.dat")), "12345");
+        fnWriteTestFile(dir.filePath(QStringLiteral("README")), "");
         QDir(dir.path()).mkdir(QStringLiteral("Sub"));
     }
 

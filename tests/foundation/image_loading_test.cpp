@@ -1,4 +1,5 @@
 #include "foundation/files.h"
+#include "support/test_files.h"
 
 #include "foundation/program_state.h"
 #include "platform/file_lookup.h"
@@ -29,13 +30,6 @@ QImage plainPicture(int width, int height, QColor colour)
     return image;
 }
 
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(data);
-}
-
 // Builds a bundle named `name` in `dir` from (path inside the bundle, content) pairs.
 QString makeBundle(
     const QTemporaryDir& dir, const QString& name, const std::vector<std::pair<QString, QByteArray>>& entries)
@@ -53,17 +47,17 @@ protected:
         root = fnPathText(dir.path()) + "/";
         savedDataFolder = gDataFolder;
         gDataFolder = root;
-        writeFile(dir.filePath(QStringLiteral("Back.BMP")), encoded(plainPicture(3, 2, Qt::red), "BMP"));
-        writeFile(dir.filePath(QStringLiteral("photo.jpg")), encoded(plainPicture(8, 6, Qt::blue), "JPG"));
-        writeFile(dir.filePath(QStringLiteral("Photo.JPEG")), encoded(plainPicture(8, 6, Qt::blue), "JPG"));
-        writeFile(
+        fnWriteTestFile(dir.filePath(QStringLiteral("Back.BMP")), encoded(plainPicture(3, 2, Qt::red), "BMP"));
+        fnWriteTestFile(dir.filePath(QStringLiteral("photo.jpg")), encoded(plainPicture(8, 6, Qt::blue), "JPG"));
+        fnWriteTestFile(dir.filePath(QStringLiteral("Photo.JPEG")), encoded(plainPicture(8, 6, Qt::blue), "JPG"));
+        fnWriteTestFile(
             dir.filePath(QStringLiteral("bitmap_named.jpg")), encoded(plainPicture(3, 2, Qt::red), "BMP"));
-        writeFile(
+        fnWriteTestFile(
             dir.filePath(QStringLiteral("jpeg_named.bmp")), encoded(plainPicture(8, 6, Qt::blue), "JPG"));
-        writeFile(dir.filePath(QStringLiteral("png_named.bmp")), encoded(plainPicture(3, 2, Qt::red), "PNG"));
-        writeFile(dir.filePath(QStringLiteral("picture.PNG")), encoded(plainPicture(3, 2, Qt::red), "PNG"));
-        writeFile(dir.filePath(QStringLiteral("bitmap_named.png")), encoded(plainPicture(3, 2, Qt::red), "BMP"));
-        writeFile(dir.filePath(QStringLiteral("broken.jpg")), "not a picture");
+        fnWriteTestFile(dir.filePath(QStringLiteral("png_named.bmp")), encoded(plainPicture(3, 2, Qt::red), "PNG"));
+        fnWriteTestFile(dir.filePath(QStringLiteral("picture.PNG")), encoded(plainPicture(3, 2, Qt::red), "PNG"));
+        fnWriteTestFile(dir.filePath(QStringLiteral("bitmap_named.png")), encoded(plainPicture(3, 2, Qt::red), "BMP"));
+        fnWriteTestFile(dir.filePath(QStringLiteral("broken.jpg")), "not a picture");
     }
     void TearDown() override { gDataFolder = savedDataFolder; }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kFixture = QStringLiteral(KESTROW_FIXTURE_DIR "/lookup_fixture.rgf");
+const QString kLookupBundle = QStringLiteral(KESTROW_FIXTURE_DIR "/lookup_fixture.rgf");
 
 // Offsets of the format: header fields, and the fields of a node (version 2 and 3 nodes are 22 bytes).
 constexpr int kVersionAt = 4;
@@ -26,7 +26,7 @@ constexpr int kNodeDataOffset = 10;
 
 QByteArray fixtureBytes()
 {
-    QFile file(kFixture);
+    QFile file(kLookupBundle);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -86,7 +86,7 @@ QByteArray chainBundle(int depth)
 TEST(ResourceBundleCheck, SoundBundlesPass)
 {
     const QByteArray fixture = fixtureBytes();
-    ASSERT_FALSE(fixture.isEmpty()) << kFixture.toStdString();
+    ASSERT_FALSE(fixture.isEmpty()) << kLookupBundle.toStdString();
     QString problem;
     EXPECT_TRUE(fnCheckResourceBundle(fixture, &problem)) << problem.toStdString();
     EXPECT_TRUE(fnCheckResourceBundle(chainBundle(kDeepestBundleFolder - 1), &problem)) << problem.toStdString();

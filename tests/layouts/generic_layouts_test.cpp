@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int kW = 71;
-constexpr int kS = kStockSentinel;
+constexpr int kOff = kStockSentinel;
 
 // The X of piles 0 .. count-1 of a group.
 std::vector<int> rowX(const TLayoutResult& r, TPileGroup group, int count)
@@ -217,7 +216,7 @@ TEST(GenericLayouts, StockOverTheFirstPilesFoundationsOverTheLast)
     EXPECT_EQ(r.Positions.Y(TPileGroup::Tableau, 6), 232);
     EXPECT_EQ(fnPileAt(r, TPileGroup::Stock, 0), (TPoint {191, 126}));
     EXPECT_EQ(fnPileAt(r, TPileGroup::Stock, 1), (TPoint {282, 126}));
-    EXPECT_EQ(fnPileAt(r, TPileGroup::Stock, 2), (TPoint {kS, kS}));
+    EXPECT_EQ(fnPileAt(r, TPileGroup::Stock, 2), (TPoint {kOff, kOff}));
     EXPECT_EQ(rowX(r, TPileGroup::Foundation, 4), (std::vector {464, 555, 646, 737}));
     EXPECT_EQ(r.Positions.Y(TPileGroup::Foundation, 3), 126);
     EXPECT_EQ(r.Outcome, TLayoutOutcome::Generic);
@@ -239,28 +238,28 @@ TEST(GenericStockGroup, EveryNumber)
     // Tableau 001 of seven piles in row 2 from X 191 (step 91); stock row 1 puts band 1 at 126.
     const StockCase cases[] = {
         // 191 - 71 - 2 x 15; the waste under it in band 2 (232 + 16 for number 003).
-        {"1003", 2, true, true, {90, 126}, {90, 248}, {kS, kS}},
-        {"1004", 2, true, true, {191, 126}, {282, 126}, {kS, kS}},
-        {"1004", 2, false, true, {kS, 126}, {191, 126}, {kS, kS}},
-        {"1004", 2, true, false, {191, 126}, {kS, kS}, {kS, kS}},
+        {"1003", 2, true, true, {90, 126}, {90, 248}, {kOff, kOff}},
+        {"1004", 2, true, true, {191, 126}, {282, 126}, {kOff, kOff}},
+        {"1004", 2, false, true, {kOff, 126}, {191, 126}, {kOff, kOff}},
+        {"1004", 2, true, false, {191, 126}, {kOff, kOff}, {kOff, kOff}},
         // LeftX 21; each next pile LeftX + W further right.
         {"1005", 3, true, true, {21, 126}, {113, 126}, {205, 126}},
         // Waste 191 - 71 - 45; stock 75 - 71 - 15.
-        {"1011", 2, true, true, {-11, 126}, {75, 126}, {kS, kS}},
+        {"1011", 2, true, true, {-11, 126}, {75, 126}, {kOff, kOff}},
         // No shadow: 16; the waste a card and 16 further right.
-        {"1013", 2, true, true, {16, 126}, {103, 126}, {kS, kS}},
-        {"1013", 1, true, false, {16, 126}, {kS, 126}, {kS, kS}},
-        {"1016", 2, true, true, {90, 126}, {kS, kS}, {kS, kS}},
-        {"1016", 2, false, true, {kS, 126}, {90, 126}, {kS, kS}},
-        {"1019", 2, true, true, {60, 126}, {kS, kS}, {kS, kS}},
+        {"1013", 2, true, true, {16, 126}, {103, 126}, {kOff, kOff}},
+        {"1013", 1, true, false, {16, 126}, {kOff, 126}, {kOff, kOff}},
+        {"1016", 2, true, true, {90, 126}, {kOff, kOff}, {kOff, kOff}},
+        {"1016", 2, false, true, {kOff, 126}, {90, 126}, {kOff, kOff}},
+        {"1019", 2, true, true, {60, 126}, {kOff, kOff}, {kOff, kOff}},
         // Waste 191 - 71 - 15; stock 105 - 71 - 5 - 16.
-        {"1021", 2, true, true, {13, 126}, {105, 126}, {kS, kS}},
-        {"1022", 2, true, true, {16, 126}, {105, 126}, {kS, kS}},
-        {"1023", 2, true, true, {191, 126}, {281, 126}, {kS, kS}},
-        {"1023", 2, true, false, {kS, 126}, {kS, kS}, {kS, kS}},
+        {"1021", 2, true, true, {13, 126}, {105, 126}, {kOff, kOff}},
+        {"1022", 2, true, true, {16, 126}, {105, 126}, {kOff, kOff}},
+        {"1023", 2, true, true, {191, 126}, {281, 126}, {kOff, kOff}},
+        {"1023", 2, true, false, {kOff, 126}, {kOff, kOff}, {kOff, kOff}},
         // Waste alone: centred, at the first four-row top.
-        {"1024", 2, false, true, {kS, 126}, {464, 188}, {kS, kS}},
-        {"1024", 2, true, true, {kS, 126}, {kS, kS}, {kS, kS}},
+        {"1024", 2, false, true, {kOff, 126}, {464, 188}, {kOff, kOff}},
+        {"1024", 2, true, true, {kOff, 126}, {kOff, kOff}, {kOff, kOff}},
     };
     for (const StockCase& c : cases) {
         TLayoutInput in = fnSampleLayoutInput();
@@ -477,7 +476,7 @@ TEST(GenericFifthGroup, EveryNumber)
         // Band 0 reads 0.
         {"1016", {21, 96 + 21}},
         {"0006", {237, 0}},
-        {"2004", {kS, kS}},
+        {"2004", {kOff, kOff}},
     };
     for (const FifthCase& c : cases) {
         TLayoutInput in = fnSampleLayoutInput();

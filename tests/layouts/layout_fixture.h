@@ -5,6 +5,16 @@
 #include <ostream>
 #include <string>
 
+// The sample card of fnSampleLayoutInput.
+inline constexpr int kW = 71;
+inline constexpr int kH = 96;
+
+// Short names of the pile groups, for the tables of expected piles.
+inline constexpr TPileGroup kS = TPileGroup::Stock;
+inline constexpr TPileGroup kF = TPileGroup::Foundation;
+inline constexpr TPileGroup kT = TPileGroup::Tableau;
+inline constexpr TPileGroup kR = TPileGroup::Reserve;
+
 // A layout input for a 71 x 96 card in a window whose frame values are easy to follow by hand:
 //   AreaWidth 1000 (1002 passed), AreaTop 100, AreaBottom 700, client 1002 x 730, outer 1024 x 768,
 //   screen 1920 x 1080, no card shadow.
@@ -78,6 +88,13 @@ struct TPoint {
     int X;
     int Y;
     bool operator==(const TPoint&) const = default;
+};
+
+// A pile and the place a layout should give it.
+struct TExpectedPile {
+    TPileGroup Group;
+    int Index;
+    TPoint At;
 };
 
 inline TPoint fnPileAt(const TPilePositions& p, TPileGroup group, int index)

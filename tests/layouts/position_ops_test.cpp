@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kW = 71;
-constexpr int kH = 96;
 
 TEST(PilePositions, ResetClearsEveryPileWhateverTheCounts)
 {

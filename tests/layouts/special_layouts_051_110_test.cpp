@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr TPileGroup kS = TPileGroup::Stock;
-constexpr TPileGroup kF = TPileGroup::Foundation;
-constexpr TPileGroup kT = TPileGroup::Tableau;
-constexpr TPileGroup kR = TPileGroup::Reserve;
 
 constexpr TLayoutPile S(int i) { return {kS, i}; }
 constexpr TLayoutPile F(int i) { return {kF, i}; }
@@ -190,7 +186,7 @@ TEST(SpecialLayouts051To110, FixtureRowsAreSoundAtEveryWindowAndCardSize)
 // Positions worked out by hand on the sample window of layout_fixture.h: AreaWidth 1000 (frame),
 // AreaTop 100, AreaBottom 700, 71 x 96 cards, LeftMargin 20, RowBand1 110, RowBand2 216, LeftX 16 with
 // stock-group piles, a form 768 high on a screen 1080 high.
-struct TExpectedPile {
+struct TExpectedLayoutPile {
     TLayoutPile Pile;
     TPoint At;
 };
@@ -203,7 +199,7 @@ struct THandCase {
     bool Waste;
     int AreaWidth; // as passed: the frame's AreaWidth is 2 less
     std::vector<std::pair<int, int>> Rules;
-    std::vector<TExpectedPile> Expected;
+    std::vector<TExpectedLayoutPile> Expected;
 };
 
 TEST(SpecialLayouts051To110, PlacePilesWhereTheArithmeticSays)
@@ -285,7 +281,7 @@ TEST(SpecialLayouts051To110, PlacePilesWhereTheArithmeticSays)
         in.ClientWidth = c.AreaWidth;
         const TLayoutResult r = fnRunLayout(in);
         ASSERT_EQ(r.Outcome, TLayoutOutcome::Special) << c.What;
-        for (const TExpectedPile& e : c.Expected)
+        for (const TExpectedLayoutPile& e : c.Expected)
             EXPECT_EQ(fnPileAt(r, e.Pile.Group, e.Pile.Index), e.At) << c.What << " pile group "
                                                                      << static_cast<int>(e.Pile.Group) << " index "
                                                                      << e.Pile.Index;

@@ -13,15 +13,6 @@
 
 namespace {
 
-constexpr TPileGroup kS = TPileGroup::Stock;
-constexpr TPileGroup kF = TPileGroup::Foundation;
-constexpr TPileGroup kT = TPileGroup::Tableau;
-
-struct TExpectedPile {
-    TPileGroup Group;
-    int Index;
-    TPoint At;
-};
 
 struct TPositionCase {
     const char* What;

@@ -1,3 +1,4 @@
+#include "layout_fixture.h"
 #include "special_layout_checks.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr TPileGroup kS = TPileGroup::Stock;
-constexpr TPileGroup kF = TPileGroup::Foundation;
 
 // Fan styles of the games whose layouts leave room for their fans: the steps come with the card size.
 constexpr std::pair<int, int> kVerticalFans {Rule::TableauFanStyle, 1};

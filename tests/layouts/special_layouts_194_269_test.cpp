@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr TPileGroup kS = TPileGroup::Stock;
-constexpr TPileGroup kF = TPileGroup::Foundation;
-constexpr TPileGroup kT = TPileGroup::Tableau;
-constexpr TPileGroup kR = TPileGroup::Reserve;
 
 // Consecutive piles of a group that overlap on purpose, each with the next.
 std::vector<std::pair<TLayoutPile, TLayoutPile>> eachWithNext(TPileGroup group, int first, int last)

@@ -1,3 +1,4 @@
+#include "layout_fixture.h"
 #include "special_layout_checks.h"
 
 #include "engine/game_rules.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr TPileGroup kF = TPileGroup::Foundation;
-constexpr TPileGroup kT = TPileGroup::Tableau;
 
 // Two piles of one group, for the pairs a recipe stacks on purpose.
 std::pair<TLayoutPile, TLayoutPile> both(TPileGroup group, int a, int b)

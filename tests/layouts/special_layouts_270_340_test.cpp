@@ -12,18 +12,8 @@
 
 namespace {
 
-constexpr TPileGroup kS = TPileGroup::Stock;
-constexpr TPileGroup kF = TPileGroup::Foundation;
-constexpr TPileGroup kT = TPileGroup::Tableau;
-constexpr TPileGroup kR = TPileGroup::Reserve;
 
 // A pile and where the arithmetic puts it.
-struct TExpectedPile {
-    TPileGroup Group;
-    int Index;
-    TPoint At;
-};
-
 // A run of one recipe on the sample window of layout_fixture.h (AreaWidth 1000 after the builder's
 // reduction, AreaTop 100, AreaBottom 700, client 1002 x 730 so LeftMargin 20 and TopMargin 112,
 // RowBand1 110, outer height 768, screen 1920 x 1080, 71 x 96 cards) with a few values changed.

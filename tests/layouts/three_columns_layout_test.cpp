@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr TPileGroup kT = TPileGroup::Tableau;
-constexpr TPileGroup kF = TPileGroup::Foundation;
 
 TLayoutInput castleInput()
 {

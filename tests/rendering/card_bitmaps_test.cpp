@@ -1,4 +1,5 @@
 #include "rendering/card_bitmaps.h"
+#include "plain_image.h"
 
 #include "engine/main_game.h"
 #include "engine/rotated_piles.h"
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace {
-
-QImage plainImage(int width, int height, QRgb colour)
-{
-    QImage image(width, height, kBitmap24Format);
-    image.fill(colour);
-    return image;
-}
 
 // Every strip row is covered by exactly one run, in order, and each run reads rows the template has.
 void expectCovers(const std::vector<TShadowRun>& runs, int templateHeight, int stripHeight)

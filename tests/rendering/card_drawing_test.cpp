@@ -1,4 +1,5 @@
 #include "rendering/card_drawing.h"
+#include "plain_image.h"
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -59,13 +60,6 @@ QImage randomImage(int width, int height, quint32 seed)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, 0xFF000000u | (random.generate() & 0x00FFFFFFu));
-    return image;
-}
-
-QImage plainImage(int width, int height, QRgb colour)
-{
-    QImage image(width, height, kBitmap24Format);
-    image.fill(colour);
     return image;
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::int64_t kFrame = 16667;
+constexpr std::int64_t kOneFrame = 16667;
 
 class WinningAnimationWindow : public CardSetFixture {
 protected:
@@ -83,7 +83,7 @@ TEST_F(WinningAnimationWindow, EachAnimationLeavesThePilesAndTheTableAsTheGameLe
         std::int64_t elapsed = 0;
         int frames = 0;
         while (animation.Frame(elapsed)) {
-            elapsed += kFrame;
+            elapsed += kOneFrame;
             if (++frames == 60) {
                 EXPECT_EQ(gWindowSurface, gBackBuffer);
                 EXPECT_NE(gWindowSurface, table);
@@ -109,11 +109,11 @@ TEST_F(WinningAnimationWindow, AClearedFlagEndsTheAnimationAtTheNextFrame)
 {
     TWindowWinningAnimation animation("Open order", 30);
     EXPECT_TRUE(animation.Frame(0));
-    EXPECT_TRUE(animation.Frame(kFrame));
+    EXPECT_TRUE(animation.Frame(kOneFrame));
     const int drawn = animation.CardsDrawn();
     const QImage shown = gWindowSurface.copy();
     fnSetFlag(kFlagEndDisplayShowing, false);
-    EXPECT_FALSE(animation.Frame(2 * kFrame));
+    EXPECT_FALSE(animation.Frame(2 * kOneFrame));
     EXPECT_EQ(animation.CardsDrawn(), drawn);
     EXPECT_EQ(gWindowSurface, shown);
     EXPECT_FALSE(fnGetFlag(kFlagEndDisplayShowing));

@@ -9,8 +9,8 @@
 #include "platform/jpeg_decoder.h"
 #include "platform/resource_bundle.h"
 #include "platform/string_list.h"
+#include "support/build_folder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -26,13 +26,6 @@
 #include <vector>
 
 namespace {
-
-// The build puts the test executables in <build>/tests and the program with its bundles in
-// <build>/bin.
-QString programFolder()
-{
-    return QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
-}
 
 enum class TArtKind { Picture, OpaquePicture, Jpeg, Wave, Cursor, Icon };
 
@@ -155,8 +148,8 @@ class ArtBundles : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        sQel = fnOpenResourceBundle(programFolder() + "/QEL.RGF");
-        sQel2 = fnOpenResourceBundle(programFolder() + "/QEL2.RGF");
+        sQel = fnOpenResourceBundle(QString::fromStdString(fnBuildProgramFolder() + "QEL.RGF"));
+        sQel2 = fnOpenResourceBundle(QString::fromStdString(fnBuildProgramFolder() + "QEL2.RGF"));
     }
 
     static void TearDownTestSuite()
@@ -180,8 +173,8 @@ protected:
 
 TEST_F(ArtBundles, BothBundlesOpen)
 {
-    EXPECT_NE(sQel, 0) << "QEL.RGF in " << programFolder().toStdString();
-    EXPECT_NE(sQel2, 0) << "QEL2.RGF in " << programFolder().toStdString();
+    EXPECT_NE(sQel, 0) << "QEL.RGF in " << fnBuildProgramFolder();
+    EXPECT_NE(sQel2, 0) << "QEL2.RGF in " << fnBuildProgramFolder();
 }
 
 TEST_F(ArtBundles, HoldEveryResourceTheProgramReadsInItsFormat)
@@ -293,9 +286,9 @@ TEST_F(ArtBundles, CursorHotSpotsLieOnTheFigureAndLeftHandsMirrorRightHands)
 
 TEST(ArtSkins, EverySkinOfTheListReadsWithEveryColourFilledIn)
 {
-    const std::string folder = programFolder().toStdString() + "/";
+    const std::string folder = fnBuildProgramFolder();
     StringList list;
-    ASSERT_TRUE(list.loadFromFile(programFolder() + "/qelk.dat"));
+    ASSERT_TRUE(list.loadFromFile(QString::fromStdString(fnBuildProgramFolder() + "qelk.dat")));
     EXPECT_GE(list.count(), 3);
     std::vector<QColor> faces;
     for (const std::string& line : list) {

@@ -1,8 +1,7 @@
 #include "platform/jpeg_decoder.h"
 #include "platform/resource_bundle.h"
+#include "support/build_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -13,21 +12,14 @@
 
 namespace {
 
-// The build puts the test executables in <build>/tests and the program with its bundles in
-// <build>/bin.
-QString programFolder()
-{
-    return QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
-}
-
-struct TCardSize {
+struct TSizeOfLetter {
     std::string Letter;
     int Width;
     int Height;
 };
 
 // Every card size the program uses, "L" included.
-const std::vector<TCardSize> kSizes = {{"Z", 146, 198}, {"Y", 122, 165}, {"X", 102, 138}, {"S", 85, 115},
+const std::vector<TSizeOfLetter> kSizes = {{"Z", 146, 198}, {"Y", 122, 165}, {"X", 102, 138}, {"S", 85, 115},
     {"B", 71, 96}, {"M", 59, 80}, {"N", 49, 66}, {"L", 25, 32}};
 
 const std::vector<std::string> kScalableSets = {"002", "011", "012", "013"};
@@ -42,7 +34,7 @@ int shadowExtent(int height)
 
 class CardArt : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { sQel = fnOpenResourceBundle(programFolder() + "/QEL.RGF"); }
+    static void SetUpTestSuite() { sQel = fnOpenResourceBundle(QString::fromStdString(fnBuildProgramFolder() + "QEL.RGF")); }
     static void TearDownTestSuite() { fnCloseResourceBundle(sQel); }
 
     static QImage bitmap(const std::string& name)
@@ -98,7 +90,7 @@ int largestChannelDifference(const QImage& a, const QImage& b, const QImage& mas
 
 TEST_F(CardArt, HoldsEveryCardResourceAtTheSizeTheLoaderReads)
 {
-    ASSERT_NE(sQel, 0) << "QEL.RGF in " << programFolder().toStdString();
+    ASSERT_NE(sQel, 0) << "QEL.RGF in " << fnBuildProgramFolder();
     struct TExpected {
         std::string Name;
         QSize Size;
@@ -109,7 +101,7 @@ TEST_F(CardArt, HoldsEveryCardResourceAtTheSizeTheLoaderReads)
         {"sel_crd_alph_int_vrt", {174, 226}}, {"sug_mov_alph", {174, 226}},
         {"sug_mov_alph_int_vrt", {174, 226}}, {"sel_crd_brd", {146, 198}},
         {"sel_crd_brd_int_vrt", {146, 198}}};
-    for (const TCardSize& size : kSizes) {
+    for (const TSizeOfLetter& size : kSizes) {
         for (const std::string& set : kFixedSets) {
             for (const std::string& suit : kSuitLetters) {
                 bitmaps.push_back({"C" + size.Letter + set + suit, {6 * size.Width, 4 * size.Height}});
@@ -131,7 +123,7 @@ TEST_F(CardArt, HoldsEveryCardResourceAtTheSizeTheLoaderReads)
 
 TEST_F(CardArt, CornerImagesAreSquaresOfOneSidePerSizeWithStrictMasks)
 {
-    for (const TCardSize& size : kSizes) {
+    for (const TSizeOfLetter& size : kSizes) {
         SCOPED_TRACE(size.Letter);
         const QImage alpha = bitmap("crd_" + size.Letter + "_a1");
         ASSERT_FALSE(alpha.isNull());
@@ -169,7 +161,7 @@ TEST_F(CardArt, ShadowStripsScaleToTheShadowExtentOfEverySize)
     const QImage bottom = bitmap("crd_shd2");
     ASSERT_FALSE(right.isNull());
     ASSERT_FALSE(bottom.isNull());
-    for (const TCardSize& size : kSizes) {
+    for (const TSizeOfLetter& size : kSizes) {
         SCOPED_TRACE(size.Letter);
         const int extent = shadowExtent(size.Height);
         // Scaled by the card size as the overlay builder scales them, the strips fill exactly the
@@ -193,7 +185,7 @@ TEST_F(CardArt, ShadowStripsScaleToTheShadowExtentOfEverySize)
 TEST_F(CardArt, IndexImagesFitTheCardAndKeepOutOfTheRewrittenCorners)
 {
     for (const std::string& set : kScalableSets) {
-        for (const TCardSize& size : kSizes) {
+        for (const TSizeOfLetter& size : kSizes) {
             SCOPED_TRACE("CZ" + set + " " + size.Letter);
             const QImage numbers = bitmap("CZ" + set + "_NUMBERS_" + size.Letter);
             const QImage suits = bitmap("CZ" + set + "_SUITS_" + size.Letter);
@@ -246,7 +238,7 @@ TEST_F(CardArt, SheetsHoldTheSuitsInTheirRowsWithOneCornerLook)
         sheets.push_back({"CZ" + set, sheet(set), 146, 198, {0, 3, 6, 9}, false});
     }
     for (const std::string& set : kFixedSets) {
-        for (const TCardSize& size : {kSizes[0], kSizes[4], kSizes[6]}) {
+        for (const TSizeOfLetter& size : {kSizes[0], kSizes[4], kSizes[6]}) {
             for (int suit = 0; suit < 4; ++suit) {
                 const std::string name
                     = "C" + size.Letter + set + kSuitLetters[static_cast<std::size_t>(suit)];

@@ -10,9 +10,8 @@
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "platform/message_box.h"
+#include "support/build_folder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,13 +27,6 @@
 
 namespace {
 
-// The driver of the build: the test executables live in <build>/tests, every program in <build>/bin
-// beside the catalogue the build compiles.
-QString programFolder()
-{
-    return QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath();
-}
-
 struct TPlayResult {
     int ExitCode = -1;
     std::string Out;
@@ -47,7 +39,7 @@ TPlayResult runPlay(const std::vector<std::string>& arguments)
     for (const std::string& argument : arguments)
         list << QString::fromStdString(argument);
     QProcess process;
-    process.start(programFolder() + "/kestrow-play", list);
+    process.start(QString::fromStdString(fnBuildProgramFolder() + "kestrow-play"), list);
     TPlayResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "kestrow-play did not run to its end: " << process.errorString().toStdString();
@@ -298,7 +290,7 @@ TEST_F(KestrowPlayFixtureCatalogue, MissingOrDamagedCatalogueFails)
 TEST(HeadlessGame, DealDoesNotDependOnEarlierDeals)
 {
     const TScopedMessageRecorder messages;
-    fnSetProgramFolder(programFolder().toStdString());
+    fnSetProgramFolder(fnBuildProgramFolder());
     fnInitSettings(true);
     fnFillCardsTable(gCardsTable);
     gMainGame = std::make_unique<TMainGame>();
@@ -338,7 +330,7 @@ TPlayResult runPlayWithMoves(const std::vector<std::string>& arguments, const st
     for (const std::string& argument : arguments)
         list << QString::fromStdString(argument);
     QProcess process;
-    process.start(programFolder() + "/kestrow-play", list);
+    process.start(QString::fromStdString(fnBuildProgramFolder() + "kestrow-play"), list);
     process.write(moves.data(), static_cast<qint64>(moves.size()));
     process.closeWriteChannel();
     TPlayResult result;

@@ -9,7 +9,7 @@ const TPileGroupInfo* fnFindPileGroup(std::string_view word)
     return nullptr;
 }
 
-const TPileGroupInfo* fnPileGroupInfo(TPileGroup group)
+const TPileGroupInfo* fnPileGroupInfo(TParameterGroup group)
 {
     for (const auto& info : kPileGroups) {
         if (info.Group == group)

@@ -21,25 +21,25 @@ using TCatalogueRowValues = std::array<int, kLastCatalogueRow + 1>;
 
 // The pile groups that per-pile parameters belong to. A per-pile parameter has one row per pile the
 // group can hold; a single value given for it applies to the piles the game has (the group's count row).
-enum class TPileGroup { None, Foundations, Tableau, Reserves };
+enum class TParameterGroup { None, Foundations, Tableau, Reserves };
 
 struct TPileGroupInfo {
-    TPileGroup Group;
+    TParameterGroup Group;
     std::string_view Word; // as written in the dictionary
     int CountRow; // the row that holds a game's number of such piles
     int MaxPiles;
 };
 
 inline constexpr std::array<TPileGroupInfo, 3> kPileGroups = {{
-    {TPileGroup::Foundations, "foundations", Rule::FoundationCount, 16},
-    {TPileGroup::Tableau, "tableau", Rule::TableauCount, 40},
-    {TPileGroup::Reserves, "reserves", Rule::ReserveCount, 16},
+    {TParameterGroup::Foundations, "foundations", Rule::FoundationCount, 16},
+    {TParameterGroup::Tableau, "tableau", Rule::TableauCount, 40},
+    {TParameterGroup::Reserves, "reserves", Rule::ReserveCount, 16},
 }};
 
 // The pile group named `word` in the dictionary, or nullptr.
 const TPileGroupInfo* fnFindPileGroup(std::string_view word);
-// The description of a group; nullptr for TPileGroup::None.
-const TPileGroupInfo* fnPileGroupInfo(TPileGroup group);
+// The description of a group; nullptr for TParameterGroup::None.
+const TPileGroupInfo* fnPileGroupInfo(TParameterGroup group);
 
 // The groups of the game chooser that the catalogue lists in sections of their own.
 struct TChooserGroupInfo {
@@ -62,7 +62,7 @@ struct TParameterInfo {
     std::string Name;
     int FirstRow = 0;
     int RowCount = 1;
-    TPileGroup Group = TPileGroup::None;
+    TParameterGroup Group = TParameterGroup::None;
     std::string Meaning;
 };
 

@@ -80,7 +80,7 @@ bool applySettings(const std::vector<const TParameterSetting*>& settings, TCatal
 {
     bool gameIdSet = false;
     for (const TParameterSetting* setting : settings) {
-        if (setting->Parameter->Group != TPileGroup::None)
+        if (setting->Parameter->Group != TParameterGroup::None)
             continue;
         game.Rows[static_cast<std::size_t>(setting->Parameter->FirstRow)] = setting->Values.front();
         gameIdSet = gameIdSet || setting->Parameter->FirstRow == Rule::GameId;

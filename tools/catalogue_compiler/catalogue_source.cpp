@@ -267,7 +267,7 @@ void TSourceReader::readParameter(std::string_view name, std::string_view text)
         }
         setting.Values.push_back(static_cast<int>(*value));
     }
-    if (parameter->Group == TPileGroup::None && setting.Values.size() > 1) {
+    if (parameter->Group == TParameterGroup::None && setting.Values.size() > 1) {
         failInEntry("\"" + std::string(name) + "\" takes one value, not a list");
         return;
     }
@@ -276,7 +276,7 @@ void TSourceReader::readParameter(std::string_view name, std::string_view text)
             + " values for at most " + std::to_string(parameter->RowCount) + " piles");
         return;
     }
-    setting.ForAllPiles = parameter->Group != TPileGroup::None && setting.Values.size() == 1;
+    setting.ForAllPiles = parameter->Group != TParameterGroup::None && setting.Values.size() == 1;
     entry().Settings.push_back(std::move(setting));
 }
 
