@@ -16,8 +16,8 @@
 
 #include <string>
 
-// The clicks of recorded lines ("click Fila3", "right Fila3:4", "double Dest1") reach the table through
-// the table's mouse code, as the window's clicks do.
+// The clicks of recorded lines ("click Fila3", "right Fila3:4", "double Dest1", "ctrl Fila3") reach the
+// table through the table's mouse code, as the window's clicks do.
 
 namespace {
 
@@ -39,6 +39,7 @@ TEST(PlayClicks, LinesReadBackAsWritten)
         {"click Mazzo_Vis", TTableClick::Left, "Mazzo_Vis", 0, "click Mazzo_Vis"},
         {"right Waste", TTableClick::Right, "Waste", 0, "right Waste"},
         {"click Appogg2", TTableClick::Left, "Appogg2", 0, "click Appogg2"},
+        {"ctrl Fila3", TTableClick::Ctrl, "Fila3", 0, "ctrl Fila3"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Line);
@@ -54,7 +55,7 @@ TEST(PlayClicks, LinesReadBackAsWritten)
         EXPECT_EQ(fnPlayMoveText(move), c.Text);
     }
     for (const char* bad : {"click", "click Nowhere", "click Fila3:0", "click Fila3:x", "clickFila3",
-             "double Fila", "right Fila3 -> Dest1"}) {
+             "double Fila", "right Fila3 -> Dest1", "ctrl Fila3:x"}) {
         SCOPED_TRACE(bad);
         TPlayMove move;
         std::string error;
