@@ -6,6 +6,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
+#include "rules/direction_digits.h"
 #include "rules/group_selection.h"
 
 #include <string>
@@ -30,10 +31,11 @@ void addCardClicks(std::vector<TPlayMove>& moves, TTableClick click, const TPile
     }
 }
 
-void addTopClick(std::vector<TPlayMove>& moves, const TPileRef& pile, const std::string& line)
+void addTopClick(
+    std::vector<TPlayMove>& moves, TTableClick click, const TPileRef& pile, const std::string& line)
 {
     if (!line.empty())
-        addClick(moves, TTableClick::Left, pile, 0);
+        addClick(moves, click, pile, 0);
 }
 
 } // namespace
@@ -50,6 +52,12 @@ bool fnIsGamePlayedByClicks()
 std::vector<TPlayMove> fnListClickMoves()
 {
     std::vector<TPlayMove> moves;
+    if (gMazzoPiles.line(kStockLine).empty()) {
+        for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
+            if (fnIsReversiblePile(i))
+                addTopClick(moves, TTableClick::Ctrl, fnTableauPile(i), gFilaPiles.line(i));
+        }
+    }
     if (fnIsGameInFamily(TGameFamily::RightButtonGaps, gGameRules[Rule::GameId])) {
         for (int i = 0; i < fnTableauPilesInPlay(); ++i)
             addCardClicks(moves, TTableClick::Right, fnTableauPile(i), gFilaPiles.line(i));
@@ -61,11 +69,11 @@ std::vector<TPlayMove> fnListClickMoves()
     for (int i = 0; i < fnReservePilesInPlay(); ++i)
         addCardClicks(moves, TTableClick::Left, fnReservePile(i), gAppoggPiles.line(i));
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
-        addTopClick(moves, fnFoundationPile(i), gDestPiles.line(i));
-    addTopClick(moves, kWastePile, gMazzoPiles.line(kWasteLine));
-    addTopClick(moves, kThirdStockPile, gMazzoPiles.line(kThirdStockLine));
+        addTopClick(moves, TTableClick::Left, fnFoundationPile(i), gDestPiles.line(i));
+    addTopClick(moves, TTableClick::Left, kWastePile, gMazzoPiles.line(kWasteLine));
+    addTopClick(moves, TTableClick::Left, kThirdStockPile, gMazzoPiles.line(kThirdStockLine));
     // The stock of these games may answer a click in its own way (onto the discard pile, or taking its
     // card into a selection), not only as the stock move does.
-    addTopClick(moves, kStockPile, gMazzoPiles.line(kStockLine));
+    addTopClick(moves, TTableClick::Left, kStockPile, gMazzoPiles.line(kStockLine));
     return moves;
 }

@@ -165,6 +165,15 @@ void fnResetDealCounters()
     fnSetIntValue(kIntUndos, 0);
 }
 
+void fnResetGameValues()
+{
+    if (!gMainGame)
+        return;
+    const std::int16_t start = gGameRules[Rule::GameId] == GameId::ReversibleColumns ? 1111 : 0;
+    gMainGame->GameValue1 = start;
+    gMainGame->GameValue2 = start;
+}
+
 bool fnStartGame(const TStartGameOptions& options)
 {
     if (!gMainGame)
@@ -206,12 +215,7 @@ bool fnStartGame(const TStartGameOptions& options)
     if (options.NewDeal) {
         if (!gDragBitmap.isNull() && gDragBitmap.height() != gCardHeight && gCardHeight > 0)
             gDragBitmap = QImage(gDragBitmap.width(), gCardHeight, gDragBitmap.format());
-        game.GameValue1 = 0;
-        game.GameValue2 = 0;
-        if (gGameRules[Rule::GameId] == GameId::ReversibleColumns) {
-            game.GameValue1 = 1111;
-            game.GameValue2 = 1111;
-        }
+        fnResetGameValues();
         bool loaded = true;
         if (gGameRules[Rule::CardCount] == 0)
             loaded = fnSetupGame();

@@ -82,6 +82,10 @@ bool fnStartGame(const TStartGameOptions& options);
 // The state every new deal starts from: the stock pass 1, score, moves, undos and stock deals 0.
 void fnResetDealCounters();
 
+// The game's own two values of a new deal: 0, and 1111 in the reversible-columns game (every reversible
+// pile building down).
+void fnResetGameValues();
+
 // Switches to another game or player after the quit confirmation; true when the switch went ahead.
 bool fnSelectGame(int gameId, const std::string& gameName, const std::string& playerName,
     TGameNumberMode numberMode, bool writePreferences);

@@ -70,10 +70,11 @@ bool fnDealGameHeadless(int id, std::string_view number, std::string& reason)
         return false;
 
     // The table of a new deal: nothing on the piles, no history, every card face up until the deal
-    // turns it, and the counters of a game that has not begun.
+    // turns it, and the counters and the game's own values of a game that has not begun.
     fnClearTable(false, true);
     fnFillCardsTable(gCardsTable);
     fnResetDealCounters();
+    fnResetGameValues();
 
     fnDealCards();
 

@@ -391,7 +391,8 @@ bool clickPoint(const TPileRef& pile, int fromSlot, int& x, int& y)
     return false;
 }
 
-// What a click may change: the table, the selection and the move count.
+// What a click may change: the table, the selection, the move count and the game's own two values (a
+// one-card pile turned round changes only its building direction, kept there).
 std::vector<std::string> clickState()
 {
     StringList table;
@@ -401,6 +402,8 @@ std::vector<std::string> clickState()
     state.push_back(gDestPiles.line(0));
     state.push_back(std::to_string(gMainGame ? gMainGame->SelectedCard : 0));
     state.push_back(std::to_string(fnGetIntValue(kIntMoves)));
+    state.push_back(std::to_string(gMainGame ? gMainGame->GameValue1 : 0));
+    state.push_back(std::to_string(gMainGame ? gMainGame->GameValue2 : 0));
     return state;
 }
 
@@ -435,7 +438,8 @@ bool applyOperatorPick(const TOperatorPick& pick)
 namespace {
 
 constexpr std::pair<std::string_view, TTableClick> kClickWords[] {
-    {"click", TTableClick::Left}, {"right", TTableClick::Right}, {"double", TTableClick::Double}};
+    {"click", TTableClick::Left}, {"right", TTableClick::Right}, {"double", TTableClick::Double},
+    {"ctrl", TTableClick::Ctrl}};
 
 // "Pile" or "Pile:n": the pile and the 1-based slot (0 when none is given).
 bool parsePileAndSlot(std::string_view text, std::string& pile, int& slot, std::string& error)
@@ -511,7 +515,7 @@ bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
     const std::size_t arrow = text.find("->");
     if (arrow == std::string::npos) {
         error = "a move is \"Pile -> Pile\", \"Pile:n -> Pile\", \"stock\", a click (\"click Pile\", "
-                "\"right Pile:n\", \"double Pile\") or an operator pick (\"operator 2 *\")";
+                "\"right Pile:n\", \"double Pile\", \"ctrl Pile\") or an operator pick (\"operator 2 *\")";
         return false;
     }
     if (!parsePileAndSlot(std::string_view(text).substr(arrow + 2), move.Target, move.ToSlot, error))

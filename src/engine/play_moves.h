@@ -17,6 +17,7 @@
 //   "click Fila3:4"     a left click on the 4th card of the pile (from the bottom, from 1);
 //   "right Fila3:4"     the same with the right button;
 //   "double Fila3:4"    a left double click;
+//   "ctrl Fila3"        a left click with Ctrl held;
 //   "operator 2 *"      the operator game's pick of "*" in the second of its three operator boxes
 //                       ("+", "-", "*" or "/" in box 1, 2 or 3).
 // Sources are "Fila" n, "Appogg" n, "Dest" n and "Mazzo_Vis" (the waste); targets "Fila" n, "Dest" n,

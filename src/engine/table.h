@@ -17,9 +17,10 @@ public:
     C_TAutoplay& operator=(const C_TAutoplay&) = delete;
 };
 
-// A whole click of the player on the table: a press and release of the left or right button, or a left
-// double click (press, release, then the double click's press and release).
-enum class TTableClick { Left, Right, Double };
+// A whole click of the player on the table: a press and release of the left or right button, a left
+// double click (press, release, then the double click's press and release), or a left click with Ctrl
+// held.
+enum class TTableClick { Left, Right, Double, Ctrl };
 
 // The steps the table companions ask of the interaction code, which the main window installs. Without
 // them (headless, in tests) they do nothing.

@@ -18,7 +18,10 @@ enum HistoryCode : int {
     kHistoryRedeal = 3,
     kHistoryModeFlag = 4, // undoing the step clears, redoing it sets, a mode flag of the game object
     kHistoryReserveModeOff = 5,
-    kHistoryReserveModeOn = 6
+    kHistoryReserveModeOn = 6,
+    // 10 + k: reversible pile k (0-7) was turned round; undoing or redoing the step switches its direction
+    // digit again.
+    kHistoryPileReversed = 10
 };
 
 void fnHistoryAppend(int list, std::string_view group);

@@ -1,11 +1,11 @@
 #include "interaction/pile_reversal.h"
 
 #include "engine/game_end.h"
-#include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/files.h"
+#include "foundation/history_log.h"
 #include "foundation/program_state.h"
 #include "rendering/pile_drawing.h"
 #include "rules/counter_panels.h"
@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kReversibleCode = 149;
-constexpr int kFirstReversible = 2;
-constexpr int kLastReversible = 9;
 constexpr int kDigitsPerValue = 4;
 constexpr const char* kStockNotExhausted
     = "The stock must be exhausted before you can reverse the column building order from \"descending\" to "
@@ -29,7 +26,7 @@ constexpr const char* kStockNotExhausted
 
 void fnTogglePileDirectionDigit(int k)
 {
-    if (gMainGame == nullptr || k < 0 || k >= 2 * kDigitsPerValue)
+    if (gMainGame == nullptr || k < 0 || k >= kPileDirectionDigits)
         return;
     const int digit = fnGetPileDirectionDigit(k);
     const int next = digit == 2 ? 1 : 2;
@@ -45,6 +42,12 @@ void fnReversePileOrder(int index)
     const std::string& line = gFilaPiles.line(index);
     if (line.empty())
         return;
+    // The step holds the table before the reversal, as for any move, and its log group names the pile:
+    // the digits are no part of a snapshot, so the undo and the redo switch the pile's digit with its order.
+    fnPushUndoState(1, 1);
+    const int digit = index - kFirstReversiblePile;
+    if (digit >= 0 && digit < kPileDirectionDigits)
+        fnHistoryReplaceLast(kHistoryPileReversed + digit);
     std::string reversed;
     for (std::size_t at = line.size(); at >= 3; at -= 3)
         reversed += line.substr(at - 3, 3);
@@ -52,18 +55,14 @@ void fnReversePileOrder(int index)
     const std::string name = "Fila" + std::to_string(index + 1);
     fnRedrawPileByName(name, 0, 0, DrawSurface::BackBuffer);
     fnRedrawPileByName(name, 0, 0, DrawSurface::MainWindow);
-    // The step holds the table as it is now: the digits are no part of an undo step, so an undo must not
-    // bring back an order that no longer matches them.
-    fnPushUndoState(1, 1);
-    fnTogglePileDirectionDigit(index - kFirstReversible);
+    fnTogglePileDirectionDigit(digit);
     fnDrawAscendingLabels();
 }
 
 bool fnReverseBuildDirection(std::string_view pileName)
 {
     const int index = fnPileNumberInName(pileName, 4) - 1;
-    if (index < kFirstReversible || index > kLastReversible
-        || gGameRules[Rule::TableauBuildCode + index] != kReversibleCode)
+    if (!fnIsReversiblePile(index))
         return false;
     if (!gMazzoPiles.line(kStockLine).empty()) {
         fnShowInfoMessage(kStockNotExhausted);

@@ -9,7 +9,7 @@
 // Switches direction digit k (0-7, piles 3 to 10) between 1 (down) and 2 (up); any other k changes nothing.
 void fnTogglePileDirectionDigit(int k);
 
-// Turns tableau pile `index` (0-based) round, records the table as an undo step and switches its digit.
+// Turns tableau pile `index` (0-based) round as one undo step and switches its digit.
 void fnReversePileOrder(int index);
 
 // The Ctrl + left press on a tableau pile: true when the pile is a reversible one (reversed, or refused

@@ -116,7 +116,7 @@ void fnTableRelease(int x, int y)
 void fnTableClick(TTableClick click, int x, int y)
 {
     const TTableButton button = click == TTableClick::Right ? TTableButton::Right : TTableButton::Left;
-    fnTablePress(button, false, {}, x, y);
+    fnTablePress(button, false, {.Ctrl = click == TTableClick::Ctrl}, x, y);
     fnTableRelease(x, y);
     if (click == TTableClick::Double) {
         fnTablePress(button, true, {}, x, y);

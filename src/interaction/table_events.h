@@ -30,5 +30,6 @@ void fnTablePress(TTableButton button, bool doubleClick, TTableShift shift, int 
 void fnTableRelease(int x, int y);
 
 // A whole click at a point as the player's mouse makes it: the presses and releases above, without
-// modifier keys. The table companions' click hook (the headless driver's clicks) runs it.
+// modifier keys except the Ctrl of a Ctrl click. The table companions' click hook (the headless driver's
+// clicks) runs it.
 void fnTableClick(TTableClick click, int x, int y);

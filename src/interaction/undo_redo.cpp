@@ -14,11 +14,13 @@
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
 #include "foundation/text_routines.h"
+#include "interaction/pile_reversal.h"
 #include "interaction/shown_moves.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/special_panels.h"
 #include "rendering/surfaces.h"
 #include "rendering/table_erase.h"
+#include "rules/direction_digits.h"
 #include "rules/score.h"
 
 #include <string>
@@ -78,6 +80,11 @@ void moveLogGroup(TMainGame& game, bool undo, bool passChanged)
         setPass(game, sign);
     if (groupHas(group, kHistoryModeFlag))
         game.GameValue1 = undo ? 0 : 1;
+    // Turning a pile round is its own inverse: its digit switches back on undo and again on redo.
+    for (int k = 0; k < kPileDirectionDigits; ++k) {
+        if (groupHas(group, kHistoryPileReversed + k))
+            fnTogglePileDirectionDigit(k);
+    }
     if (undo && gGameRules[Rule::GameId] == kReserveModeGame
         && (groupHas(group, kHistoryReserveModeOff) || groupHas(group, kHistoryReserveModeOn))) {
         game.GameValue1 = 0;

@@ -24,8 +24,6 @@ constexpr int kCapacityWidth = 21;
 constexpr int kCapacityVariantWithoutCounters = 4;
 constexpr int kAscendingWidth = 59;
 constexpr int kAscendingNarrowWidth = 30;
-constexpr int kFirstReversiblePile = 2;
-constexpr int kLastReversiblePile = 9;
 constexpr int kAscendingDigit = 2;
 constexpr int kCaptionWidth = 39;
 constexpr int kCaptionIndent = 50;
@@ -105,7 +103,7 @@ void fnDrawAscendingLabels()
 {
     const int width = gCardWidth < kAscendingWidth ? kAscendingNarrowWidth : kAscendingWidth;
     const char* text = gCardWidth < kAscendingWidth ? "Asc." : "Ascending";
-    for (int i = kFirstReversiblePile; i <= kLastReversiblePile; ++i) {
+    for (int i = kFirstReversiblePile; i < kFirstReversiblePile + kPileDirectionDigits; ++i) {
         const int x = fnTableauX(i) + (gCardWidth - width) / 2;
         const int y = fnTableauY(i) - 19;
         if (fnGetPileDirectionDigit(i - kFirstReversiblePile) == kAscendingDigit)

@@ -1,10 +1,23 @@
 #include "rules/direction_digits.h"
 
+#include "engine/game_rules.h"
 #include "engine/main_game.h"
+
+namespace {
+
+constexpr int kReversibleCode = 149;
+
+} // namespace
+
+bool fnIsReversiblePile(int index)
+{
+    return index >= kFirstReversiblePile && index < kFirstReversiblePile + kPileDirectionDigits
+        && gGameRules[Rule::TableauBuildCode + index] == kReversibleCode;
+}
 
 int fnGetPileDirectionDigit(int digit)
 {
-    if (!gMainGame || digit < 0 || digit > 7)
+    if (!gMainGame || digit < 0 || digit >= kPileDirectionDigits)
         return 0;
     const int value = digit < 4 ? gMainGame->GameValue1 : gMainGame->GameValue2;
     if (value < 0 || value > 9999)

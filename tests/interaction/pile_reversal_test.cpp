@@ -2,6 +2,7 @@
 
 #include "engine/game_flow_fixture.h"
 #include "engine/game_ids.h"
+#include "interaction/undo_redo.h"
 #include "rules/direction_digits.h"
 
 namespace {
@@ -56,6 +57,31 @@ TEST_F(PileReversal, RefusedWhileTheStockHoldsCardsAndIgnoredOffTheReversiblePil
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_NE(messages()[0].find("\"descending\" to \"ascending\""), std::string::npos);
     EXPECT_FALSE(fnReverseBuildDirection("Fila1"));
+    EXPECT_EQ(gMainGame->GameValue1, 1111);
+}
+
+// The digits are no part of a snapshot: an undo must turn the pile back with its digit, also when it
+// steps back past the reversal to an earlier move.
+TEST_F(PileReversal, UndoAndRedoTurnThePileAndItsDigitTogether)
+{
+    load("Fila5: KS QH JC\nFila6: TD");
+    fnPushUndoState(1, 1);
+    load("Fila5: KS QH JC TD");
+    ASSERT_TRUE(fnReverseBuildDirection("Fila5"));
+    const std::string reversed = fnDumpTable();
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(4)), "TD JC QH KS");
+
+    fnUndoRedo(true);
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(4)), "KS QH JC TD");
+    EXPECT_EQ(fnGetPileDirectionDigit(2), 1);
+    fnUndoRedo(false);
+    EXPECT_EQ(fnDumpTable(), reversed);
+    EXPECT_EQ(fnGetPileDirectionDigit(2), 2);
+
+    fnUndoRedo(true);
+    fnUndoRedo(true);
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(4)), "KS QH JC");
+    EXPECT_EQ(fnGetPileDirectionDigit(2), 1);
     EXPECT_EQ(gMainGame->GameValue1, 1111);
 }
 

@@ -16,8 +16,8 @@
 
 #include <string>
 
-// The clicks of recorded lines ("click Fila3", "right Fila3:4", "double Dest1") reach the table through
-// the table's mouse code, as the window's clicks do.
+// The clicks of recorded lines ("click Fila3", "right Fila3:4", "double Dest1", "ctrl Fila3") reach the
+// table through the table's mouse code, as the window's clicks do.
 
 namespace {
 
@@ -39,6 +39,7 @@ TEST(PlayClicks, LinesReadBackAsWritten)
         {"click Mazzo_Vis", TTableClick::Left, "Mazzo_Vis", 0, "click Mazzo_Vis"},
         {"right Waste", TTableClick::Right, "Waste", 0, "right Waste"},
         {"click Appogg2", TTableClick::Left, "Appogg2", 0, "click Appogg2"},
+        {"ctrl Fila3", TTableClick::Ctrl, "Fila3", 0, "ctrl Fila3"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Line);
@@ -54,7 +55,7 @@ TEST(PlayClicks, LinesReadBackAsWritten)
         EXPECT_EQ(fnPlayMoveText(move), c.Text);
     }
     for (const char* bad : {"click", "click Nowhere", "click Fila3:0", "click Fila3:x", "clickFila3",
-             "double Fila", "right Fila3 -> Dest1"}) {
+             "double Fila", "right Fila3 -> Dest1", "ctrl Fila3:x"}) {
         SCOPED_TRACE(bad);
         TPlayMove move;
         std::string error;
@@ -73,16 +74,26 @@ class PlayClicksOnTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string reason;
-        ASSERT_TRUE(mSession.Open(fnBuildProgramFolder(), reason)) << reason;
-        ASSERT_TRUE(fnDealGameHeadless(gMainGame->GameIdByName("Klondike"), "1234567890123", reason))
-            << reason;
-        fnSetFlag(kFlagGameInProgress, true);
-        fnSetFlag(kFlagGameWon, false);
-        std::string error;
         // Pile 1 holds a face-down card under the ace of spades, pile 2 a run; the rest of the deck is
         // left out, as the clicks need no more.
-        ASSERT_TRUE(fnLoadTableDump("Mazzo: 2C 3C\nFila1: kd AS\nFila2: 9H 8S 7H\n", &error)) << error;
+        deal("Klondike", "Mazzo: 2C 3C\nFila1: kd AS\nFila2: 9H 8S 7H\n");
+    }
+
+    // Deals the game, then lays out the table of the dump.
+    void deal(const char* game, const char* dump)
+    {
+        std::string reason;
+        ASSERT_TRUE(mSession.Open(fnBuildProgramFolder(), reason)) << reason;
+        ASSERT_TRUE(fnDealGameHeadless(gMainGame->GameIdByName(game), "1234567890123", reason)) << reason;
+        fnSetFlag(kFlagGameInProgress, true);
+        fnSetFlag(kFlagGameWon, false);
+        load(dump);
+    }
+
+    static void load(const std::string& dump)
+    {
+        std::string error;
+        ASSERT_TRUE(fnLoadTableDump(dump, &error)) << error;
         fnClearUndoRedo();
         fnLayOutHeadlessTable();
         fnInstallTableMouseHooks();
@@ -134,6 +145,32 @@ TEST_F(PlayClicksOnTable, ClicksTakeTheMousePath)
     gTableCompanionHooks.TableClick = nullptr;
     EXPECT_FALSE(play("double Fila1"));
     EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "kd AS");
+}
+
+class CtrlClicksOnTable : public PlayClicksOnTable {
+protected:
+    void SetUp() override { deal("Reversible Columns", "Mazzo: 2C\nFila1: 4D\nFila3: 9H 8S 7H\nFila4: 5C\n"); }
+};
+
+TEST_F(CtrlClicksOnTable, CtrlClickTurnsAReversiblePileOnceTheStockIsOut)
+{
+    // While the stock holds cards, the Ctrl click only explains why.
+    EXPECT_FALSE(play("ctrl Fila3"));
+    ASSERT_EQ(mMessages.Texts().size(), 1u);
+    EXPECT_NE(mMessages.Texts()[0].find("must be exhausted"), std::string::npos);
+
+    load("Fila1: 4D\nFila3: 9H 8S 7H\nFila4: 5C\n");
+    // A feeder pile is no reversible pile: the Ctrl click is a plain click there and does nothing.
+    EXPECT_FALSE(play("ctrl Fila1"));
+    ASSERT_TRUE(play("ctrl Fila3"));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(2)), "7H 8S 9H");
+    EXPECT_EQ(gMainGame->GameValue1, 2111);
+    EXPECT_EQ(fnSnapshotStepCount(1), 1);
+    // The pile now builds up: the black 10 is refused by the other piles' downward rule but taken here.
+    std::string error;
+    ASSERT_TRUE(fnLoadTableDump(fnDumpTable() + "Fila2: TS\n", &error)) << error;
+    EXPECT_TRUE(play("Fila2 -> Fila3"));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(2)), "7H 8S 9H TS");
 }
 
 } // namespace
