@@ -4,7 +4,6 @@
 
 #include <QLocale>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -243,7 +242,7 @@ std::string fnFormatFixed(int width, int decimals, long double value)
         return fnRepeatChar('*', width);
 
     // Only a text with decimals holds a point, so whole numbers (nearly every call) skip the locale.
-    const char decimal = std::find(raw.begin(), raw.end(), '.') != raw.end() ? decimalSeparator() : '.';
+    const char decimal = raw.find('.') != std::string::npos ? decimalSeparator() : '.';
     std::string filled = raw;
     for (char& c : filled) {
         if (c == '.')
