@@ -4,12 +4,10 @@ add_library(kestrow_warnings INTERFACE)
 target_compile_options(kestrow_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
   -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
-# GCC 12 reports -Wrestrict on plain std::string concatenation at -O3, and impossible memcpy and memchr
-# bounds inside std::string (-Wstringop-overflow, -Wstringop-overread): known false positives of that
-# release, which would fail the optimised build for code that is correct. The sanitizer build checks
-# the real thing at run time.
+# GCC 12 reports -Wrestrict on plain std::string concatenation at -O3 (a known false positive of
+# that release), which would fail the optimised build for code that is correct.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(kestrow_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+  target_compile_options(kestrow_warnings INTERFACE -Wno-restrict)
 endif()
 if(KESTROW_WERROR)
   target_compile_options(kestrow_warnings INTERFACE -Werror)
