@@ -15,10 +15,15 @@ endif()
 
 # kestrow_precompile_common_headers(<target>)
 # Most of a source file's compile time goes on the standard library and Qt headers it reads, the same in
-# every file of a library: the library reads them once, precompiled.
+# every file of a library: in the debug build (the tests' build) the library reads them once,
+# precompiled. The optimised builds read them in every file: GCC 12 loses track of which code came from
+# a system header once it is precompiled and warns about the standard library's own inlined code there,
+# and a file that forgets an include still fails in them.
 function(kestrow_precompile_common_headers target)
-  target_precompile_headers(${target} PRIVATE <algorithm> <array> <functional> <memory> <string>
-    <string_view> <vector> <QImage> <QPainter> <QString>)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <functional> <memory> <string>
+      <string_view> <vector> <QImage> <QPainter> <QString>)
+  endif()
 endfunction()
 
 # kestrow_subsystem(<folder> [DEPENDS <targets>...])
