@@ -25,3 +25,7 @@ void fnDealTypeLastSteps(TDealOrderList& order);
 // cards into gaps (the aces of types 8 and 22, the kings of type 15, the hole of the peg boards of type
 // 27). The table of such a game holds fewer cards than the deck.
 bool fnDealTypeTakesCardsOut(int dealType);
+
+// Whether the current game plays with fewer cards than its deck: a deal type that takes cards out, or the
+// small chess board, whose plain deal lays sixteen cards and leaves the rest of the deck unused.
+bool fnDealLeavesCardsOut();

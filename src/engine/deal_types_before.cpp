@@ -3,6 +3,7 @@
 #include "engine/catalogue.h"
 #include "engine/deal_arrangements.h"
 #include "engine/deal_order_edits.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/initial_deal.h"
 #include "engine/pile_model.h"
@@ -430,4 +431,10 @@ bool fnDealTypeTakesCardsOut(int dealType)
     static constexpr std::array kTakingOut {
         8, 9, 11, 12, 14, 15, 16, 18, 19, 21, 22, 25, 26, 27, 28, 30, 31, 35, 36, 37, 39, 40, 42};
     return std::ranges::find(kTakingOut, dealType) != kTakingOut.end();
+}
+
+bool fnDealLeavesCardsOut()
+{
+    return fnDealTypeTakesCardsOut(gGameRules[Rule::DealType])
+        || gGameRules[Rule::GameId] == GameId::SmallChessExchange;
 }

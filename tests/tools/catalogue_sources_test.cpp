@@ -57,11 +57,12 @@ TEST(CatalogueSources, TheRealSourcesCompile)
     // Every card of a plainly dealt game lands on exactly one pile. A foundation's base card, the card laid
     // on the third pile before the deal, the card the deal turns onto the first foundation and the hidden
     // cards of the twin game's foundations count too; the special foundation arrangements and the base
-    // code that deals a run of cards are left to the replayed deals of the recorded wins.
+    // code that deals a run of cards are left to the replayed deals of the recorded wins. The small chess
+    // board uses only the sixteen cards it deals and leaves the rest of the deck out.
     for (const auto& game : build.Games) {
         const auto& rows = game.Rows;
         if (rows[Rule::DealType] != 0 || rows[Rule::FoundationDealMode] > 2
-            || rows[Rule::FoundationBaseCard] == 97)
+            || rows[Rule::FoundationBaseCard] == 97 || rows[Rule::GameId] == GameId::SmallChessExchange)
             continue;
         int dealt = rows[Rule::StockInitialCards] + rows[Rule::WasteInitialCards]
             + rows[Rule::ThirdPileInitialCards] + (rows[Rule::ThirdPileStartCard] != 0 ? 1 : 0);

@@ -192,9 +192,9 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     const int deck = gGameRules[Rule::CardCount];
     std::string problem;
     EXPECT_TRUE(fnCheckDeckInvariant(deck, 0, &problem)) << what << ": " << problem;
-    // A deal that takes cards out of the deck deals fewer; every move keeps the cards dealt.
+    // A deal that leaves cards of the deck out deals fewer; every move keeps the cards dealt.
     const int dealt = cardsOnTable();
-    if (!fnDealTypeTakesCardsOut(gGameRules[Rule::DealType])) {
+    if (!fnDealLeavesCardsOut()) {
         EXPECT_EQ(dealt, fnStrippedDeckSize(deck, gGameRules[Rule::StrippedDeckMode])) << what;
     }
     expectEveryPilePlaced(what);
