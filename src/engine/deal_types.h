@@ -26,6 +26,6 @@ void fnDealTypeLastSteps(TDealOrderList& order);
 // 27). The table of such a game holds fewer cards than the deck.
 bool fnDealTypeTakesCardsOut(int dealType);
 
-// Whether the current game plays with fewer cards than its deck: a deal type that takes cards out, or the
-// small chess board, whose plain deal lays sixteen cards and leaves the rest of the deck unused.
-bool fnDealLeavesCardsOut();
+// Whether a game plays with fewer cards than its deck: a deal type that takes cards out, or the small
+// chess board, whose plain deal lays sixteen cards and leaves the rest of the deck unused.
+bool fnDealLeavesCardsOut(int dealType, int gameId);

@@ -433,8 +433,7 @@ bool fnDealTypeTakesCardsOut(int dealType)
     return std::ranges::find(kTakingOut, dealType) != kTakingOut.end();
 }
 
-bool fnDealLeavesCardsOut()
+bool fnDealLeavesCardsOut(int dealType, int gameId)
 {
-    return fnDealTypeTakesCardsOut(gGameRules[Rule::DealType])
-        || gGameRules[Rule::GameId] == GameId::SmallChessExchange;
+    return fnDealTypeTakesCardsOut(dealType) || gameId == GameId::SmallChessExchange;
 }

@@ -129,16 +129,16 @@ bool checkSequenceRecords(const TSavedGame& game, std::string& problem)
 TSavedGameDeck fnSavedGameDeck(int rulesId)
 {
     std::array<int, 9> rows {Rule::CardCount, Rule::JokersEnabled, Rule::JokerCount, Rule::StrippedDeckMode,
-        Rule::DealType, -1, -1, -1, -1};
+        Rule::DealType, Rule::GameId, -1, -1, -1};
     std::array<int, 9> values {};
     fnReadGameParameters(rulesId, rows, values);
-    if (std::any_of(values.begin(), values.begin() + 5, [](int v) { return v == kParameterNotRead; }))
+    if (std::any_of(values.begin(), values.begin() + 6, [](int v) { return v == kParameterNotRead; }))
         return {};
     TSavedGameDeck deck;
     deck.CardCount = std::max(0, values[0]);
     deck.Jokers = values[1] != 0 ? std::clamp(values[2], 0, kJokerCodeCount) : 0;
     deck.Whole = values[3] == 0 && (values[1] == 0 || values[1] == kJokersAdded)
-        && !fnDealTypeTakesCardsOut(values[4]);
+        && !fnDealLeavesCardsOut(values[4], values[5]);
     return deck;
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue_compiler/parameter_dictionary.h"
 #include "catalogue_fixtures.h"
 #include "engine/deal_order.h"
+#include "engine/deal_types.h"
 #include "engine/game_ids.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(CatalogueSources, TheRealSourcesCompile)
     for (const auto& game : build.Games) {
         const auto& rows = game.Rows;
         if (rows[Rule::DealType] != 0 || rows[Rule::FoundationDealMode] > 2
-            || rows[Rule::FoundationBaseCard] == 97 || rows[Rule::GameId] == GameId::SmallChessExchange)
+            || rows[Rule::FoundationBaseCard] == 97 || fnDealLeavesCardsOut(rows[Rule::DealType], rows[Rule::GameId]))
             continue;
         int dealt = rows[Rule::StockInitialCards] + rows[Rule::WasteInitialCards]
             + rows[Rule::ThirdPileInitialCards] + (rows[Rule::ThirdPileStartCard] != 0 ? 1 : 0);

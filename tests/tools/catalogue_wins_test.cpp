@@ -194,7 +194,7 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     EXPECT_TRUE(fnCheckDeckInvariant(deck, 0, &problem)) << what << ": " << problem;
     // A deal that leaves cards of the deck out deals fewer; every move keeps the cards dealt.
     const int dealt = cardsOnTable();
-    if (!fnDealLeavesCardsOut()) {
+    if (!fnDealLeavesCardsOut(gGameRules[Rule::DealType], gGameRules[Rule::GameId])) {
         EXPECT_EQ(dealt, fnStrippedDeckSize(deck, gGameRules[Rule::StrippedDeckMode])) << what;
     }
     expectEveryPilePlaced(what);

@@ -60,7 +60,7 @@ int cardsOnTable()
 // The cards the game is played with: the whole deck, or what the deal kept of it.
 int cardsInPlay()
 {
-    if (!fnDealLeavesCardsOut())
+    if (!fnDealLeavesCardsOut(gGameRules[Rule::DealType], gGameRules[Rule::GameId]))
         return fnStrippedDeckSize(gGameRules[Rule::CardCount], gGameRules[Rule::StrippedDeckMode]) + jokersInDeck();
     return cardsOnTable();
 }
