@@ -85,6 +85,7 @@ void moveToFoundation(TMoveCall& call, int index, bool autoplay)
 {
     const int card = call.Card;
     fnPushUndoState(1, 1);
+    call.SourceLocation = fnLocateCard(card);
     const int fanStyle = gGameRules[Rule::TableauFanStyle];
     if (gameId() == GameId::GapKeepingFans) {
         if (fnLocateCard(card) >= 1)

@@ -131,6 +131,28 @@ bool jokerStandsFor(const std::vector<int>& codes, std::size_t slot, int top, in
     return false;
 }
 
+// Game 133, after a waste card was played: the counters go and, in the third variant, the covered tableau
+// cards turn face down when the waste has just run out; they come back while it still holds cards.
+void capacityWastePlayed()
+{
+    if (!gMainGame)
+        return;
+    if (gMazzoPiles.line(kWasteLine).empty()) {
+        if (gMainGame->GameValue1 == 0) {
+            fnDrawPileCapacityCounters(false);
+            if (gGameRules[Rule::Variant] == 3)
+                fnSetCoveredTableauCardsFace(true);
+            gMainGame->GameValue1 = 1;
+        }
+    } else {
+        fnDrawPileCapacityCounters(true);
+        gMainGame->GameValue1 = 0;
+    }
+    // The waste is in use exactly while it holds cards, in every variant and with or without a window: an
+    // empty waste takes no stock command.
+    gGameRules.Set(Rule::WasteInUse, gMazzoPiles.line(kWasteLine).empty() ? 0 : 1);
+}
+
 } // namespace
 
 bool fnExchangeFoundationJoker(int index)
@@ -279,19 +301,8 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
         retestWon();
         break;
     case GameId::CapacityPiles:
-        if (sourceLocation == kLocationWaste && gMainGame) {
-            if (gMazzoPiles.line(kWasteLine).empty()) {
-                if (gMainGame->GameValue1 == 0) {
-                    fnDrawPileCapacityCounters(false);
-                    if (gGameRules[Rule::Variant] == 3)
-                        fnSetCoveredTableauCardsFace(true);
-                    gMainGame->GameValue1 = 1;
-                }
-            } else {
-                fnDrawPileCapacityCounters(true);
-                gMainGame->GameValue1 = 0;
-            }
-        }
+        if (sourceLocation == kLocationWaste)
+            capacityWastePlayed();
         break;
     default:
         break;
@@ -384,6 +395,11 @@ void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourc
     case GameId::ColourBlocks:
         asPartOfMove([card, sourceLocation] { fnMoveCardFromUnderTop(card, sourceLocation); });
         retestWon();
+        break;
+    case GameId::CapacityPiles:
+        // The waste runs out as surely when its last card goes to a foundation as onto a pile.
+        if (moved && sourceLocation == kLocationWaste && fnIsPileOfKind(target, TPileKind::Foundation))
+            capacityWastePlayed();
         break;
     case GameId::RegatheredFoundations:
         if (moved && gMainGame && gMainGame->StockPass <= 3) {

@@ -202,7 +202,11 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
         result.ReturnAtOnce = true;
         return result;
     }
-    if (gameId() == GameId::CapacityPiles && gGameRules[Rule::Variant] == 3
+    // The capacity game's waste is played out before its stock gives more: refused in the third variant,
+    // and in the fourth, whose stock press is ignored while the waste holds cards, so that no command
+    // reaches the stock by another way either.
+    const int variant = gGameRules[Rule::Variant];
+    if (gameId() == GameId::CapacityPiles && (variant == 3 || variant == 4)
         && !gMazzoPiles.line(kWasteLine).empty()) {
         result.ReturnAtOnce = true;
         return result;

@@ -163,8 +163,14 @@ void fnUndoRedo(bool undo)
     }
     if (fnHistoryLength(kUndoLog) > 0 && fnHistoryLength(kRedoLog) > 0)
         moveLogGroup(game, undo, passChanged);
-    if (undo && gGameRules[Rule::GameId] == kWasteStateGame && !gMazzoPiles.line(kWasteLine).empty())
-        game.GameValue1 = 0;
+    if (gGameRules[Rule::GameId] == kWasteStateGame) {
+        const bool wasteHoldsCards = !gMazzoPiles.line(kWasteLine).empty();
+        if (undo && wasteHoldsCards)
+            game.GameValue1 = 0;
+        // The waste is in use exactly while it holds cards. The redraw of the window says so too, but a
+        // step taken back without a window must not leave the waste's cards out of reach.
+        gGameRules.Set(Rule::WasteInUse, wasteHoldsCards ? 1 : 0);
+    }
 
     // Without a table image (headless play) there is nothing to redraw.
     if (!gBackBuffer.isNull()) {

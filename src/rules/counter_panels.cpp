@@ -39,7 +39,8 @@ void drawCapacityCounter(int i, bool show)
     const int x = (gCardWidth - kCapacityWidth) / 2 + fnTableauX(i);
     const int y = fnTableauY(i) - fnCaptionLineHeight() * 6 / 5;
     const int room = gGameRules[Rule::TableauDealCount + i] - fnPileSlotCount(gFilaPiles.line(i));
-    fnDrawCentredLabel(x, y, kCapacityWidth, show && room != 0 ? std::to_string(room) : std::string());
+    // A pile built past its capacity while the waste was empty takes no more: blank, not a negative count.
+    fnDrawCentredLabel(x, y, kCapacityWidth, show && room > 0 ? std::to_string(room) : std::string());
 }
 
 void drawCaption(int x, int y, std::string_view text)

@@ -167,6 +167,13 @@ TEST_F(InfoPanels, EachPanelDrawsItsBoxWithTextAtItsPlace)
             QRect(100 + (71 - 24) / 2, 120 - 28, 24, h + 1)},
         {"rank box derived", GameId::DiminishingReserves, "Dest1: KH", [] { fnDrawReserveModePanels(); },
             QRect(460 + (71 - 24) / 2, 120 - 28, 24, h + 1)},
+        // Pile 2 may hold four cards and holds one; the waste holds cards, so its counter shows 3.
+        {"capacity counter", GameId::CapacityPiles, "Mazzo_Vis: 5H\nFila2: 6H",
+            [] {
+                gGameRules.Set(Rule::TableauDealCount + 1, 4);
+                fnDrawPileCapacityCounters(true);
+            },
+            QRect(160 + (71 - 21) / 2, 300 - h * 6 / 5, 21, h)},
     };
     for (const Case& c : cases) {
         fnClearPileLists();
@@ -180,6 +187,31 @@ TEST_F(InfoPanels, EachPanelDrawsItsBoxWithTextAtItsPlace)
         EXPECT_GT(count(c.Box.adjusted(1, 1, -2, -2), dark), 3) << c.Name;
         EXPECT_EQ(QColor(gWindowSurface.pixel(c.Box.left() - 2, c.Box.top() + 2)), kTable) << c.Name;
     }
+}
+
+// The capacity counters show only while the waste holds cards, and only over a pile with room: a pile
+// that is full, or was built past its capacity, stays blank.
+TEST_F(InfoPanels, CapacityCountersShowTheRoomLeftWhileTheWasteHoldsCards)
+{
+    gGameRules.Set(Rule::GameId, GameId::CapacityPiles);
+    gGameRules.Set(Rule::TableauCount, 3);
+    gGameRules.Set(Rule::TableauDealCount, 2);
+    gGameRules.Set(Rule::TableauDealCount + 1, 2);
+    gGameRules.Set(Rule::TableauDealCount + 2, 2);
+    const auto counter = [](int pile) {
+        return QRect(80 + 80 * pile + (71 - 21) / 2, 300 - fnCaptionLineHeight() * 6 / 5, 21,
+            fnCaptionLineHeight());
+    };
+    load("Mazzo_Vis: 5H\nFila1: 6H\nFila2: 7H 8H\nFila3: 9H TH JH");
+    fnDrawPileCapacityCounters(true);
+    EXPECT_GT(count(counter(0), white), 0) << "room for one more";
+    EXPECT_EQ(count(counter(1), white), 0) << "full";
+    EXPECT_EQ(count(counter(2), white), 0) << "over its capacity";
+
+    fnClearPileLists();
+    load("Fila1: 6H");
+    fnDrawPileCapacityCounters(false);
+    EXPECT_EQ(count(counter(0), white), 0) << "hidden once the waste is empty";
 }
 
 // The two reserve captions stand over piles 2-3 and 18-19: none while no mode is chosen, then the chosen

@@ -69,4 +69,32 @@ TEST_F(MoveFollowUps, RemovalKeepsAtMostFiveGapsAndNoLeadingGap)
     EXPECT_EQ(gMazzoPiles.line(kWasteLine), "001");
 }
 
+// The capacity game's third variant: once its waste runs out, whether its last card went onto a pile or
+// to a foundation, the covered tableau cards turn face down and the waste is out of use; while the waste
+// still holds cards nothing turns.
+TEST_F(MoveFollowUps, TheCapacityWasteRunningOutTurnsTheCoveredCardsDown)
+{
+    deal(306);
+    struct Case {
+        const char* Waste;
+        const char* Target;
+        const char* Covered;
+        int Phase;
+    } const cases[] = {
+        // First the case that keeps the waste on the table: the others take it off.
+        {"AH 4D", "Fila3", "Fila1: 2S 3S", 0},
+        {"AH", "Dest1", "Fila1: 2s 3S", 1},
+        {"4D", "Fila3", "Fila1: 2s 3S", 1},
+    };
+    for (const Case& c : cases) {
+        table(std::string("Mazzo_Vis: ") + c.Waste + "\nFila1: 2S 3S\nFila2: 9C\n");
+        gMainGame->GameValue1 = 0;
+        gGameRules.Set(Rule::WasteInUse, 1);
+        ASSERT_TRUE(fnMoveToPile(fnPileTopCode(gMazzoPiles.line(kWasteLine)), c.Target)) << c.Waste;
+        EXPECT_NE(fnDumpTable().find(c.Covered), std::string::npos) << c.Waste << " to " << c.Target;
+        EXPECT_EQ(gMainGame->GameValue1, c.Phase) << c.Waste << " to " << c.Target;
+        EXPECT_EQ(gGameRules[Rule::WasteInUse], 1 - c.Phase) << c.Waste << " to " << c.Target;
+    }
+}
+
 } // namespace

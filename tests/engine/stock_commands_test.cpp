@@ -1,6 +1,7 @@
 #include "engine/stock_commands.h"
 
 #include "engine/cards_table.h"
+#include "engine/game_ids.h"
 #include "engine/move_executor.h"
 #include "play_fixture.h"
 
@@ -116,6 +117,33 @@ TEST_F(StockCommands, AnEmptyStockWithNothingToTurnOverDoesNothing)
     EXPECT_FALSE(click());
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(fnGetIntValue(kIntMoves), 0);
+}
+
+// The capacity game's third and fourth variants give nothing from the stock, and leave no step, while the
+// waste holds cards; the second variant and an empty waste leave the stock to its usual deal.
+TEST_F(StockCommands, TheCapacityGameRefusesTheStockWhileItsWasteHoldsCards)
+{
+    deal(0);
+    gGameRules.Set(Rule::GameId, GameId::CapacityPiles);
+    gGameRules.Set(Rule::CardsPerStockClick, 1);
+    struct Case {
+        int Variant;
+        const char* Waste;
+        bool Deals;
+    } const cases[] = {
+        {3, "KH", false},
+        {4, "KH", false},
+        {2, "KH", true},
+        {3, "", true},
+    };
+    for (const Case& c : cases) {
+        table(std::string("Mazzo: as 2s\n") + (*c.Waste ? std::string("Mazzo_Vis: ") + c.Waste + "\n" : ""));
+        gGameRules.Set(Rule::Variant, c.Variant);
+        const std::string what = std::to_string(c.Variant) + " [" + c.Waste + "]";
+        EXPECT_EQ(fnMoveToPile(1, "Mazzo_Vis"), c.Deals) << what;
+        EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kStockLine)), c.Deals ? "as" : "as 2s") << what;
+        EXPECT_EQ(fnSnapshotStepCount(1), c.Deals ? 1 : 0) << what;
+    }
 }
 
 TEST_F(StockCommands, ARedealCountsOnlyWhenItChangesTheTable)

@@ -77,13 +77,20 @@ TEST(CatalogueSources, TheRealSourcesCompile)
             const int code = rows[static_cast<std::size_t>(Rule::FoundationBaseCard + foundation)];
             dealt += code != 0 && code != 92 && code != 96 && code != 98 ? 1 : 0;
         }
+        int tableau = 0;
         for (int pile = 0; pile < rows[Rule::TableauCount]; ++pile)
-            dealt += rows[static_cast<std::size_t>(Rule::TableauDealCount + pile)];
+            tableau += rows[static_cast<std::size_t>(Rule::TableauDealCount + pile)];
         for (int reserve = 0; reserve < rows[Rule::ReserveCount]; ++reserve)
             dealt += rows[static_cast<std::size_t>(Rule::ReserveDealCount + reserve)];
-        EXPECT_EQ(dealt,
-            fnStrippedDeckSize(rows[Rule::CardCount], rows[Rule::StrippedDeckMode]) + rows[Rule::JokerCount])
-            << game.Name;
+        const int deck
+            = fnStrippedDeckSize(rows[Rule::CardCount], rows[Rule::StrippedDeckMode]) + rows[Rule::JokerCount];
+        // The capacity games count a tableau pile's capacity, not its cards: the deal gives the piles what
+        // the stock and the waste leave, so the last piles may start short or empty, but never a card over.
+        if (rows[Rule::GameId] == GameId::CapacityPiles) {
+            EXPECT_GE(tableau, deck - dealt) << game.Name;
+            continue;
+        }
+        EXPECT_EQ(dealt + tableau, deck) << game.Name;
     }
 }
 
