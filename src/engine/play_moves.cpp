@@ -19,6 +19,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
+#include "engine/row_selection.h"
 #include "engine/status_bar.h"
 #include "engine/stock_commands.h"
 #include "engine/stock_guards.h"
@@ -658,6 +659,26 @@ void addGapMoves(std::vector<TPlayMove>& moves)
     }
 }
 
+// The drag form of the accordion game: every card of the row dropped on each card it may cover.
+void addRowJumpMoves(std::vector<TPlayMove>& moves)
+{
+    const std::string& line = gFilaPiles.line(0);
+    for (int from = 1; from <= fnPileSlotCount(line); ++from) {
+        const int code = fnPileSlotCode(line, from - 1);
+        for (int to = 1; to < from && code > 0; ++to) {
+            const int target = fnPileSlotCode(line, to - 1);
+            if (target <= 0 || !fnJumpHeldCardInRow(code, target, false))
+                continue;
+            TPlayMove move;
+            move.Source = fnTableauPile(0).Name();
+            move.FromSlot = from;
+            move.Target = move.Source;
+            move.ToSlot = to;
+            moves.push_back(move);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<TPlayMove> fnListPlayMoves()
@@ -678,6 +699,8 @@ std::vector<TPlayMove> fnListPlayMoves()
         addGapMoves(moves);
         return moves;
     }
+    if (gGameRules[Rule::GameId] == GameId::IdleYear)
+        addRowJumpMoves(moves);
     for (const TPileRef& source : piles) {
         const int slots = fnPileSlotCount(pileLine(source));
         const int lowest = source.Kind == TPileKind::Tableau ? 1 : slots;
