@@ -679,6 +679,31 @@ void addRowJumpMoves(std::vector<TPlayMove>& moves)
     }
 }
 
+// The snake row: every card of the row to each foundation that takes it, and every exchange of two of
+// its cards.
+void addSnakeRowMoves(std::vector<TPlayMove>& moves)
+{
+    const std::string& line = gFilaPiles.line(0);
+    const std::string row = fnTableauPile(0).Name();
+    int n = 0;
+    for (int from = 1; from <= fnPileSlotCount(line); ++from) {
+        const int code = fnPileSlotCode(line, from - 1);
+        if (code <= 0)
+            continue;
+        for (int i = 0; i < fnFoundationPilesInPlay(); ++i) {
+            const std::string home = fnFoundationPile(i).Name();
+            if (fnCanDropOnPile(code, home))
+                moves.push_back({.Source = row, .FromSlot = from, .Target = home});
+        }
+        ++n;
+        int other = 0;
+        for (int k = 1; fnNthRowCard(k, other) > 0; ++k) {
+            if (k > n && fnIsGapNeighbourFree(code, k))
+                moves.push_back({.Source = row, .FromSlot = from, .Target = row, .ToSlot = other + 1});
+        }
+    }
+}
+
 } // namespace
 
 std::vector<TPlayMove> fnListPlayMoves()
@@ -701,6 +726,10 @@ std::vector<TPlayMove> fnListPlayMoves()
     }
     if (gGameRules[Rule::GameId] == GameId::IdleYear)
         addRowJumpMoves(moves);
+    if (gGameRules[Rule::GameId] == GameId::SnakeRow) {
+        addSnakeRowMoves(moves);
+        return moves;
+    }
     for (const TPileRef& source : piles) {
         const int slots = fnPileSlotCount(pileLine(source));
         const int lowest = source.Kind == TPileKind::Tableau ? 1 : slots;
