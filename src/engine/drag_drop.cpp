@@ -12,11 +12,11 @@
 #include "engine/move_executor.h"
 #include "engine/move_validity.h"
 #include "engine/paired_halves.h"
-#include "engine/row_selection.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
+#include "engine/row_selection.h"
 #include "engine/valid_target_mark.h"
 #include "foundation/card_codes.h"
 #include "foundation/history_log.h"
@@ -116,8 +116,8 @@ void addGridCardCandidates(std::vector<std::string>& texts, const TRect& drag)
                 continue;
             const TRect area {x, y, x + gCardWidth, y + gCardHeight};
             if (overlaps(drag, area, 0))
-                texts.push_back(
-                    fnDropCandidateText(overlapMeasure(drag, area), static_cast<int>(TPileKind::Tableau), pile));
+                texts.push_back(fnDropCandidateText(
+                    overlapMeasure(drag, area), static_cast<int>(TPileKind::Tableau), pile));
         }
     }
 }

@@ -25,8 +25,8 @@ bool fnJumpSelectedCardInRow(bool doIt);
 
 // The drag form of the accordion game: whether the held card may cover `target`, the card one or two
 // cards before it in the row (empty slots do not count), because the two share their rank or their suit.
-// With `doIt`, a valid jump counts one move and is made as the accordion game's is, as one undo step. Nothing changes when
-// it is not valid.
+// With `doIt`, a valid jump counts one move and is made as the accordion game's is, as one undo step. Nothing
+// changes when it is not valid.
 bool fnJumpHeldCardInRow(int card, int target, bool doIt);
 
 // After a card went from the row to a foundation in the snake row game: takes the card out of the row
