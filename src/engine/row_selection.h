@@ -2,9 +2,9 @@
 
 // The games whose whole tableau is one line, tableau pile 1, laid out as a long row or as a grid: every
 // card is followed by an empty slot ("000"), and the player plays by selecting cards, whose codes the
-// first foundation's line lists in the order they were chosen. These are the tests the selection
-// handlers ask, and the two moves of the row games that take a card out of the row. A test changes
-// nothing; each answers false for a selection that does not fit.
+// first foundation's line lists in the order they were chosen (in one game by dragging cards instead).
+// These are the tests the selection handlers ask, and the moves of the row games that take a card out of
+// the row. A test changes nothing; each answers false for a selection that does not fit.
 
 // Whether the selected cards stand together in the row: once the first selected card is met, every
 // further card up to the last selected one is selected as well (empty slots do not count). A selection
