@@ -135,6 +135,9 @@ bool fnMoveCardIntoRowGap(int card, int row, int slot, bool fromClick)
         return false;
     const TCell target = cellPlace(row, targetSlot);
     const int other = fnPileSlotCode(gFilaPiles.line(row), targetSlot);
+    // A card let go over its own place has not moved.
+    if (other == card)
+        return false;
 
     const int steps = fnSnapshotStepCount(1);
     fnIncMoves();

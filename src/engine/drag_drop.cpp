@@ -16,6 +16,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
+#include "engine/row_selection.h"
 #include "engine/valid_target_mark.h"
 #include "foundation/card_codes.h"
 #include "foundation/history_log.h"
@@ -38,6 +39,7 @@ namespace {
 
 constexpr int kUnplaced = -9999;
 constexpr int kMeasureLimit = 999999;
+constexpr int kGridFanStyle = 8;
 constexpr int kRowFanStyle = 9;
 
 int gameId()
@@ -99,6 +101,58 @@ void addRowSlotCandidates(std::vector<std::string>& texts, const TRect& drag)
                     static_cast<int>(TPileKind::Tableau), fnRowSlotCandidateIndex(row, slot)));
         }
     }
+}
+
+// The cell-laid grid: a drop on any of its cards is a drop on its pile.
+void addGridCardCandidates(std::vector<std::string>& texts, const TRect& drag)
+{
+    for (int pile = 0; pile < fnTableauPilesInPlay(); ++pile) {
+        const std::string& line = gFilaPiles.line(pile);
+        for (int slot = 0; slot < fnPileSlotCount(line); ++slot) {
+            const int code = fnPileSlotCode(line, slot);
+            int x = 0;
+            int y = 0;
+            if (code <= 0 || !fnGridCardPosition(pile, code, x, y))
+                continue;
+            const TRect area {x, y, x + gCardWidth, y + gCardHeight};
+            if (overlaps(drag, area, 0))
+                texts.push_back(fnDropCandidateText(
+                    overlapMeasure(drag, area), static_cast<int>(TPileKind::Tableau), pile));
+        }
+    }
+}
+
+// The drag form of the accordion game: the held card covers the card of the row it overlaps most among
+// those it may jump onto.
+bool rowJumpDrop(int card, const TRect& drag, bool markOnly)
+{
+    const std::string& line = gFilaPiles.line(0);
+    int best = 0;
+    int bestMeasure = -1;
+    TRect bestArea;
+    for (int slot = 0; slot < fnPileSlotCount(line); ++slot) {
+        const int code = fnPileSlotCode(line, slot);
+        int x = 0;
+        int y = 0;
+        if (code <= 0 || code == card || !fnGridCardPosition(0, code, x, y))
+            continue;
+        const TRect area {x, y, x + gCardWidth, y + gCardHeight};
+        const int measure = overlapMeasure(drag, area);
+        if (overlaps(drag, area, 0) && measure > bestMeasure && fnJumpHeldCardInRow(card, code, false)) {
+            best = code;
+            bestMeasure = measure;
+            bestArea = area;
+        }
+    }
+    if (best == 0)
+        return false;
+    if (markOnly) {
+        fnMarkValidTarget(static_cast<int>(TPileKind::Tableau), 0, card, bestArea.Left, bestArea.Top,
+            bestArea.Right, bestArea.Bottom);
+        return true;
+    }
+    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    return fnJumpHeldCardInRow(card, best, true);
 }
 
 bool wastePlaced()
@@ -181,6 +235,8 @@ bool fnCollectDropTargets(const TRect& drag, TDropCandidates& candidates)
         addCandidate(texts, drag, fnFoundationPile(i));
     if (gGameRules[Rule::TableauFanStyle] == kRowFanStyle)
         addRowSlotCandidates(texts, drag);
+    else if (gGameRules[Rule::TableauFanStyle] == kGridFanStyle)
+        addGridCardCandidates(texts, drag);
     else {
         for (int i = 0; i < fnTableauPilesInPlay(); ++i)
             addCandidate(texts, drag, fnTableauPile(i));
@@ -210,6 +266,8 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
     }
     if (kind == TPileKind::Tableau && fnIsGapRowGame())
         return !options.MarkOnly && fnDropIntoRowSlots(card, drag, index);
+    if (kind == TPileKind::Tableau && gameId() == GameId::IdleYear)
+        return rowJumpDrop(card, drag, options.MarkOnly);
 
     const std::string name = target.Name();
     int angle = 0;

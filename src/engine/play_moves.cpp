@@ -19,6 +19,7 @@
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
+#include "engine/row_selection.h"
 #include "engine/status_bar.h"
 #include "engine/stock_commands.h"
 #include "engine/stock_guards.h"
@@ -658,6 +659,51 @@ void addGapMoves(std::vector<TPlayMove>& moves)
     }
 }
 
+// The drag form of the accordion game: every card of the row dropped on each card it may cover.
+void addRowJumpMoves(std::vector<TPlayMove>& moves)
+{
+    const std::string& line = gFilaPiles.line(0);
+    for (int from = 1; from <= fnPileSlotCount(line); ++from) {
+        const int code = fnPileSlotCode(line, from - 1);
+        for (int to = 1; to < from && code > 0; ++to) {
+            const int target = fnPileSlotCode(line, to - 1);
+            if (target <= 0 || !fnJumpHeldCardInRow(code, target, false))
+                continue;
+            TPlayMove move;
+            move.Source = fnTableauPile(0).Name();
+            move.FromSlot = from;
+            move.Target = move.Source;
+            move.ToSlot = to;
+            moves.push_back(move);
+        }
+    }
+}
+
+// The snake row: every card of the row to each foundation that takes it, and every exchange of two of
+// its cards.
+void addSnakeRowMoves(std::vector<TPlayMove>& moves)
+{
+    const std::string& line = gFilaPiles.line(0);
+    const std::string row = fnTableauPile(0).Name();
+    int n = 0;
+    for (int from = 1; from <= fnPileSlotCount(line); ++from) {
+        const int code = fnPileSlotCode(line, from - 1);
+        if (code <= 0)
+            continue;
+        for (int i = 0; i < fnFoundationPilesInPlay(); ++i) {
+            const std::string home = fnFoundationPile(i).Name();
+            if (fnCanDropOnPile(code, home))
+                moves.push_back({.Source = row, .FromSlot = from, .Target = home});
+        }
+        ++n;
+        int other = 0;
+        for (int k = 1; fnNthRowCard(k, other) > 0; ++k) {
+            if (k > n && fnIsGapNeighbourFree(code, k))
+                moves.push_back({.Source = row, .FromSlot = from, .Target = row, .ToSlot = other + 1});
+        }
+    }
+}
+
 } // namespace
 
 std::vector<TPlayMove> fnListPlayMoves()
@@ -676,6 +722,12 @@ std::vector<TPlayMove> fnListPlayMoves()
     std::vector<TPlayMove> moves;
     if (fnIsGapRowGame()) {
         addGapMoves(moves);
+        return moves;
+    }
+    if (gGameRules[Rule::GameId] == GameId::IdleYear)
+        addRowJumpMoves(moves);
+    if (gGameRules[Rule::GameId] == GameId::SnakeRow) {
+        addSnakeRowMoves(moves);
         return moves;
     }
     for (const TPileRef& source : piles) {

@@ -1,10 +1,12 @@
 #include "engine/row_selection.h"
 
+#include "engine/drag_state.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/move_followups.h"
 #include "engine/pile_model.h"
 #include "engine/row_gaps.h"
+#include "engine/status_bar.h"
 #include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
@@ -136,6 +138,43 @@ void addColumnNeighbours(std::vector<int>& around, int slotA, int step)
     }
 }
 
+// The later card takes the earlier card's place as one undo step: the row closes up behind it, the
+// covered card goes to the discards (the second foundation) and the selection is emptied. A dragged card
+// flies on from where it was let go; a selected one leaves its place after a pause.
+void jumpOnto(int later, int earlier, bool dragged)
+{
+    int fromX = 0;
+    int fromY = 0;
+    int toX = 0;
+    int toY = 0;
+    fnGridCardPosition(0, later, fromX, fromY);
+    fnGridCardPosition(0, earlier, toX, toY);
+    fnPushUndoState(1, 1);
+    if (dragged) {
+        fromX = gDragRect.Left;
+        fromY = gDragRect.Top;
+    } else {
+        fnAutomaticPause(kJumpPauseMs);
+        fnLiftCardFromPile(later, true);
+    }
+    fnAnimateCardMove(later, fromX, fromY, toX, toY, 4, 4, 0, false, false, false, true);
+    // The earlier card stands before the later one, so its slot keeps its place when the later card
+    // leaves the row with the empty slot before it.
+    const int earlierSlot = slotOfCard(earlier);
+    fnPileFindCard(gFilaPiles, 0, later, kFindRemoveWithGap);
+    std::string line = row();
+    line.replace(static_cast<std::size_t>(earlierSlot) * 3, 3, fnZeroPad(later, 3));
+    gFilaPiles.setLine(0, line);
+    gDestPiles.setLine(0, "");
+    fnAppendCardToPile(gDestPiles, 1, earlier, "1");
+    fnEraseTable(DrawSurface::BackBuffer);
+    bool doesNotFit = false;
+    fnRedrawTable(DrawSurface::BackBuffer, false, false, doesNotFit);
+    fnFlipBackBuffer();
+    fnUpdateScore();
+    fnSetFlag(kFlagGameWon, fnIsGameWon());
+}
+
 } // namespace
 
 bool fnIsSelectionContiguousInRow()
@@ -194,35 +233,23 @@ bool fnJumpSelectedCardInRow(bool doIt)
         later = x;
     }
     const bool valid = (distance == 1 || distance == 3) && shareRankOrSuit(x, y);
-    if (!doIt || !valid)
-        return valid;
+    if (doIt && valid)
+        jumpOnto(later, earlier, false);
+    return valid;
+}
 
-    int fromX = 0;
-    int fromY = 0;
-    int toX = 0;
-    int toY = 0;
-    fnGridCardPosition(0, later, fromX, fromY);
-    fnGridCardPosition(0, earlier, toX, toY);
-    fnPushUndoState(1, 1);
-    fnAutomaticPause(kJumpPauseMs);
-    fnLiftCardFromPile(later, true);
-    fnAnimateCardMove(later, fromX, fromY, toX, toY, 4, 4, 0, false, false, false, true);
-    // The earlier card stands before the later one, so its slot keeps its place when the later card
-    // leaves the row with the empty slot before it.
-    const int earlierSlot = slotOfCard(earlier);
-    fnPileFindCard(gFilaPiles, 0, later, kFindRemoveWithGap);
-    std::string line = row();
-    line.replace(static_cast<std::size_t>(earlierSlot) * 3, 3, fnZeroPad(later, 3));
-    gFilaPiles.setLine(0, line);
-    gDestPiles.setLine(0, "");
-    fnAppendCardToPile(gDestPiles, 1, earlier, "1");
-    fnEraseTable(DrawSurface::BackBuffer);
-    bool doesNotFit = false;
-    fnRedrawTable(DrawSurface::BackBuffer, false, false, doesNotFit);
-    fnFlipBackBuffer();
-    fnUpdateScore();
-    fnSetFlag(kFlagGameWon, fnIsGameWon());
-    return true;
+bool fnJumpHeldCardInRow(int card, int target, bool doIt)
+{
+    const int slot = slotOfCard(card);
+    if (slot < 0)
+        return false;
+    const int distance = cardDistance(slot, -1, target);
+    const bool valid = (distance == 1 || distance == 2) && shareRankOrSuit(card, target);
+    if (doIt && valid) {
+        fnIncMoves();
+        jumpOnto(card, target, true);
+    }
+    return valid;
 }
 
 void fnRemoveCardFromRowAndCloseUp(int card)

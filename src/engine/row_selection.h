@@ -2,9 +2,9 @@
 
 // The games whose whole tableau is one line, tableau pile 1, laid out as a long row or as a grid: every
 // card is followed by an empty slot ("000"), and the player plays by selecting cards, whose codes the
-// first foundation's line lists in the order they were chosen. These are the tests the selection
-// handlers ask, and the two moves of the row games that take a card out of the row. A test changes
-// nothing; each answers false for a selection that does not fit.
+// first foundation's line lists in the order they were chosen (in one game by dragging cards instead).
+// These are the tests the selection handlers ask, and the moves of the row games that take a card out of
+// the row. A test changes nothing; each answers false for a selection that does not fit.
 
 // Whether the selected cards stand together in the row: once the first selected card is met, every
 // further card up to the last selected one is selected as well (empty slots do not count). A selection
@@ -22,6 +22,12 @@ bool fnRowJumpMatches();
 // later card takes the earlier card's place, the earlier card goes to the second foundation, and the
 // selection is emptied. Answers whether the jump is valid; nothing changes when it is not.
 bool fnJumpSelectedCardInRow(bool doIt);
+
+// The drag form of the accordion game: whether the held card may cover `target`, the card one or two
+// cards before it in the row (empty slots do not count), because the two share their rank or their suit.
+// With `doIt`, a valid jump counts one move and is made as the accordion game's is, as one undo step. Nothing
+// changes when it is not valid.
+bool fnJumpHeldCardInRow(int card, int target, bool doIt);
 
 // After a card went from the row to a foundation in the snake row game: takes the card out of the row
 // with the empty slot before it and lets the cards behind it close up.

@@ -448,6 +448,7 @@ int fnComputeScore()
     case GameId::ThreeBlocksOfSeven:
         return tableauCards() == 0 ? -n + 5 * n : -n + 5 * cards(thirdPile());
     case GameId::Accordion:
+    case GameId::IdleYear:
         return -n + 5 * gGameRules[Rule::ScoreBaseCount] + 5 * cards(dest(2));
     case GameId::GuardedPilesOfFour:
     case GameId::PilesOfFour:

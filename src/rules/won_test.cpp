@@ -379,6 +379,7 @@ bool fnIsGameWon()
     case GameId::CircularMontana:
         return fnScoreRowRunsFromAce() >= gGameRules[Rule::TargetScore];
     case GameId::Accordion:
+    case GameId::IdleYear:
         return stockEmpty() && fnPileCardCount(fila(1)) == 1;
     case GameId::GuardedPilesOfFour:
     case GameId::PilesOfFour:

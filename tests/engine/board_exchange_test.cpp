@@ -123,4 +123,29 @@ TEST_F(BoardExchange, ExchangeSwapsCellsAsOneStep)
     EXPECT_TRUE(fnCheckDeckInvariant(104, 0));
 }
 
+// The snake row: two cards exchange when each goes to a column whose foundation shows its suit; a card let
+// go over its own place is no exchange, even in its own suit's column.
+TEST_F(BoardExchange, SnakeRowExchangesTwoDifferentCards)
+{
+    deal(kLucas);
+    gGameRules.Set(Rule::GameId, GameId::SnakeRow);
+    gGameRules.Set(Rule::TableauCount, 1);
+    gGameRules.Set(Rule::TableauFanStyle, 8);
+    gGameRules.Set(Rule::FoundationCount, 16);
+    // Columns 1, 2 and 3 show clubs, hearts and hearts.
+    table("Fila1: 5H .. 2C .. 6H\nDest9: AC\nDest10: AH\nDest11: KH\n");
+    const int fiveOfHearts = fnPileSlotCode(gFilaPiles.line(0), 0);
+    const int sixOfHearts = fnPileSlotCode(gFilaPiles.line(0), 4);
+    const StringList before = snapshot();
+    EXPECT_FALSE(fnMoveCardIntoRowGap(sixOfHearts, 0, 3, false));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(fnSnapshotStepCount(1), 0);
+
+    ASSERT_TRUE(fnMoveCardIntoRowGap(fiveOfHearts, 0, 2, false));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "2C .. 5H .. 6H");
+    EXPECT_EQ(fnSnapshotStepCount(1), 1);
+    fnUndoRedo(true);
+    EXPECT_EQ(snapshot(), before);
+}
+
 } // namespace

@@ -1,7 +1,10 @@
 #include "engine/drag_drop.h"
 
 #include "engine/drag_state.h"
+#include "engine/game_ids.h"
+#include "engine/pile_reading.h"
 #include "play_fixture.h"
+#include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 
 #include <vector>
@@ -85,6 +88,39 @@ TEST_F(DragDrop, TheTableauIsClosedWhileTheStockHoldsCardsInGamesThatSaySo)
     ASSERT_EQ(mMessages.Texts().size(), 1U);
     EXPECT_EQ(mMessages.Texts()[0], kTableauBuildMessage);
     EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "KD");
+}
+
+// The drag form of the accordion: a card let go over a card of the row one or two cards before it that
+// shares its rank or suit covers it; over a card farther back it stays.
+TEST_F(DragDrop, ARowCardCoversTheMatchingCardItIsDroppedOn)
+{
+    deal(GameId::IdleYear);
+    fnLayOutHeadlessTable();
+    table("Fila1: AH .. 5H .. .. 9C .. 7H .. 5S\n");
+    const int aceOfHearts = fnPileSlotCode(gFilaPiles.line(0), 0);
+    const int fiveOfHearts = fnPileSlotCode(gFilaPiles.line(0), 2);
+    const int sevenOfHearts = fnPileSlotCode(gFilaPiles.line(0), 7);
+    gDragHeight = gCardHeight;
+    const auto over = [](int card) {
+        int x = 0;
+        int y = 0;
+        EXPECT_TRUE(fnGridCardPosition(0, card, x, y));
+        // Well inside the card: the cells of the grid may touch.
+        return TRect {x + 4, y + 4, x + gCardWidth - 4, y + gCardHeight - 4};
+    };
+    const StringList before = snapshot();
+    EXPECT_FALSE(fnDropCard(sevenOfHearts, over(aceOfHearts), {}, playersMove)) << "three cards back";
+    EXPECT_EQ(snapshot(), before);
+
+    gMainGame->HighLights_Valid_Tableau_Mark = 1;
+    EXPECT_TRUE(fnDropCard(sevenOfHearts, over(fiveOfHearts), {}, {.TutorCheck = true, .MarkOnly = true}));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(gMainGame->ValidMarkPileA, static_cast<int>(TPileKind::Tableau));
+
+    EXPECT_TRUE(fnDropCard(sevenOfHearts, over(fiveOfHearts), {}, playersMove));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "AH .. 7H .. .. 9C .. 5S");
+    EXPECT_EQ(fnDumpPile(gDestPiles.line(1)), "5H");
+    EXPECT_EQ(fnSnapshotStepCount(1), 1);
 }
 
 } // namespace

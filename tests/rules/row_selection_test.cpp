@@ -127,6 +127,40 @@ TEST_F(RowSelection, AccordionJumpOneOrThreeCardsBack)
     gAutomaticPauses = true;
 }
 
+TEST_F(RowSelection, DraggedCardCoversOneOrTwoCardsBack)
+{
+    gGameRules.Set(Rule::GameId, GameId::IdleYear);
+    gGameRules.Set(Rule::SelectionGroupSum, 0);
+    const struct {
+        const char* Card;
+        const char* Target;
+        bool Valid;
+        const char* RowAfter;
+    } cases[] = {
+        {"5H", "AH", true, "5H .. .. 9C .. 7H .. 5S"}, // the card just before, same suit
+        {"7H", "5H", true, "AH .. 7H .. .. 9C .. 5S"}, // two cards back over the double gap
+        {"5S", "5H", false, nullptr}, // three cards back is too far here
+        {"7H", "9C", false, nullptr}, // beside it, nothing shared
+        {"9C", "7H", false, nullptr}, // a card never goes forward
+        {"QS", "7H", false, nullptr}, // not in the row
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Card) + " on " + c.Target);
+        fnClearPileLists();
+        row("AH .. 5H .. .. 9C .. 7H .. 5S");
+        const std::string rowBefore = gFilaPiles.line(0);
+        EXPECT_EQ(fnJumpHeldCardInRow(card(c.Card), card(c.Target), false), c.Valid);
+        EXPECT_EQ(gFilaPiles.line(0), rowBefore) << "the test changes nothing";
+        EXPECT_EQ(fnJumpHeldCardInRow(card(c.Card), card(c.Target), true), c.Valid);
+        if (!c.Valid) {
+            EXPECT_EQ(gFilaPiles.line(0), rowBefore);
+            continue;
+        }
+        EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), c.RowAfter);
+        EXPECT_EQ(fnDumpPile(gDestPiles.line(1)), c.Target) << "the covered card is discarded";
+    }
+}
+
 TEST_F(RowSelection, SerpentineGridNeighbours)
 {
     // Eleven columns, the second row laid right to left: cell 18 lies under cell 3, and cells 17 and 19
