@@ -55,6 +55,7 @@ TEST(KestrowSolve, RefusesBadCommandLinesAndUnknownGames)
         {{"--game", "0", "--fast", "1"}, 2, "unknown option \"--fast\""},
         {{"--game", "0", "--dive", "2"}, 2, "\"2\" is no value for --dive"},
         {{"--game", "0", "--beam", "-1"}, 2, "\"-1\" is no value for --beam"},
+        {{"--game", "0", "--stuck", "2"}, 2, "\"2\" is no value for --stuck"},
         {{"--game", "999"}, 1, "game 999 is not in the game catalogue"},
     };
     for (const TCase& c : cases) {

@@ -52,6 +52,9 @@ constexpr int kOpenGargantua = 463;
 constexpr int kPutThemInOrder = 34;
 constexpr int kOnlyOneLeft = 35;
 constexpr int kPegDiamond = 102;
+constexpr int kGridChain = 33;
+constexpr int kFreeBaseCanfield = 68;
+constexpr int kCanfield = 173;
 
 class SolveSearch : public THeadlessCatalogueTest<> {
 protected:
@@ -96,6 +99,45 @@ TEST_F(SolveSearch, KeyIgnoresTheOrderOfInterchangeablePilesOnly)
     const std::uint64_t klondike = keyNow();
     swapLines(gFilaPiles, 1, 4);
     EXPECT_NE(keyNow(), klondike);
+}
+
+TEST_F(SolveSearch, FoundationsThatAnyCardStartsAreInterchangeable)
+{
+    deal(kFreeBaseCanfield, "1234567890123");
+    // A card may start any empty foundation, but the search tries only one of them.
+    const std::vector<TPlayMove> moves = fnSolveMoves();
+    EXPECT_EQ(std::count_if(moves.begin(), moves.end(),
+                  [](const TPlayMove& m) { return m.Source == "Fila1" && m.Target.rfind("Dest", 0) == 0; }),
+        1);
+    ASSERT_TRUE(fnApplyPlayMove({false, "Fila1", 0, "Dest1", {}}));
+    ASSERT_TRUE(fnApplyPlayMove({false, "Fila2", 0, "Dest2", {}}));
+    const std::uint64_t started = keyNow();
+    swapLines(gDestPiles, 0, 1);
+    EXPECT_EQ(keyNow(), started);
+    swapLines(gDestPiles, 1, 3);
+    EXPECT_EQ(keyNow(), started);
+
+    // Where the deal sets the foundations' first rank they stay apart, as other games' foundations do.
+    deal(kCanfield, "1234567890123");
+    const std::uint64_t canfield = keyNow();
+    swapLines(gDestPiles, 0, 2);
+    EXPECT_NE(keyNow(), canfield);
+}
+
+TEST_F(SolveSearch, SearchWithoutAWinKeepsTheLineToItsBestPosition)
+{
+    // This grid leaves one chain to discard and then none: the search runs out of positions, and its best
+    // line replays from a fresh deal to a discard pile holding as many cards as the search reports.
+    const std::string number = "1000000000246";
+    deal(kGridChain, number);
+    const TSolveResult result = fnSolveCurrentDeal(TSolveBudget());
+    ASSERT_FALSE(result.Won);
+    EXPECT_EQ(result.StopReason, "no moves left");
+    ASSERT_GT(result.MostCardsHome, 0);
+    deal(kGridChain, number);
+    for (const TPlayMove& move : result.BestLine)
+        ASSERT_TRUE(fnApplyPlayMove(move)) << fnPlayMoveText(move);
+    EXPECT_EQ(fnPileCardCount(gMazzoPiles.line(kThirdStockLine)), result.MostCardsHome);
 }
 
 TEST_F(SolveSearch, RestoringGivesBackTablesAndFaces)

@@ -36,7 +36,7 @@ constexpr int kExitUsage = 2;
 const char* const kUsage = "usage: kestrow-solve [--dir PROGRAM_FOLDER] --game ID [--number N] [--tries K]\n"
                            "                     [--budget POSITIONS] [--seconds S] [--dive 0|1]\n"
                            "                     [--beam WIDTH] [--depth MOVES] [--runs 0|1] [--waste 0|1]\n"
-                           "                     [--positions KEPT]\n"
+                           "                     [--positions KEPT] [--stuck 0|1]\n"
                            "Searches game numbers N, N + 1 ... (K of them, 1 by default) for a winning line\n"
                            "and prints the first one found: the game id and number, then one move a line.\n"
                            "--runs 1 takes the fast beam of the games that build runs in suit and deal\n"
@@ -44,7 +44,9 @@ const char* const kUsage = "usage: kestrow-solve [--dir PROGRAM_FOLDER] --game I
                            "turn the stock onto a waste and build up on foundations from the aces. Without\n"
                            "either, a game that one of them plays is searched by it (--runs 0 and --waste 0\n"
                            "keep it out), any other by the general search. Without --beam the fast beams\n"
-                           "grow wider, run after run, until one wins.\n";
+                           "grow wider, run after run, until one wins.\n"
+                           "--stuck 1 prints, when no number is won, the line of the number that came\n"
+                           "nearest, to its position with the most cards home, marked \"stuck\".\n";
 
 struct TSolveOptions {
     std::string ProgramFolder;
@@ -57,6 +59,8 @@ struct TSolveOptions {
     // -1 for a game it plays.
     int RunBuilding = -1;
     int Waste = -1;
+    // Print the best line of a search without a win, for a game that is played until it is stuck.
+    bool BestWhenStuck = false;
 };
 
 bool readNumber(const std::string& text, long long low, long long high, long long& value)
@@ -100,6 +104,8 @@ bool parseOptions(const std::vector<std::string>& arguments, TSolveOptions& opti
             options.Budget.MaxPositions = static_cast<long>(value);
         else if (option == "--waste" && (good = readNumber(text, 0, 1, value)))
             options.Waste = static_cast<int>(value);
+        else if (option == "--stuck" && (good = readNumber(text, 0, 1, value)))
+            options.BestWhenStuck = value == 1;
         else if (option == "--beam" && (good = readNumber(text, 0, 10000000, value)))
             options.Budget.BeamWidth = static_cast<int>(value);
         else if (good) {
@@ -144,6 +150,13 @@ std::string numberText(long long number)
     return fnZeroPad(number, 13);
 }
 
+void printLine(int id, const std::string& number, const char* result, const std::vector<TPlayMove>& line)
+{
+    std::printf("%d %s%s\n", id, number.c_str(), result);
+    for (const TPlayMove& move : line)
+        std::printf("%s\n", fnPlayMoveText(move).c_str());
+}
+
 int solve(const TSolveOptions& options)
 {
     // Statistics and saved state of the deals tried go to a folder of their own, never the player's.
@@ -153,6 +166,9 @@ int solve(const TSolveOptions& options)
         std::fprintf(stderr, "kestrow-solve: %s\n", problem.c_str());
         return kExitFailure;
     }
+    // The number that came nearest to a win, and its result.
+    std::string nearestNumber;
+    TSolveResult nearest;
     for (int attempt = 0; attempt < options.Tries; ++attempt) {
         const std::string number = numberText(options.Number + attempt);
         std::string reason;
@@ -166,17 +182,22 @@ int solve(const TSolveOptions& options)
             "game %d number %s: %s after %ld positions expanded (%ld seen, at most %d cards home)\n",
             options.GameId, number.c_str(), result.Won ? "won" : result.StopReason.c_str(), result.Expanded,
             result.Positions, result.MostCardsHome);
-        if (!result.Won)
+        if (!result.Won) {
+            if (nearestNumber.empty() || result.MostCardsHome > nearest.MostCardsHome) {
+                nearestNumber = number;
+                nearest = result;
+            }
             continue;
+        }
         if (!fnReplayWinningLine(options.GameId, number, result.Line, reason)) {
             std::fprintf(stderr, "kestrow-solve: the line found does not replay: %s\n", reason.c_str());
             continue;
         }
-        std::printf("%d %s\n", options.GameId, number.c_str());
-        for (const TPlayMove& move : result.Line)
-            std::printf("%s\n", fnPlayMoveText(move).c_str());
+        printLine(options.GameId, number, "", result.Line);
         return 0;
     }
+    if (options.BestWhenStuck && !nearestNumber.empty())
+        printLine(options.GameId, nearestNumber, " stuck", nearest.BestLine);
     return kExitFailure;
 }
 

@@ -194,6 +194,8 @@ int emptyTargetClass(const std::string& target)
         const int index = TPileRef::Parse(target).Index;
         return gGameRules[Rule::ReserveRuleCode + index] == 0 ? 1000 : 1000 + index + 1;
     }
+    if (fnIsPileOfKind(target, TPileKind::Foundation) && fnFreeFoundationsInterchangeable())
+        return 2000;
     return -1;
 }
 
@@ -256,10 +258,13 @@ int fnSolveTableScore()
         score += 40 * pileCards(gDestPiles.line(i));
     // The discard pile of the games played by clicking: cards there are home too, but a card the stock
     // deals there or onto the waste made no progress, so the cards of the stock and the waste count as
-    // much: what counts is the cards gone from the tableau.
+    // much: what counts is the cards gone from the tableau. A stock that refills the tableau's spaces holds
+    // cards still to be cleared, so it counts only where no fill rule deals from it.
     if (fnIsGamePlayedByClicks()) {
-        for (const int line : {kStockLine, kWasteLine, kThirdStockLine})
-            score += 40 * pileCards(gMazzoPiles.line(line));
+        for (const int line : {kStockLine, kWasteLine, kThirdStockLine}) {
+            if (line != kStockLine || gGameRules[Rule::FillRule] == 0)
+                score += 40 * pileCards(gMazzoPiles.line(line));
+        }
     } else if (fnFoundationPilesInPlay() == 0) {
         // A game without foundations clears its cards to the discard pile: they are its cards home.
         score += 40 * pileCards(gMazzoPiles.line(kThirdStockLine));

@@ -121,8 +121,11 @@ private:
     std::vector<int> mDropped;
 };
 
+// A game without foundations clears its cards to the discard pile: they are its cards home.
 int cardsHome()
 {
+    if (fnFoundationPilesInPlay() == 0)
+        return fnPileCardCount(gMazzoPiles.line(kThirdStockLine));
     int cards = 0;
     for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
         cards += fnPileCardCount(gDestPiles.line(i));
@@ -185,6 +188,7 @@ TSolveResult fnSolveCurrentDeal(const TSolveBudget& budget)
 
     result.StopReason = "no moves left";
     std::vector<TQueued> children;
+    int bestNode = 0;
     while (!frontier.empty() && !result.Won) {
         if (result.Expanded >= budget.MaxExpanded) {
             result.StopReason = "budget";
@@ -223,9 +227,12 @@ TSolveResult fnSolveCurrentDeal(const TSolveBudget& budget)
             if (seen.insert(fnSolveStateKey(state, pass)).second) {
                 const bool won = wonNow();
                 const int score = won ? 0 : fnSolveTableScore();
-                result.MostCardsHome = std::max(result.MostCardsHome, cardsHome());
                 nodes.push_back({state, pass, current.Node, move});
                 const int node = static_cast<int>(nodes.size()) - 1;
+                if (const int home = cardsHome(); home > result.MostCardsHome) {
+                    result.MostCardsHome = home;
+                    bestNode = node;
+                }
                 if (won) {
                     tableNow = state;
                     result.Won = true;
@@ -245,6 +252,8 @@ TSolveResult fnSolveCurrentDeal(const TSolveBudget& budget)
         }
     }
     result.Positions = static_cast<long>(nodes.size());
+    if (!result.Won)
+        result.BestLine = lineTo(nodes, bestNode);
     fnRestoreSolveTable(startTable, tableNow);
     setStockPass(startPass);
     fnSetFlag(kFlagGameWon, false);

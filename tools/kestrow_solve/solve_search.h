@@ -36,6 +36,9 @@ struct TSolveResult {
     long Positions = 0;
     // The most cards on the foundations in any position reached: how near a search without a win came.
     int MostCardsHome = 0;
+    // The line to the first position that had MostCardsHome cards home (the general search only): the
+    // best a deal came to where no win was found.
+    std::vector<TPlayMove> BestLine;
     // Why the search stopped without a win: "budget", "memory", "time" or "no moves left".
     std::string StopReason;
 };

@@ -83,6 +83,18 @@ bool freeCellsInterchangeable()
     return true;
 }
 
+} // namespace
+
+bool fnFreeFoundationsInterchangeable()
+{
+    const int piles = fnFoundationPilesInPlay();
+    return piles > 1 && gGameRules[Rule::FoundationStartRank] == -1
+        && std::all_of(kFoundationPileRuleBlocks.begin(), kFoundationPileRuleBlocks.end(),
+            [piles](int parameter) { return sameRulesForAll(parameter, piles); });
+}
+
+namespace {
+
 bool tableauInterchangeable(const std::vector<std::string_view>& lines)
 {
     if (gGameRules[Rule::RedealKind] != 0 || fnTableauPilesArePlaces())
@@ -209,6 +221,8 @@ std::uint64_t fnSolveStateKey(const std::string& packed, std::int16_t stockPass)
     const int reserveFirst = tableauFirst + kTableauPileCount;
     if (freeCellsInterchangeable())
         sortGroup(reserveFirst, fnReservePilesInPlay());
+    if (fnFreeFoundationsInterchangeable())
+        sortGroup(kStockPileCount, fnFoundationPilesInPlay());
     if (tableauInterchangeable(lines))
         sortGroup(tableauFirst, fnTableauPilesInPlay());
     // On a board of alike cards, only which places hold a card and how many cards were taken off count.

@@ -16,6 +16,15 @@
 inline constexpr std::array<int, 5> kTableauPileRuleBlocks = {Rule::TableauStartRank, Rule::TableauDirection,
     Rule::TableauBuildCode, Rule::TableauWrapMode, Rule::TableauStockDealCode};
 
+// The per-pile rules blocks of a foundation: what an empty one takes, direction, build code, the card the deal
+// lays on it and when it is complete.
+inline constexpr std::array<int, 5> kFoundationPileRuleBlocks = {Rule::FoundationStartRank,
+    Rule::FoundationDirection, Rule::FoundationBuildCode, Rule::FoundationBaseCard, Rule::FoundationCompleteCount};
+
+// True when every foundation in play takes any card when empty and all have the same rules: which of them
+// a card starts makes no difference to the game.
+bool fnFreeFoundationsInterchangeable();
+
 // True when the tableau piles are places on a board or in a grid (or hold one card each, as the cells of a
 // board do): the same cards in other piles make another table there.
 bool fnTableauPilesArePlaces();
@@ -30,6 +39,6 @@ void fnRestoreSolveTable(const std::string& target, const std::string& current);
 // The key under which the search remembers a position. Tables that only differ in the order of
 // interchangeable piles have the same key: free cells always, and tableau piles with the same rules once
 // the stock group is empty and no redeal gathers the tableau again (then no later move depends on which
-// pile holds what). On a board of alike cards (fnBoardCardsAreAlike) only the places' occupancy and the
+// pile holds what), and foundations that any card starts (fnFreeFoundationsInterchangeable). On a board of alike cards (fnBoardCardsAreAlike) only the places' occupancy and the
 // number of cards taken off count. The stock pass counts where the passes are limited.
 std::uint64_t fnSolveStateKey(const std::string& packed, std::int16_t stockPass);
