@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,10 +185,17 @@ void expectEveryPilePlaced(const std::string& what)
     }
 }
 
-// True when some listed move or click (or, in a game played by clicking, a click that only chooses a card
-// followed by another click) changes the table. The position is packed and put back after every try, the
-// choices of the selection games and the stock pass with it, so the game stands as it did.
-bool anyActionChangesTable(int clicksAhead)
+// The search behind "stuck": every listed move and click, and in a game played by clicking, after a click
+// that only chose cards, every click again, as long as the choices make a position not met before (a chain or
+// a group is chosen card by card). Each position is packed and put back after its try, the choices of the
+// selection games and the stock pass with it, so the game stands as it did. A search that runs out of tries
+// counts as finding a move: it cannot say that none is left.
+struct TStuckSearch {
+    std::set<std::string> Seen;
+    int TriesLeft = 50000;
+};
+
+bool anyActionChangesTable(TStuckSearch& search, bool followChoices)
 {
     const std::string start = fnPackSolveTable();
     const std::int16_t pass = gMainGame->StockPass;
@@ -196,15 +204,29 @@ bool anyActionChangesTable(int clicksAhead)
     for (TPlayMove& click : fnListClickMoves())
         moves.push_back(std::move(click));
     for (const TPlayMove& move : moves) {
-        const bool accepted = fnApplyPlayMove(move);
-        const bool changes
-            = accepted && (tableLines() != table || (clicksAhead > 1 && anyActionChangesTable(clicksAhead - 1)));
+        if (--search.TriesLeft < 0)
+            return true;
+        bool changes = false;
+        if (fnApplyPlayMove(move)) {
+            changes = tableLines() != table;
+            if (!changes && followChoices) {
+                std::string chosen = fnPackSolveTable();
+                if (chosen != start && search.Seen.insert(std::move(chosen)).second)
+                    changes = anyActionChangesTable(search, followChoices);
+            }
+        }
         fnRestoreSolveTable(start, fnPackSolveTable());
         gMainGame->StockPass = pass;
         if (changes)
             return true;
     }
     return false;
+}
+
+bool anyActionChangesTable(TStuckSearch& search)
+{
+    search.Seen.insert(fnPackSolveTable());
+    return anyActionChangesTable(search, fnIsGamePlayedByClicks());
 }
 
 class CatalogueWins : public THeadlessCatalogueTest<::testing::TestWithParam<std::string>> { };
@@ -286,7 +308,8 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     }
     if (line.Stuck) {
         EXPECT_FALSE(fnGetFlag(kFlagGameWon) || fnIsGameWon()) << what;
-        EXPECT_FALSE(anyActionChangesTable(fnIsGamePlayedByClicks() ? 2 : 1))
+        TStuckSearch search;
+        EXPECT_FALSE(anyActionChangesTable(search))
             << what << " still has a move\n" << fnDumpTable();
         return;
     }
@@ -294,18 +317,24 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
     EXPECT_TRUE(fnIsGameWon()) << what;
 }
 
-// The check behind "stuck" sees the moves of a fresh deal: drags, the stock, and pairs chosen by two clicks.
+// The check behind "stuck" sees the moves of a fresh deal: drags, the stock, pairs chosen by two clicks and
+// a chain across the grid chosen card by card.
 class CatalogueStuckCheck : public THeadlessCatalogueTest<::testing::Test> { };
 
 TEST_F(CatalogueStuckCheck, FreshDealsStillHaveMoves)
 {
-    for (const int game : {0, 4, 37}) {
+    // Grid Chain's deal of its recorded line, which starts with a chain.
+    const std::pair<int, const char*> deals[]
+        = {{0, "1234567890123"}, {4, "1234567890123"}, {33, "5000000001660"}, {37, "1234567890123"}};
+    for (const auto& [game, number] : deals) {
         std::string reason;
-        ASSERT_TRUE(fnDealGameHeadless(game, "1234567890123", reason)) << reason;
+        ASSERT_TRUE(fnDealGameHeadless(game, number, reason)) << reason;
         fnLayOutHeadlessTable();
         fnSetFlag(kFlagGameInProgress, true);
         const std::vector<std::string> before = tableLines();
-        EXPECT_TRUE(anyActionChangesTable(fnIsGamePlayedByClicks() ? 2 : 1)) << "game " << game;
+        TStuckSearch search;
+        EXPECT_TRUE(anyActionChangesTable(search)) << "game " << game;
+        EXPECT_GE(search.TriesLeft, 0) << "game " << game << ": the search ran out before it found a move";
         EXPECT_EQ(tableLines(), before) << "game " << game << ": the check left the table changed";
     }
 }
