@@ -62,6 +62,9 @@ std::vector<TPlayMove> fnListClickMoves()
         for (int i = 0; i < fnTableauPilesInPlay(); ++i)
             addCardClicks(moves, TTableClick::Right, fnTableauPile(i), gFilaPiles.line(i));
     }
+    // The play-through clock plays its stock by its own click; the stock move does not.
+    if (gGameRules[Rule::GameId] == GameId::PlayThroughClock)
+        addTopClick(moves, TTableClick::Left, kStockPile, gMazzoPiles.line(kStockLine));
     if (!fnIsGamePlayedByClicks())
         return moves;
     for (int i = 0; i < fnTableauPilesInPlay(); ++i)

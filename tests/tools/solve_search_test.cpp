@@ -8,6 +8,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
+#include "engine/click_moves.h"
 #include "engine/game_rules.h"
 #include "engine/headless_game.h"
 #include "engine/main_game.h"
@@ -53,6 +54,7 @@ constexpr int kPutThemInOrder = 34;
 constexpr int kOnlyOneLeft = 35;
 constexpr int kPegDiamond = 102;
 constexpr int kGridChain = 33;
+constexpr int kPlayThroughClock = 56;
 constexpr int kFreeBaseCanfield = 68;
 constexpr int kCanfield = 173;
 
@@ -174,6 +176,24 @@ TEST_F(SolveSearch, GamesPlayedByClickingAreSearchedByClicks)
     EXPECT_EQ(std::count_if(moves.begin(), moves.end(), [](const TPlayMove& m) { return m.Click.has_value(); }),
         28 + 1);
     EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [](const TPlayMove& m) { return m.Stock; }));
+}
+
+TEST_F(SolveSearch, PlayThroughClockStockIsSearchedByItsClick)
+{
+    deal(kPlayThroughClock, "1234567890123");
+    // Its cards move by drags; the stock plays by a click of its own, offered while it holds cards.
+    const auto clickedPiles = [] {
+        std::vector<std::string> piles;
+        for (const TPlayMove& move : fnListClickMoves()) {
+            if (move.Click.has_value())
+                piles.push_back(move.Source);
+        }
+        return piles;
+    };
+    ASSERT_FALSE(gMazzoPiles.line(kStockLine).empty());
+    EXPECT_EQ(clickedPiles(), std::vector<std::string> {"Mazzo"});
+    gMazzoPiles.setLine(kStockLine, "");
+    EXPECT_TRUE(clickedPiles().empty());
 }
 
 TEST_F(SolveSearch, FoundLineReplaysFromAFreshDealAndTheTableIsLeftAsFound)
