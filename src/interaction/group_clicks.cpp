@@ -412,8 +412,7 @@ void toggleCard(int id, const TPileRef& pile, int card, const TRect& rect)
 bool selectable(int id, const TGroupClickRules& rules, const TPileRef& pile)
 {
     return pile.Kind == TPileKind::Tableau || (rules.WasteCards && pile.Kind == TPileKind::Waste)
-        || ((id == GameId::FoundationPairs || id == GameId::CourtCardRuns) && pile.Kind == TPileKind::Foundation
-            && pile.Index > 0);
+        || (id == GameId::CourtCardRuns && pile.Kind == TPileKind::Foundation && pile.Index > 0);
 }
 
 } // namespace

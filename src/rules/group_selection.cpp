@@ -307,7 +307,6 @@ bool fnIsGroupSelectionGame(int gameId, int variant)
     case GameId::SwapCollection:
     case GameId::FiveColumnRunsOfFour:
     case GameId::OddPairs:
-    case GameId::FoundationPairs:
     case GameId::StockGuardedRunsOfFive:
         return true;
     case GameId::CapacityPiles:
@@ -341,7 +340,6 @@ TGroupClickRules fnGroupClickRules(int gameId)
         break;
     case GameId::MonteCarlo:
     case GameId::MonteCarloThirteens:
-    case GameId::FoundationPairs:
     case GameId::CapacityPiles:
         rules.KeepsGaps = true;
         break;
