@@ -14,6 +14,7 @@ bool fnIsGamePlayedByClicks();
 // In a game played by clicking: a left click on every card of the tableau and the reserves, on the top
 // card of every foundation, the waste and the third stock pile, and on the stock. In the gap games that
 // play a card into a gap with the right button: a right click on every card of the rows. Once the stock
-// is empty, a Ctrl click on every reversible pile that holds cards, which turns it round. Empty in every
-// other game. A click the game refuses changes nothing (fnApplyPlayMove answers false).
+// is empty, a Ctrl click on every reversible pile that holds cards, which turns it round. In the run game,
+// a press of its button while the selection may go. Empty in every other game. A click the game refuses
+// changes nothing (fnApplyPlayMove answers false).
 std::vector<TPlayMove> fnListClickMoves();

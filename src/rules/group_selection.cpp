@@ -269,6 +269,9 @@ TGroupVerdict fnJudgeGroupSelection(int gameId, int groupSum, const std::vector<
         return suitedInLine(chosen);
     case GameId::SuitSelection:
         return allOneSuit(chosen) ? TGroupVerdict::Open : TGroupVerdict::Refused;
+    case GameId::RunDiscard:
+        // Its button judges the run once the player presses it.
+        return TGroupVerdict::Open;
     case GameId::FourSums:
     case GameId::MagicSquare:
     case GameId::SwapCollection:
@@ -308,6 +311,7 @@ bool fnIsGroupSelectionGame(int gameId, int variant)
     case GameId::FiveColumnRunsOfFour:
     case GameId::OddPairs:
     case GameId::StockGuardedRunsOfFive:
+    case GameId::RunDiscard:
         return true;
     case GameId::CapacityPiles:
         return variant == kNeighbourPairsVariant;
@@ -324,6 +328,7 @@ TGroupClickRules fnGroupClickRules(int gameId)
     case GameId::FaceDownPairs:
     case GameId::Triplets:
     case GameId::OddPairs:
+    case GameId::RunDiscard:
         rules.TopCardsOnly = true;
         break;
     case GameId::StockAndWastePairs:
