@@ -329,6 +329,7 @@ TGroupClickRules fnGroupClickRules(int gameId)
     case GameId::Triplets:
     case GameId::OddPairs:
     case GameId::RunDiscard:
+    case GameId::SuitSelection:
         rules.TopCardsOnly = true;
         break;
     case GameId::StockAndWastePairs:
