@@ -207,18 +207,23 @@ void fnShowOperatorListBoxes(int mode)
         gCalculationHooks.HideGameButton();
 }
 
-bool fnCheckSelectedRun()
+const char* fnSelectedRunFault()
 {
     const std::vector<int> codes = selectedCodes();
-    if (codes.size() < 2) {
-        fnShowInfoMessage(kTooFewSelectedText);
-        return false;
-    }
+    if (codes.size() < 2)
+        return kTooFewSelectedText;
     for (std::size_t k = 1; k < codes.size(); ++k) {
-        if (fnCardRank(codes[k]) != fnCardRank(codes[k - 1]) % kKing + 1) {
-            fnShowInfoMessage(kNotInSequenceText);
-            return false;
-        }
+        if (fnCardRank(codes[k]) != fnCardRank(codes[k - 1]) % kKing + 1)
+            return kNotInSequenceText;
+    }
+    return nullptr;
+}
+
+bool fnCheckSelectedRun()
+{
+    if (const char* fault = fnSelectedRunFault()) {
+        fnShowInfoMessage(fault);
+        return false;
     }
     fnMoveToPile(0, "Selezionate_Dest");
     fnSetFlag(kFlagGameWon, fnIsGameWon());

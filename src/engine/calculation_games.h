@@ -65,9 +65,12 @@ void fnChooseOperator(int box, int item);
 // message.
 void fnShowOperatorListBoxes(int mode);
 
-// The run game's button: the selection must hold two cards or more whose ranks climb by one, the ace
-// after the king; it then goes to the third stock pile and the won test runs. Otherwise a message says
-// what is wrong. True when the selection went.
+// What keeps the run game's selection from going: the message for fewer than two cards or for ranks that
+// do not climb by one (the ace after the king) in the order chosen; nullptr when it may go.
+const char* fnSelectedRunFault();
+
+// The run game's button: when fnSelectedRunFault finds nothing the selection goes to the third stock pile
+// and the won test runs; otherwise its message is shown. True when the selection went.
 bool fnCheckSelectedRun();
 
 // The in-game button's command: the run check in the run game, nothing in any other. Always true.

@@ -1,5 +1,6 @@
 #include "engine/click_moves.h"
 
+#include "engine/calculation_games.h"
 #include "engine/game_families.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
@@ -78,5 +79,11 @@ std::vector<TPlayMove> fnListClickMoves()
     // The stock of these games may answer a click in its own way (onto the discard pile, or taking its
     // card into a selection), not only as the stock move does.
     addTopClick(moves, TTableClick::Left, kStockPile, gMazzoPiles.line(kStockLine));
+    // The run game's button sends a selection off; it is pressed only when the selection may go.
+    if (gGameRules[Rule::GameId] == GameId::RunDiscard && fnSelectedRunFault() == nullptr) {
+        TPlayMove press;
+        press.Button = true;
+        moves.push_back(press);
+    }
     return moves;
 }

@@ -434,9 +434,17 @@ bool applyOperatorPick(const TOperatorPick& pick)
     return true;
 }
 
+// The run game's "Discard" button, the one game button the moves press.
+bool applyGameButton()
+{
+    return gGameRules[Rule::GameId] == GameId::RunDiscard && fnCheckSelectedRun();
+}
+
 } // namespace
 
 namespace {
+
+constexpr std::string_view kButtonWord = "button";
 
 constexpr std::pair<std::string_view, TTableClick> kClickWords[] {
     {"click", TTableClick::Left}, {"right", TTableClick::Right}, {"double", TTableClick::Double},
@@ -503,6 +511,10 @@ bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
         move.Stock = true;
         return true;
     }
+    if (text == kButtonWord) {
+        move.Button = true;
+        return true;
+    }
     const auto leads = [&text](std::string_view word) {
         return text.size() > word.size() && text.starts_with(word)
             && std::isspace(static_cast<unsigned char>(text[word.size()]));
@@ -516,7 +528,8 @@ bool fnParsePlayMove(std::string_view line, TPlayMove& move, std::string& error)
     const std::size_t arrow = text.find("->");
     if (arrow == std::string::npos) {
         error = "a move is \"Pile -> Pile\", \"Pile:n -> Pile\", \"stock\", a click (\"click Pile\", "
-                "\"right Pile:n\", \"double Pile\", \"ctrl Pile\") or an operator pick (\"operator 2 *\")";
+                "\"right Pile:n\", \"double Pile\", \"ctrl Pile\"), an operator pick (\"operator 2 *\") or "
+                "\"button\"";
         return false;
     }
     if (!parsePileAndSlot(std::string_view(text).substr(arrow + 2), move.Target, move.ToSlot, error))
@@ -546,6 +559,8 @@ std::string fnPlayMoveText(const TPlayMove& move)
 {
     if (move.Stock)
         return "stock";
+    if (move.Button)
+        return std::string(kButtonWord);
     if (move.Pick) {
         return std::string(kOperatorWord) + " " + std::to_string(move.Pick->Box) + " "
             + kOperatorItems[static_cast<std::size_t>(move.Pick->Item)];
@@ -618,6 +633,7 @@ bool fnApplyPlayMove(const TPlayMove& move)
     const bool changed = move.Stock ? applyStockClick()
         : move.Click                ? applyClick(move)
         : move.Pick                 ? applyOperatorPick(*move.Pick)
+        : move.Button               ? applyGameButton()
                                     : applyCardMove(move);
     gDragHeight = gCardHeight;
     return changed;

@@ -20,6 +20,7 @@
 //   "ctrl Fila3"        a left click with Ctrl held;
 //   "operator 2 *"      the operator game's pick of "*" in the second of its three operator boxes
 //                       ("+", "-", "*" or "/" in box 1, 2 or 3).
+//   "button"            a press of the game's own button (the run game's "Discard").
 // Sources are "Fila" n, "Appogg" n, "Dest" n and "Mazzo_Vis" (the waste); targets "Fila" n, "Dest" n,
 // "Appogg" n and "Mazzo_Vis". A click names any of these piles, the stock "Mazzo" or the third stock pile
 // "Waste". Blanks around the parts are allowed.
@@ -45,6 +46,8 @@ struct TPlayMove {
     std::optional<TTableClick> Click = std::nullopt;
     // Set for a pick in an operator box; everything else is empty then.
     std::optional<TOperatorPick> Pick = std::nullopt;
+    // Set for a press of the game's own button; everything else is empty then.
+    bool Button = false;
 
     bool operator==(const TPlayMove&) const = default;
 };

@@ -369,6 +369,23 @@ void offerOneTimeSwap()
     fnIncMoves();
 }
 
+// The suit game covers its chosen cards from the stock once they are every top card of their suit (the
+// game's fill rule decides). The cover is the player's move and one undo step takes it back; a choice
+// that covers nothing leaves no step.
+void coverChosenSuit()
+{
+    const std::string stockBefore = gMazzoPiles.line(kStockLine);
+    asOneAction([&stockBefore] {
+        fnPushUndoState(1, 1);
+        fnFillEmptyTableaus();
+        if (gMazzoPiles.line(kStockLine) == stockBefore)
+            fnForgetLastUndoStep();
+    });
+    fnSetFlag(kFlagGameWon, fnIsGameWon());
+    if (fnGetFlag(kFlagGameWon))
+        fnEndGame();
+}
+
 // Toggles the card into the selection and acts on the game's verdict.
 void toggleCard(int id, const TPileRef& pile, int card, const TRect& rect)
 {
@@ -393,10 +410,7 @@ void toggleCard(int id, const TPileRef& pile, int card, const TRect& rect)
     }
     toggleMark(pile, rect);
     if (id == GameId::SuitSelection) {
-        fnFillEmptyTableaus();
-        fnSetFlag(kFlagGameWon, fnIsGameWon());
-        if (fnGetFlag(kFlagGameWon))
-            fnEndGame();
+        coverChosenSuit();
         return;
     }
     if (verdict != TGroupVerdict::Complete)
@@ -412,8 +426,7 @@ void toggleCard(int id, const TPileRef& pile, int card, const TRect& rect)
 bool selectable(int id, const TGroupClickRules& rules, const TPileRef& pile)
 {
     return pile.Kind == TPileKind::Tableau || (rules.WasteCards && pile.Kind == TPileKind::Waste)
-        || ((id == GameId::FoundationPairs || id == GameId::CourtCardRuns) && pile.Kind == TPileKind::Foundation
-            && pile.Index > 0);
+        || (id == GameId::CourtCardRuns && pile.Kind == TPileKind::Foundation && pile.Index > 0);
 }
 
 } // namespace

@@ -205,7 +205,8 @@ void layoutStockOverRowOfFour(TLayoutRun& r)
     r.Pos.Set(kFoundation, 0, r.Pos.X(kTableau, 1) + fnTruncDiv(w + g, 2), stockY);
 }
 
-// 075: sixteen foundations in two rows of eight, the stock and waste centred below.
+// 075: sixteen foundations in two rows of eight, the stock and waste centred below, the discard pile
+// below the last column.
 void layoutSixteenFoundationsOverStock(TLayoutRun& r)
 {
     const int w = r.W();
@@ -216,7 +217,9 @@ void layoutSixteenFoundationsOverStock(TLayoutRun& r)
     const int x = std::max(fnCentredLeft(r, 8 * w + 8 * b + 5), r.Frame.LeftMargin);
     const int y = std::max(fnCentredTop(r, 3 * h + g + a), r.In.AreaTop + 5);
     fnPlaceGrid(r, kFoundation, 0, 2, 8, x, y, b, g);
-    fnPlaceStockUnderFoundationMiddle(r, r.Pos.Y(kFoundation, 8) + h + a);
+    const int stockY = r.Pos.Y(kFoundation, 8) + h + a;
+    fnPlaceStockUnderFoundationMiddle(r, stockY);
+    r.Pos.Set(kStock, 2, r.Pos.X(kFoundation, 7), stockY);
 }
 
 // 076: sixteen foundations in two rows of eight with the stock left of them, nine tableau piles in a

@@ -269,6 +269,9 @@ TGroupVerdict fnJudgeGroupSelection(int gameId, int groupSum, const std::vector<
         return suitedInLine(chosen);
     case GameId::SuitSelection:
         return allOneSuit(chosen) ? TGroupVerdict::Open : TGroupVerdict::Refused;
+    case GameId::RunDiscard:
+        // Its button judges the run once the player presses it.
+        return TGroupVerdict::Open;
     case GameId::FourSums:
     case GameId::MagicSquare:
     case GameId::SwapCollection:
@@ -307,8 +310,8 @@ bool fnIsGroupSelectionGame(int gameId, int variant)
     case GameId::SwapCollection:
     case GameId::FiveColumnRunsOfFour:
     case GameId::OddPairs:
-    case GameId::FoundationPairs:
     case GameId::StockGuardedRunsOfFive:
+    case GameId::RunDiscard:
         return true;
     case GameId::CapacityPiles:
         return variant == kNeighbourPairsVariant;
@@ -325,6 +328,8 @@ TGroupClickRules fnGroupClickRules(int gameId)
     case GameId::FaceDownPairs:
     case GameId::Triplets:
     case GameId::OddPairs:
+    case GameId::RunDiscard:
+    case GameId::SuitSelection:
         rules.TopCardsOnly = true;
         break;
     case GameId::StockAndWastePairs:
@@ -341,7 +346,6 @@ TGroupClickRules fnGroupClickRules(int gameId)
         break;
     case GameId::MonteCarlo:
     case GameId::MonteCarloThirteens:
-    case GameId::FoundationPairs:
     case GameId::CapacityPiles:
         rules.KeepsGaps = true;
         break;

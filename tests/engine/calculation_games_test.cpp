@@ -1,7 +1,9 @@
 #include "engine/calculation_games.h"
 
+#include "engine/click_moves.h"
 #include "engine/game_ids.h"
 #include "engine/pile_reading.h"
+#include "engine/play_moves.h"
 #include "engine/undo_snapshots.h"
 #include "interaction/undo_redo.h"
 #include "play_fixture.h"
@@ -293,6 +295,40 @@ TEST_F(CalculationGames, ASelectedRunGoesAndAnythingElseIsRefusedWithItsReason)
         const std::vector<std::string> expected
             = std::string(c.Message).empty() ? std::vector<std::string> {} : std::vector<std::string> {c.Message};
         EXPECT_EQ(mMessages.Texts(), expected) << c.Selection;
+    }
+}
+
+// A recorded line presses the run game's button as "button": the selection goes when it climbs, and the
+// press is offered to the searches only then; any other press, and the move in any other game, is refused.
+TEST_F(CalculationGames, TheButtonMoveSendsOffOnlyAClimbingSelection)
+{
+    deal(GameId::GridRunsOfFive);
+    TPlayMove press;
+    std::string error;
+    ASSERT_TRUE(fnParsePlayMove("  button ", press, error)) << error;
+    ASSERT_TRUE(press.Button);
+    EXPECT_EQ(fnPlayMoveText(press), "button");
+    const auto offered = [] {
+        const std::vector<TPlayMove> moves = fnListClickMoves();
+        return std::any_of(moves.begin(), moves.end(), [](const TPlayMove& m) { return m.Button; });
+    };
+    struct Case {
+        int Game;
+        const char* Pile;
+        bool Went;
+    };
+    const Case cases[] = {
+        {GameId::RunDiscard, "QS KH AD", true},
+        {GameId::RunDiscard, "AD KH", false},
+        {GameId::GridRunsOfFive, "QS KH AD", false},
+    };
+    for (const Case& c : cases) {
+        gGameRules.Set(Rule::GameId, c.Game);
+        table(std::string("Fila1: ") + c.Pile + "\nMazzo: 9C\n");
+        gDestPiles.setLine(0, gFilaPiles.line(0));
+        EXPECT_EQ(offered(), c.Went) << c.Pile;
+        EXPECT_EQ(fnApplyPlayMove(press), c.Went) << c.Pile;
+        EXPECT_EQ(gFilaPiles.line(0).empty(), c.Went) << c.Pile;
     }
 }
 

@@ -94,6 +94,8 @@ TEST(SpecialLayouts051To110, FixtureRowsAreSoundAtEveryWindowAndCardSize)
             .TableauCount = 4, .Stock = true},
         {.What = "sixteen foundations over stock", .Layout = 75, .StockGroupCount = 2, .FoundationCount = 16,
             .Stock = true, .Waste = true},
+        {.What = "sixteen foundations over stock and discard pile", .Layout = 75, .StockGroupCount = 3,
+            .FoundationCount = 16, .Stock = true, .Waste = true},
         {.What = "sixteen foundations over nine", .Layout = 76, .StockGroupCount = 1, .FoundationCount = 16,
             .TableauCount = 9, .Stock = true},
         {.What = "row of eight over four", .Layout = 77, .TableauCount = 12, .FifthGroupCount = 1},

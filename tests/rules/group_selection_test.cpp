@@ -127,6 +127,9 @@ TEST(GroupSelection, EachGameJudgesItsGroups)
         // One suit only, never complete.
         {GameId::SuitSelection, 1, "5H 7H 9H", kOpen},
         {GameId::SuitSelection, 1, "5H 7S", kRefused},
+        // Any cards, complete only when the button sends them off.
+        {GameId::RunDiscard, 1, "5H 6S 7C", kOpen},
+        {GameId::RunDiscard, 1, "2H AS", kOpen},
         // The swapping puzzles: two cards change places.
         {GameId::MagicSquare, 1, "5H", kOpen},
         {GameId::MagicSquare, 1, "5H 7S", kComplete},

@@ -272,8 +272,9 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         if (i + 1 == line.Moves.size())
             break;
         // A click that only chose a card, or an operator pick that did not yet meet the target, leaves no
-        // step to undo.
-        const bool choice = move.Click || move.Pick;
+        // step to undo. A button press, like a click, is made again by the redo: the undo drops the
+        // selection it sent off.
+        const bool choice = move.Click || move.Pick || move.Button;
         const std::string selection = fnFoundationOneIsSelection() ? gDestPiles.line(0) : std::string();
         if (selection.empty())
             choices.clear();
