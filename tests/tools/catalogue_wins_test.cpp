@@ -265,6 +265,7 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         ASSERT_FALSE(fnGetFlag(kFlagGameWon)) << step << ": the game was won before the line ended";
         ASSERT_FALSE(fnGetFlag(kFlagGameEnded)) << step << ": the game ended before the line ended";
         const std::vector<std::string> before = tableLines();
+        const std::string pending = fnFoundationOneIsSelection() ? gDestPiles.line(0) : std::string();
         const int steps = fnSnapshotStepCount(1);
         ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused\n" << fnDumpTable();
         const std::vector<std::string> after = tableLines();
@@ -283,21 +284,26 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
                 choices.push_back(move);
             continue;
         }
-        // One undo gives back the table before the move; the move made again gives the same table (a
-        // click or a pick is made again by the redo, as the selection or the picks it completed are gone
-        // with the undo).
+        // One undo gives back the table before the move; the move made again gives the same table. A click
+        // or a pick is made again by the redo, as the selection or the picks it completed are gone with the
+        // undo, and the choices still pending are made again after it. A drag or a stock click is made again
+        // with the selection it was first made with, put back as it was (its cards may have been chosen
+        // while they lay on top, and a drag since may have covered them).
         fnUndoRedo(true);
         ASSERT_EQ(tableLines(), before) << step << ": undo does not restore the table";
-        if (choice)
+        if (choice) {
             fnUndoRedo(false);
-        else
+            for (const TPlayMove& chosen : choices)
+                ASSERT_TRUE(fnApplyPlayMove(chosen)) << step << ": a choice is refused after its undo";
+        } else {
+            if (!pending.empty())
+                gDestPiles.setLine(0, pending);
             ASSERT_TRUE(fnApplyPlayMove(move)) << step << " is refused after its undo";
+        }
         ASSERT_EQ(tableLines(), after) << step << ": the move made again differs";
-        if (choices.empty())
-            continue;
-        for (const TPlayMove& chosen : choices)
-            ASSERT_TRUE(fnApplyPlayMove(chosen)) << step << ": a choice is refused after its undo";
-        ASSERT_EQ(gDestPiles.line(0), selection) << step << ": the choices made again differ";
+        if (!choices.empty()) {
+            ASSERT_EQ(gDestPiles.line(0), selection) << step << ": the choices made again differ";
+        }
     }
     if (line.FinalScore) {
         EXPECT_EQ(fnReadStoredScore(), *line.FinalScore) << what << ": the final score";
