@@ -413,6 +413,8 @@ void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourc
     case GameId::OnlyOneLeft:
     case GameId::ReversibleColumns:
     case GameId::EveryPileOccupiedTwoDecks:
+    // This game keeps no score, so nothing else would ever find it won.
+    case GameId::FillEveryPile:
     case GameId::FeederPiles:
     case GameId::MoveForTheGoal:
     case GameId::TowerOfPisa:

@@ -1,5 +1,6 @@
 #include "engine/move_followups.h"
 
+#include "engine/game_ids.h"
 #include "engine/move_executor.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
@@ -67,6 +68,16 @@ TEST_F(MoveFollowUps, RemovalKeepsAtMostFiveGapsAndNoLeadingGap)
     table("Mazzo_Vis: AH\n");
     EXPECT_EQ(fnRemoveCardKeepingGaps(1), TPileKind::None);
     EXPECT_EQ(gMazzoPiles.line(kWasteLine), "001");
+}
+
+// The game won by filling every pile keeps no score; the move that fills the last pile wins it.
+TEST_F(MoveFollowUps, FillingTheLastEmptyPileWinsTheGameWithoutScore)
+{
+    deal(GameId::FillEveryPile);
+    table("Fila1: AH\nFila2: 2S\nFila3: 3H\nFila4: 4S\nFila5: 5H\nFila7: 9C\nFila8: 9D\nFila9: 9H\n"
+          "Fila10: 9S\nFila11: TC\nFila12: TD 6C\n");
+    EXPECT_TRUE(fnMoveToPile(fnPileTopCode(gFilaPiles.line(11)), "Fila6"));
+    EXPECT_TRUE(fnGetFlag(kFlagGameWon));
 }
 
 } // namespace
