@@ -312,15 +312,21 @@ void fnTableauMoveFollowUps(int card, int index, int sourceLocation)
         const std::string line = gFilaPiles.line(index);
         const int source = sourceLocation - 1;
         const bool fromOtherTableau = fnIsTableauLocation(sourceLocation) && source != index;
-        if (fromOtherTableau && fnPileSlotCount(line) == 2
+        const bool fromWaste = sourceLocation == kLocationWaste;
+        if ((fromOtherTableau || fromWaste) && fnPileSlotCount(line) == 2
             && fnCardRank(fnPileSlotCode(line, 0)) != gGameRules[Rule::TableauStartRank + index]) {
             fnAutomaticPause(100);
             const int bottom = fnPileSlotCode(line, 0);
-            // The bottom card joins the source pile, which the moved card has just left; nothing it may
-            // still hold is lost.
-            gFilaPiles.setLine(source, gFilaPiles.line(source) + fnZeroPad(bottom, 3));
+            // The bottom card goes back where the moved card came from, on top of what is left there: a
+            // card from the waste sends it to the waste, which has no tableau index.
+            if (fromWaste) {
+                fnAppendCardToPile(gMazzoPiles, kWasteLine, bottom, "1");
+                fnRedrawPileByName(fnPileWord(TPileKind::Waste), 0, 0, DrawSurface::BackBuffer);
+            } else {
+                gFilaPiles.setLine(source, gFilaPiles.line(source) + fnZeroPad(bottom, 3));
+                fnRedrawPileByName(fnTableauPile(source).Name(), 0, 0, DrawSurface::BackBuffer);
+            }
             gFilaPiles.setLine(index, fnZeroPad(card, 3));
-            fnRedrawPileByName(fnTableauPile(source).Name(), 0, 0, DrawSurface::BackBuffer);
             fnRedrawPileByName(fnTableauPile(index).Name(), 0, 0, DrawSurface::BackBuffer);
         }
         fnUpdateScore();
@@ -429,6 +435,8 @@ void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourc
     case GameId::OnlyOneLeft:
     case GameId::ReversibleColumns:
     case GameId::EveryPileOccupiedTwoDecks:
+    // This game keeps no score, so nothing else would ever find it won.
+    case GameId::FillEveryPile:
     case GameId::FeederPiles:
     case GameId::MoveForTheGoal:
     case GameId::TowerOfPisa:

@@ -165,6 +165,25 @@ const std::unordered_map<int, TReserveRule>& reserveRules()
     return rules;
 }
 
+// Game 49: a pile takes any card while it is empty; a pile whose only card is not of its start rank
+// takes only a card of that rank, which then takes the waiting card's place. True when that decides,
+// with the answer in `accepted`; a started pile builds by its build code.
+bool guardedPileDecides(const std::string& line, int index, int card, bool& accepted)
+{
+    if (gameId() != GameId::GuardedPilesOfFour)
+        return false;
+    const int startRank = gGameRules[Rule::TableauStartRank + index];
+    if (line.empty()) {
+        accepted = true;
+        return true;
+    }
+    if (fnPileSlotCount(line) == 1 && fnCardRank(fnPileSlotCode(line, 0)) != startRank) {
+        accepted = fnCardRank(card) == startRank;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool fnFaceDownCardStays(int card)
@@ -247,6 +266,9 @@ bool fnCanDropOnTableau(const TPileList& piles, int index, int card)
         && fnPileSlotCount(line) >= gGameRules[Rule::TableauCardLimit])
         return false;
 
+    bool waiting = false;
+    if (guardedPileDecides(line, index, card, waiting))
+        return waiting;
     const int code = gGameRules[Rule::TableauBuildCode + index];
     bool accepted = fnCanPlaceCard(top, card, gGameRules[Rule::TableauStartRank + index],
         gGameRules[Rule::FoundationStartRank], gGameRules[Rule::TableauDirection + index], code, 0,

@@ -27,6 +27,9 @@
 
 namespace {
 
+// The redeal kind that deals the waste once onto the reserves.
+constexpr int kWasteToReservesKind = 20;
+
 int gameId()
 {
     return gGameRules[Rule::GameId];
@@ -222,9 +225,12 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
             if (redeal) {
                 StringList before;
                 fnSnapshotTable(before);
-                keepingUndoSteps(1, [redeal] {
+                // The one deal of the waste to the reserves is counted by its own mark in the log, which an
+                // undo takes back; a pass counted here would stay used up after the undo.
+                const int pass = gGameRules[Rule::RedealKind] == kWasteToReservesKind ? 0 : 1;
+                keepingUndoSteps(1, [redeal, pass] {
                     fnPushUndoState(1, 1);
-                    gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
+                    gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + pass);
                     redeal->Redeal();
                 });
                 StringList after;
@@ -233,7 +239,7 @@ TStockCommandResult fnRunStockCommand(std::string_view target)
                 // no move: it leaves no undo step that would undo nothing, and uses no pass.
                 if (after == before) {
                     fnForgetLastUndoStep();
-                    gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass - 1);
+                    gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass - pass);
                     result.Moved = false;
                 }
             } else {

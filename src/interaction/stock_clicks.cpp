@@ -401,8 +401,12 @@ bool fnStockPress()
             if (!stockEmpty())
                 generalDeal();
             else if (fnHistoryCountCode(1, kHistoryModeFlag) == 0 && gMainGame->Rules
-                && gMainGame->Rules->Redeal)
+                && gMainGame->Rules->Redeal) {
+                // The deal to the reserves is a step of its own: it marks that step, and an undo takes the
+                // mark back with the cards, so the deal may be made again.
+                fnPushUndoState(1, 1);
                 gMainGame->Rules->Redeal->Redeal();
+            }
             break;
         case GameId::Cribbage:
             fnCribbageNextRound();

@@ -1,5 +1,6 @@
 #include "engine/move_followups.h"
 
+#include "engine/game_ids.h"
 #include "engine/move_executor.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
@@ -95,6 +96,41 @@ TEST_F(MoveFollowUps, TheCapacityWasteRunningOutTurnsTheCoveredCardsDown)
         EXPECT_EQ(gMainGame->GameValue1, c.Phase) << c.Waste << " to " << c.Target;
         EXPECT_EQ(gGameRules[Rule::WasteInUse], 1 - c.Phase) << c.Waste << " to " << c.Target;
     }
+}
+
+// A card of a pile's start rank takes the place of the card that held it, which goes back where the moved
+// card came from: onto the waste, or onto the tableau pile it left.
+TEST_F(MoveFollowUps, TheHeldPlaceCardGoesBackWhereItsSuccessorCameFrom)
+{
+    struct Case {
+        const char* Table;
+        const char* Source;
+        const char* Waste;
+        const char* Left;
+    };
+    constexpr int kFiveOfHearts = 5;
+    const Case cases[] = {
+        {"Fila2: 9D\nMazzo_Vis: 2C 5H\n", "Mazzo_Vis", "2C 9D", ""},
+        {"Fila2: 9D\nFila4: KC 5H\nMazzo_Vis: 2C\n", "Fila4", "2C", "KC 9D"},
+    };
+    for (const Case& c : cases) {
+        deal(GameId::GuardedPilesOfFour);
+        table(c.Table);
+        EXPECT_TRUE(fnMoveToPile(kFiveOfHearts, "Fila2")) << c.Source;
+        EXPECT_EQ(fnDumpPile(gFilaPiles.line(1)), "5H") << c.Source;
+        EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), c.Waste) << c.Source;
+        EXPECT_EQ(fnDumpPile(gFilaPiles.line(3)), c.Left) << c.Source;
+    }
+}
+
+// The game won by filling every pile keeps no score; the move that fills the last pile wins it.
+TEST_F(MoveFollowUps, FillingTheLastEmptyPileWinsTheGameWithoutScore)
+{
+    deal(GameId::FillEveryPile);
+    table("Fila1: AH\nFila2: 2S\nFila3: 3H\nFila4: 4S\nFila5: 5H\nFila7: 9C\nFila8: 9D\nFila9: 9H\n"
+          "Fila10: 9S\nFila11: TC\nFila12: TD 6C\n");
+    EXPECT_TRUE(fnMoveToPile(fnPileTopCode(gFilaPiles.line(11)), "Fila6"));
+    EXPECT_TRUE(fnGetFlag(kFlagGameWon));
 }
 
 } // namespace

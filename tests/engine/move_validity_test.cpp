@@ -1,6 +1,7 @@
 #include "engine/move_validity.h"
 
 #include "engine/foundation_base_tests.h"
+#include "engine/game_ids.h"
 #include "engine/pile_reading.h"
 #include "foundation/history_log.h"
 #include "platform/message_box.h"
@@ -127,6 +128,31 @@ TEST_F(MoveValidityTest, TableauLimitsFaceDownTopsAndTheHeldRun)
     EXPECT_TRUE(fnCanDropOnPile(card("7C"), "Fila3"));
     dragCards(2);
     EXPECT_FALSE(fnCanDropOnPile(card("7C"), "Fila3"));
+}
+
+// The piles of four that hold their places: an empty pile takes any card, a pile whose only card is not of
+// its start rank waits for a card of that rank, and a started pile builds by its code.
+TEST_F(MoveValidityTest, HeldPilesOfFourTakeAnyCardThenWaitForTheirStartRank)
+{
+    gGameRules.Set(Rule::GameId, GameId::GuardedPilesOfFour);
+    for (int i = 0; i < 3; ++i)
+        setParameters({{139 + i, 5}, {179 + i, 1}, {219 + i, 0}});
+    load("Fila2: 9D\nFila3: 5S 6S");
+    struct Case {
+        std::string_view Card;
+        std::string_view Pile;
+        bool Expected;
+    } const cases[] = {
+        {"KH", "Fila1", true}, // an empty pile keeps a place for any card
+        {"5C", "Fila2", true}, // the start rank in any suit takes the waiting card's place
+        {"TD", "Fila2", false}, // nothing is built on a waiting card
+        {"7S", "Fila3", true}, // a started pile builds up in suit
+        {"7H", "Fila3", false},
+        {"5H", "Fila3", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fnCanDropOnPile(card(c.Card), c.Pile), c.Expected) << c.Card << " on " << c.Pile;
+    gGameRules.Set(Rule::GameId, 0);
 }
 
 TEST_F(MoveValidityTest, RunsAreJudgedByTheRunLinkRule)

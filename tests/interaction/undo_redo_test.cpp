@@ -1,8 +1,10 @@
 #include "interaction/undo_redo.h"
 
+#include "engine/game_ids.h"
 #include "engine/play_fixture.h"
 #include "engine/score_caption.h"
 #include "foundation/history_log.h"
+#include "interaction/stock_clicks.h"
 #include "interaction/table_mouse.h"
 
 #include <random>
@@ -163,6 +165,31 @@ TEST_F(UndoRedo, CribbageCarriesItsTotalAcrossUndoAndRedo)
     EXPECT_EQ(score(), round) << "redoing it";
     fnUndoRedo(false);
     EXPECT_EQ(score(), round) << "redoing the deal";
+}
+
+// The one deal of the waste to the cells, made by a press on the empty stock, is a step of its own: its
+// undo gives back the waste and the chance to deal, and its redo makes it again.
+TEST_F(UndoRedo, TheOneDealToTheCellsIsTakenBackWithItsMark)
+{
+    deal(GameId::CourtCardColumns);
+    fnInstallTableMouseHooks();
+    TPlayMove stock;
+    stock.Stock = true;
+    while (!gMazzoPiles.line(kStockLine).empty())
+        ASSERT_TRUE(fnApplyPlayMove(stock));
+    const TGameState dealtOut = stateNow();
+    ASSERT_TRUE(fnStockPress());
+    const TGameState toCells = stateNow();
+    ASSERT_FALSE(gAppoggPiles.line(0).empty());
+
+    fnUndoRedo(true);
+    EXPECT_EQ(stateNow().Table, dealtOut.Table);
+    EXPECT_EQ(fnHistoryCountCode(1, kHistoryModeFlag), 0);
+    fnUndoRedo(false);
+    EXPECT_EQ(stateNow(), toCells);
+    fnUndoRedo(true);
+    EXPECT_TRUE(fnStockPress());
+    EXPECT_EQ(stateNow().Table, toCells.Table);
 }
 
 } // namespace
