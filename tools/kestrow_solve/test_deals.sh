@@ -12,8 +12,8 @@ set -euo pipefail
 
 # Every game gets the same trial, so the figures compare across the catalogue. Changing these means
 # running the whole catalogue again.
-readonly NUMBERS=(1 2500000000000 5000000000000 7500000000000)
-readonly SECONDS_EACH=4
+readonly NUMBERS=(1 2000000000000 4000000000000 6000000000000 8000000000000)
+readonly SECONDS_EACH=5
 readonly SOLVER_OPTIONS=(--budget 100000000 --seconds "$SECONDS_EACH")
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
