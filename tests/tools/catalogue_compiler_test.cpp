@@ -33,14 +33,14 @@ cards_per_stock_click = 3
 stock_passes = -1
 foundation_count = 4
 foundation_start_rank = 13
-test_deals_played = 500
 hint T000 = Build down by = rank
 hint TD00 = Column,07
 )";
 
 TEST(CatalogueCompiler, GamesFileRoundTrip)
 {
-    const TCatalogueBuild build = compileFixture(kTwoGames);
+    // The test deals table names one game, in a case of its own; the other shows no test result.
+    const TCatalogueBuild build = compileFixture(kTwoGames, "# name | won | played\n\ntrois | 123 | 500\n");
     ASSERT_TRUE(build.ok()) << build.Errors.front();
     const TCatalogueOutputFile* games = outputFile(build, "GAMES.DAT");
     ASSERT_NE(games, nullptr);
@@ -73,6 +73,7 @@ TEST(CatalogueCompiler, GamesFileRoundTrip)
         {394, "0", "1"},
         {396, "0", "3"},
         {397, "0", "0"},
+        {521, "123", "0"},
         {522, "500", "0"},
         {1, "0", "0"},
     };
@@ -199,6 +200,34 @@ card_count = 104
     const auto games = sectionLines(outputFile(build, "GAMES.DAT")->Lines, "[Sect1]");
     EXPECT_EQ(fnScrambleShift(games[1]), "005 021 10Alpha Four");
     EXPECT_EQ(fnScrambleShift(games[2]), "006 022 10Alpha Keyed");
+}
+
+TEST(CatalogueCompiler, TestDealsComeFromTheTableAlone)
+{
+    struct Case {
+        std::string_view source;
+        std::string_view table;
+        std::string_view message;
+    };
+    const std::string withSetting = std::string(kTwoGames) + "test_deals_played = 8\n";
+    const Case cases[] = {
+        {kTwoGames, "Trois | 1 | 2\nTrios | 1 | 2\n",
+            "test_deals.txt:2: \"Trios\" names no game of the catalogue"},
+        {kTwoGames, "Trois | 1 | 2\nTROIS | 1 | 3\n", "test_deals.txt:2: \"TROIS\" was given on line 1"},
+        {kTwoGames, "Trois | 3 | 2\n", "test_deals.txt:1: \"Trois | 3 | 2\" is not \"name | deals won"},
+        {kTwoGames, "Trois | 1\n", "test_deals.txt:1: \"Trois | 1\" is not"},
+        {kTwoGames, "Trois | -1 | 2\n", "is not \"name | deals won | deals played\""},
+        {kTwoGames, "Trois | 1 | 40000\n", "is not \"name | deals won | deals played\""},
+        {withSetting, "", "test.games:26: game \"Trois\": test_deals_played comes from the test deals table"},
+    };
+    for (const auto& c : cases) {
+        const TCatalogueBuild build = compileFixture(c.source, c.table);
+        EXPECT_FALSE(build.ok()) << c.table;
+        EXPECT_TRUE(build.Files.empty());
+        EXPECT_TRUE(anyErrorContains(build, c.message))
+            << "expected: " << c.message
+            << "\ngot: " << (build.Errors.empty() ? "nothing" : build.Errors.front());
+    }
 }
 
 TEST(CatalogueCompiler, WritesEachFileWholeWithCrLf)

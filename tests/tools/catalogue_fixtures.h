@@ -55,9 +55,11 @@ inline TCatalogueSourceFile fixtureDictionary()
 // The template every fixture game may start from: a deck and nothing else.
 inline constexpr std::string_view kFixtureBase = "[template Base]\ncard_count = 52\n";
 
-inline TCatalogueBuild compileFixture(std::string_view source)
+// `testDeals` is the text of the test deals table, "test_deals.txt".
+inline TCatalogueBuild compileFixture(std::string_view source, std::string_view testDeals = {})
 {
-    return fnCompileCatalogue(fixtureDictionary(), {catalogueFile("test.games", source)});
+    return fnCompileCatalogue(fixtureDictionary(), {catalogueFile("test.games", source)},
+        catalogueFile("test_deals.txt", testDeals));
 }
 
 inline const TCatalogueOutputFile* outputFile(const TCatalogueBuild& build, std::string_view name)

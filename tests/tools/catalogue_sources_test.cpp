@@ -15,6 +15,7 @@ namespace {
 struct RealSources {
     TCatalogueSourceFile dictionary;
     std::vector<TCatalogueSourceFile> games;
+    TCatalogueSourceFile testDeals;
 };
 
 RealSources readRealSources()
@@ -23,6 +24,8 @@ RealSources readRealSources()
     const std::filesystem::path folder = KESTROW_CATALOGUE_SOURCE_DIR;
     std::string error;
     EXPECT_TRUE(fnReadCatalogueSourceFile((folder / "parameters.txt").string(), sources.dictionary, error))
+        << error;
+    EXPECT_TRUE(fnReadCatalogueSourceFile((folder / "test_deals.txt").string(), sources.testDeals, error))
         << error;
     for (const auto& item : std::filesystem::directory_iterator(folder)) {
         if (item.path().extension() != ".games")
@@ -47,7 +50,8 @@ TEST(CatalogueSources, TheDictionaryNamesEveryRow)
 TEST(CatalogueSources, TheRealSourcesCompile)
 {
     const RealSources sources = readRealSources();
-    const TCatalogueBuild build = fnCompileCatalogue(sources.dictionary, sources.games);
+    // Every line of the test deals table names a game of the catalogue.
+    const TCatalogueBuild build = fnCompileCatalogue(sources.dictionary, sources.games, sources.testDeals);
     ASSERT_TRUE(build.ok()) << build.Errors.front();
 
     // The game the program starts with the first time it runs.

@@ -82,8 +82,8 @@ TEST_F(ChooserPanel, ShowsTheSelectedGamesCatalogueValues)
     };
     const Case cases[] = {
         {"Klondike",
-            {"Klondike", "1", "Medium", "Medium", "Moderate", "Medium (3 in 8  -  37.5%)", "Unlimited"}},
-        {"Seahaven Towers", {"Seahaven Towers", "1", "Medium", "Medium", "Skill", "High (7 in 8  -  87.5%)"}},
+            {"Klondike", "1", "Medium", "Medium", "Moderate", "Medium (1 in 5  -  20%)", "Unlimited"}},
+        {"Seahaven Towers", {"Seahaven Towers", "1", "Medium", "Medium", "Skill", "High (3 in 5  -  60%)"}},
         {"Spider (One Suit)", {"Spider (One Suit)", "2"}},
         {"Rainbow", {"Rainbow", "1"}},
     };

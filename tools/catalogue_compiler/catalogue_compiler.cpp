@@ -6,6 +6,7 @@
 #include "catalogue_compiler/games_file_writer.h"
 #include "catalogue_compiler/parameter_dictionary.h"
 #include "catalogue_compiler/pile_hints_writer.h"
+#include "catalogue_compiler/test_deals_table.h"
 
 #include "foundation/catalogue_check.h"
 
@@ -52,8 +53,8 @@ void checkOutputLines(const TCatalogueOutputFile& file, bool sectioned, std::vec
 
 } // namespace
 
-TCatalogueBuild fnCompileCatalogue(
-    const TCatalogueSourceFile& dictionaryFile, const std::vector<TCatalogueSourceFile>& sources)
+TCatalogueBuild fnCompileCatalogue(const TCatalogueSourceFile& dictionaryFile,
+    const std::vector<TCatalogueSourceFile>& sources, const TCatalogueSourceFile& testDeals)
 {
     TCatalogueBuild build;
     TParameterDictionary dictionary;
@@ -65,11 +66,13 @@ TCatalogueBuild fnCompileCatalogue(
         fnParseCatalogueSource(source.Name, source.Lines, dictionary, entries, build.Errors);
     if (std::none_of(entries.begin(), entries.end(), [](const auto& entry) { return !entry.IsTemplate; }))
         build.Errors.emplace_back("the catalogue has no game");
+    fnRefuseTestDealSettings(entries, build.Errors);
 
     std::vector<TCatalogueGame> games = fnResolveCatalogue(entries, build.Errors);
     for (const auto& game : games)
         fnValidateGame(game, build.Errors);
     fnValidateCatalogue(games, build.Errors);
+    fnApplyTestDealsTable(testDeals.Name, testDeals.Lines, games, build.Errors);
     if (!build.ok())
         return build;
 

@@ -27,8 +27,10 @@ struct TCatalogueBuild {
     bool ok() const { return Errors.empty(); }
 };
 
-TCatalogueBuild fnCompileCatalogue(
-    const TCatalogueSourceFile& dictionary, const std::vector<TCatalogueSourceFile>& sources);
+// `testDeals` is the table of test deals won and played (test_deals_table.h); without it every game
+// shows no test result.
+TCatalogueBuild fnCompileCatalogue(const TCatalogueSourceFile& dictionary,
+    const std::vector<TCatalogueSourceFile>& sources, const TCatalogueSourceFile& testDeals = {});
 
 // Reads a file of the catalogue folder; false with a message when it cannot be read.
 bool fnReadCatalogueSourceFile(const std::string& path, TCatalogueSourceFile& file, std::string& error);
