@@ -69,4 +69,37 @@ TEST_F(MoveFollowUps, RemovalKeepsAtMostFiveGapsAndNoLeadingGap)
     EXPECT_EQ(gMazzoPiles.line(kWasteLine), "001");
 }
 
+// The game that keeps its gaps plays on the last card of a pile as its top, whatever gaps lie above it: the
+// card turns face up, is taken and built on; a card it covers is not; a pile of nothing but gaps is empty.
+TEST_F(MoveFollowUps, TheLastCardBeforeTheGapsIsThePilesTop)
+{
+    deal(114);
+    table("Fila1: 9c AH\nFila2: 8D\nFila3: TH\nFila4: KS\nFila5: 9S\n");
+    const auto play = [](const char* line) {
+        TPlayMove move;
+        std::string error;
+        EXPECT_TRUE(fnParsePlayMove(line, move, error)) << line << ": " << error;
+        return fnApplyPlayMove(move);
+    };
+    const auto listed = [](const char* text) {
+        for (const TPlayMove& move : fnListPlayMoves()) {
+            if (fnPlayMoveText(move) == text)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(play("Fila1 -> Dest1"));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "9C .. .. .. .. ..");
+    EXPECT_TRUE(listed("Fila2 -> Fila1"));
+    ASSERT_TRUE(play("Fila2 -> Fila1"));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "9C .. .. .. .. .. 8D");
+    EXPECT_FALSE(play("Fila1:1 -> Fila3")) << "a covered card stays";
+    ASSERT_TRUE(play("Fila1 -> Fila5"));
+    EXPECT_TRUE(listed("Fila1 -> Fila3"));
+    ASSERT_TRUE(play("Fila1 -> Fila3"));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), ".. .. .. .. ..");
+    EXPECT_EQ(fnPileTopSlot(gFilaPiles.line(0)), -1);
+    EXPECT_TRUE(play("Fila4 -> Fila1")) << "a king fills a pile of gaps";
+}
+
 } // namespace
