@@ -30,11 +30,10 @@ int heldRunPile()
     return gMainGame ? gMainGame->HeldRunPile : 0;
 }
 
-// The top card of a pile line as the building rules take it: -1 for an empty pile (in the game that keeps
-// gaps, also for a pile of nothing but gaps).
+// The top card of a pile line as the building rules take it: -1 for an empty pile.
 int topForRules(std::string_view line)
 {
-    return fnPileTopSlot(line) < 0 ? -1 : fnPileTopCode(line);
+    return line.empty() ? -1 : fnPileTopCode(line);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -70,7 +70,7 @@ TEST_F(MoveFollowUps, RemovalKeepsAtMostFiveGapsAndNoLeadingGap)
 }
 
 // The game that keeps its gaps plays on the last card of a pile as its top, whatever gaps lie above it: the
-// card turns face up, is taken and built on; a card it covers is not; a pile of nothing but gaps is empty.
+// card turns face up, is taken and built on; a card it covers is not; the pile's last card takes the gaps.
 TEST_F(MoveFollowUps, TheLastCardBeforeTheGapsIsThePilesTop)
 {
     deal(114);
@@ -97,9 +97,9 @@ TEST_F(MoveFollowUps, TheLastCardBeforeTheGapsIsThePilesTop)
     ASSERT_TRUE(play("Fila1 -> Fila5"));
     EXPECT_TRUE(listed("Fila1 -> Fila3"));
     ASSERT_TRUE(play("Fila1 -> Fila3"));
-    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), ".. .. .. .. ..");
-    EXPECT_EQ(fnPileTopSlot(gFilaPiles.line(0)), -1);
-    EXPECT_TRUE(play("Fila4 -> Fila1")) << "a king fills a pile of gaps";
+    EXPECT_EQ(gFilaPiles.line(0), "") << "the gaps go with the last card";
+    EXPECT_TRUE(play("Fila4 -> Fila1"));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "KS");
 }
 
 } // namespace
