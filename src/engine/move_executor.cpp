@@ -64,10 +64,17 @@ bool cardIsOnTable(int card)
     return card >= 1 && fnFindCardPileKind(card, kFindOnly) != TPileKind::None;
 }
 
-// Takes the card off its pile; true when it came off a tableau pile.
+// Takes the card off its pile; true when it came off a tableau pile. In the game that keeps gaps no pile
+// begins with a gap, so the gaps a pile's last card leaves behind go with it.
 bool removeFromPiles(int card)
 {
-    return fnFindCardPileKind(card, kFindRemove) == TPileKind::Tableau;
+    const int location = fnLocateCard(card);
+    if (fnFindCardPileKind(card, kFindRemove) != TPileKind::Tableau)
+        return false;
+    const int index = location - 1;
+    if (gameId() == GameId::GapKeepingFans && fnPileTopSlot(gFilaPiles.line(index)) < 0)
+        gFilaPiles.setLine(index, "");
+    return true;
 }
 
 void invalidateAround(int x, int y)

@@ -1,5 +1,6 @@
 #include "engine/pile_reading.h"
 
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/pile_model.h"
 
@@ -27,8 +28,18 @@ int fnPileBottomCode(std::string_view line)
 
 int fnPileTopCode(std::string_view line)
 {
-    const int slotTotal = fnPileSlotCount(line);
-    return slotTotal == 0 ? 0 : std::max(fnPileSlotCode(line, slotTotal - 1), 0);
+    const int slot = fnPileTopSlot(line);
+    return slot < 0 ? 0 : std::max(fnPileSlotCode(line, slot), 0);
+}
+
+int fnPileTopSlot(std::string_view line)
+{
+    int slot = fnPileSlotCount(line) - 1;
+    if (gGameRules[Rule::GameId] == GameId::GapKeepingFans) {
+        while (slot >= 0 && fnPileSlotCode(line, slot) <= 0)
+            --slot;
+    }
+    return slot;
 }
 
 int fnPileCardCount(std::string_view line)

@@ -14,6 +14,11 @@ int fnReservePilesInPlay();
 int fnPileBottomCode(std::string_view line);
 int fnPileTopCode(std::string_view line);
 
+// The 0-based slot of a pile line's top: its last slot, or -1 for an empty line. In the game whose piles
+// keep the gaps a taken card leaves, gaps on top are passed over, so the last card counts as the top
+// and a line of nothing but gaps has none (-1).
+int fnPileTopSlot(std::string_view line);
+
 // The number of slots of a pile line that hold a card (gaps left out).
 int fnPileCardCount(std::string_view line);
 

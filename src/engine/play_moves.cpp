@@ -131,7 +131,7 @@ int cardToTake(const TPileRef& pile, int fromSlot, bool& single)
     single = true;
     if (slots == 0)
         return 0;
-    const int slot = fromSlot == 0 ? slots - 1 : fromSlot - 1;
+    const int slot = fromSlot == 0 ? fnPileTopSlot(line) : fromSlot - 1;
     if (slot < 0 || slot >= slots)
         return 0;
     const int card = fnPileSlotCode(line, slot);
@@ -747,7 +747,8 @@ std::vector<TPlayMove> fnListPlayMoves()
         return moves;
     }
     for (const TPileRef& source : piles) {
-        const int slots = fnPileSlotCount(pileLine(source));
+        // Gaps on top of a pile are passed over where the game keeps them.
+        const int slots = fnPileTopSlot(pileLine(source)) + 1;
         const int lowest = source.Kind == TPileKind::Tableau ? 1 : slots;
         for (int slot = slots; slot >= lowest && slot >= 1; --slot) {
             const int code = fnPileSlotCode(pileLine(source), slot - 1);

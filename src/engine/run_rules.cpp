@@ -2,6 +2,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/drag_state.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
@@ -34,6 +35,11 @@ std::vector<int> runFrom(int card)
     run.reserve(static_cast<std::size_t>(texts.count()));
     for (int i = 0; i < texts.count(); ++i)
         run.push_back(std::max(fnPileSlotCode(texts.at(i), 0), 0));
+    // Gaps left on top of a pile are no part of the run that starts below them.
+    if (gGameRules[Rule::GameId] == GameId::GapKeepingFans) {
+        while (!run.empty() && run.back() == 0)
+            run.pop_back();
+    }
     return run;
 }
 

@@ -133,4 +133,37 @@ TEST_F(MoveFollowUps, FillingTheLastEmptyPileWinsTheGameWithoutScore)
     EXPECT_TRUE(fnGetFlag(kFlagGameWon));
 }
 
+// The game that keeps its gaps plays on the last card of a pile as its top, whatever gaps lie above it: the
+// card turns face up, is taken and built on; a card it covers is not; the pile's last card takes the gaps.
+TEST_F(MoveFollowUps, TheLastCardBeforeTheGapsIsThePilesTop)
+{
+    deal(114);
+    table("Fila1: 9c AH\nFila2: 8D\nFila3: TH\nFila4: KS\nFila5: 9S\n");
+    const auto play = [](const char* line) {
+        TPlayMove move;
+        std::string error;
+        EXPECT_TRUE(fnParsePlayMove(line, move, error)) << line << ": " << error;
+        return fnApplyPlayMove(move);
+    };
+    const auto listed = [](const char* text) {
+        for (const TPlayMove& move : fnListPlayMoves()) {
+            if (fnPlayMoveText(move) == text)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(play("Fila1 -> Dest1"));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "9C .. .. .. .. ..");
+    EXPECT_TRUE(listed("Fila2 -> Fila1"));
+    ASSERT_TRUE(play("Fila2 -> Fila1"));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "9C .. .. .. .. .. 8D");
+    EXPECT_FALSE(play("Fila1:1 -> Fila3")) << "a covered card stays";
+    ASSERT_TRUE(play("Fila1 -> Fila5"));
+    EXPECT_TRUE(listed("Fila1 -> Fila3"));
+    ASSERT_TRUE(play("Fila1 -> Fila3"));
+    EXPECT_EQ(gFilaPiles.line(0), "") << "the gaps go with the last card";
+    EXPECT_TRUE(play("Fila4 -> Fila1"));
+    EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "KS");
+}
+
 } // namespace
