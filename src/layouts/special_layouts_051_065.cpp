@@ -279,8 +279,11 @@ void fnLayoutGridOfTwenty(TLayoutRun& r)
     const int g = lowForm(r) ? 10 : 30;
     const int a = lowForm(r) ? 30 : 50;
     const int stockX = std::max(fnCentredLeft(r, 7 * w + 100) - w - 38, f.LeftMargin + 16);
-    r.Pos.Set(kStock, 0, stockX, f.FourRowTop1 - g);
-    r.Pos.Set(kStock, 1, stockX + w + 16, f.FourRowTop1 - g);
+    // Raised over the grid's top row, but never above the table: with large cards in a low window the
+    // grid's first row is the table's.
+    const int stockY = std::max(f.FourRowTop1 - g, f.RowBand1);
+    r.Pos.Set(kStock, 0, stockX, stockY);
+    r.Pos.Set(kStock, 1, stockX + w + 16, stockY);
     const int x0 = stockX + w + 16 + a + w;
     const std::array<int, 4> tops {f.FourRowTop1, f.FourRowTop2, f.FourRowTop3, f.FourRowTop4};
     for (int row = 0; row < 4; ++row)

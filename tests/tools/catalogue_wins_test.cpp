@@ -1,5 +1,6 @@
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
+#include "engine/click_moves.h"
 #include "engine/deal_order.h"
 #include "engine/deal_types.h"
 #include "engine/score_caption.h"
@@ -23,6 +24,7 @@
 #include "layouts/layouts.h"
 #include "platform/message_box.h"
 #include "rules/won_test.h"
+#include "solve_table.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,7 +46,8 @@
 // the engine from its deal: the deal holds the whole deck, the layout places every pile the game uses, every
 // move is accepted, one undo after it gives back the table before it, and the game ends won. A scored game
 // that cannot be won states its result on the first line instead: "ends" (the last move ends the game, not
-// won), and "score N" checks the score the game stores at its end.
+// won), "stuck" (the last move leaves no move that changes the table: see anyActionChangesTable), and
+// "score N" checks the score the game stores at its end.
 
 namespace {
 
@@ -66,11 +69,12 @@ struct TWinningLine {
     int GameId = -1;
     std::string Number;
     bool EndsUnwon = false;
+    bool Stuck = false;
     std::optional<int> FinalScore;
     std::vector<TPlayMove> Moves;
 };
 
-// The result words after the game number: "ends" and "score N", in any order, each at most once.
+// The result words after the game number: "ends", "stuck" and "score N", in any order, each at most once.
 bool readStatedResult(std::istringstream& head, TWinningLine& line)
 {
     std::string word;
@@ -78,6 +82,8 @@ bool readStatedResult(std::istringstream& head, TWinningLine& line)
         int score = 0;
         if (word == "ends" && !line.EndsUnwon)
             line.EndsUnwon = true;
+        else if (word == "stuck" && !line.Stuck)
+            line.Stuck = true;
         else if (word == "score" && !line.FinalScore && head >> score)
             line.FinalScore = score;
         else
@@ -102,7 +108,7 @@ bool readWinningLine(const std::string& file, TWinningLine& line)
         return false;
     }
     if (!readStatedResult(head, line)) {
-        ADD_FAILURE() << file << ": the result after the game number is not \"ends\" or \"score N\": " << text;
+        ADD_FAILURE() << file << ": the result after the game number is not \"ends\", \"stuck\" or \"score N\": " << text;
         return false;
     }
     for (int number = 2; std::getline(in, text); ++number) {
@@ -176,6 +182,29 @@ void expectEveryPilePlaced(const std::string& what)
             }
         }
     }
+}
+
+// True when some listed move or click (or, in a game played by clicking, a click that only chooses a card
+// followed by another click) changes the table. The position is packed and put back after every try, the
+// choices of the selection games and the stock pass with it, so the game stands as it did.
+bool anyActionChangesTable(int clicksAhead)
+{
+    const std::string start = fnPackSolveTable();
+    const std::int16_t pass = gMainGame->StockPass;
+    const std::vector<std::string> table = tableLines();
+    std::vector<TPlayMove> moves = fnListPlayMoves();
+    for (TPlayMove& click : fnListClickMoves())
+        moves.push_back(std::move(click));
+    for (const TPlayMove& move : moves) {
+        const bool accepted = fnApplyPlayMove(move);
+        const bool changes
+            = accepted && (tableLines() != table || (clicksAhead > 1 && anyActionChangesTable(clicksAhead - 1)));
+        fnRestoreSolveTable(start, fnPackSolveTable());
+        gMainGame->StockPass = pass;
+        if (changes)
+            return true;
+    }
+    return false;
 }
 
 class CatalogueWins : public THeadlessCatalogueTest<::testing::TestWithParam<std::string>> { };
@@ -255,8 +284,30 @@ TEST_P(CatalogueWins, LineReplaysToAWin)
         EXPECT_FALSE(fnIsGameWon()) << what;
         return;
     }
+    if (line.Stuck) {
+        EXPECT_FALSE(fnGetFlag(kFlagGameWon) || fnIsGameWon()) << what;
+        EXPECT_FALSE(anyActionChangesTable(fnIsGamePlayedByClicks() ? 2 : 1))
+            << what << " still has a move\n" << fnDumpTable();
+        return;
+    }
     EXPECT_TRUE(fnGetFlag(kFlagGameWon) || fnIsGameWon()) << what << " is not won\n" << fnDumpTable();
     EXPECT_TRUE(fnIsGameWon()) << what;
+}
+
+// The check behind "stuck" sees the moves of a fresh deal: drags, the stock, and pairs chosen by two clicks.
+class CatalogueStuckCheck : public THeadlessCatalogueTest<::testing::Test> { };
+
+TEST_F(CatalogueStuckCheck, FreshDealsStillHaveMoves)
+{
+    for (const int game : {0, 4, 37}) {
+        std::string reason;
+        ASSERT_TRUE(fnDealGameHeadless(game, "1234567890123", reason)) << reason;
+        fnLayOutHeadlessTable();
+        fnSetFlag(kFlagGameInProgress, true);
+        const std::vector<std::string> before = tableLines();
+        EXPECT_TRUE(anyActionChangesTable(fnIsGamePlayedByClicks() ? 2 : 1)) << "game " << game;
+        EXPECT_EQ(tableLines(), before) << "game " << game << ": the check left the table changed";
+    }
 }
 
 std::string testName(const ::testing::TestParamInfo<std::string>& info)

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -358,6 +360,20 @@ TEST(KestrowPlayMoves, AnswersEachLineThenPrintsTheTableAndTheCounters)
     EXPECT_EQ(lines[lines.size() - 2], "moves: 2");
     EXPECT_EQ(lines.back(), "won: no");
     EXPECT_NE(result.Err.find("not a move"), std::string::npos) << result.Err;
+}
+
+// Golf's last discard wins the game inside the move that makes it: the driver still reports the win.
+TEST(KestrowPlayMoves, ARecordedWinIsReportedWon)
+{
+    std::ifstream in(std::string(KESTROW_CATALOGUE_SOURCE_DIR) + "/wins/Golf.txt");
+    std::string id;
+    std::string number;
+    ASSERT_TRUE(in >> id >> number);
+    const std::string moves((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const TPlayResult result = runPlayWithMoves({"--game", id, "--number", number, "--play"}, moves);
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(result.Out.find("refused"), std::string::npos) << result.Out;
+    EXPECT_EQ(linesOf(result.Out).back(), "won: yes");
 }
 
 TEST(KestrowPlayMoves, AutoplayNeedsPlay)

@@ -21,6 +21,7 @@
 #include "interaction/table_mouse.h"
 #include "platform/message_box.h"
 #include "platform/one_based.h"
+#include "rules/won_test.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -226,7 +227,8 @@ private:
         printOut(fnDumpTable());
         printOut("score: " + fnTrimLeft(fnTrimRight(fnGetSetting(TSettingsStore::Score))) + "\n");
         printOut("moves: " + std::to_string(fnGetIntValue(kIntMoves)) + "\n");
-        printOut(std::string("won: ") + (fnGetFlag(kFlagGameWon) ? "yes" : "no") + "\n");
+        // A win that ends the game inside its last move may leave the flag unset: the rules decide.
+        printOut(std::string("won: ") + (fnGetFlag(kFlagGameWon) || fnIsGameWon() ? "yes" : "no") + "\n");
         return 0;
     }
 
