@@ -25,6 +25,7 @@
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"
 
+#include <algorithm>
 #include <string>
 
 TAutoplaySwitch gAutoplaySwitch;
@@ -137,7 +138,8 @@ bool tryTableau(bool& nothingMoved, bool& stop, bool firstOnly)
         const std::string line = gFilaPiles.line(i);
         if (line.empty())
             continue;
-        const int card = fnPileSlotCode(line, fnPileSlotCount(line) - 1);
+        // In the game that keeps gaps the pile's top card lies before the gaps that follow it.
+        const int card = fnPileSlotCode(line, std::max(fnPileTopSlot(line), 0));
         if (card < 0)
             break;
         if (card == 0)

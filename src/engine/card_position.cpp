@@ -7,6 +7,7 @@
 #include "engine/hit_tests.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
 #include "foundation/program_state.h"
@@ -149,12 +150,23 @@ int gridSlot(const PileBase& base, int skip, bool wantY)
     return wantY ? y : x;
 }
 
+// A tableau pile's top card (skip 0, not `next`) lies in its top slot: in the game that keeps gaps the gaps
+// after that card hold no card, so they are passed over rather than counted as the top.
+int topCardSkip(const PileBase& base, int skip, bool next)
+{
+    if (base.word != PileWord::Fila || skip != 0 || next)
+        return skip;
+    const int top = fnPileTopSlot(base.line);
+    return top < 0 ? skip : fnPileSlotCount(base.line) - 1 - top;
+}
+
 } // namespace
 
 int fnPileCardTop(std::string_view name, int index, int skip, bool next)
 {
     const PileBase base = pileBase(name);
     const int count = fnPileSlotCount(base.line);
+    skip = topCardSkip(base, skip, next);
     int y = base.y;
     if (base.kind == 7 && count - skip >= 1 && !(count == 1 && skip == 0 && !next))
         y += fanUpY();
@@ -174,6 +186,7 @@ int fnPileCardTop(std::string_view name, int index, int skip, bool next)
 int fnPileCardLeft(std::string_view name, int index, int skip, bool next)
 {
     const PileBase base = pileBase(name);
+    skip = topCardSkip(base, skip, next);
     int x = base.x;
     if (fansRightward(base)) {
         const int waste = fnFromGameObject([](const TMainGame& g) -> int { return g.WasteFanStep; });
@@ -235,6 +248,17 @@ int emptySlotsAfter(const std::string& line, int k)
     return empty;
 }
 
+// In the game that keeps gaps a card reaches down over the gaps that follow it, and the pile's top card is
+// hit over its whole face, as it is drawn, even when it lies face down.
+int gapKeepingStep(const std::string& line, int k, int code)
+{
+    if (code == 0)
+        return 0;
+    if (k == fnPileTopSlot(line))
+        return gCardHeight - 1;
+    return faceStepY(code) + fanUpY() * emptySlotsAfter(line, k);
+}
+
 } // namespace
 
 int fnCardAtPointInPile(TPileKind pileKind, std::string_view line, int index, bool acceptEmpty, int& y,
@@ -265,7 +289,7 @@ int fnCardAtPointInPile(TPileKind pileKind, std::string_view line, int index, bo
             else if (kind == 5)
                 step = fnDownwardFanStep(5, code);
             else if (kind == 12 && gGameRules[Rule::GameId] == GameId::GapKeepingFans)
-                step = code == 0 ? 0 : faceStepY(code) + fanUpY() * emptySlotsAfter(pileLine, k);
+                step = gapKeepingStep(pileLine, k, code);
             else
                 step = faceStepY(code);
             if (pointY >= runY && pointY <= runY + step) {
@@ -451,7 +475,8 @@ bool findInTableau(int code, int& x, int& y)
         const int pileY = fnTableauY(i);
         bool hit = false;
         if (isOneOf(kind, {1, 3, 7, 12, 13}))
-            hit = probeHits(TPileKind::Tableau, i, code, topX + 1, fnPileBottom(name) - 1, x, y);
+            hit = probeHits(TPileKind::Tableau, i, code, topX + 1,
+                fnPileCardTop(name, i, 0, false) + gCardHeight - 1, x, y);
         else if (kind == 2 || kind == 6)
             hit = probeHits(TPileKind::Tableau, i, code, topX + gCardWidth - 1, pileY + 1, x, y);
         else if (kind == 10)

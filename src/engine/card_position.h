@@ -8,7 +8,8 @@
 // tests, drag and drop and the move animations all place cards through these routines, so they must
 // agree with each other exactly. Piles are named "Fila" + n, "Dest" + n, "Appogg" + n, "Mazzo" and
 // "Mazzo_Vis"; any other name gives position 0. `skip` is the number of cards above the card wanted (0
-// for the top card); `next` asks for the place just beyond that card, where one more card would go.
+// for the top card, which in the game that keeps gaps lies before the gaps that follow it); `next` asks
+// for the place just beyond that card, where one more card would go.
 
 // The y of a card of the named pile (`index` is the 0-based pile index).
 int fnPileCardTop(std::string_view name, int index, int skip, bool next);

@@ -7,6 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/game_start.h"
 #include "engine/pile_model.h"
+#include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
 #include "engine/redeal.h"
 #include "engine/scroll_bar.h"
@@ -246,7 +247,7 @@ int TMainGame::TopCardOfPile(std::string_view name, int stockLine) const
     case TPileKind::Foundation:
         return lastCardOfLine(gDestPiles.line(pile.Index));
     case TPileKind::Tableau:
-        return lastCardOfLine(gFilaPiles.line(pile.Index));
+        return fnPileTopCode(gFilaPiles.line(pile.Index));
     case TPileKind::Reserve:
         return lastCardOfLine(gAppoggPiles.line(pile.Index));
     default:

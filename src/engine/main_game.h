@@ -109,7 +109,8 @@ public:
     // Piles by name (pile_ref.h names them).
 
     // The code of the top card of the named pile; 0 for an empty pile or an unknown name. For the stock
-    // ("Mazzo") the stock-group line is given (0 the stock, 2 the third pile).
+    // ("Mazzo") the stock-group line is given (0 the stock, 2 the third pile). In the game that keeps gaps
+    // a tableau pile's top card is its last card, whatever gaps follow it.
     int TopCardOfPile(std::string_view name, int stockLine) const;
     // True when the card lies on top of one of the game's tableau piles.
     bool IsTopOfTableau(int card) const;

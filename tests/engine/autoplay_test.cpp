@@ -110,6 +110,16 @@ TEST_F(AutoplayTest, TheWasteIsSkippedWhenTheGameSaysSo)
     EXPECT_EQ(fnDumpPile(gDestPiles.line(0)), "AH 2H");
 }
 
+// In the game that keeps gaps the card before a pile's gaps is its top: automatic play turns it face up and
+// plays it on, and the pile's last card takes the gaps with it.
+TEST_F(AutoplayTest, TheCardBeforeTheGapsIsTurnedAndPlayed)
+{
+    setUpGame(114, "Dest1: AH\nFila1: 3h 2H\nFila2: KS\n");
+    fnAutoplayRun();
+    EXPECT_EQ(fnDumpPile(gDestPiles.line(0)), "AH 2H 3H");
+    EXPECT_EQ(gFilaPiles.line(0), "");
+}
+
 TEST_F(AutoplayTest, FaceUpTurnJoinsThePreviousUndoStep)
 {
     gGameRules.Set(Rule::AutoFaceUp, 1);
