@@ -1,14 +1,7 @@
-#include "card_set_fixture.h"
+#include "table_window_fixture.h"
 
-#include "engine/background.h"
-#include "engine/catalogue.h"
-#include "engine/game_setup.h"
-#include "engine/headless_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
-#include "layouts/layout_input.h"
-#include "rendering/surfaces.h"
-#include "rendering/table_erase.h"
 
 #include <QDir>
 
@@ -16,30 +9,12 @@
 
 namespace {
 
-// The share of pixels of a card rectangle where the back buffer differs from the bare table.
-double drawnShare(const QRect& rect)
-{
-    const QRect area = rect.intersected(gBackBuffer.rect());
-    if (area.isEmpty())
-        return 0;
-    int differing = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            differing += gBackBuffer.pixel(x, y) != gBackgroundBitmap.pixel(x, y) ? 1 : 0;
-    return static_cast<double>(differing) / (area.width() * area.height());
-}
-
-class TableScreenshot : public CardSetFixture {
+class TableScreenshot : public TableWindowFixture {
 protected:
     void TearDown() override
     {
-        gGameSetupHooks.MeasureWindow = nullptr;
-        fnSetFlag(kFlagGameInProgress, false);
-        fnClearPileLists();
-        fnResizeWindowSurface(0, 0);
-        fnSetTableBufferSize(0, 0);
         fnSetProgramFolder("");
-        CardSetFixture::TearDown();
+        TableWindowFixture::TearDown();
     }
 };
 
@@ -56,26 +31,8 @@ TEST_F(TableScreenshot, EveryPlacedPileShowsSomethingAfterADeal)
     for (const Game game : {Game {0, "klondike", "B"}, Game {6, "freecell", "B"}, Game {13, "spider", "M"}}) {
         for (const QSize size : {QSize(1024, 700), QSize(1600, 900)}) {
             SCOPED_TRACE(std::string(game.name) + " " + std::to_string(size.width()));
-            std::string reason;
-            ASSERT_TRUE(fnDealGameHeadless(game.id, "1234567", reason)) << reason;
-            fnSetSetting(TSettingsStore::CardSizeLetter, game.letter);
-            cards().ApplyCardSize();
-            ASSERT_TRUE(cards().Load.LoadCardSet());
-            gGameSetupHooks.MeasureWindow = [size] {
-                TLayoutWindow window;
-                window.ClientWidth = window.FormWidth = window.ScreenWidth = size.width();
-                window.ClientHeight = window.FormHeight = window.ScreenHeight = size.height();
-                return window;
-            };
-            fnResizeWindowSurface(size.width(), size.height());
-            fnSetTableBufferSize(size.width(), size.height());
-            fnRecalcTableLayout();
-            C_TBackground background;
-            background.PaintBackground(gBackgroundBitmap, 0, "", false, 0, 0);
-            fnEraseTable(DrawSurface::BackBuffer);
-            fnSetFlag(kFlagGameInProgress, true);
-            bool outside = false;
-            fnRedrawTable(DrawSurface::BackBuffer, false, true, outside);
+            dealAndLayOut(game.id, "1234567", size, game.letter);
+            redrawTable();
 
             std::vector<QRect> piles;
             for (int i = 0; i < gGameRules[Rule::TableauCount]; ++i)
@@ -95,7 +52,7 @@ TEST_F(TableScreenshot, EveryPlacedPileShowsSomethingAfterADeal)
             for (const QRect& pile : piles) {
                 if (pile.x() <= -10000 || pile.y() <= -10000)
                     continue;
-                EXPECT_GT(drawnShare(pile), 0.05) << pile.x() << "," << pile.y();
+                EXPECT_GT(fnTableCoveredShare(pile), 0.05) << pile.x() << "," << pile.y();
             }
             const QString file = QDir::current().filePath(
                 QStringLiteral("table_%1_%2.png").arg(QString::fromLatin1(game.name)).arg(size.width()));

@@ -1,15 +1,8 @@
-#include "card_set_fixture.h"
+#include "table_window_fixture.h"
 
-#include "engine/background.h"
-#include "engine/catalogue.h"
-#include "engine/game_setup.h"
-#include "engine/headless_game.h"
 #include "engine/pile_model.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/random.h"
-#include "layouts/layout_input.h"
-#include "rendering/surfaces.h"
-#include "rendering/table_erase.h"
 #include "rendering/winning_animation_player.h"
 
 #include <QDir>
@@ -18,49 +11,25 @@ namespace {
 
 constexpr std::int64_t kOneFrame = 16667;
 
-class WinningAnimationWindow : public CardSetFixture {
+class WinningAnimationWindow : public TableWindowFixture {
 protected:
     void SetUp() override
     {
-        CardSetFixture::SetUp();
-        ASSERT_TRUE(fnBuildCatalogueRows());
-        std::string reason;
-        ASSERT_TRUE(fnDealGameHeadless(0, "1234567", reason)) << reason;
-        fnSetSetting(TSettingsStore::CardSizeLetter, "B");
-        cards().ApplyCardSize();
-        ASSERT_TRUE(cards().Load.LoadCardSet());
-        gGameSetupHooks.MeasureWindow = [] {
-            TLayoutWindow window;
-            window.ClientWidth = window.FormWidth = window.ScreenWidth = 1024;
-            window.ClientHeight = window.FormHeight = window.ScreenHeight = 700;
-            return window;
-        };
-        fnResizeWindowSurface(1024, 700);
-        fnSetTableBufferSize(1024, 700);
-        fnRecalcTableLayout();
-        C_TBackground background;
-        background.PaintBackground(gBackgroundBitmap, 0, "", false, 0, 0);
+        TableWindowFixture::SetUp();
+        dealAndLayOut(0, "1234567", QSize(1024, 700), "B");
         drawTable();
     }
 
     void TearDown() override
     {
-        gGameSetupHooks.MeasureWindow = nullptr;
-        fnSetFlag(kFlagGameInProgress, false);
         fnSetFlag(kFlagEndDisplayShowing, false);
-        fnClearPileLists();
-        fnResizeWindowSurface(0, 0);
-        fnSetTableBufferSize(0, 0);
-        CardSetFixture::TearDown();
+        TableWindowFixture::TearDown();
     }
 
     // What the game end's caller does once the animation is over: the table drawn afresh and shown.
     static void drawTable()
     {
-        fnEraseTable(DrawSurface::BackBuffer);
-        fnSetFlag(kFlagGameInProgress, true);
-        bool outside = false;
-        fnRedrawTable(DrawSurface::BackBuffer, false, true, outside);
+        redrawTable();
         fnCopyBackBufferToWindow();
     }
 };
