@@ -40,7 +40,8 @@ bool fnIsValidRun(int card, int tableauIndex);
 int fnRunLength(int card);
 
 // May the run starting at the card be taken, by the take rule of rules parameter 14. `toEmptyPile` says
-// the run is meant for an empty pile (take rule -5). With `interactive` on, the player is picking the card
+// the run is meant for an empty pile (take rule -5). The free-cell rules (-5, -6) count only the empty
+// piles that any card fills, since only those could hold a card of the run on the way. With `interactive` on, the player is picking the card
 // up: the run's top card is recorded in TMainGame.HeldRunPile, and under take rule -17 a longer run
 // starts the Draw.
 bool fnCanTakeRun(int card, bool toEmptyPile, bool interactive);

@@ -77,13 +77,20 @@ bool rowOpensBesideCard(int card, int location)
     return gapsOnly(0, at) || gapsOnly(at + 1, slotTotal);
 }
 
+// The start rank of a tableau pile that any card may fill.
+constexpr int kAnyCardFills = -1;
+
 // The most cards that may be moved at once by the free cells and empty piles (take rules -5, -6 and the
-// other negative codes without a rule of their own).
+// other negative codes without a rule of their own). The limits stand for moving the run card by card, so
+// only an empty pile that any card may fill counts: a pile that only a King fills never holds a card of
+// the run on the way, and with such piles the limit stays the free cells plus one.
 int freeCellLimit(int takeRule, bool toEmptyPile)
 {
     int emptyTableaus = 0;
-    for (int i = 0; i < fnTableauPilesInPlay(); ++i)
-        emptyTableaus += gFilaPiles.line(i).empty() ? 1 : 0;
+    for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
+        const bool anyCardFills = gGameRules[Rule::TableauStartRank + i] == kAnyCardFills;
+        emptyTableaus += anyCardFills && gFilaPiles.line(i).empty() ? 1 : 0;
+    }
     int emptyReserves = 0;
     for (int i = 0; i < fnReservePilesInPlay(); ++i)
         emptyReserves += gAppoggPiles.line(i).empty() ? 1 : 0;

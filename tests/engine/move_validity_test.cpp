@@ -174,17 +174,27 @@ TEST_F(MoveValidityTest, RunsAreJudgedByTheRunLinkRule)
 
 TEST_F(MoveValidityTest, RunOfFiveFreeCellsToAnEmptyPile)
 {
-    // Two empty tableau piles (of ten) and one empty reserve (of four): a run of four may go to a
-    // non-empty pile, but to an empty pile the limit is three.
+    // Two empty tableau piles (of four) that any card fills and one empty reserve (of four): a run of four
+    // may go to a non-empty pile, but to an empty pile the limit is three.
     gGameRules.Set(Rule::TakeRule, -5);
     gGameRules.Set(Rule::TableauCount, 4);
+    for (int i = 0; i < 4; ++i)
+        gGameRules.Set(Rule::TableauStartRank + i, -1);
     load("Fila1: 8D\nFila2: 7C 6H 5S 4H\nAppogg1: AS\nAppogg2: 2S\nAppogg3: 3S");
     dragCards(4);
     EXPECT_TRUE(fnCanTakeRun(card("7C"), false, false));
     EXPECT_FALSE(fnCanTakeRun(card("7C"), true, false));
-    gGameRules.Set(Rule::TableauStartRank + 2, -1);
     EXPECT_FALSE(fnCanDropOnPile(card("7C"), "Fila3"));
     EXPECT_TRUE(fnCanDropOnPile(card("6H"), "Fila3"));
+
+    // Spaces that only a King fills carry no card of the run: the free cell plus one, under both rules.
+    for (int i = 0; i < 4; ++i)
+        gGameRules.Set(Rule::TableauStartRank + i, 13);
+    for (const int rule : {-5, -6}) {
+        gGameRules.Set(Rule::TakeRule, rule);
+        EXPECT_FALSE(fnCanTakeRun(card("6H"), false, false)) << rule;
+        EXPECT_TRUE(fnCanTakeRun(card("5S"), false, false)) << rule;
+    }
 }
 
 TEST_F(MoveValidityTest, TakeRules)
