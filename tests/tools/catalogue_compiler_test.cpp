@@ -1,4 +1,5 @@
 #include "catalogue_fixtures.h"
+#include "catalogue_compiler/test_deals_table.h"
 #include "foundation/catalogue_check.h"
 
 #include <QFile>
@@ -73,6 +74,7 @@ TEST(CatalogueCompiler, GamesFileRoundTrip)
         {394, "0", "1"},
         {396, "0", "3"},
         {397, "0", "0"},
+        {520, "3", "-1"}, // 123 in 500 is "Low"; a game not tested has no word
         {521, "123", "0"},
         {522, "500", "0"},
         {1, "0", "0"},
@@ -210,6 +212,7 @@ TEST(CatalogueCompiler, TestDealsComeFromTheTableAlone)
         std::string_view message;
     };
     const std::string withSetting = std::string(kTwoGames) + "test_deals_played = 8\n";
+    const std::string withChance = std::string(kTwoGames) + "chance_of_winning = 1\n";
     const Case cases[] = {
         {kTwoGames, "Trois | 1 | 2\nTrios | 1 | 2\n",
             "test_deals.txt:2: \"Trios\" names no game of the catalogue"},
@@ -219,6 +222,7 @@ TEST(CatalogueCompiler, TestDealsComeFromTheTableAlone)
         {kTwoGames, "Trois | -1 | 2\n", "is not \"name | deals won | deals played\""},
         {kTwoGames, "Trois | 1 | 40000\n", "is not \"name | deals won | deals played\""},
         {withSetting, "", "test.games:26: game \"Trois\": test_deals_played comes from the test deals table"},
+        {withChance, "", "test.games:26: game \"Trois\": chance_of_winning comes from the test deals table"},
     };
     for (const auto& c : cases) {
         const TCatalogueBuild build = compileFixture(c.source, c.table);
@@ -227,6 +231,30 @@ TEST(CatalogueCompiler, TestDealsComeFromTheTableAlone)
         EXPECT_TRUE(anyErrorContains(build, c.message))
             << "expected: " << c.message
             << "\ngot: " << (build.Errors.empty() ? "nothing" : build.Errors.front());
+    }
+}
+
+// The chance word is the share of the test deals won, in fifths: 0 "Very high" to 4 "Very low".
+TEST(CatalogueCompiler, ChanceWordIsTheShareOfTestDealsWonInFifths)
+{
+    struct Case {
+        int Won;
+        int Played;
+        int Word;
+    } const cases[] = {
+        {5, 5, 0}, {4, 5, 0}, {3, 5, 1}, {2, 5, 2}, {1, 5, 3}, {0, 5, 4}, // the table's five deals
+        {80, 100, 0}, {79, 100, 1}, {60, 100, 1}, {40, 100, 2}, {39, 100, 3}, {20, 100, 3}, {19, 100, 4},
+        {0, 0, -1}, // no deal played: no word
+    };
+    for (const Case& c : cases) {
+        std::vector<TCatalogueGame> games(1);
+        games[0].Name = "Trois";
+        StringList table;
+        table.append("Trois | " + std::to_string(c.Won) + " | " + std::to_string(c.Played));
+        std::vector<std::string> errors;
+        fnApplyTestDealsTable("test_deals.txt", table, games, errors);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_EQ(games[0].Rows[Rule::ChanceOfWinning], c.Word) << c.Won << " in " << c.Played;
     }
 }
 

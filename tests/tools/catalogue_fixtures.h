@@ -48,6 +48,7 @@ inline TCatalogueSourceFile fixtureDictionary()
  389 | fifth_group_count     |                | Fifth-group piles.
  390 | card_count            |                | Cards of the deck.
  394 | tableau_deal_count    | 40 tableau     | Cards dealt to a tableau pile.
+ 520 | chance_of_winning     |                | Chance word of the test runs.
  522 | test_deals_played     |                | Deals of the test runs.
 )");
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +54,15 @@ TEST(CatalogueSources, TheRealSourcesCompile)
     // Every line of the test deals table names a game of the catalogue.
     const TCatalogueBuild build = fnCompileCatalogue(sources.dictionary, sources.games, sources.testDeals);
     ASSERT_TRUE(build.ok()) << build.Errors.front();
+
+    // Every game has its trial, so the chooser shows each one's chance of winning, the word (0 "Very high"
+    // to 4 "Very low") by the fifths of the deals won.
+    for (const auto& game : build.Games) {
+        const int played = game.Rows[Rule::TestDealsPlayed];
+        ASSERT_GT(played, 0) << game.Name << " has no line in test_deals.txt";
+        const int fifths = std::min(4, 5 * game.Rows[Rule::TestDealsWon] / played);
+        EXPECT_EQ(game.Rows[Rule::ChanceOfWinning], 4 - fifths) << game.Name;
+    }
 
     // The game the program starts with the first time it runs.
     ASSERT_FALSE(build.Games.empty());

@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 TEST(GameInfoTexts, WordsCountsAndRedealsOfTheCatalogueValues)
 {
@@ -82,7 +85,7 @@ TEST_F(ChooserPanel, ShowsTheSelectedGamesCatalogueValues)
     };
     const Case cases[] = {
         {"Klondike",
-            {"Klondike", "1", "Medium", "Medium", "Moderate", "Medium (1 in 5  -  20%)", "Unlimited"}},
+            {"Klondike", "1", "Medium", "Medium", "Moderate", "Low (1 in 5  -  20%)", "Unlimited"}},
         {"Seahaven Towers", {"Seahaven Towers", "1", "Medium", "Medium", "Skill", "High (3 in 5  -  60%)"}},
         {"Spider (One Suit)", {"Spider (One Suit)", "2"}},
         {"Rainbow", {"Rainbow", "1"}},
@@ -96,6 +99,24 @@ TEST_F(ChooserPanel, ShowsTheSelectedGamesCatalogueValues)
     EXPECT_EQ(texts(form)[6], "2") << "Rainbow's three passes are two redeals";
     EXPECT_TRUE(form.btnOK->isEnabled());
     EXPECT_TRUE(mMessages.Texts().empty());
+}
+
+// The chance word and the test figures beside it come from the same trial: the word says the share of the
+// test deals won in fifths, four fifths or more "Very high", under one fifth "Very low". Kiev, Monte Carlo
+// and Pyramid once read "Low (4 in 5 ...", "High (0 in 5 ..." and "High (1 in 5 ...".
+TEST_F(ChooserPanel, TheChanceWordAgreesWithItsFigures)
+{
+    TfrmOpenGame& form = shown();
+    const char* const kWords[] = {"Very low", "Low", "Medium", "High", "Very high"};
+    const QRegularExpression shown(QStringLiteral("^(.+) \\((\\d+) in (\\d+)  -  [\\d.]+%\\)$"));
+    for (const char* game : {"Kiev", "Monte Carlo", "Pyramid", "Klondike"}) {
+        select(form, TfrmOpenGame::ViewAllGames, game);
+        const QString text = form.pnlPreview->lblDiffWin->text();
+        const QRegularExpressionMatch parts = shown.match(text);
+        ASSERT_TRUE(parts.hasMatch()) << game << ": " << text.toStdString();
+        const int fifths = std::min(4, 5 * parts.captured(2).toInt() / parts.captured(3).toInt());
+        EXPECT_EQ(parts.captured(1).toStdString(), kWords[fifths]) << game;
+    }
 }
 
 TEST_F(ChooserPanel, AGroupKeepsTheLastGameButClearsThePreviewAndDisablesOk)

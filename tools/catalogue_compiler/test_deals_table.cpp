@@ -3,6 +3,7 @@
 #include "catalogue_compiler/source_text.h"
 #include "foundation/rule_parameters.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -17,14 +18,24 @@ std::optional<int> readCount(const std::string& text)
     return static_cast<int>(*value);
 }
 
+// The chance word of a game won in `won` of `played` test deals: the share won in fifths, from 0 "Very
+// high" (four fifths or more) to 4 "Very low" (under one fifth).
+int chanceOfWinning(int won, int played)
+{
+    constexpr int kWords = 5;
+    return kWords - 1 - std::min(kWords - 1, kWords * won / played);
+}
+
 } // namespace
 
 void fnApplyTestDealsTable(const std::string& fileName, const StringList& lines,
     std::vector<TCatalogueGame>& games, std::vector<std::string>& errors)
 {
     std::map<std::string, TCatalogueGame*> byName;
-    for (auto& game : games)
+    for (auto& game : games) {
         byName[fnFoldCase(game.Name)] = &game;
+        game.Rows[Rule::ChanceOfWinning] = kNoChanceOfWinning;
+    }
     std::map<std::string, int> namedOnLine;
     for (int i = 0; i < lines.count(); ++i) {
         const std::string origin = fileName + ":" + std::to_string(i + 1) + ": ";
@@ -56,6 +67,8 @@ void fnApplyTestDealsTable(const std::string& fileName, const StringList& lines,
         }
         game->second->Rows[Rule::TestDealsWon] = *won;
         game->second->Rows[Rule::TestDealsPlayed] = *played;
+        if (*played > 0)
+            game->second->Rows[Rule::ChanceOfWinning] = chanceOfWinning(*won, *played);
     }
 }
 
@@ -64,7 +77,7 @@ void fnRefuseTestDealSettings(const std::vector<TCatalogueEntry>& entries, std::
     for (const auto& entry : entries) {
         for (const auto& setting : entry.Settings) {
             const int row = setting.Parameter->FirstRow;
-            if (row == Rule::TestDealsWon || row == Rule::TestDealsPlayed) {
+            if (row == Rule::ChanceOfWinning || row == Rule::TestDealsWon || row == Rule::TestDealsPlayed) {
                 errors.push_back(setting.Origin + ": " + fnDescribeEntry(entry.IsTemplate, entry.Name) + ": "
                     + setting.Parameter->Name + " comes from the test deals table, not from an entry");
             }
