@@ -64,7 +64,7 @@ constexpr const char* kPreference = "Preference";
 void fnStatusChanged()
 {
     if (frmMain && frmMain->StatusBar())
-        frmMain->StatusBar()->update();
+        frmMain->StatusBar()->RepaintChangedPanels();
 }
 
 QSize fnScreenSize()
@@ -341,9 +341,10 @@ void TfrmMain::MirrorScrollBar()
 
 void TfrmMain::SizeTableBuffers(TNewPixels newPixels)
 {
-    const QSize screen = fnScreenSize();
-    fnSetTableBufferSize(std::max(screen.width(), mClient->width()),
-        std::max(screen.height(), mClient->height()), newPixels);
+    // The table images cover the table area rather than the screen: a window smaller than the screen
+    // never shows the rest, and every page of them is touched at the start. They follow the window when
+    // it is resized.
+    fnSetTableBufferSize(mClient->width(), mClient->height(), newPixels);
 }
 
 void TfrmMain::LayoutStatusBar()
