@@ -1,4 +1,6 @@
-#include "platform/window/window_platform.h"
+// The system's sound output on QSoundEffect, built as a library of its own (libkestrow_sound.so beside
+// the program) so that the program loads Qt Multimedia and the audio system only when it first plays a
+// sound (platform/window/sound_effect_output.cpp loads it).
 
 #include "platform/sound_output.h"
 
@@ -9,6 +11,7 @@
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -34,6 +37,7 @@ private:
     QSoundEffect mEffect;
 };
 
+// The caller has checked that the data is a playable WAVE.
 class SystemOutput final : public TSoundOutput {
 public:
     bool IsAvailable() const override
@@ -43,7 +47,7 @@ public:
 
     std::unique_ptr<TSoundVoice> CreateVoice(const QByteArray& wave) override
     {
-        if (!fnIsPlayableWave(wave) || !mFolder.isValid())
+        if (!mFolder.isValid())
             return nullptr;
         const QString file = mFolder.filePath(QStringLiteral("sound%1.wav").arg(++mFileCount));
         QFile out(file);
@@ -60,7 +64,8 @@ private:
 
 } // namespace
 
-void fnInstallSoundEffectOutput()
+// The output, owned by the caller.
+extern "C" Q_DECL_EXPORT TSoundOutput* kestrowMakeSoundOutput()
 {
-    fnSetSystemSoundOutput([] { return std::make_shared<SystemOutput>(); });
+    return new SystemOutput();
 }
