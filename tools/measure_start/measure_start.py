@@ -443,11 +443,6 @@ def prepare_resume(display, program, home):
     if not program.peer and len(windows) > 1:
         # A new player gets the game chooser with Klondike chosen: Return deals it.
         subprocess.run(["xdotool", "key", "Return"], env=env, capture_output=True)
-    elif program.name == "kpat" and windows:
-        # A new player gets the game chooser, a grid of pictures: Klondike is the last of its second row.
-        _, _, x, y, w, h = windows[0]
-        subprocess.run(["xdotool", "mousemove", str(x + int(w * 0.893)), str(y + int(h * 0.513)), "click",
-                        "1"], env=env, capture_output=True)
     time.sleep(3)
     close_gracefully(display, proc, visible_windows(display, proc.pid) or windows)
     if not program.peer:
@@ -467,12 +462,12 @@ def programs(args):
                               args.cores))
     if args.peers:
         if installed("sol"):
-            result.append(Program("sol", [installed("sol"), "klondike.scm"], True, "ctrl+n", (0.07, 0.1),
+            result.append(Program("sol", [installed("sol"), "klondike.scm"], True, "ctrl+n", (0.07, 0.24),
                                   args.cores))
         if installed("kpat"):
             # It will not start without a session bus; the bus is a child of the process measured.
-            result.append(Program("kpat", ["dbus-run-session", installed("kpat")], True, "ctrl+n",
-                                  (0.08, 0.12), args.cores))
+            result.append(Program("kpat", ["dbus-run-session", installed("kpat"), "--gametype", "klondike"], True,
+                                  "ctrl+n", (0.17, 0.22), args.cores))
     return result
 
 
