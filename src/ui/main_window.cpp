@@ -370,6 +370,11 @@ void TfrmMain::SetFullScreen(bool on)
 void TfrmMain::FormResize()
 {
     mTable->setGeometry(0, 0, mClient->width(), mClient->height());
+    // The table images grow with the window at once, also before the first activation lays the table
+    // out again, so that nothing drawn meanwhile falls outside them.
+    if (gBackBuffer.width() < mClient->width() || gBackBuffer.height() < mClient->height())
+        fnSetTableBufferSize(std::max(gBackBuffer.width(), mClient->width()),
+            std::max(gBackBuffer.height(), mClient->height()));
     tbRestoreAfterFS_Large->adjustSize();
     tbRestoreAfterFS_Large->move(mClient->width() - tbRestoreAfterFS_Large->width() - 2, 2);
     fnNoteWindowResize();
