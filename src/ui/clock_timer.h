@@ -38,9 +38,14 @@ struct TClockHooks {
 extern TClockHooks gClockHooks;
 
 // The resize handler's bookkeeping (TfrmMain.FormResize): the highlight state remembered and switched
-// off during a game, then either the status bar placed (start-up) or the relayout marked pending and
-// the table images resized at once.
+// off during a game, then either the status bar placed (start-up) or the relayout marked pending, the
+// table images resized at once and the second half scheduled.
 void fnNoteWindowResize();
+
+// The second half of a pending relayout, unless the start-up (before the first activation) or a pause of
+// a sequence holds it back: the score panel placed, the card size chosen, the scroll bar fitted, the
+// table repainted and the highlight state given back.
+void fnCompletePendingRelayout();
 
 // Whether a tick has work: the clock runs (a game in progress) or a relayout is pending. The window runs
 // its timer only then.
