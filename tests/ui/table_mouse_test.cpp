@@ -167,6 +167,9 @@ TEST_F(TableMouse, TheStockKeyShowsTheMouseOverGlowOnlyWhereThePointerRests)
             return true;
         };
 
+        // The pointer comes onto the card from a bare corner of the table (a move to where the pointer
+        // already is would be no move).
+        moveTo({2, 2});
         moveTo(pointOn("Fila7"));
         settle();
         ASSERT_TRUE(glowShown());
@@ -179,7 +182,7 @@ TEST_F(TableMouse, TheStockKeyShowsTheMouseOverGlowOnlyWhereThePointerRests)
         EXPECT_TRUE(windowShowsTable());
 
         // Back on a card of the table, the glow is shown again there after the stock key.
-        moveTo(pointOn("Fila7"));
+        moveTo(pointOn("Fila7") + QPoint(4, 4));
         settle();
         key(Qt::Key_Space);
         EXPECT_EQ(wasteCount(), 2);
