@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -138,6 +139,31 @@ void TRibbonWidget::SetCornerWidget(QWidget* widget)
     mCorner = widget;
     widget->setParent(mTabs->parentWidget());
     mTabRow->addWidget(widget, 0, Qt::AlignBottom);
+}
+
+void TRibbonWidget::SetCornerShown(bool shown)
+{
+    mCornerWanted = shown;
+    fitCorner();
+}
+
+void TRibbonWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitCorner();
+}
+
+void TRibbonWidget::fitCorner()
+{
+    if (mCorner == nullptr)
+        return;
+    // In a narrow window the corner would cover the last tabs: the tabs keep their room and the corner
+    // waits for a wider window.
+    const QMargins margins = mTabRow->contentsMargins();
+    const int tabs = margins.left() + margins.right() + mQuickAccess->sizeHint().width() + mTabRow->spacing() * 2
+        + mTabs->sizeHint().width();
+    const bool fits = width() - tabs >= mCorner->minimumWidth();
+    mCorner->setVisible(mCornerWanted && fits);
 }
 
 void TRibbonWidget::SetShowTabGroups(bool show)
