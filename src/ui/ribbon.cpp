@@ -163,7 +163,12 @@ void TRibbonWidget::fitCorner()
     const int tabs = margins.left() + margins.right() + mQuickAccess->sizeHint().width() + mTabRow->spacing() * 2
         + mTabs->sizeHint().width();
     const bool fits = width() - tabs >= mCorner->minimumWidth();
-    mCorner->setVisible(mCornerWanted && fits);
+    const bool shown = mCornerWanted && fits;
+    if (shown == !mCorner->isHidden())
+        return;
+    mCorner->setVisible(shown);
+    // The tab row is painted again where the corner was at once, not at the row's next change.
+    mCorner->parentWidget()->repaint();
 }
 
 void TRibbonWidget::SetShowTabGroups(bool show)
