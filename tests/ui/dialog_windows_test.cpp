@@ -23,6 +23,8 @@
 #include "ui/statistics_totals_dialog.h"
 #include "ui/upgrade_dialog.h"
 
+#include <QListWidget>
+
 #include <memory>
 
 // The dialogs as windows: every one fits the smallest screen the program supports (800 x 600 with the
@@ -122,4 +124,26 @@ TEST(DialogWindows, AMinimizedModalDialogComesBackAtOnce)
     });
     dialog.exec();
     EXPECT_TRUE(restored);
+}
+
+// The operator boxes of the calculation games are narrow; each sign shows whole in its row.
+TEST_F(TableWindowFixture, TheOperatorBoxesShowEverySignWhole)
+{
+    EXPECT_EQ(run([] {
+        for (const char* name : {"lbListBox1", "lbListBox2", "lbListBox3"}) {
+            auto* box = frmMain->findChild<QListWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr) << name;
+            box->show();
+            QTest::qWait(10);
+            for (int row = 0; row < box->count(); ++row) {
+                const QListWidgetItem* item = box->item(row);
+                const QRect place = box->visualItemRect(item);
+                const int needed = box->fontMetrics().horizontalAdvance(item->text());
+                EXPECT_GE(place.width(), needed + 2) << name << " " << item->text().toStdString();
+                EXPECT_TRUE(box->viewport()->rect().contains(place)) << name << " " << item->text().toStdString();
+            }
+            box->hide();
+        }
+    }),
+        0);
 }
