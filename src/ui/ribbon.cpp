@@ -162,7 +162,8 @@ void TRibbonWidget::fitCorner()
     const QMargins margins = mTabRow->contentsMargins();
     const int tabs = margins.left() + margins.right() + mQuickAccess->sizeHint().width() + mTabRow->spacing() * 2
         + mTabs->sizeHint().width();
-    const bool fits = width() - tabs >= mCorner->minimumWidth();
+    // Before the ribbon is first laid out its width says nothing yet.
+    const bool fits = !isVisible() || width() - tabs >= mCorner->minimumWidth();
     const bool shown = mCornerWanted && fits;
     if (shown == !mCorner->isHidden())
         return;
