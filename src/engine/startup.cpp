@@ -3,6 +3,7 @@
 #include "engine/advice.h"
 #include "engine/autoplay.h"
 #include "engine/background.h"
+#include "engine/card_sets.h"
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
 #include "engine/favourites.h"
@@ -79,6 +80,9 @@ void readAppearance(C_TIni& file)
     fnSetSetting(TSettingsStore::BackCard, fnZeroPad(file.ReadInteger(kPreference, "Back_Card", 34), 3));
     fnSetSetting(TSettingsStore::CardSet, fnZeroPad(file.ReadInteger(kPreference, "Card", 12), 3));
     storeText(file, TSettingsStore::CardSizeLetter, "Card_Size", "");
+    // Set 004 comes with the graphics module only in some installations.
+    if (fnGetSetting(TSettingsStore::CardSet) == "004")
+        fnCheckDefaultCardSet();
     if (gMainGame)
         gMainGame->Background->ConvertOldBackgroundSetting();
 }
@@ -112,8 +116,8 @@ void readTablePreferences(C_TIni& file, TMainGame& game, std::int64_t colours)
     fnSetSetting(TSettingsStore::Language, std::to_string(file.ReadInteger(kPreference, "Language", 20000)));
     game.Cards->Speed.SetSpeedLevel(file.ReadInteger(kPreference, "Speed_Move_Card", -21));
     storeText(file, TSettingsStore::PlayerName, "UserDefault", "");
-    // Giving up a game counts it as lost, so the player is asked unless he chose otherwise.
-    game.ConfirmQuitGame = yes(file, "ConfirmQuitGame", "Y");
+    // Asking before a game is given up is the player's choice in the options; it starts off.
+    game.ConfirmQuitGame = yes(file, "ConfirmQuitGame", "N");
     game.ConfirmEnterHiScores = yes(file, "ConfirmEnterHiScores", "Y");
     game.Show_Main_Popup_Menu = yes(file, "Show_Main_Popup_Menu", "Y");
 

@@ -281,6 +281,8 @@ TEST_F(ProgramRun, GivingUpTheGameInProgressAsksFirst)
     bool dealtOnOk = false;
     std::string lostAfterCancel;
     std::string lostAfterOk;
+    // The question is the player's choice in the options; it starts off.
+    writePreferences("ConfirmQuitGame=Y\r\n");
     const int status = run([&] {
         skipChooser();
         dealKlondike();
