@@ -140,6 +140,11 @@ void fnSetGameEndHooks(TGameEndHooks hooks)
     gHooks = std::move(hooks);
 }
 
+const TGameEndHooks& fnGameEndHooks()
+{
+    return gHooks;
+}
+
 void fnRecordGameResult(int gameId, bool won, int score)
 {
     if (gMainGame != nullptr && gMainGame->Disable_Statistics == 1)

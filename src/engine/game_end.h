@@ -44,3 +44,4 @@ struct TGameEndHooks {
     std::function<void()> PlayWinningAnimation;
 };
 void fnSetGameEndHooks(TGameEndHooks hooks);
+const TGameEndHooks& fnGameEndHooks();

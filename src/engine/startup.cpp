@@ -388,8 +388,7 @@ bool fnStartUp()
     storeText(file, TSettingsStore::ShowToolTips, "Show_ToolTips", "Y");
     call(gStartUpHooks.SetRibbonMode);
 
-    const std::int64_t colours
-        = gStartUpHooks.DeviceColorCount ? gStartUpHooks.DeviceColorCount() : fnDeviceColorCount(nullptr);
+    const std::int64_t colours = fnDeviceColorCount(nullptr);
     if (colours <= 256)
         fnShowAdvice(
             "At this time your video driver supports 256 colors or less. This program takes advantage of "
@@ -450,8 +449,6 @@ bool fnStartUp()
     game.StockPressed = 0;
     game.JokerCaptionCard = -1;
     game.LoadRecentGames();
-    if (gStartUpHooks.ShowPlayerName)
-        gStartUpHooks.ShowPlayerName(fnGetSetting(TSettingsStore::PlayerName));
     return true;
 }
 

@@ -81,18 +81,6 @@ int tickCount()
     return static_cast<int>(clock.elapsed() & 0x7fffffff);
 }
 
-void hidePilePanels()
-{
-    if (gTableMouseHooks.HidePilePanels)
-        gTableMouseHooks.HidePilePanels();
-}
-
-void setTableCursor(bool grabbing)
-{
-    if (gTableMouseHooks.SetTableCursor)
-        gTableMouseHooks.SetTableCursor(grabbing);
-}
-
 C_TPointAndClick* pointAndClick()
 {
     return gMainGame && gMainGame->Table ? gMainGame->Table->PointAndClick.get() : nullptr;
@@ -341,7 +329,6 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
         return;
     fnRemoveHoverHighlight();
     fnSetIntValue(kIntLastMouseMoveTick, -1);
-    hidePilePanels();
     if (!fnGetFlag(kFlagGameInProgress) || game.HeldCard != 0)
         return;
     game.DragStarted = 0;
@@ -432,7 +419,7 @@ void fnTableMouseMove(int x, int y)
         if (game.MoveMode == 1)
             return;
         game.DragStarted = 1;
-        setTableCursor(true);
+        fnSetTableCursor(true);
         scrollWhileDragging(y);
         fnDrawDragFrame(x - gGrabOffsetX, y - gGrabOffsetY, false, 1, 0, -1, -1);
         gLastDragX = x;
@@ -454,8 +441,6 @@ void fnTableMouseMove(int x, int y)
         return;
     fnShowHoverHighlight(x, y, true);
     fnSetIntValue(kIntLastMouseMoveTick, tickCount());
-    if (x != game.HoverPointX || y != game.HoverPointY)
-        hidePilePanels();
 }
 
 bool fnTableMouseUp(int x, int y, int origin)
@@ -543,4 +528,10 @@ void fnInstallTableMouseHooks()
         = [](int x, int y) { return fnTableMouseUp(x, y, kReleaseFromKeyboard); };
     gTableCompanionHooks.StopDemo = [](bool redraw) { fnStopDemo(redraw); };
     gTableCompanionHooks.TableClick = fnTableClick;
+}
+
+void fnSetTableCursor(bool grabbing)
+{
+    if (gTableMouseHooks.SetTableCursor)
+        gTableMouseHooks.SetTableCursor(grabbing);
 }

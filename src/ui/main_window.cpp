@@ -21,6 +21,7 @@
 #include "foundation/stat_files.h"
 #include "interaction/quit_game.h"
 #include "interaction/saved_games.h"
+#include "interaction/shown_moves.h"
 #include "interaction/table_mouse.h"
 #include "platform/message_box.h"
 #include "rendering/cards.h"
@@ -31,6 +32,8 @@
 #include "ui/command_actions.h"
 #include "ui/cribbage_panels.h"
 #include "ui/commands.h"
+#include "ui/command_icons.h"
+#include "ui/cursors.h"
 #include "ui/fonts.h"
 #include "ui/game_chooser.h"
 #include "ui/input_filter.h"
@@ -54,6 +57,8 @@
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cstdlib>
 
 TfrmMain* frmMain = nullptr;
 
@@ -196,10 +201,19 @@ void TfrmMain::InstallEngineHooks()
     gGameStartHooks.HideScrollBar = [this] { scrBarMain->hide(); };
     gGameStartHooks.ScrollTableToTop = [] { fnSetTableScrollQuietly(0); };
     gGameStartHooks.AutoSelectCardSize = [] { fnAutoSelectCardSizeForWindow(); };
+    gGameStartHooks.OfferResetCustomCardSize = [] { fnOfferResetCustomCardSizeForWindow(); };
+    // Another game's file name would be offered for this game's position.
+    gGameStartHooks.ForgetSaveFileName = [] { fnSetSaveDialogFileName(""); };
+    gGameStartHooks.ClearShownMoves = [] { fnClearShownMoves(true); };
     gRedealHooks.BlockInput = &fnBlockInput;
     gRedealHooks.RestoreInput = &fnRestoreSavedOnMessage;
 
     gGameSetupHooks.ScreenWidth = [] { return fnScreenSize().width(); };
+    gGameSetupHooks.IsScalableCardSet = &fnChosenCardSetScalable;
+    gGameSetupHooks.EnableCustomize = [] {
+        if (QAction* options = fnCommandAction("mnuCustomize"))
+            options->setEnabled(true);
+    };
     gGameSetupHooks.LayoutStatusBar = [this] { LayoutStatusBar(); };
     gGameSetupHooks.PlaceScrollBar = [] {
         if (gMainGame && gMainGame->ScrollBar)
@@ -237,8 +251,31 @@ void TfrmMain::InstallEngineHooks()
     };
 
     gStartUpHooks.RibbonVisible = [] { return false; };
+    gStartUpHooks.LoadMenuIcons = &fnLoadMenuImageList;
+    gStartUpHooks.SetCursor = [this](int id) {
+        fnLoadScreenCursors();
+        mTable->setCursor(fnTableCursor(id, false));
+    };
+    gTableMouseHooks.SetTableCursor = [this](bool grabbing) {
+        mTable->setCursor(fnTableCursor(std::atoi(fnGetSetting(TSettingsStore::CursorId).c_str()), grabbing));
+    };
+    // The clock waits while the table is put back after a shown move.
+    gDemoHooks.PauseClock = [](bool paused) {
+        if (frmMain == nullptr)
+            return;
+        if (paused)
+            frmMain->ClockTimer()->stop();
+        else
+            frmMain->SyncClockTimer();
+    };
     gStartUpHooks.ScreenWidth = [] { return fnScreenSize().width(); };
     gStartUpHooks.ScreenHeight = [] { return fnScreenSize().height(); };
+    // The screens around the one the window opens on.
+    gStartUpHooks.ScreensArea = [this] {
+        const QScreen* screen = this->screen();
+        const QRect area = screen ? screen->availableVirtualGeometry() : QRect(QPoint(0, 0), fnScreenSize());
+        return TRect {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    };
     gStartUpHooks.MoveWindow = [this](int left, int top) { move(left, top); };
     gStartUpHooks.SetOuterSize = [this](int width, int height) { resize(width, height); };
     gStartUpHooks.SetClientSize = [this](int width, int height) {
@@ -298,6 +335,7 @@ void TfrmMain::RemoveEngineHooks()
     gClockHooks = {};
     gTableCompanionHooks = {};
     gTableMouseHooks = {};
+    gDemoHooks = {};
     gTableKeyCommands = {};
     fnSetGameEndHooks({});
     fnSetStatusChangedHandler(nullptr);
