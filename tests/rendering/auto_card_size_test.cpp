@@ -125,6 +125,34 @@ TEST(AutoCardSize, DealtTableauFansCountBelowTheBox)
     EXPECT_EQ(fnChooseCardSize(sampleWindow(), rules, false, table).Letter, 'X');
 }
 
+TEST(AutoCardSize, ADealtGridFitsWhereASizeAllowsAndScrollsOtherwise)
+{
+    // One tableau pile laid out as a grid of eight columns at Y 100, with 680 pixels of available height.
+    // 44 cards make six rows: 100 + 6 x (138 + 8) - 8 = 968 at X, 830 at S, 716 at B, 610 at M.
+    TGameRules rules;
+    rules.Set(Rule::TableauFanStyle, 8);
+    rules.Set(Rule::GridFanColumns, 8);
+    rules.Set(Rule::TableauCount, 1);
+    rules.Set(Rule::TableauDealCount, 44);
+    std::vector<char> tried;
+    auto table = [&tried](char letter) {
+        tried.push_back(letter);
+        TLayoutProbe probe {10, 500, 100, 300, {}};
+        probe.TableauTop[0] = 100;
+        return probe;
+    };
+    TCardSizeChoice choice = fnChooseCardSize(sampleWindow(), rules, false, table);
+    EXPECT_EQ(choice.Letter, 'M');
+    EXPECT_TRUE(choice.Result);
+    EXPECT_EQ(std::string(tried.begin(), tried.end()), "XSBM");
+
+    // 100 cards make 13 rows, too many at every size: the grid scrolls at the size its first row allows.
+    rules.Set(Rule::TableauDealCount, 100);
+    choice = fnChooseCardSize(sampleWindow(), rules, false, table);
+    EXPECT_EQ(choice.Letter, 'X');
+    EXPECT_TRUE(choice.Result);
+}
+
 namespace {
 
 struct TEnvLog {
