@@ -10,6 +10,8 @@
 #include "foundation/settings_store.h"
 #include "foundation/stopwatch.h"
 #include "platform/message_box.h"
+#include "engine/game_ids.h"
+#include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "ui/chooser_form.h"
 #include "ui/input_filter.h"
@@ -23,6 +25,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -245,4 +248,29 @@ TEST_F(ProgramRun, TheCardSizeFollowsTheWindowAtTheNextTick)
     EXPECT_TRUE(smallFits) << why;
     EXPECT_LT(smallWidth, largeWidth);
     EXPECT_EQ(againWidth, largeWidth);
+}
+
+TEST_F(ProgramRun, ADealtGridOfCardsFitsAWindowThatLeavesRoomForIt)
+{
+    // The snake of 44 cards fills six rows of the grid below two rows of foundations.
+    int gridBottom = 0;
+    int statusTop = 0;
+    bool scrollBarShown = true;
+    const int status = run([&] {
+        if (QDialog* chooser = waitForModal())
+            chooser->reject();
+        fnResizeAndTick(1024, 768);
+        fnSelectGame(GameId::SnakeRow, "Snake Columns", fnGetSetting(TSettingsStore::PlayerName),
+            TGameNumberMode::Draw, true);
+        fnWait(50);
+        int x = 0;
+        fnGridCellPosition(gGameRules[Rule::TableauDealCount] - 1, x, gridBottom);
+        gridBottom += gCardHeight;
+        statusTop = gMainGame->StatusBar->GetTop();
+        scrollBarShown = frmMain->TableScrollBar()->isVisible();
+        frmMain->close();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(gridBottom, statusTop);
+    EXPECT_FALSE(scrollBarShown);
 }
