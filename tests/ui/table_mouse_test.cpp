@@ -102,6 +102,34 @@ TEST_F(TableMouse, PointAndClickMovesWithTwoClicksInBothClickModes)
         0);
 }
 
+TEST_F(TableMouse, AResizeWhileACardIsHeldLeavesTheHoverHighlightsOn)
+{
+    EXPECT_EQ(run([] {
+        // The release may come before or after the clock tick that lays the table out again.
+        for (const bool releaseFirst : {true, false}) {
+            SCOPED_TRACE(releaseFirst);
+            const TPlayMove move = dealWithMove("Fila", 0);
+            ASSERT_EQ(gMainGame->HighlightEnabled, 1);
+            const QPoint at = pointOn(move.Source);
+            press(at);
+            ASSERT_NE(gMainGame->HeldCard, 0);
+            frmMain->resize(frmMain->width() + (releaseFirst ? 20 : -20), frmMain->height());
+            settle();
+            if (releaseFirst)
+                release(at);
+            frmMain->UpdateClock(true);
+            if (!releaseFirst)
+                release(at);
+            EXPECT_EQ(gMainGame->HighlightEnabled, 1);
+            // The next press is taken, not ignored as one inside a gesture.
+            press(at);
+            EXPECT_NE(gMainGame->HeldCard, 0);
+            release(at);
+        }
+    }),
+        0);
+}
+
 TEST_F(TableMouse, DoubleAndRightClicksAndBlockedInput)
 {
     EXPECT_EQ(run([] {
