@@ -267,6 +267,9 @@ public:
     std::int32_t HoverCard = 0;
     std::int32_t HoverPointX = 0;
     std::int32_t HoverPointY = 0;
+    // The point of the last hover update of the table's mouse; a move elsewhere hides the pile panels.
+    std::int32_t LastHoverX = -1;
+    std::int32_t LastHoverY = -1;
     TRect SuggestSourceRect {};
     TRect SuggestTargetRect {};
     std::int32_t SuggestScrollPos = 0;

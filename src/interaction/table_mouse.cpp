@@ -310,14 +310,13 @@ void scrollWhileDragging(int y)
     C_TScrollBar* bar = gMainGame->ScrollBar.get();
     if (!bar)
         return;
-    const int largeChange = std::max(1, gCardHeight);
     const int held = gMainGame->HeldCard;
     int position = bar->Position;
     if (bar->Position > 0 && y - kScrollTopMargin < fnTableAreaTop())
-        position = std::max(0, bar->Position - largeChange);
+        position = std::max(0, bar->Position - C_TScrollBar::LargeChange);
     else if (bar->Visible && y + kScrollBottomMargin > gWindowSurface.height()
         && bar->Position < bar->Maximum)
-        position = std::min(bar->Maximum, bar->Position + largeChange);
+        position = std::min(bar->Maximum, bar->Position + C_TScrollBar::LargeChange);
     if (position == bar->Position)
         return;
     bar->Position = position;
@@ -454,8 +453,10 @@ void fnTableMouseMove(int x, int y)
         return;
     fnShowHoverHighlight(x, y, true);
     fnSetIntValue(kIntLastMouseMoveTick, tickCount());
-    if (x != game.HoverPointX || y != game.HoverPointY)
+    if (x != game.LastHoverX || y != game.LastHoverY || !fnPointerOverTable(x, y))
         hidePilePanels();
+    game.LastHoverX = x;
+    game.LastHoverY = y;
 }
 
 bool fnTableMouseUp(int x, int y, int origin)

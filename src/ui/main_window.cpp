@@ -6,6 +6,7 @@
 #include "engine/game_end.h"
 #include "engine/game_setup.h"
 #include "engine/game_start.h"
+#include "engine/hit_tests.h"
 #include "engine/main_game.h"
 #include "engine/redeal.h"
 #include "engine/scroll_bar.h"
@@ -67,6 +68,19 @@ void fnStatusChanged()
         frmMain->StatusBar()->update();
 }
 
+// Whether the pointer at a point of the table widget is over the table: the engine's screen test with
+// the point on the screen, the window's outer rectangle and the height of its client area.
+bool fnTablePointOverTable(int x, int y)
+{
+    if (!frmMain)
+        return true;
+    const QPoint at = frmMain->Table()->mapToGlobal(QPoint(x, y));
+    const QRect frame = frmMain->frameGeometry();
+    const int clientTop = frmMain->Table()->mapToGlobal(QPoint(0, 0)).y();
+    return fnIsCursorOverTable(at.x(), at.y(), frame.left(), frame.top(), frame.width(), frame.height(),
+        frame.top() + frame.height() - clientTop, fnTableAreaTop());
+}
+
 QSize fnScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -97,8 +111,8 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     scrBarMain = new QScrollBar(Qt::Vertical, mClient);
     scrBarMain->setObjectName(QStringLiteral("scrBarMain"));
-    scrBarMain->setSingleStep(30);
-    scrBarMain->setPageStep(20);
+    scrBarMain->setSingleStep(C_TScrollBar::SmallChange);
+    scrBarMain->setPageStep(C_TScrollBar::LargeChange);
     scrBarMain->hide();
     connect(scrBarMain, &QScrollBar::valueChanged, this, [this](int value) {
         if (mScrollQuiet || !gMainGame || !gMainGame->ScrollBar)
@@ -179,6 +193,7 @@ void TfrmMain::InstallEngineHooks()
     fnInstallInputFilter();
     fnSetInputRestoredHandler(&TfrmMain::CarryOutPendingClose);
     fnSetStatusChangedHandler(&fnStatusChanged);
+    fnSetCursorOverTableSource(&fnTablePointOverTable);
     fnInstallTableMouseHooks();
     fnInstallTableKeyCommands();
 
@@ -301,6 +316,7 @@ void TfrmMain::RemoveEngineHooks()
     gTableKeyCommands = {};
     fnSetGameEndHooks({});
     fnSetStatusChangedHandler(nullptr);
+    fnSetCursorOverTableSource(nullptr);
     fnSetInputRestoredHandler(nullptr);
     if (gMainGame && gMainGame->ScrollBar)
         gMainGame->ScrollBar->OnChanged = {};
