@@ -64,6 +64,25 @@ void fnNoteWindowResize()
     }
     game.RelayoutPending = 1;
     fnCall(gClockHooks.ResizeTableBuffers);
+    fnCall(gClockHooks.ScheduleRelayout);
+}
+
+void fnCompletePendingRelayout()
+{
+    if (!gMainGame)
+        return;
+    TMainGame& game = *gMainGame;
+    if (game.RelayoutPending == 0 || fnGetFlag(kFlagFirstActivationPending) || fnPauseRunning())
+        return;
+    game.RelayoutPending = 0;
+    fnCall(gClockHooks.PlaceScoreTimePanel);
+    fnCall(gClockHooks.AutoSelectCardSize);
+    const bool repainted = gClockHooks.UpdateScrollBar ? gClockHooks.UpdateScrollBar() : false;
+    if (!repainted)
+        fnCall(gClockHooks.RepaintTable);
+    // While a card is held the highlights stay off; its release gives them back.
+    if (fnGetFlag(kFlagGameInProgress) && game.HeldCard == 0)
+        game.HighlightEnabled = game.HighlightBeforeResize;
 }
 
 bool fnClockTickHasWork()
@@ -90,15 +109,5 @@ void fnClockTick(bool refreshHint)
             game.TimerMouseY = game.MouseY;
         }
     }
-    if (game.RelayoutPending != 0 && !fnGetFlag(kFlagFirstActivationPending) && !fnPauseRunning()) {
-        game.RelayoutPending = 0;
-        fnCall(gClockHooks.PlaceScoreTimePanel);
-        fnCall(gClockHooks.AutoSelectCardSize);
-        const bool repainted = gClockHooks.UpdateScrollBar ? gClockHooks.UpdateScrollBar() : false;
-        if (!repainted)
-            fnCall(gClockHooks.RepaintTable);
-        // While a card is held the highlights stay off; its release gives them back.
-        if (fnGetFlag(kFlagGameInProgress) && game.HeldCard == 0)
-            game.HighlightEnabled = game.HighlightBeforeResize;
-    }
+    fnCompletePendingRelayout();
 }
