@@ -18,6 +18,7 @@
 #include "ui/card_size_dialog.h"
 #include "ui/command_actions.h"
 #include "ui/command_icons.h"
+#include "ui/stored_size.h"
 #include "ui/thumbnail_grid.h"
 
 #include <QApplication>
@@ -234,8 +235,8 @@ TfrmChooseCards::TfrmChooseCards(QWidget* owner)
     const C_TIni settings = fnSettingsFile();
     chkShowStartup->setChecked(settings.ReadString("Preference", "Select_Cards_Startup", "Y") == "Y");
     const QSize client = defaultClientSize();
-    resize(settings.ReadInteger("Preference", "Select_Cards_ClientWidth", client.width()),
-        settings.ReadInteger("Preference", "Select_Cards_ClientHeight", client.height()));
+    resize(fnStoredSizeOnScreen({settings.ReadInteger("Preference", "Select_Cards_ClientWidth", client.width()),
+        settings.ReadInteger("Preference", "Select_Cards_ClientHeight", client.height())}));
 
     connect(trvCards, &QTreeWidget::currentItemChanged, this, [this] { showGroup(); });
     imgList->OnPress = [this](int index) { pick(index); };
