@@ -472,9 +472,9 @@ TPileKind fnRemoveCardKeepingGaps(int card)
     return kind;
 }
 
-bool fnRunDealCommand(int, std::string_view target, bool& countMove, int& lastCard)
+bool fnRunDealCommand(int, std::string_view target, bool& countMove, int& lastCard, int& lowestY)
 {
-    return fnDealFromStockCommand(target, countMove, lastCard);
+    return fnDealFromStockCommand(target, countMove, lastCard, lowestY);
 }
 
 bool fnRunSelectionCommand(int card, std::string_view target, int& lastCard)

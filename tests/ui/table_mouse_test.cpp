@@ -1,9 +1,14 @@
 #include "engine/pile_ref.h"
 #include "table_window_fixture.h"
 
+#include "engine/game_setup.h"
 #include "engine/move_validity.h"
 #include "engine/play_moves.h"
+#include "engine/scroll_bar.h"
 
+#include <QScrollBar>
+
+#include <cctype>
 #include <string>
 
 // The table's mouse as the player uses it: Klondike in the program's main window, driven by the window
@@ -145,6 +150,68 @@ TEST_F(TableMouse, DoubleAndRightClicksAndBlockedInput)
                 doubleClick(pointOn(again.Source));
             EXPECT_EQ(snapshotNow(), dealt);
         }
+    }),
+        0);
+}
+
+// A card laid on a pile that then reaches below the window gives the table its scroll bar at once, not
+// at the next full repaint.
+TEST_F(TableMouse, APileGrowingBelowTheWindowGetsTheScrollBarAtOnce)
+{
+    EXPECT_EQ(run([] {
+        deal("1", 0);
+        auto codeOf = [](const std::string& name) {
+            int found = 0;
+            for (int c = 1; c <= 52; ++c)
+                found = fnDumpCard(c) == name ? c : found;
+            return found;
+        };
+        const int eight = codeOf("8H");
+        const int seven = codeOf("7S");
+        // The first pile: `fillers` face-up cards under the 8H; the 7S on the waste; the rest in the stock.
+        // True when that table needs the scroll bar.
+        auto lay = [&](int fillers) {
+            std::string pile = "Fila1:";
+            std::string stock = "Mazzo:";
+            int laid = 0;
+            for (int c = 1; c <= 52; ++c) {
+                if (c == eight || c == seven)
+                    continue;
+                std::string card = fnDumpCard(c);
+                if (laid++ < fillers) {
+                    pile += " " + card;
+                } else {
+                    for (char& ch : card)
+                        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                    stock += " " + card;
+                }
+            }
+            std::string error;
+            EXPECT_TRUE(fnLoadTableDump(stock + "\nMazzo_Vis: 7S\n" + pile + " 8H\n", &error)) << error;
+            fnClearUndoRedo();
+            fnRepaintTable(true);
+            gMainGame->ScrollBar->UpdateScrollBar();
+            settle();
+            return gMainGame->ScrollBar->Visible;
+        };
+        // The most fillers under which the pile still fits once the 7S has joined it.
+        int fillers = 0;
+        while (fillers < 48 && !lay(fillers + 1))
+            ++fillers;
+        ASSERT_LT(fillers, 48) << "the pile never reaches below the window";
+        ASSERT_FALSE(lay(fillers));
+        ASSERT_FALSE(frmMain->TableScrollBar()->isVisible());
+
+        const QPoint waste {gMainGame->GetStockX(kWasteLine) + 12, gMainGame->GetStockY(kWasteLine) + 12};
+        const QPoint target = pointOn("Fila1");
+        press(waste);
+        for (int step = 1; step <= 4; ++step)
+            moveTo(waste + (target - waste) * step / 4);
+        release(target);
+        ASSERT_EQ(topCard("Fila1"), seven);
+        EXPECT_TRUE(gMainGame->ScrollBar->Visible);
+        EXPECT_TRUE(frmMain->TableScrollBar()->isVisible());
+        settle();
     }),
         0);
 }
