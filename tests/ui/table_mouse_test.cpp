@@ -1,10 +1,13 @@
 #include "engine/pile_ref.h"
 #include "table_window_fixture.h"
 
+#include "engine/cards_table.h"
 #include "engine/game_setup.h"
 #include "engine/move_validity.h"
+#include "engine/pile_geometry.h"
 #include "engine/play_moves.h"
 #include "engine/scroll_bar.h"
+#include "rendering/surfaces.h"
 
 #include <QScrollBar>
 
@@ -212,6 +215,38 @@ TEST_F(TableMouse, APileGrowingBelowTheWindowGetsTheScrollBarAtOnce)
         EXPECT_TRUE(gMainGame->ScrollBar->Visible);
         EXPECT_TRUE(frmMain->TableScrollBar()->isVisible());
         settle();
+    }),
+        0);
+}
+
+// A click on a face-down card alone on its pile turns it up: without the flip animation it is lifted face
+// up and dropped back into its place, and the window then shows just the table, its corners cut clean.
+TEST_F(TableMouse, AClickedFaceDownCardIsLiftedFaceUpAndDroppedBack)
+{
+    EXPECT_EQ(run([] {
+        deal("1", 0);
+        std::string error;
+        ASSERT_TRUE(fnLoadTableDump("Mazzo: as\nFila1: kh\nFila2: QS\n", &error)) << error;
+        fnClearUndoRedo();
+        fnRepaintTable(true);
+        settle();
+        gMainGame->Animation_Type = 0;
+        gMainGame->DragShadowOffset = 3;
+        fnSetSetting(TSettingsStore::CardsShadowed, "Y");
+        const int king = topCard("Fila1");
+        const QPoint corner {fnTableauX(0), fnTableauY(0)};
+        click(corner + QPoint {gCardWidth / 2, gCardHeight / 2});
+        EXPECT_FALSE(fnIsCardFaceDown(king));
+        EXPECT_EQ(fnSnapshotStepCount(1), 1);
+        // The lifted image and its shadow left no trace: the window and the back buffer agree around the
+        // card, and the card's top-left corner shows the table.
+        const int margin = 3 + gMainGame->ShadowSize + 2;
+        const QRect around(
+            corner - QPoint {margin, margin}, QSize {gCardWidth + 2 * margin, gCardHeight + 2 * margin});
+        EXPECT_EQ(
+            gWindowSurface.copy(around), gBackBuffer.copy(around.translated(0, fnTableScrollPosition())));
+        EXPECT_EQ(gWindowSurface.pixel(corner),
+            gBackgroundBitmap.pixel(corner + QPoint {0, fnTableScrollPosition()}));
     }),
         0);
 }
