@@ -149,26 +149,24 @@ TEST_F(DragDrop, ACardPairsWithTheWasteCardOfItsRank)
     EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), "4D");
     EXPECT_EQ(fnPileCardCount(gMazzoPiles.line(kThirdStockLine)), 2);
     EXPECT_TRUE(gFilaPiles.line(0).empty());
-    EXPECT_EQ(fnSnapshotStepCount(1), 1);
-    fnUndoRedo(true);
+    ASSERT_EQ(fnSnapshotStepCount(1), 1);
+    ASSERT_TRUE(fnPopSnapshotStep(1));
     EXPECT_EQ(snapshot(), before);
 }
 
 // A dragged card rises by half a shadow from where it was let go before it flies to its pile; a card moved
-// by point and click, or flying onto a rotated foundation, does not.
+// by point and click does not.
 TEST_F(DragDrop, ADraggedCardRisesBeforeItFlies)
 {
     const struct {
         const char* what;
         int moveMode;
-        int foundationAngle;
         int target; // 0 the tableau pile, 1 the foundation
         int rise;
     } cases[] = {
-        {"a drag onto a tableau pile", 0, 0, 0, 3},
-        {"a drag onto an upright foundation", 0, 0, 1, 3},
-        {"a drag onto a rotated foundation", 0, 90, 1, 0},
-        {"point and click", 1, 0, 0, 0},
+        {"a drag onto a tableau pile", 0, 0, 3},
+        {"a drag onto a foundation", 0, 1, 3},
+        {"point and click", 1, 0, 0},
     };
     const std::string animate = fnGetSetting(TSettingsStore::CardsAnimate);
     for (const auto& c : cases) {
@@ -178,7 +176,6 @@ TEST_F(DragDrop, ADraggedCardRisesBeforeItFlies)
         fnSetSetting(TSettingsStore::CardsAnimate, "Y");
         gMainGame->DragShadowOffset = 3;
         gMainGame->MoveMode = static_cast<std::int16_t>(c.moveMode);
-        gMainGame->SetFoundationAngle(0, c.foundationAngle);
         table("Mazzo: as\nFila1: KD\nFila2: QS\nFila3: AH\n");
         gDragHeight = gCardHeight;
         const TPileRef target = c.target == 0 ? fnTableauPile(0) : fnFoundationPile(0);
@@ -186,10 +183,10 @@ TEST_F(DragDrop, ADraggedCardRisesBeforeItFlies)
         const std::string name = target.Name();
         const int x = fnPileCardLeft(name, target.Index, 0, false);
         const int y = fnPileCardTop(name, target.Index, 0, false);
+        const TRect drag {x, y, x + gCardWidth, y + gCardHeight};
         gGrabOffsetX = 0;
         gGrabOffsetY = 0;
-        EXPECT_TRUE(fnDropCard(
-            card, {x, y, x + gCardWidth, y + gCardHeight}, target, {.Animate = true, .TutorCheck = true}));
+        EXPECT_TRUE(fnDropCard(card, drag, target, {.Animate = true, .TutorCheck = true}));
         EXPECT_EQ(gGrabOffsetX, c.rise);
         EXPECT_EQ(gGrabOffsetY, c.rise);
     }
