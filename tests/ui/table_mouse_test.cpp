@@ -163,14 +163,22 @@ TEST_F(TableMouse, APileGrowingBelowTheWindowGetsTheScrollBarAtOnce)
 {
     EXPECT_EQ(run([] {
         deal("1", 0);
-        auto codeOf = [](const std::string& name) {
+        // A card's name, whichever way up it lies now.
+        auto upper = [](std::string name) {
+            for (char& ch : name)
+                ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            return name;
+        };
+        auto codeOf = [&upper](const std::string& name) {
             int found = 0;
             for (int c = 1; c <= 52; ++c)
-                found = fnDumpCard(c) == name ? c : found;
+                found = upper(fnDumpCard(c)) == name ? c : found;
             return found;
         };
         const int eight = codeOf("8H");
         const int seven = codeOf("7S");
+        ASSERT_GT(eight, 0);
+        ASSERT_GT(seven, 0);
         // The first pile: `fillers` face-up cards under the 8H; the 7S on the waste; the rest in the stock.
         // True when that table needs the scroll bar.
         auto lay = [&](int fillers) {
@@ -180,7 +188,7 @@ TEST_F(TableMouse, APileGrowingBelowTheWindowGetsTheScrollBarAtOnce)
             for (int c = 1; c <= 52; ++c) {
                 if (c == eight || c == seven)
                     continue;
-                std::string card = fnDumpCard(c);
+                std::string card = upper(fnDumpCard(c));
                 if (laid++ < fillers) {
                     pile += " " + card;
                 } else {
