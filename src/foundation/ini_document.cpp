@@ -1,5 +1,6 @@
 #include "foundation/ini_document.h"
 
+#include "foundation/damaged_files.h"
 #include "foundation/files.h"
 #include "platform/file_lookup.h"
 #include "platform/string_list.h"
@@ -23,30 +24,6 @@ struct TIniDocument::Parsed {
 };
 
 namespace {
-
-// The name a damaged file is kept under: the file name + ".damaged", numbered when that is taken.
-QString asideName(const QString& path)
-{
-    QString aside = path + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".damaged") + QString::number(n);
-    return aside;
-}
-
-// A file whose content is not settings text cannot be repaired, and refusing every write to it would
-// keep the player on defaults for ever: it is renamed aside, so the player still has it, the player is
-// told, and the program goes on as with a missing file. False when the rename failed.
-bool setDamagedFileAside(const QString& path, const QString& problem)
-{
-    const QString aside = asideName(path);
-    if (!QFile::rename(path, aside))
-        return false;
-    fnShowInfoMessage(QStringLiteral("The file %1 was damaged (%2).\rIt was kept as %3, and a new one is "
-                                     "started.")
-                          .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(aside))
-                          .toStdString());
-    return true;
-}
 
 // Counted by the file's name without regard to case, as the file is found.
 QHash<QString, TIniFileCounts>& countsByFile()
@@ -150,7 +127,7 @@ void TIniDocument::Load(const QString& path)
             return;
         }
     }
-    if (setDamagedFileAside(path, mProblem)) {
+    if (fnKeepDamagedFileAside(fnPathText(path), mProblem.toStdString(), "a new one is started")) {
         mParsed->Document.Reset();
         mState = State::Missing;
     }

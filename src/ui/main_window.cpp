@@ -536,8 +536,10 @@ bool TfrmMain::FormCloseQuery()
         game.Closing = 0;
         return false;
     }
-    if (fnGetFlag(kFlagGameInProgress) && confirmSave == "N" && saveType == 1)
-        fnAutoSaveGame();
+    if (fnGetFlag(kFlagGameInProgress) && confirmSave == "N" && saveType == 1 && !fnAutoSaveGame()) {
+        game.Closing = 0;
+        return false;
+    }
     game.Closing = 1;
     if (gTableCompanionHooks.StopDemo)
         gTableCompanionHooks.StopDemo(true);
