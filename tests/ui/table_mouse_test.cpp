@@ -110,6 +110,34 @@ TEST_F(TableMouse, PointAndClickMovesWithTwoClicksInBothClickModes)
         0);
 }
 
+TEST_F(TableMouse, AResizeWhileACardIsHeldLeavesTheHoverHighlightsOn)
+{
+    EXPECT_EQ(run([] {
+        // The release may come before or after the clock tick that lays the table out again.
+        for (const bool releaseFirst : {true, false}) {
+            SCOPED_TRACE(releaseFirst);
+            const TPlayMove move = dealWithMove("Fila", 0);
+            ASSERT_EQ(gMainGame->HighlightEnabled, 1);
+            const QPoint at = pointOn(move.Source);
+            press(at);
+            ASSERT_NE(gMainGame->HeldCard, 0);
+            frmMain->resize(frmMain->width() + (releaseFirst ? 20 : -20), frmMain->height());
+            settle();
+            if (releaseFirst)
+                release(at);
+            frmMain->UpdateClock(true);
+            if (!releaseFirst)
+                release(at);
+            EXPECT_EQ(gMainGame->HighlightEnabled, 1);
+            // The next press is taken, not ignored as one inside a gesture.
+            press(at);
+            EXPECT_NE(gMainGame->HeldCard, 0);
+            release(at);
+        }
+    }),
+        0);
+}
+
 TEST_F(TableMouse, DoubleAndRightClicksAndBlockedInput)
 {
     EXPECT_EQ(run([] {
@@ -255,6 +283,48 @@ TEST_F(TableMouse, AClickedFaceDownCardIsLiftedFaceUpAndDroppedBack)
             gWindowSurface.copy(around), gBackBuffer.copy(around.translated(0, fnTableScrollPosition())));
         EXPECT_EQ(gWindowSurface.pixel(corner),
             gBackgroundBitmap.pixel(corner + QPoint {0, fnTableScrollPosition()}));
+    }),
+        0);
+}
+
+// The stock key plays a click on the stock; the mouse-over glow it refreshes belongs where the pointer is.
+// A glow drawn at the stock while the pointer was elsewhere stayed there: no pointer came to leave it.
+TEST_F(TableMouse, TheStockKeyShowsTheMouseOverGlowOnlyWhereThePointerRests)
+{
+    EXPECT_EQ(run([] {
+        deal("1234567", 0);
+        gMainGame->HighLights_Mouse_Over_Card = 1;
+        const auto glowShown = [] { return gMainGame->HoverRect.Left != gMainGame->HoverRect.Right; };
+        const auto windowShowsTable = [] {
+            const QImage& table = gBackBuffer;
+            const int scroll = fnTableScrollPosition();
+            for (int y = 0; y < gWindowSurface.height() && y + scroll < table.height(); ++y)
+                for (int x = 0; x < gWindowSurface.width() && x < table.width(); ++x)
+                    if (gWindowSurface.pixel(x, y) != table.pixel(x, y + scroll))
+                        return false;
+            return true;
+        };
+
+        // The pointer comes onto the card from a bare corner of the table (a move to where the pointer
+        // already is would be no move).
+        moveTo({2, 2});
+        moveTo(pointOn("Fila7"));
+        settle();
+        ASSERT_TRUE(glowShown());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(frmMain->Table(), &leave);
+        EXPECT_FALSE(glowShown());
+        key(Qt::Key_Space);
+        EXPECT_EQ(wasteCount(), 1);
+        EXPECT_FALSE(glowShown()) << gMainGame->HoverPileName;
+        EXPECT_TRUE(windowShowsTable());
+
+        // Back on a card of the table, the glow is shown again there after the stock key.
+        moveTo(pointOn("Fila7") + QPoint(4, 4));
+        settle();
+        key(Qt::Key_Space);
+        EXPECT_EQ(wasteCount(), 2);
+        EXPECT_EQ(gMainGame->HoverPileName, "Fila7");
     }),
         0);
 }
