@@ -167,7 +167,7 @@ void readTablePreferences(C_TIni& file, TMainGame& game, std::int64_t colours)
     game.MoveMode = game.Move_Cards_DragAndDrop;
     game.HighlightDefault = 1;
     game.HighlightEnabled = 1;
-    game.HighlightRestore = 1;
+    game.HighlightBeforeResize = 1;
 
     const int cursor = file.ReadInteger(kPreference, "Cursor", 10);
     if (gStartUpHooks.SetCursor)

@@ -97,14 +97,8 @@ TLayoutProbe fnProbeLayout(const TLayoutInput& base, char letter, bool largePrin
     TLayoutProbe probe;
     if (!fnApplyCardSizeToLayoutInput(in, letter))
         return probe;
-    const TFanOffsets steps
-        = fnComputeFanOffsets(letter, in.Rules, {largePrint, in.FormWidth, in.ClientWidth});
-    in.FanStepX = steps.FaceUpH;
-    in.FanStepY = steps.FaceUp;
-    in.FanStepYDown = steps.FaceDown;
-    in.FanStepAlt = steps.Style6FaceUp;
-    in.RowCardGap = steps.SideBySideGap;
-    in.SlotGap = steps.TableauSlotGap;
+    fnApplyFanOffsetsToLayoutInput(
+        in, fnComputeFanOffsets(letter, in.Rules, {largePrint, in.FormWidth, in.ClientWidth}));
     C_TLayouts layouts;
     const TLayoutResult result = layouts.BuildLayout(in);
     C_TLayouts::GetLayoutBounds(in, result.Positions, probe.Left, probe.Right, probe.Top, probe.Bottom);

@@ -6,6 +6,7 @@
 #include "engine/game_end.h"
 #include "engine/game_setup.h"
 #include "engine/game_start.h"
+#include "engine/hit_tests.h"
 #include "engine/main_game.h"
 #include "engine/redeal.h"
 #include "engine/scroll_bar.h"
@@ -67,6 +68,19 @@ void fnStatusChanged()
         frmMain->StatusBar()->update();
 }
 
+// Whether the pointer at a point of the table widget is over the table: the engine's screen test with
+// the point on the screen, the window's outer rectangle and the height of its client area.
+bool fnTablePointOverTable(int x, int y)
+{
+    if (!frmMain)
+        return true;
+    const QPoint at = frmMain->Table()->mapToGlobal(QPoint(x, y));
+    const QRect frame = frmMain->frameGeometry();
+    const int clientTop = frmMain->Table()->mapToGlobal(QPoint(0, 0)).y();
+    return fnIsCursorOverTable(at.x(), at.y(), frame.left(), frame.top(), frame.width(), frame.height(),
+        frame.top() + frame.height() - clientTop, fnTableAreaTop());
+}
+
 QSize fnScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -97,8 +111,8 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     scrBarMain = new QScrollBar(Qt::Vertical, mClient);
     scrBarMain->setObjectName(QStringLiteral("scrBarMain"));
-    scrBarMain->setSingleStep(30);
-    scrBarMain->setPageStep(20);
+    scrBarMain->setSingleStep(C_TScrollBar::SmallChange);
+    scrBarMain->setPageStep(C_TScrollBar::LargeChange);
     scrBarMain->hide();
     connect(scrBarMain, &QScrollBar::valueChanged, this, [this](int value) {
         if (mScrollQuiet || !gMainGame || !gMainGame->ScrollBar)
@@ -145,6 +159,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { UpdateClock(true); });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         [this] { SyncClockTimer(); });
+    // A zero timer runs after the events already queued: the resizes of one drag of the window frame
+    // give one relayout, and the grown table is drawn before the next frame.
+    mRelayoutTimer.setSingleShot(true);
+    mRelayoutTimer.setInterval(0);
+    connect(&mRelayoutTimer, &QTimer::timeout, this, [] { fnCompletePendingRelayout(); });
 
     InstallEngineHooks();
     // The bars install hooks of their own (the ribbon's visibility among them) over the defaults above.
@@ -155,6 +174,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 TfrmMain::~TfrmMain()
 {
     Timer1.stop();
+    mRelayoutTimer.stop();
     fnFreeMainCommands();
     RemoveEngineHooks();
     fnSetMainForm(nullptr);
@@ -179,6 +199,7 @@ void TfrmMain::InstallEngineHooks()
     fnInstallInputFilter();
     fnSetInputRestoredHandler(&TfrmMain::CarryOutPendingClose);
     fnSetStatusChangedHandler(&fnStatusChanged);
+    fnSetCursorOverTableSource(&fnTablePointOverTable);
     fnInstallTableMouseHooks();
     fnInstallTableKeyCommands();
 
@@ -273,6 +294,10 @@ void TfrmMain::InstallEngineHooks()
         fnResizeTableBuffers();
     };
     gClockHooks.LayoutStatusBar = [this] { LayoutStatusBar(); };
+    gClockHooks.ScheduleRelayout = [this] {
+        if (!mRelayoutTimer.isActive())
+            mRelayoutTimer.start();
+    };
     gClockHooks.PlaceScoreTimePanel = [] {
         if (C_TRibbonBars* bars = fnRibbonBars())
             bars->PlaceScoreTimePanel();
@@ -301,6 +326,7 @@ void TfrmMain::RemoveEngineHooks()
     gTableKeyCommands = {};
     fnSetGameEndHooks({});
     fnSetStatusChangedHandler(nullptr);
+    fnSetCursorOverTableSource(nullptr);
     fnSetInputRestoredHandler(nullptr);
     if (gMainGame && gMainGame->ScrollBar)
         gMainGame->ScrollBar->OnChanged = {};
@@ -440,6 +466,9 @@ void TfrmMain::FirstActivation()
     }
     if (bars)
         bars->PlaceScoreTimePanel();
+    // A resize of the start-up waited for the window to be up; it is laid out now, before the table is
+    // first shown with a game.
+    fnCompletePendingRelayout();
     repaint();
     fnChooserRestoreWindowSize();
     fnScaleStatusPanels();

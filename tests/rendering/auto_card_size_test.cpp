@@ -1,6 +1,7 @@
 #include "rendering/auto_card_size.h"
 
 #include "foundation/card_sizes.h"
+#include "layouts/fan_offsets.h"
 #include "rendering/card_size_file.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,32 @@ TEST(AutoCardSize, ProbesARealLayout)
     const TLayoutProbe large = fnProbeLayout(base, 'X', false);
     EXPECT_GT(large.Right - large.Left, small.Right - small.Left);
     EXPECT_GE(small.Left, 0);
+}
+
+TEST(AutoCardSize, ProbeCountsARightwardFanAtTheTrialSize)
+{
+    TLayoutInput base;
+    base.AreaWidth = 1000;
+    base.FormHeight = 768;
+    base.AreaBottom = 680;
+    base.StatusBarHeight = 20;
+    base.AreaTop = 40;
+    base.FormWidth = 1024;
+    base.ClientWidth = 1000;
+    base.ClientHeight = 700;
+    base.TableauCode = "1001";
+    base.TableauCount = 7;
+    base.Rules.Set(Rule::TableauFanStyle, 2);
+    base.Rules.Set(Rule::TableauCount, 7);
+    for (const char letter : {'N', 'X'}) {
+        TLayoutInput fanned = base;
+        fanned.TableauFannedCards[6] = {.FaceUp = 12};
+        const TLayoutProbe plain = fnProbeLayout(base, letter, false);
+        const TLayoutProbe wide = fnProbeLayout(fanned, letter, false);
+        const int step = fnComputeFanOffsets(letter, base.Rules, {false, 1024, 1000}).FaceUpH;
+        ASSERT_GT(step, 0);
+        EXPECT_EQ((wide.Right - wide.Left) - (plain.Right - plain.Left), 12 * step) << letter;
+    }
 }
 
 TEST(AutoCardSize, OfferToResetTheGameOwnSize)
