@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -140,6 +141,23 @@ TEST_F(ProgramRun, ADealtGameIsSavedAtCloseAndResumedAtTheNextStart)
     EXPECT_TRUE(resumed);
     EXPECT_TRUE(resumedFits) << why;
     EXPECT_FALSE(chooserShown);
+}
+
+// The system's request to end the program (SIGTERM at log-out) closes it as the player's close does:
+// the game in progress is saved first.
+TEST_F(ProgramRun, ARequestToEndSavesTheGameFirst)
+{
+    std::string dataFolder;
+    const int status = run([&] {
+        if (QDialog* chooser = waitForModal())
+            chooser->reject();
+        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
+        dataFolder = gDataFolder;
+        std::raise(SIGTERM);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(frmMain, nullptr);
+    EXPECT_TRUE(fnFileExists(dataFolder + "Stat_e01.dat"));
 }
 
 TEST_F(ProgramRun, ACloseDuringBlockedInputWaitsForTheSequenceToEnd)
