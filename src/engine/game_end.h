@@ -8,7 +8,8 @@
 // game chooser.
 
 // Ends the game in progress and gives its final won state; false, and nothing done, when no game is in
-// progress.
+// progress. The window shows the hourglass while the game is closed (the start hooks' ShowHourglass and
+// RestoreCursor), and the pointer again for a memory game's end dialog and before a won game's display.
 bool fnEndGame();
 
 // Puts the bare table on the back buffer and shows it.
@@ -44,3 +45,4 @@ struct TGameEndHooks {
     std::function<void()> PlayWinningAnimation;
 };
 void fnSetGameEndHooks(TGameEndHooks hooks);
+const TGameEndHooks& fnGameEndHooks();
