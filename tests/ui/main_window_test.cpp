@@ -286,7 +286,7 @@ TEST_F(ProgramRun, ADealtGridOfCardsFitsAWindowThatLeavesRoomForIt)
     const int status = run([&] {
         if (QDialog* chooser = waitForModal())
             chooser->reject();
-        fnResizeAndTick(1024, 768);
+        fnResizeAndRelayout(1024, 768);
         fnSelectGame(GameId::SnakeRow, "Snake Columns", fnGetSetting(TSettingsStore::PlayerName),
             TGameNumberMode::Draw, true);
         fnWait(50);

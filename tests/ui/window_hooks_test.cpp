@@ -104,7 +104,7 @@ TEST_F(ProgramRun, EveryHookTheEngineCallsIsAnsweredByTheRunningProgram)
             KESTROW_HOOK_STATES(TDemoHooks, gDemoHooks, PauseClock),
             KESTROW_HOOK_STATES(TQuitGameHooks, gQuitGameHooks, HideCribbagePanels, OpenChooser,
                 LayoutStatusBar, SetScrollBarQuietly),
-            KESTROW_HOOK_STATES(TClockHooks, gClockHooks, Now, ResizeTableBuffers, LayoutStatusBar,
+            KESTROW_HOOK_STATES(TClockHooks, gClockHooks, Now, ResizeTableBuffers, LayoutStatusBar, ScheduleRelayout,
                 PlaceScoreTimePanel, AutoSelectCardSize, UpdateScrollBar, RepaintTable),
         };
         for (const std::vector<THookState>& table : tables)
