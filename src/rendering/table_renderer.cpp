@@ -417,6 +417,8 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
     for (const TDealVisit& visit : fnDealVisitOrder(origin.kind))
         drawReserveOrTableauCards(
             visit.kind, visit.pile, origin, animate, pileSurface, doesNotFit, visit.slot, visit.slot);
+    if (!animate)
+        fnDrawSelectionMarks();
     if (!animate && surface != DrawSurface::BackBuffer)
         fnFlipBackBuffer();
 
