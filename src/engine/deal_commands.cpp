@@ -35,6 +35,8 @@ constexpr int kFaceDownReserveCode = 5;
 constexpr int kFaceDownTableauCode = 6;
 constexpr int kOnlyOnCardsCode = 7;
 constexpr int kStockMargin = 16;
+// The characters of one card's code in a pile line.
+constexpr int kCodeWidth = 3;
 
 bool settingIsYes(SettingField field)
 {
@@ -132,12 +134,13 @@ bool tableauGapsBlockReserves()
     return gap && reserveCards;
 }
 
-// The stock's look once its top card is taken.
+// The stock's look once its top card is taken: its edge already as thin as the cards left make it, or
+// the last deal of a command would leave the stock drawn one card thicker than it is.
 void drawStockBeforeTake()
 {
     const int left = fnPileSlotCount(gMazzoPiles.line(kStockLine));
-    fnDrawPileDepth(
-        DrawSurface::BackBuffer, 0, kStockLine, static_cast<int>(gMazzoPiles.line(kStockLine).size()));
+    const int lengthAfter = std::max(0, static_cast<int>(gMazzoPiles.line(kStockLine).size()) - kCodeWidth);
+    fnDrawPileDepth(DrawSurface::BackBuffer, 0, kStockLine, lengthAfter);
     if (left > 1)
         fnDrawCardBack(stockX(), stockY(), gCardHeight, 1, 0, DrawSurface::BackBuffer, true);
     else
