@@ -7,6 +7,7 @@
 #include "engine/window_metrics.h"
 #include "foundation/app_config.h"
 #include "foundation/bitmap_filters.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/gradient.h"
 #include "foundation/graphics_packs.h"
@@ -15,6 +16,7 @@
 #include "foundation/resample.h"
 #include "foundation/settings_store.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/resource_bundle.h"
 #include "rendering/surfaces.h"
 
@@ -159,16 +161,18 @@ std::string pictureIdentity(const std::string& name, bool fromModule, bool jpegR
     const QImage& sourceBitmap, QByteArray& encoded)
 {
     if (name.empty())
-        return sourceBitmap.isNull() ? std::string() : "pixels " + std::to_string(fnHashPicture(sourceBitmap));
+        return sourceBitmap.isNull() ? std::string()
+                                     : "pixels " + std::to_string(fnHashPicture(sourceBitmap));
     if (fromModule) {
-        if (!jpegResource || gGraphicsModule == 0 || !fnReadBundleResource(gGraphicsModule, "RCDATA", name, encoded))
+        if (!jpegResource || gGraphicsModule == 0
+            || !fnReadBundleResource(gGraphicsModule, "RCDATA", name, encoded))
             return "";
-        return "resource " + name + " " + std::to_string(fnHashBytes(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+        return "resource " + name + " "
+            + std::to_string(fnHashBytes(encoded.constData(), static_cast<std::size_t>(encoded.size())));
     }
-    QFile file(fnResolvePath(name));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!fnReadWholeFile(fnResolvePath(name), kPictureFileCap, bytes))
         return "";
-    const QByteArray bytes = file.readAll();
     return "file " + std::to_string(fnHashBytes(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
@@ -179,7 +183,8 @@ std::string backgroundCacheKey(const std::string& identity, QSize stretch, int k
     if (identity.empty())
         return "";
     return "background 1 " + identity + " " + std::to_string(stretch.width()) + "x"
-        + std::to_string(stretch.height()) + " kernel " + std::to_string(kernel) + (narrowCrop ? " narrow" : "");
+        + std::to_string(stretch.height()) + " kernel " + std::to_string(kernel)
+        + (narrowCrop ? " narrow" : "");
 }
 
 std::string backgroundCacheFolder()

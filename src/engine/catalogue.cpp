@@ -4,6 +4,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/catalogue_check.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/scramblers.h"
 #include "foundation/settings_store.h"
@@ -29,7 +30,7 @@ std::string catalogueFilePath()
 bool loadCatalogueSection(std::string_view header, StringList& lines)
 {
     StringList file;
-    if (!file.loadFromFile(fnResolvePath(catalogueFilePath())))
+    if (!file.loadFromFile(fnResolvePath(catalogueFilePath()), kCatalogueFileCap))
         return false;
     fnExtractSectionLines(lines, file, header);
     return true;
@@ -120,7 +121,7 @@ bool fnBuildCatalogueRows()
     StringList file;
     // A catalogue cut short, emptied or changed would offer a wrong or empty list of games; like a
     // missing one, it ends the program after its message.
-    if (!file.loadFromFile(fnResolvePath(path)) || !fnCatalogueCheckFits(file)) {
+    if (!file.loadFromFile(fnResolvePath(path), kCatalogueFileCap) || !fnCatalogueCheckFits(file)) {
         showCatalogueReadError();
         fnEndProgram(kExitMissingFile);
         return false;

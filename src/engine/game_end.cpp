@@ -114,6 +114,17 @@ void showScorePuzzleResult(int gameId)
         fnShowBareTable();
 }
 
+// A game end touches the statistics files at several steps; a file that cannot be read or written is
+// told once for the whole end, not at every step that meets it again.
+bool gFileErrorShown = false;
+
+void reportFileError(const std::exception& error)
+{
+    if (!gFileErrorShown)
+        fnShowInfoMessage(error.what());
+    gFileErrorShown = true;
+}
+
 // The player's record of the game; false when the statistics file cannot be opened, which is told to
 // the player when `report` is set.
 bool readRecord(int gameId, const std::string& player, TStatRecord& record, bool report)
@@ -122,7 +133,7 @@ bool readRecord(int gameId, const std::string& player, TStatRecord& record, bool
         record = fnReadGameStatRecord(nullptr, gameId, player).Record;
     } catch (const TFileOpenError& error) {
         if (report)
-            fnShowInfoMessage(error.what());
+            reportFileError(error);
         return false;
     }
     return true;
@@ -164,7 +175,15 @@ void fnRecordGameResult(int gameId, bool won, int score)
         fnWriteIniBlockValues(
             fnStatFilePath(), fnZeroPad(gameId, 4), {fnStatRecordKey(player)}, {fnFormatStatRecord(record)});
     } catch (const TFileOpenError& error) {
-        fnShowInfoMessage(error.what());
+        reportFileError(error);
+    }
+}
+
+void fnDeleteBookmarkFile()
+{
+    if (gMainGame != nullptr && !fnTrimLeft(gMainGame->BookmarkFile).empty()) {
+        fnDeleteFileQuiet(gMainGame->BookmarkFile);
+        gMainGame->BookmarkFile.clear();
     }
 }
 
@@ -181,23 +200,22 @@ bool fnEndGame()
     } else {
         fnShowInfoMessage("Error FPN01");
     }
+    gFileErrorShown = false;
     try {
         fnEnsureStatFiles();
     } catch (const std::exception& error) {
-        fnShowInfoMessage(error.what());
+        reportFileError(error);
     }
     const int score = fnReadStoredScore();
     if (gGameRules[Rule::TargetScore] != 0)
         fnSetFlag(kFlagGameWon, score >= gGameRules[Rule::TargetScore]);
     const bool won = fnGetFlag(kFlagGameWon);
     fnRecordGameResult(gameId, won, score);
+    gFileErrorShown = false;
 
     fnSetTime(kTimeLastGameEnd, QTime::currentTime().msecsSinceStartOfDay() / 86400000.0);
     fnSetFlag(kFlagClockRunning, false);
-    if (gMainGame != nullptr && !fnTrimLeft(gMainGame->BookmarkFile).empty()) {
-        fnDeleteFileQuiet(gMainGame->BookmarkFile);
-        gMainGame->BookmarkFile.clear();
-    }
+    fnDeleteBookmarkFile();
     if (fnIsGameInFamily(TGameFamily::Memory, gameId))
         fnShowMemoryGameEnd(won);
     if (gMainGame != nullptr && gMainGame->Open_Show_Won_Lost != 0)

@@ -643,7 +643,11 @@ void TfrmOpenGame::showEvent(QShowEvent* event)
 void TfrmOpenGame::FormShow()
 {
     TWaitCursor hourglass;
-    const int view = fnSettingsFile().ReadInteger("Preference", "Game_TreeType", 0);
+    // A view the settings cannot mean (a hand-edited or damaged file) shows the list of all games,
+    // rather than no list at all.
+    int view = fnSettingsFile().ReadInteger("Preference", "Game_TreeType", ViewAllGames);
+    if (view < 0 || view >= ViewCount)
+        view = ViewAllGames;
     if (RememberedGroupNode != -1 && view == ViewGroups) {
         const int current = CurrentGameId();
         if (QTreeWidgetItem* group = FindNode(Tree(ViewGroups), RememberedGroupNode))
@@ -654,8 +658,7 @@ void TfrmOpenGame::FormShow()
         }
         RememberedGroupNode = -1;
     }
-    if (view >= 0 && view < ViewCount)
-        ShowView(view);
+    ShowView(view);
     SetTreesEnabled(true);
     FocusVisibleTree();
     ShowGameInfo(true);

@@ -3,6 +3,7 @@
 #include "engine/catalogue.h"
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/scramblers.h"
@@ -168,7 +169,7 @@ StringList catalogueSection(const std::string& header)
 {
     StringList file;
     StringList lines;
-    if (file.loadFromFile(fnResolvePath(fnProgramFolder() + kCatalogueFileName)))
+    if (file.loadFromFile(fnResolvePath(fnProgramFolder() + kCatalogueFileName), kCatalogueFileCap))
         fnExtractSectionLines(lines, file, header);
     return lines;
 }

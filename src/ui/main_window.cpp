@@ -29,8 +29,8 @@
 #include "ui/card_size_choice.h"
 #include "ui/clock_timer.h"
 #include "ui/command_actions.h"
-#include "ui/cribbage_panels.h"
 #include "ui/commands.h"
+#include "ui/cribbage_panels.h"
 #include "ui/fonts.h"
 #include "ui/game_chooser.h"
 #include "ui/input_filter.h"
@@ -342,8 +342,8 @@ void TfrmMain::MirrorScrollBar()
 void TfrmMain::SizeTableBuffers(TNewPixels newPixels)
 {
     const QSize screen = fnScreenSize();
-    fnSetTableBufferSize(std::max(screen.width(), mClient->width()),
-        std::max(screen.height(), mClient->height()), newPixels);
+    fnSetTableBufferSize(
+        std::max(screen.width(), mClient->width()), std::max(screen.height(), mClient->height()), newPixels);
 }
 
 void TfrmMain::LayoutStatusBar()
@@ -548,6 +548,7 @@ bool TfrmMain::FormCloseQuery()
 void TfrmMain::FormClose()
 {
     fnEndGame();
+    fnDeleteBookmarkFile();
     fnChooserSaveWindowSize();
     if (C_TRibbonBars* bars = fnRibbonBars())
         bars->SaveRibbonPreferences();

@@ -2,6 +2,7 @@
 
 #include "engine/auto_save.h"
 #include "engine/stat_stamp.h"
+#include "foundation/file_size_caps.h"
 #include "interaction/saved_game_file.h"
 #include "platform/file_dialogs.h"
 #include "saved_game_fixture.h"
@@ -86,7 +87,7 @@ TEST_F(SavedGamesTest, SavingAsksBeforeReplacingAndRemembersTheName)
             (std::vector<std::string> {existing + "\rThis file already exists. Replace existing file?"}));
     }
     StringList kept;
-    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing)));
+    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing), kSavedGameFileCap));
     EXPECT_EQ(kept, (StringList {"keep me"}));
     EXPECT_TRUE(fnFileExists(chosen));
     EXPECT_EQ(dirSave() + "/", gDataFolder);
@@ -101,7 +102,7 @@ TEST_F(SavedGamesTest, SavingAsksBeforeReplacingAndRemembersTheName)
         EXPECT_EQ(dialogs.Requests()[0].FileName, chosen);
         EXPECT_EQ(dialogs.Requests()[0].Folder, dirSave());
     }
-    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing)));
+    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing), kSavedGameFileCap));
     EXPECT_EQ(kept.at(0).substr(0, 8), kSavedGameTag);
 }
 
