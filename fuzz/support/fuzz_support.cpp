@@ -12,9 +12,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -39,6 +41,17 @@ TFuzzProcess& process()
     return *instance;
 }
 
+// Every input writes its file and the readers look it up, stamp it and sync their writes: on a disk
+// that costs two thirds of each run, so the folders live in memory where the system has such a place.
+std::unique_ptr<QTemporaryDir> makeFolder()
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    const QFileInfo place(memory);
+    if (place.isDir() && place.isWritable())
+        return std::make_unique<QTemporaryDir>(memory + QStringLiteral("/kestrow-fuzz-XXXXXX"));
+    return std::make_unique<QTemporaryDir>();
+}
+
 std::string folderOf(const QTemporaryDir& dir)
 {
     return dir.path().toStdString() + "/";
@@ -53,8 +66,13 @@ void fnStartFuzzProcess()
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     p.Application = std::make_unique<QGuiApplication>(p.ArgumentCount, p.Arguments);
-    p.Data = std::make_unique<QTemporaryDir>();
-    p.Program = std::make_unique<QTemporaryDir>();
+    p.Data = makeFolder();
+    p.Program = makeFolder();
+    // The process object is never destroyed, so its folders would outlive every run without this.
+    std::atexit([] {
+        process().Data->remove();
+        process().Program->remove();
+    });
     p.DataFolder = folderOf(*p.Data);
     p.ProgramFolder = folderOf(*p.Program);
     // The recorder keeps every box; fnStartFuzzInput empties it before each input.

@@ -8,3 +8,24 @@ bool fnAutoSaveFileName(std::string& path)
     path = gDataFolder + kAutoSaveFileName;
     return true;
 }
+
+namespace {
+
+bool gResumedFromAutoSave = false;
+
+} // namespace
+
+void fnMarkAutoSavedGameResumed(bool resumed)
+{
+    gResumedFromAutoSave = resumed;
+}
+
+void fnForgetEndedAutoSavedGame()
+{
+    if (!gResumedFromAutoSave)
+        return;
+    gResumedFromAutoSave = false;
+    std::string path;
+    fnAutoSaveFileName(path);
+    fnDeleteFileQuiet(path);
+}

@@ -13,3 +13,12 @@ inline constexpr const char* kObsoleteSeriesFileName = "Series_e01.dat";
 
 // Sets `path` to the data folder + "Stat_e01.dat"; true.
 bool fnAutoSaveFileName(std::string& path);
+
+// The game saved at exit stays on disk while its game is played again, so that a crash or a kill
+// before the next exit loses nothing: it goes only when a newer one replaces it, or when its game ends
+// (won, lost or given up), as it is then no longer a game to resume.
+// Marks the game in progress as the one resumed from the file (true), or the file as holding no game
+// in play (false: a newer save replaced it).
+void fnMarkAutoSavedGameResumed(bool resumed);
+// Called at the end of the game in progress: deletes the file when that game was resumed from it.
+void fnForgetEndedAutoSavedGame();

@@ -5,6 +5,7 @@
 #include "foundation/app_config.h"
 #include "foundation/bitmap_filters.h"
 #include "foundation/card_codes.h"
+#include "foundation/card_set_names.h"
 #include "foundation/card_sizes.h"
 #include "foundation/file_size_caps.h"
 #include "foundation/graphics_packs.h"
@@ -347,68 +348,6 @@ void fnResourceNameFromListEntry(const std::string& entry, std::string& name)
 
 namespace {
 
-struct NamedSet {
-    const char* preview;
-    const char* pack;
-    const char* code;
-    const char* name;
-};
-
-// The built-in scalable sets and the sets of the two graphics packs.
-const NamedSet kNamedSets[] = {
-    {"preview_cards_english_pattern", "", "002", "English Pattern"},
-    {"preview_cards_medieval", "", "011", "Medieval"},
-    {"preview_cards_modern", "", "012", "Modern"},
-    {"preview_cards_large_print", "", "013", "Large Print"},
-    {"preview_cards_cz01_001", "01", "J_CZ01_001", "Autumn Leaves"},
-    {"preview_cards_cz01_002", "01", "J_CZ01_002", "Children's Card Set"},
-    {"preview_cards_cz01_003", "01", "J_CZ01_003", "Small (16 colors)"},
-    {"preview_cards_cz01_004", "01", "J_CZ01_004", "Traditional English Playing Cards"},
-    {"preview_cards_cz01_005", "01", "J_CZ01_005", "Harbour Lights"},
-    {"preview_cards_cz01_006", "01", "J_CZ01_006", "Woodcut"},
-    {"preview_cards_cz01_007", "01", "J_CZ01_007", "Art Deco"},
-    {"preview_cards_cz01_008", "01", "J_CZ01_008", "Northern Pattern"},
-    {"preview_cards_cz01_009", "01", "J_CZ01_009", "Watercolour"},
-    {"preview_cards_cz01_010", "01", "J_CZ01_010", "Old Parchment"},
-    {"preview_cards_cz01_011", "01", "J_CZ01_011", "Bold Indexes"},
-    {"preview_cards_cz01_012", "01", "J_CZ01_012", "Riverboat"},
-    {"preview_cards_cz01_013", "01", "J_CZ01_013", "Pastel"},
-    {"preview_cards_cz01_014", "01", "J_CZ01_014", "Four Colour"},
-    {"preview_cards_cz01_015", "01", "J_CZ01_015", "Linen"},
-    {"preview_cards_cz01_016", "01", "J_CZ01_016", "Engraved"},
-    {"preview_cards_cz01_017", "01", "J_CZ01_017", "Tavern"},
-    {"preview_cards_cz01_018", "01", "J_CZ01_018", "Large Print Classic"},
-    {"preview_cards_cz01_019", "01", "J_CZ01_019", "Mosaic"},
-    {"preview_cards_cz01_020", "01", "J_CZ01_020", "Silhouette"},
-    {"preview_cards_cz01_021", "01", "J_CZ01_021", "Garden Party"},
-    {"preview_cards_cz02_001", "02", "J_CZ02_001", "Baroque"},
-    {"preview_cards_cz02_002", "02", "J_CZ02_002", "Chess Club"},
-    {"preview_cards_cz02_003", "02", "J_CZ02_003", "Copperplate"},
-    {"preview_cards_cz02_004", "02", "J_CZ02_004", "Folk Art"},
-    {"preview_cards_cz02_005", "02", "J_CZ02_005", "Gothic"},
-    {"preview_cards_cz02_006", "02", "J_CZ02_006", "Heraldry"},
-    {"preview_cards_cz02_007", "02", "J_CZ02_007", "Ink Wash"},
-    {"preview_cards_cz02_008", "02", "J_CZ02_008", "Jade"},
-    {"preview_cards_cz02_009", "02", "J_CZ02_009", "Kite Festival"},
-    {"preview_cards_cz02_010", "02", "J_CZ02_010", "Lantern"},
-    {"preview_cards_cz02_011", "02", "J_CZ02_011", "Marquetry"},
-    {"preview_cards_cz02_012", "02", "J_CZ02_012", "Nautical"},
-    {"preview_cards_cz02_013", "02", "J_CZ02_013", "Orchard"},
-    {"preview_cards_cz02_014", "02", "J_CZ02_014", "Porcelain"},
-    {"preview_cards_cz02_015", "02", "J_CZ02_015", "Quilted"},
-    {"preview_cards_cz02_016", "02", "J_CZ02_016", "Regency"},
-    {"preview_cards_cz02_017", "02", "J_CZ02_017", "Stained Glass"},
-    {"preview_cards_cz02_018", "02", "J_CZ02_018", "Tapestry"},
-    {"preview_cards_cz02_019", "02", "J_CZ02_019", "Upland"},
-    {"preview_cards_cz02_020", "02", "J_CZ02_020", "Velvet"},
-    {"preview_cards_cz02_021", "02", "J_CZ02_021", "Winter Market"},
-    {"preview_cards_cz02_022", "02", "J_CZ02_022", "Vintage Casino"},
-    {"preview_cards_cz02_023", "02", "J_CZ02_023", "Yacht Club"},
-    {"preview_cards_cz02_024", "02", "J_CZ02_024", "Zodiac"},
-    {"preview_cards_cz02_025", "02", "J_CZ02_025", "Sketchbook"},
-    {"preview_cards_cz02_026", "02", "J_CZ02_026", "Blueprint"},
-};
-
 std::string quoted(const char* text)
 {
     return std::string("\"") + text + "\"";
@@ -418,9 +357,8 @@ std::string quoted(const char* text)
 
 TCardsNamesList::TCardsNamesList()
 {
-    for (const NamedSet& set : kNamedSets)
-        Rows.append(
-            quoted(set.preview) + "," + quoted(set.pack) + "," + quoted(set.code) + "," + quoted(set.name));
+    for (const TNamedCardSet& set : kNamedCardSets)
+        Rows.append(quoted(set.Preview) + "," + quoted(set.Pack) + "," + quoted(set.Code) + "," + quoted(set.Name));
     // Sorted once; the order stays as it is afterwards.
     std::sort(Rows.lines().begin(), Rows.lines().end());
 }

@@ -1,5 +1,6 @@
 #include "engine/game_end.h"
 
+#include "engine/auto_save.h"
 #include "engine/calculation_games.h"
 #include "engine/form_updates.h"
 #include "engine/game_families.h"
@@ -192,6 +193,9 @@ bool fnEndGame()
     if (!fnGetFlag(kFlagGameInProgress))
         return false;
     showScorePuzzleResult(gGameRules[Rule::GameId]);
+    // The file goes before the result is counted: a kill in between then loses one count, never
+    // resumes a game whose result is already in the statistics.
+    fnForgetEndedAutoSavedGame();
 
     std::int64_t parsedId = 0;
     int gameId = 0;

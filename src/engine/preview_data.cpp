@@ -15,16 +15,19 @@ constexpr int kRecordLength = 9;
 constexpr int kFirstRecord = 5;
 constexpr int kFieldLimit = 999;
 
+// The 3-digit field at the 1-based position `start`. Only the field is copied, so that a long damaged
+// line costs no more per field than a good one.
 bool readField(std::string_view line, int start, int& value)
 {
-    const std::string field = Copy(std::string(line), start, 3);
+    const std::string field = Copy(line, start, 3);
     if (field.size() != 3)
         return false;
+    value = 0;
     for (const char c : field) {
         if (c < '0' || c > '9')
             return false;
+        value = value * 10 + (c - '0');
     }
-    value = std::stoi(field);
     return true;
 }
 

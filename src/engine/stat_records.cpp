@@ -51,9 +51,13 @@ TStatRecord fnParseStatRecord(std::string_view text)
     std::size_t at = 0;
     for (std::size_t k = 0; k < record.size(); ++k) {
         const auto width = static_cast<std::size_t>(kFieldWidths[k]);
-        if (at + width > text.size() || !fnReadWholeNumber(text.substr(at, width), record[k])) {
-            record[k] = 0;
+        // Each field stands in its own columns: one damaged digit costs its own field only.
+        if (at >= text.size())
             break;
+        if (!fnReadWholeNumber(text.substr(at, width), record[k]) || at + width > text.size()) {
+            record[k] = 0;
+            at += width + 1;
+            continue;
         }
         // Games and runs of games are never fewer than none; a damaged record's negative count would
         // cancel out the others, and a game played would read as never played.

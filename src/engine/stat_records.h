@@ -42,9 +42,9 @@ bool fnReadWholeNumber(std::string_view text, std::int64_t& value);
 // The data folder's "Stat.dat".
 std::string fnStatFilePath();
 
-// The numbers of a record text (leading blanks removed). The conversion stops at the first field that
-// is not a number or that the text is too short for; that field and those after it are 0. A negative
-// count of games reads as 0 (the scores may be negative).
+// The numbers of a record text (leading blanks removed). Each field is read from its own columns: a
+// field that is not a number, or that the text is too short for, is 0, and the fields after it are
+// still read. A negative count of games reads as 0 (the scores may be negative).
 TStatRecord fnParseStatRecord(std::string_view text);
 // The record text: each number zero-filled to its width (6 six times, then 12 twice); a number too
 // large (or too small) for its field is held at the field's largest (or smallest) number.

@@ -1,7 +1,9 @@
 #include "foundation/app_config.h"
 
 #include "foundation/file_size_caps.h"
+#include "foundation/damaged_files.h"
 #include "foundation/files.h"
+#include "foundation/folder_pointer.h"
 #include "foundation/graphics_packs.h"
 #include "foundation/kept_ini_files.h"
 #include "foundation/program_state.h"
@@ -10,7 +12,6 @@
 #include "foundation/sounds.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
-#include "platform/one_based.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,6 @@ std::unique_ptr<TApplication_Config> gApplicationConfig;
 
 namespace {
 
-const std::string kDefaultFolderMarker = "[Default Data Folder]";
 const std::string kPointerFileName = "fold.dat";
 const std::string kSettingsFileName = "cnfg.dat";
 const std::string kOldSettingsFileName = "cfg.dat";
@@ -119,6 +119,17 @@ std::string TApplication_Config::GetFolderPointerFile() const
 std::string TApplication_Config::GetDataFolder() const
 {
     const std::string pointerFile = GetFolderPointerFile();
+    const std::string userFolder = GetAppDataSubFolder();
+    TPointerEntry entry = fnReadPointerFile(pointerFile);
+    if (entry.Kind == TPointerKind::Damaged) {
+        // A damaged pointer file must not send the player's data into a folder nobody chose: the
+        // per-user folder serves, and the file is kept for the player to mend.
+        if (!fnKeepDamagedFileAside(
+                pointerFile, entry.Problem, "the program uses the data folder " + userFolder + " meanwhile")) {
+            showOnce("The file " + pointerFile + " is damaged (" + entry.Problem + ").\r"
+                + "The program uses the data folder " + userFolder + " meanwhile.");
+        }
+    }
     if (!fnFileExists(pointerFile)) {
         fnForceFileFolder(pointerFile);
         if (!StringList {kDefaultFolderMarker}.saveToFile(fnResolvePath(pointerFile))) {
@@ -126,32 +137,17 @@ std::string TApplication_Config::GetDataFolder() const
         }
     }
 
-    std::string folder;
-    StringList lines;
-    if (fnFileExists(pointerFile) && lines.loadFromFile(fnResolvePath(pointerFile), kListFileCap)
-        && !lines.empty()) {
-        folder = withForwardSlashes(fnTrimRight(lines.at(0)));
-        if (!folder.empty() && folder.back() != '/')
-            folder += '/';
-    }
-
-    const std::string userFolder = GetAppDataSubFolder();
-    if (folder.empty()
-        || Copy(folder, 1, static_cast<int>(kDefaultFolderMarker.size())) == kDefaultFolderMarker) {
+    if (entry.Kind != TPointerKind::Folder) {
         createFolder(userFolder);
         return userFolder;
     }
-
-    if (QDir::isRelativePath(fnNativePath(folder)))
-        folder = withTrailingSeparator(fnPathText(QFileInfo(fnResolvePath(pointerFile)).absolutePath()))
-            + folder;
-    if (createFolder(folder))
-        return folder;
+    if (createFolder(entry.Folder))
+        return entry.Folder;
 
     // The folder the pointer file names cannot be made (a file in its way, no permission, a drive
     // that is gone). The player's data goes to the per-user folder meanwhile; the pointer file is kept,
     // so the chosen folder serves again once it can be reached.
-    showOnce("The data folder " + folder + " cannot be created.\r" + "The program uses the folder "
+    showOnce("The data folder " + entry.Folder + " cannot be created.\r" + "The program uses the folder "
         + userFolder + " instead.");
     createFolder(userFolder);
     return userFolder;

@@ -40,11 +40,11 @@ public:
     std::string GetAppDataSubFolder() const;
     std::string GetFolderPointerFile() const;
 
-    // The data folder named by the pointer file, ending with "/". A missing pointer file is written
-    // with the line "[Default Data Folder]", which (like an empty pointer file) names the per-user
-    // folder. A relative folder counts from the folder of the pointer file. A missing data folder is
-    // created; one that cannot be created is reported (once per run) and the per-user folder serves
-    // instead, leaving the pointer file as it is.
+    // The data folder named by the pointer file (folder_pointer.h), ending with "/". A missing pointer
+    // file is written with the line "[Default Data Folder]", which (like an empty pointer file) names
+    // the per-user folder. A damaged pointer file is kept aside (damaged_files.h), the player is told,
+    // and the per-user folder serves. A missing data folder is created; one that cannot be created is
+    // reported (once per run) and the per-user folder serves instead, leaving the pointer file as it is.
     std::string GetDataFolder() const;
 
     // Copies an old "cfg.dat" of the data folder to "cnfg.dat" and "copycnfg.dat" where these are

@@ -1,6 +1,7 @@
 #include "foundation/ini_document.h"
 
 #include "foundation/file_size_caps.h"
+#include "foundation/damaged_files.h"
 #include "foundation/files.h"
 #include "platform/file_lookup.h"
 #include "platform/file_size_cap.h"
@@ -26,30 +27,6 @@ struct TIniDocument::Parsed {
 
 namespace {
 
-// The name a damaged file is kept under: the file name + ".damaged", numbered when that is taken.
-QString asideName(const QString& path)
-{
-    QString aside = path + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".damaged") + QString::number(n);
-    return aside;
-}
-
-// A file whose content is not settings text cannot be repaired, and refusing every write to it would
-// keep the player on defaults for ever: it is renamed aside, so the player still has it, the player is
-// told, and the program goes on as with a missing file. False when the rename failed.
-bool setDamagedFileAside(const QString& path, const QString& problem)
-{
-    const QString aside = asideName(path);
-    if (!QFile::rename(path, aside))
-        return false;
-    fnShowInfoMessage(QStringLiteral("The file %1 was damaged (%2).\rIt was kept as %3, and a new one is "
-                                     "started.")
-                          .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(aside))
-                          .toStdString());
-    return true;
-}
-
 // The program writes every line of a settings file with its line break, so a file whose last line
 // has none was cut short (a full disk, a crash while it was copied): the keys after the cut are lost,
 // the player's list among them. The file is set aside whole, so that the lost part can still be found,
@@ -57,14 +34,8 @@ bool setDamagedFileAside(const QString& path, const QString& problem)
 // incomplete last one, whose value may be cut too, is dropped. False when it could not be set aside.
 bool setCutShortFileAside(const QString& path)
 {
-    const QString aside = asideName(path);
-    if (!QFile::rename(path, aside))
-        return false;
-    fnShowInfoMessage(QStringLiteral("The file %1 was cut short.\rIt was kept as %2; the settings lost from "
-                                     "its end are back to their defaults.")
-                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside))
-                          .toStdString());
-    return true;
+    return fnKeepDamagedFileAside(path.toStdString(), "it was cut short",
+        "its whole lines are read; the settings lost from its end are back to their defaults");
 }
 
 // Counted by the file's name without regard to case, as the file is found.
@@ -193,7 +164,7 @@ void TIniDocument::Load(const QString& path)
         }
         mProblem = QStringLiteral("the file could not be read as settings");
     }
-    if (setDamagedFileAside(path, mProblem)) {
+    if (fnKeepDamagedFileAside(fnPathText(path), mProblem.toStdString(), "a new one is started")) {
         mParsed->Document.Reset();
         mState = State::Missing;
     }

@@ -1,6 +1,7 @@
 #include "foundation/ini_file.h"
 
 #include "foundation/kept_ini_files.h"
+#include "foundation/setting_ranges.h"
 #include "platform/file_lookup.h"
 
 #include <cctype>
@@ -113,10 +114,13 @@ std::string C_TIni::ReadString(
     return value ? std::string(value) : std::string(defaultValue);
 }
 
+// A setting of known range is kept within it (setting_ranges.h).
 int C_TIni::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const
 {
     int value = defaultValue;
-    return parseInteger(ReadString(section, key, {}), value) ? value : defaultValue;
+    if (!parseInteger(ReadString(section, key, {}), value))
+        return defaultValue;
+    return fnValueInRange(section, key, value, defaultValue);
 }
 
 bool C_TIni::ReadSwitch(std::string_view section, std::string_view key, bool defaultOn) const

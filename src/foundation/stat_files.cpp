@@ -7,6 +7,7 @@
 #include "foundation/program_state.h"
 #include "foundation/progression_file.h"
 #include "foundation/raw_ini.h"
+#include "foundation/stat_file_repair.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
 #include "platform/one_based.h"
@@ -100,10 +101,12 @@ void upgradeOldPreferences()
 
 } // namespace
 
+// A file that is no longer text is repaired first (stat_file_repair.h).
 bool fnEnsureStatFiles()
 {
     for (const TStatFileHeader& header : kStatFileHeaders) {
         const std::string path = gDataFolder + std::string(header.FileName);
+        fnRepairStatFile(path, header.VersionLine);
         if (fnFileExists(path))
             continue;
         const std::string text = "[Version]\r\n" + std::string(header.VersionLine) + "\r\n";

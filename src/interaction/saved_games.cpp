@@ -14,6 +14,7 @@
 #include "engine/status_bar.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/app_config.h"
+#include "foundation/damaged_files.h"
 #include "foundation/files.h"
 #include "foundation/history_log.h"
 #include "foundation/program_state.h"
@@ -208,17 +209,18 @@ bool openFromFile(int mode, bool demo, const std::string& givenPath)
     if (path.empty())
         return false;
 
-    // The whole file is read and checked before the running game is touched; the game saved at exit
-    // is deleted once read, so a damaged one is not offered again.
+    // The whole file is read and checked before the running game is touched. The game saved at exit
+    // stays on disk while it is played again (engine/auto_save.h); a damaged one is kept aside, so it
+    // is not offered again and the player still has it.
     TSavedGame game;
     std::string problem;
     const bool readOk = fnReadSavedGameFile(path, game, TSavedGameUpgrades::All, problem);
-    if (mode == kOpenGivenFile && !demo)
-        fnDeleteFileQuiet(path);
+    const bool exitFile = mode == kOpenGivenFile && !demo;
     if (mode == kOpenChosenFile && !demo)
         rememberFolderOf(path);
     if (!readOk) {
-        fnShowInfoMessage(kReadError + path + "\r(" + problem + ")");
+        if (!exitFile || !fnKeepDamagedFileAside(path, problem, "the game chooser opens instead"))
+            fnShowInfoMessage(kReadError + path + "\r(" + problem + ")");
         return false;
     }
     if (!gMainGame->CheckScreenResolution(game.GameId))
@@ -232,6 +234,8 @@ bool openFromFile(int mode, bool demo, const std::string& givenPath)
     bool gameChanged = false;
     if (!applyLoadedGame(game, gameChanged))
         return false;
+    if (exitFile)
+        fnMarkAutoSavedGameResumed(true);
     return startRestoredGame(mode, demo, gameChanged, game.NewDealMark);
 }
 
@@ -292,6 +296,7 @@ bool restartGame(bool demo)
 // The game saved at exit and its stamp. The stamp goes first, made for the time and size the file is
 // about to get; the file then replaces the old one whole, carrying that time. A kill in between leaves
 // the old file (or none) beside a stamp that does not fit it, never a new game that its stamp refuses.
+// A write that fails gives the old file its stamp back.
 bool saveAtExit(const std::string& path, std::string& error)
 {
     const std::string text = fnSavedGameLines(fnCaptureSavedGame(fnElapsedGameSeconds())).text();
@@ -306,9 +311,21 @@ bool saveAtExit(const std::string& path, std::string& error)
     QString reason;
     if (!fnWriteFileSafely(fnResolvePath(path), bytes, modified, &reason)) {
         error = reason.toStdString();
+        gMainGame->Stat->StampAutoSaveFile(true);
         return false;
     }
     return true;
+}
+
+// A game that could not be saved at exit is the player's to keep or to give up: No keeps the program
+// open with the game on the table, Yes closes without it, the file saved before left as it was.
+bool closeWithoutSaving(const std::string& path, const std::string& error)
+{
+    TMessageRequest question;
+    question.Kind = TMessageKind::Warning;
+    question.Text = "Error in saving the file: " + path + "\r" + error + "\r" + kUnsavedGameQuestion;
+    question.Buttons = TMessageButtons::YesNo;
+    return fnShowMessageBox(question) == TMessageResult::Yes;
 }
 
 } // namespace
@@ -386,13 +403,21 @@ bool resumeAllTheSame()
     return fnShowMessageBox(question) == TMessageResult::Yes;
 }
 
-void fnAutoSaveGame()
+bool fnAutoSaveGame()
 {
     if (!fnGetFlag(kFlagGameInProgress))
-        return;
-    fnSaveGame(kSaveAtExit);
-    // A game saved at exit is neither won, lost nor abandoned: the game end at close finds nothing to end.
+        return true;
+    std::string path;
+    fnAutoSaveFileName(path);
+    std::string error;
+    if (!saveAtExit(path, error) && !closeWithoutSaving(path, error))
+        return false;
+    // A game saved at exit is neither won, lost nor abandoned: the game end at close finds nothing to
+    // end. Nor is one the player closes on after its save failed: the file saved before stays, and it
+    // no longer belongs to a game in play.
+    fnMarkAutoSavedGameResumed(false);
     fnSetFlag(kFlagGameInProgress, false);
+    return true;
 }
 
 bool fnResumeAutoSavedGame()
@@ -407,8 +432,8 @@ bool fnResumeAutoSavedGame()
     }
     if (gMainGame == nullptr || gMainGame->Stat == nullptr)
         return false;
+    // A No leaves the file for a later start, until a newer game saved at exit replaces it.
     if (gMainGame->Stat->StampAutoSaveFile(false) || resumeAllTheSame())
         return fnOpenGameFile(kOpenGivenFile, 0, path);
-    fnDeleteFileQuiet(path);
     return false;
 }

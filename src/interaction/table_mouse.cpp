@@ -53,6 +53,9 @@ int gPickUpY = 0;
 
 namespace {
 
+// Whether the pointer is over the table: from its first move there to its leaving.
+bool gPointerOnTable = false;
+
 // A press that moves the pointer less than this (the sum of the two differences) is a click.
 constexpr int kClickDistance = 10;
 // The drag scrolls the table when the pointer comes this close to the top of the table area or to the
@@ -424,6 +427,7 @@ void fnTableMouseMove(int x, int y)
     TMainGame& game = *gMainGame;
     game.MouseX = static_cast<std::int16_t>(x);
     game.MouseY = static_cast<std::int16_t>(y);
+    gPointerOnTable = true;
     fnSetIntValue(kIntLastMouseMoveTick, -1);
 
     if (game.HeldCard != 0) {
@@ -529,10 +533,17 @@ bool fnTableMouseUp(int x, int y, int origin)
     if (finish)
         fnFinishMove(x, y);
     game.HighlightEnabled = game.SavedHighlightEnabled;
-    if (origin == kReleaseFromKeyboard && fnGetFlag(kFlagGameInProgress) && game.Table
+    if (origin == kReleaseFromKeyboard && gPointerOnTable && fnGetFlag(kFlagGameInProgress) && game.Table
         && game.Table->MouseOverCard)
-        game.Table->MouseOverCard->HoverCard(x, y, 0);
+        game.Table->MouseOverCard->HoverCard(game.MouseX, game.MouseY, 0);
     return dropped;
+}
+
+void fnTableMouseLeave()
+{
+    gPointerOnTable = false;
+    if (!gMainGame || gMainGame->HeldCard == 0)
+        fnRemoveHoverHighlight();
 }
 
 void fnInstallTableMouseHooks()

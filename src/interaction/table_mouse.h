@@ -29,8 +29,13 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y);
 // A move of the pointer: drag, cancel of a pressed empty stock, hover.
 void fnTableMouseMove(int x, int y);
 // The release; true when a card was dropped on a new pile. The window stores the answer in
-// TMainGame.LastUpDropped (the double click asks it).
+// TMainGame.LastUpDropped (the double click asks it). After the keyboard's stock click the mouse-over
+// glow is shown afresh where the pointer rests on the table, never at the stock the click was played on:
+// a glow there, with the pointer elsewhere, would wait for a pointer that never comes to take it away.
 bool fnTableMouseUp(int x, int y, int origin);
+// The pointer left the table: its mouse-over glow goes with it (a held card keeps the pointer's last
+// place until it is let go; no glow is shown meanwhile).
+void fnTableMouseLeave();
 
 // What the table's mouse asks of the window. Every empty hook does nothing (headless, tests).
 struct TTableMouseHooks {

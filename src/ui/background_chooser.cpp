@@ -250,19 +250,20 @@ TfrmChooseBackground::TfrmChooseBackground(QWidget* owner)
     exampleLayout->addWidget(imgBackground, 0, Qt::AlignHCenter);
     exampleLayout->addWidget(pnlColor);
     exampleLayout->addStretch();
+    // OK and Cancel stand under the tree, which so gets the room for its longest caption.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
     auto* left = new QVBoxLayout;
     left->addWidget(treeLabel);
     left->addWidget(trvBackGrounds, 1);
     left->addWidget(pnlRandomBackgrounds);
     left->addWidget(chkRandomBackground);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    buttons->addStretch();
+    left->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addWidget(example);
-    layout->addLayout(buttons);
     setFixedSize(683, 356);
 
     mCustomColour = std::atoi(fnGetSetting(TSettingsStore::BackgroundColor).c_str());
@@ -459,8 +460,8 @@ void TfrmChooseBackground::fillOwnPictures()
         node->setData(0, kIncludedRole, fnRandomMarkIncluded(kRandomList, entry));
         group->addChild(node);
     }
-    if (entries.empty())
-        group->addChild(makeNode(kAddOwnText, kAddOwnPicture));
+    // The way to add a picture stays in view after the first one was added.
+    group->addChild(makeNode(kAddOwnText, kAddOwnPicture));
     group->setExpanded(true);
     showRandomMarks();
 }
@@ -575,8 +576,9 @@ bool TfrmChooseBackground::AddOwnPicture(const std::string& path)
     entries.push_back(entry);
     writeOwnEntries(entries);
     fillOwnPictures();
+    // The new picture is the last of the player's own, just before the way to add another.
     QTreeWidgetItem* group = NodeById(kOwnPicturesGroup);
-    trvBackGrounds->setCurrentItem(group->child(group->childCount() - 1));
+    trvBackGrounds->setCurrentItem(group->child(static_cast<int>(entries.size()) - 1));
     return true;
 }
 

@@ -15,8 +15,18 @@ QListWidget* makeOperatorBox(QWidget* parent, int box)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(QStringLiteral("lbListBox%1").arg(box + 1));
-    for (const char* item : kOperatorItems)
-        list->addItem(QString::fromLatin1(item));
+    // The box is narrow: a thin frame, no padding and centred signs keep every sign whole.
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    font.setBold(true);
+    list->setFont(font);
+    list->setFrameShape(QFrame::Box);
+    list->setLineWidth(1);
+    list->setStyleSheet(QStringLiteral("QListWidget::item { padding: 0px; margin: 0px; border: 0px; }"));
+    for (const char* sign : kOperatorItems) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(sign), list);
+        item->setTextAlignment(Qt::AlignCenter);
+    }
     list->setFixedSize(kOperatorBoxWidth, kOperatorBoxHeight);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

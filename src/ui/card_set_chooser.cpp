@@ -6,13 +6,14 @@
 #include "engine/main_game.h"
 #include "engine/startup.h"
 #include "foundation/app_config.h"
+#include "foundation/card_set_tile.h"
 #include "foundation/files.h"
-#include "foundation/resample.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "rendering/card_images.h"
 #include "rendering/cards.h"
 #include "ui/appearance_session.h"
+#include "ui/card_set_groups.h"
 #include "ui/help_key.h"
 #include "ui/card_size_choice.h"
 #include "ui/card_size_dialog.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
@@ -45,12 +45,11 @@ struct TCardSetNode {
     int Id;
 };
 
-constexpr const char* kCustomGroup = "Customized";
 constexpr int kCustomGroupId = -100;
 constexpr int kCustomSetId = -102;
-constexpr std::array<const char*, 4> kGroups {{"General", "History", "Large Print", "Traditional"}};
-constexpr std::array<TCardSetNode, 4> kBuiltInSets {{{"General", "Modern", 12}, {"History", "Medieval", 11},
-    {"Large Print", "Large Print", 13}, {"Traditional", "English Pattern", 2}}};
+// The ids of the sets of the two graphics packs.
+constexpr int kPackOneSetId = -1001;
+constexpr int kPackTwoSetId = -1002;
 
 const std::string kRandomSetsOn = "To select a specific card set, first disable the Random Favorites option";
 const std::string kFixedCardSize
@@ -58,18 +57,7 @@ const std::string kFixedCardSize
       "You can change the card size for all the \"resizable\" card sets.\r\n"
       "To access them, click \"Change Appearance\" on the \"Tools\" Menu and choose a card set from the "
       "\"Select Card Set\" command.";
-constexpr QSize kTile {220, 170};
-constexpr QSize kPreviewCard {85, 115};
-constexpr int kFanLeft = 25;
-constexpr int kFanStep = 42;
-constexpr int kFanTop = 10;
-constexpr double kPreviewSharpen = 0.7;
 constexpr int kTreeWidth = 190;
-// The rows of a card sheet; the third holds the court cards of the first suit, which the tile shows.
-constexpr int kSheetColumns = 5;
-constexpr int kSheetRows = 12;
-constexpr int kCourtRow = 2;
-
 QString latin1(const std::string& text)
 {
     return QString::fromLatin1(text.c_str());
@@ -85,39 +73,83 @@ bool sameName(const std::string& a, const std::string& b)
     return latin1(a).compare(latin1(b), Qt::CaseInsensitive) == 0;
 }
 
-// A tile of a set: three of its court cards fanned out, and its name under them.
-QImage cardSetTile(const QImage& sheet, const std::string& name)
+// A named set as the chooser lists it: its row of the names table, the kind its id tells and its code.
+struct TListedSet {
+    int Row = -1;
+    int Id = 0;
+    std::string Code;
+};
+
+TListedSet listedSet(const TCardsNamesList& names, const std::string& name)
 {
-    QImage tile(kTile, QImage::Format_RGB32);
-    tile.fill(Qt::white);
-    QPainter painter(&tile);
-    if (!sheet.isNull()) {
-        const int cellWidth = sheet.width() / kSheetColumns;
-        const int cellHeight = sheet.height() / kSheetRows;
-        for (int i = 0; i < 3; ++i) {
-            QImage card = sheet.copy(i * cellWidth, kCourtRow * cellHeight, cellWidth, cellHeight);
-            fnResizeBitmapSharpen(kPreviewCard.width(), kPreviewCard.height(), card, 0, kPreviewSharpen);
-            const QRect at(QPoint(kFanLeft + i * kFanStep, kFanTop), kPreviewCard);
-            painter.fillRect(at.translated(2, 2), QColor(0, 0, 0, 60));
-            painter.drawImage(at.topLeft(), card);
-            painter.setPen(QColor(140, 140, 140));
-            painter.drawRect(at.adjusted(0, 0, -1, -1));
-        }
-    }
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(
-        QRect(5, 140, 205, 26), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, latin1(name));
+    TListedSet set;
+    names.FindByDisplayName(name, set.Row);
+    if (set.Row < 0)
+        return set;
+    std::string pack;
+    names.GetField(set.Row, 2, pack);
+    names.GetField(set.Row, 3, set.Code);
+    if (pack.empty())
+        set.Id = std::atoi(set.Code.c_str());
+    else
+        set.Id = pack == "01" ? kPackOneSetId : kPackTwoSetId;
+    return set;
+}
+
+bool isPackSet(int id)
+{
+    return id == kPackOneSetId || id == kPackTwoSetId;
+}
+
+// A set's tile: its preview picture of the graphics module, grey when its pack is not installed.
+QImage presetTile(const TCardsNamesList& names, int row, const std::string& name)
+{
+    std::string preview;
+    names.GetField(row, 1, preview);
+    QImage tile;
+    if (!fnLoadJpegResource(tile, preview, "QEL.RGF", gGraphicsModule))
+        tile = fnDrawCardSetTile(QImage(), name);
+    bool packPresent = false;
+    if (!names.IsSetAvailable(row, packPresent))
+        tile = tile.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
     return tile;
 }
 
-QImage builtInSheet(int id)
+// The display name of the set in use among the named sets (a built-in set by its number, a pack set by
+// its code); empty when it is none of them.
+std::string namedSetInUse(const TCardsNamesList& names)
 {
-    QImage sheet;
-    fnLoadJpegResource(sheet, "CZ" + fnZeroPad(id, 3), "QEL.RGF", gGraphicsModule);
-    return sheet;
+    const bool pack = fnGetSetting(TSettingsStore::HasAdditionalCardsSet) == "Y";
+    const std::string code = pack ? fnAppearancePreference("Additional_Cards_Set") : fnGetSetting(TSettingsStore::CardSet);
+    for (int row = 0; row < names.Count(); ++row) {
+        std::string rowPack;
+        std::string rowCode;
+        names.GetField(row, 2, rowPack);
+        names.GetField(row, 3, rowCode);
+        const bool same = pack ? !rowPack.empty() && sameName(rowCode, code)
+                               : rowPack.empty() && std::atoi(rowCode.c_str()) == std::atoi(code.c_str());
+        if (same) {
+            std::string name;
+            names.GetField(row, 4, name);
+            return name;
+        }
+    }
+    return {};
+}
+
+// The group a set is shown in: the group it was chosen in when that one lists it, else the first that does.
+std::string groupOfSet(const std::string& name)
+{
+    const auto lists = [&name](const TCardSetGroup& group) {
+        return std::find(group.Sets.begin(), group.Sets.end(), name) != group.Sets.end();
+    };
+    const TCardSetGroup* chosenIn = fnFindCardSetGroup(fnAppearancePreference("Card_Folder"));
+    if (chosenIn != nullptr && lists(*chosenIn))
+        return chosenIn->Name;
+    for (const TCardSetGroup& group : fnCardSetGroups())
+        if (lists(group))
+            return group.Name;
+    return {};
 }
 
 QImage customSheet(const std::string& name)
@@ -150,23 +182,19 @@ QIcon cardSizeIcon()
     return gMainCommandBars->Images.Medium[static_cast<std::size_t>(index)];
 }
 
-// The client size of the window the first time: the grid room by the screen's height, the tree and the
-// bars around it.
-QSize defaultClientSize()
+} // namespace
+
+QSize fnCardSetChooserFirstSize(int screenHeight)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int height = screen ? screen->geometry().height() : 800;
     QSize grid(492, 582);
-    if (height < 500)
+    if (screenHeight < 500)
         grid = QSize(276, 300);
-    else if (height < 650)
+    else if (screenHeight < 650)
         grid = QSize(467, 368);
-    else if (height < 800)
+    else if (screenHeight < 800)
         grid = QSize(492, 485);
     return grid + QSize(48 + kTreeWidth + 24, 20 + 10 + 48);
 }
-
-} // namespace
 
 TfrmChooseCards::TfrmChooseCards(QWidget* owner)
     : C_TAdvancedForm(owner)
@@ -206,26 +234,28 @@ TfrmChooseCards::TfrmChooseCards(QWidget* owner)
     layout->addLayout(body, 1);
     layout->addLayout(bottom);
 
-    for (const char* group : kGroups)
-        trvCards->addTopLevelItem(new QTreeWidgetItem(QStringList(QString::fromLatin1(group))));
-    auto* custom = new QTreeWidgetItem(QStringList(QString::fromLatin1(kCustomGroup)));
-    custom->setData(0, Qt::UserRole, kCustomGroupId);
-    trvCards->addTopLevelItem(custom);
-
-    // The set in use and its group; a set of a graphics pack, or a built-in set of fixed sizes, is in none.
-    if (fnGetSetting(TSettingsStore::HasCustomizedCardsSet) == "Y") {
-        mCurrentGroup = kCustomGroup;
-        mCurrentName = fnAppearancePreference("Customized_Cards_Set");
-    } else if (fnGetSetting(TSettingsStore::HasAdditionalCardsSet) != "Y") {
-        const int id = std::atoi(fnGetSetting(TSettingsStore::CardSet).c_str());
-        for (const TCardSetNode& set : kBuiltInSets) {
-            if (set.Id == id) {
-                mCurrentGroup = set.Group;
-                mCurrentName = set.Name;
-            }
-        }
+    for (const TCardSetGroup& group : fnCardSetGroups()) {
+        auto* node = new QTreeWidgetItem(QStringList(latin1(group.Name)));
+        if (group.Name == kCustomCardSetGroup)
+            node->setData(0, Qt::UserRole, kCustomGroupId);
+        const QList<QTreeWidgetItem*> parents
+            = group.Parent.empty() ? QList<QTreeWidgetItem*>() : trvCards->findItems(latin1(group.Parent), Qt::MatchExactly);
+        if (parents.isEmpty())
+            trvCards->addTopLevelItem(node);
+        else
+            parents.first()->addChild(node);
     }
-    const QList<QTreeWidgetItem*> groups = trvCards->findItems(latin1(mCurrentGroup), Qt::MatchExactly);
+
+    // The set in use and its group; a built-in set of fixed sizes is in none.
+    if (fnGetSetting(TSettingsStore::HasCustomizedCardsSet) == "Y") {
+        mCurrentGroup = kCustomCardSetGroup;
+        mCurrentName = fnAppearancePreference("Customized_Cards_Set");
+    } else {
+        mCurrentName = namedSetInUse(mNames);
+        mCurrentGroup = groupOfSet(mCurrentName);
+    }
+    const QList<QTreeWidgetItem*> groups
+        = trvCards->findItems(latin1(mCurrentGroup), Qt::MatchExactly | Qt::MatchRecursive);
     if (!mCurrentGroup.empty() && !groups.isEmpty())
         trvCards->setCurrentItem(groups.first());
     showGroup();
@@ -233,7 +263,8 @@ TfrmChooseCards::TfrmChooseCards(QWidget* owner)
 
     const C_TIni settings = fnSettingsFile();
     chkShowStartup->setChecked(settings.ReadString("Preference", "Select_Cards_Startup", "Y") == "Y");
-    const QSize client = defaultClientSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize client = fnCardSetChooserFirstSize(screen != nullptr ? screen->geometry().height() : 800);
     resize(settings.ReadInteger("Preference", "Select_Cards_ClientWidth", client.width()),
         settings.ReadInteger("Preference", "Select_Cards_ClientHeight", client.height()));
 
@@ -263,14 +294,21 @@ void TfrmChooseCards::showGroup()
     const std::string group = node->text(0).toLatin1().toStdString();
     if (node->data(0, Qt::UserRole).toInt() == kCustomGroupId) {
         for (const std::string& name : customSetNames())
-            entries.push_back({kCustomSetId, name, cardSetTile(customSheet(name), name)});
-    } else {
-        for (const TCardSetNode& set : kBuiltInSets)
-            if (group == set.Group)
-                entries.push_back({set.Id, set.Name, cardSetTile(builtInSheet(set.Id), set.Name)});
+            entries.push_back({kCustomSetId, name, fnDrawCardSetTile(customSheet(name), name)});
+    } else if (const TCardSetGroup* listed = fnFindCardSetGroup(group)) {
+        for (const std::string& name : listed->Sets) {
+            const TListedSet set = listedSet(mNames, name);
+            if (set.Row >= 0)
+                entries.push_back({set.Id, name, presetTile(mNames, set.Row, name)});
+        }
     }
-    if (!fnGraphicsPacksInstalled())
+    // Unless both packs are installed, the built-in sets come first and the pack sets after them, each
+    // part by name.
+    if (!fnGraphicsPacksInstalled()) {
         fnSortThumbnailsByName(entries);
+        std::stable_partition(
+            entries.begin(), entries.end(), [](const TThumbnail& entry) { return !isPackSet(entry.Id); });
+    }
     imgList->SetEntries(std::move(entries));
     if (group == mCurrentGroup) {
         const auto& shown = imgList->Entries();
@@ -306,17 +344,23 @@ void TfrmChooseCards::btnOKClick()
         return;
     }
     const TThumbnail& set = imgList->Entries()[static_cast<std::size_t>(index)];
+    const bool custom = set.Id == kCustomSetId;
+    const bool pack = isPackSet(set.Id);
+    const TListedSet listed = custom ? TListedSet() : listedSet(mNames, set.Name);
+    // A pack set whose pack is not installed is shown grey, and taking it does nothing.
+    bool packPresent = false;
+    if (!custom && !mNames.IsSetAvailable(listed.Row, packPresent))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hide();
-    const bool custom = set.Id == kCustomSetId;
-    const std::string code = custom ? "" : fnZeroPad(set.Id, 3);
-    if (!custom)
+    const std::string code = custom || pack ? "" : fnZeroPad(set.Id, 3);
+    if (!code.empty())
         fnSetSetting(TSettingsStore::CardSet, code);
     fnSetSetting(TSettingsStore::HasCustomizedCardsSet, custom ? "Y" : "N");
-    fnSetSetting(TSettingsStore::HasAdditionalCardsSet, "N");
+    fnSetSetting(TSettingsStore::HasAdditionalCardsSet, pack ? "Y" : "N");
     fnSetAppearancePreference("Card", code);
     fnSetAppearancePreference("Customized_Cards_Set", custom ? set.Name : "");
-    fnSetAppearancePreference("Additional_Cards_Set", "");
+    fnSetAppearancePreference("Additional_Cards_Set", pack ? listed.Code : "");
     fnSetAppearancePreference("Card_Folder", trvCards->currentItem()->text(0).toLatin1().toStdString());
     if (gMainGame && gMainGame->Cards) {
         gMainGame->Cards->Load.ReloadCards(false);

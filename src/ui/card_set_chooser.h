@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/card_sets.h"
 #include "ui/form_base.h"
+
+#include <QSize>
 
 #include <string>
 
@@ -43,11 +46,17 @@ private:
     void pick(int index);
     void saveWindow();
 
+    // The named sets: their preview pictures, packs and codes.
+    TCardsNamesList mNames;
     // The set in use: its group and its name in that group.
     std::string mCurrentGroup;
     std::string mCurrentName;
     bool mDoesNotFit = false;
 };
+
+// The chooser's size the first time it is shown on a screen that high: the room of its grid follows the
+// screen, the tree and the bars come around it.
+QSize fnCardSetChooserFirstSize(int screenHeight);
 
 // Shows the card-set chooser modally; when a card lies outside the table afterwards, the game's own card
 // size is offered to be reset.

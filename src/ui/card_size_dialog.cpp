@@ -202,8 +202,9 @@ int TfrmChooseCardsSize::CurrentSizePosition() const
         if (PositionToSizeLetter(step) == letter)
             return step;
     }
-    // Only the smallest card size has no step of its own.
-    return kSmallestStep;
+    // A letter without a step (the smallest size, "L") stands beyond the steps, which the track bar shows
+    // at its largest end.
+    return kLargestStep;
 }
 
 void TfrmChooseCardsSize::DrawPreview()

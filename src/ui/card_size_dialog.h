@@ -27,8 +27,8 @@ public:
 
     // The size letter of a track-bar step ("N" .. "Z"); empty for any other step.
     static std::string PositionToSizeLetter(int position);
-    // The step of the game's own size, or of the size in force when it has none. A size below the
-    // smallest step stands at the smallest step.
+    // The step of the game's own size, or of the size in force when it has none. A letter without a
+    // step (the smallest size) stands at the largest step.
     int CurrentSizePosition() const;
     // Set when the table was drawn again at closing and a card sticks out of it.
     bool CardsStickOut() const { return mCardsStickOut; }

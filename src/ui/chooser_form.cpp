@@ -659,6 +659,15 @@ void TfrmOpenGame::FormShow()
         RememberedGroupNode = -1;
     }
     ShowView(view);
+    // The game in progress changed since the last showing (another game was chosen elsewhere, or the one
+    // just won): the list of all games goes to it. Otherwise the player's last selection stays.
+    const int current = CurrentGameId();
+    if (current != mGameAtLastShowing) {
+        mGameAtLastShowing = current;
+        QTreeWidget* all = Tree(ViewAllGames);
+        if (QTreeWidgetItem* node = view == ViewAllGames && current >= 0 ? FindNode(all, current) : nullptr)
+            SelectNode(node);
+    }
     SetTreesEnabled(true);
     FocusVisibleTree();
     ShowGameInfo(true);

@@ -147,6 +147,8 @@ private:
     QAction* mnuPlayers = nullptr;
     QAction* mnuDelete = nullptr;
     int RememberedGroupNode = 0;
+    // The game in progress when the chooser was last shown.
+    int mGameAtLastShowing = -1;
     QTreeWidgetItem* mWonNode = nullptr;
     QTreeWidgetItem* mLostNode = nullptr;
     QTreeWidgetItem* mNotPlayedNode = nullptr;

@@ -62,6 +62,24 @@ void fnNoteWindowResize()
     }
     game.RelayoutPending = 1;
     fnCall(gClockHooks.ResizeTableBuffers);
+    fnCall(gClockHooks.ScheduleRelayout);
+}
+
+void fnCompletePendingRelayout()
+{
+    if (!gMainGame)
+        return;
+    TMainGame& game = *gMainGame;
+    if (game.RelayoutPending == 0 || fnGetFlag(kFlagFirstActivationPending) || fnPauseRunning())
+        return;
+    game.RelayoutPending = 0;
+    fnCall(gClockHooks.PlaceScoreTimePanel);
+    fnCall(gClockHooks.AutoSelectCardSize);
+    const bool repainted = gClockHooks.UpdateScrollBar ? gClockHooks.UpdateScrollBar() : false;
+    if (!repainted)
+        fnCall(gClockHooks.RepaintTable);
+    if (fnGetFlag(kFlagGameInProgress))
+        game.HighlightEnabled = game.SavedHighlightEnabled;
 }
 
 bool fnClockTickHasWork()
@@ -88,14 +106,5 @@ void fnClockTick(bool refreshHint)
             game.TimerMouseY = game.MouseY;
         }
     }
-    if (game.RelayoutPending != 0 && !fnGetFlag(kFlagFirstActivationPending) && !fnPauseRunning()) {
-        game.RelayoutPending = 0;
-        fnCall(gClockHooks.PlaceScoreTimePanel);
-        fnCall(gClockHooks.AutoSelectCardSize);
-        const bool repainted = gClockHooks.UpdateScrollBar ? gClockHooks.UpdateScrollBar() : false;
-        if (!repainted)
-            fnCall(gClockHooks.RepaintTable);
-        if (fnGetFlag(kFlagGameInProgress))
-            game.HighlightEnabled = game.SavedHighlightEnabled;
-    }
+    fnCompletePendingRelayout();
 }

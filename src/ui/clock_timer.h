@@ -5,10 +5,12 @@
 #include <functional>
 #include <string>
 
-// The work of the main window's one-second timer: the game clock, the pile hint under a pointer that
-// moved, and the second half of the relayout that a window resize leaves pending (so that a series of
-// resizes within one tick costs one card-size computation). Also the first half of that relayout, run
-// by the window's resize handler. The window steps go through hooks so the logic runs without a window.
+// The work of the main window's one-second timer: the game clock and the pile hint under a pointer that
+// moved. Also the relayout of a window resize: its first half runs in the resize handler, its second half
+// as soon as the events of the resize have been handled (so that a series of resizes delivered together
+// costs one card-size computation, and the grown area is drawn within a frame); a relayout held back by
+// a pause of a sequence is completed by a later tick. The window steps go through hooks so the logic runs
+// without a window.
 
 // The elapsed game time from the clock start to now, both times of day (fractions of a day), as
 // "h:nn:ss". A now earlier than the start means midnight has passed since the start.
@@ -24,7 +26,9 @@ struct TClockHooks {
     // start-up only the status bar is placed.
     std::function<void()> ResizeTableBuffers;
     std::function<void()> LayoutStatusBar;
-    // Second half, at the tick: the score and time panel placed, the card size chosen for the window,
+    // Asks the window to complete the pending relayout once the events of the resize have been handled.
+    std::function<void()> ScheduleRelayout;
+    // Second half: the score and time panel placed, the card size chosen for the window,
     // the table's scroll bar fitted (true when it repainted the table) and the table repainted.
     std::function<void()> PlaceScoreTimePanel;
     std::function<void()> AutoSelectCardSize;
@@ -34,9 +38,14 @@ struct TClockHooks {
 extern TClockHooks gClockHooks;
 
 // The resize handler's bookkeeping (TfrmMain.FormResize): the highlight state remembered and switched
-// off during a game, then either the status bar placed (start-up) or the relayout marked pending and
-// the table images resized at once.
+// off during a game, then either the status bar placed (start-up) or the relayout marked pending, the
+// table images resized at once and the second half scheduled.
 void fnNoteWindowResize();
+
+// The second half of a pending relayout, unless the start-up (before the first activation) or a pause of
+// a sequence holds it back: the score panel placed, the card size chosen, the scroll bar fitted, the
+// table repainted and the highlight state given back.
+void fnCompletePendingRelayout();
 
 // Whether a tick has work: the clock runs (a game in progress) or a relayout is pending. The window runs
 // its timer only then.

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVariant>
 
@@ -178,4 +180,19 @@ C_TAdvancedForm::C_TAdvancedForm(QWidget* owner)
 {
     setFont(fnDesignFont());
     fnApplyAdvancedFormStyle(this);
+}
+
+void C_TAdvancedForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || !isModal())
+        return;
+    // Restored from the event loop: the window manager finishes the minimizing first.
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized())
+            return;
+        showNormal();
+        raise();
+        activateWindow();
+    });
 }

@@ -82,4 +82,10 @@ class C_TAdvancedForm : public QDialog {
 public:
     explicit C_TAdvancedForm(QWidget* owner = nullptr);
     void ApplyAdvancedFormStyle() { fnApplyAdvancedFormStyle(this); }
+
+protected:
+    // A dialog offers no minimize button, but some window managers show one whatever the window asks
+    // for, and minimizing a modal dialog takes its whole program off the screen with it: a modal dialog
+    // that is minimized comes back at once.
+    void changeEvent(QEvent* event) override;
 };

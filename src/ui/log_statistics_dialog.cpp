@@ -192,11 +192,12 @@ void TfrmStatisLog::LoadLog()
             fnLatin1Text(cells.Game), fnLatin1Text(cells.Result), fnLatin1Text(cells.Score),
             fnLatin1Text(cells.Moves), fnLatin1Text(cells.Player), fnLatin1Text(cells.Number)});
     }
-    // An empty list keeps one blank row under the header.
-    if (rows.empty())
-        rows.push_back(QStringList());
+    // An empty list shows the header alone: a blank row would look like a record, and a selected one
+    // like a record to play.
+    const bool listed = !rows.empty();
     stgLog->SetRows(std::move(rows));
-    stgLog->setCurrentIndex(stgLog->model()->index(0, 0));
+    if (listed)
+        stgLog->setCurrentIndex(stgLog->model()->index(0, 0));
     ProgressBar1->setValue(100);
     place->setCurrentWidget(lblRecCount);
     lblRecCount->setText(QStringLiteral("Records: %1").arg(read.Lines.size()));
@@ -205,7 +206,9 @@ void TfrmStatisLog::LoadLog()
 
 void TfrmStatisLog::updatePlayButton()
 {
-    btnPlay->setEnabled(!stgLog->Cell(kGameColumn, stgLog->Row()).trimmed().isEmpty());
+    // Row 0 is the header: no row is current.
+    const int row = stgLog->Row();
+    btnPlay->setEnabled(row > 0 && !stgLog->Cell(kGameColumn, row).trimmed().isEmpty());
 }
 
 void TfrmStatisLog::playSelectedGame()

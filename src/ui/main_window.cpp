@@ -145,6 +145,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { UpdateClock(true); });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         [this] { SyncClockTimer(); });
+    // A zero timer runs after the events already queued: the resizes of one drag of the window frame
+    // give one relayout, and the grown table is drawn before the next frame.
+    mRelayoutTimer.setSingleShot(true);
+    mRelayoutTimer.setInterval(0);
+    connect(&mRelayoutTimer, &QTimer::timeout, this, [] { fnCompletePendingRelayout(); });
 
     InstallEngineHooks();
     // The bars install hooks of their own (the ribbon's visibility among them) over the defaults above.
@@ -155,6 +160,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 TfrmMain::~TfrmMain()
 {
     Timer1.stop();
+    mRelayoutTimer.stop();
     fnFreeMainCommands();
     RemoveEngineHooks();
     fnSetMainForm(nullptr);
@@ -273,6 +279,10 @@ void TfrmMain::InstallEngineHooks()
         fnResizeTableBuffers();
     };
     gClockHooks.LayoutStatusBar = [this] { LayoutStatusBar(); };
+    gClockHooks.ScheduleRelayout = [this] {
+        if (!mRelayoutTimer.isActive())
+            mRelayoutTimer.start();
+    };
     gClockHooks.PlaceScoreTimePanel = [] {
         if (C_TRibbonBars* bars = fnRibbonBars())
             bars->PlaceScoreTimePanel();
@@ -440,6 +450,9 @@ void TfrmMain::FirstActivation()
     }
     if (bars)
         bars->PlaceScoreTimePanel();
+    // A resize of the start-up waited for the window to be up; it is laid out now, before the table is
+    // first shown with a game.
+    fnCompletePendingRelayout();
     repaint();
     fnChooserRestoreWindowSize();
     fnScaleStatusPanels();
@@ -536,8 +549,10 @@ bool TfrmMain::FormCloseQuery()
         game.Closing = 0;
         return false;
     }
-    if (fnGetFlag(kFlagGameInProgress) && confirmSave == "N" && saveType == 1)
-        fnAutoSaveGame();
+    if (fnGetFlag(kFlagGameInProgress) && confirmSave == "N" && saveType == 1 && !fnAutoSaveGame()) {
+        game.Closing = 0;
+        return false;
+    }
     game.Closing = 1;
     if (gTableCompanionHooks.StopDemo)
         gTableCompanionHooks.StopDemo(true);

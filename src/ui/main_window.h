@@ -18,7 +18,7 @@ class TStatusBarWidget;
 // The main window. The card table is not a control of its own: the table widget covers the whole client
 // area and shows the window surface, the status bar and the table's scroll bar sit over it. The table
 // widget routes its own mouse, wheel and key events to the table handlers. The window keeps the table
-// laid out when its size changes (the relayout completes at the next clock tick), runs the one-second
+// laid out when its size changes (the relayout completes once the resize's events are handled), runs the one-second
 // clock and installs the engine's window steps (the hook structs of the engine) while it exists.
 class TfrmMain : public C_TAdvancedFormMain {
 public:
@@ -88,6 +88,8 @@ private:
     QWidget* pnlCribbage = nullptr;
     QWidget* pnlCribbage2 = nullptr;
     QTimer Timer1;
+    // Fires once the events of a resize have been handled, for the second half of its relayout.
+    QTimer mRelayoutTimer;
     C_TFullScreen C_TFullScreen1;
     QToolButton* tbRestoreAfterFS_Large = nullptr;
     QShortcut* mLeaveFullScreen = nullptr;

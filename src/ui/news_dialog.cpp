@@ -31,6 +31,24 @@ QString latin1(const std::string& text)
 
 TNewsPresenter gNewsPresenter;
 
+constexpr QSize kProgramPictureSize {72, 72};
+
+// The program's picture in the top-left corner of a newsletter form, beside its texts.
+QHBoxLayout* besideProgramPicture(QWidget* form, QLayout* texts)
+{
+    auto* pictures = new C_TImageList(kProgramPictureSize, form);
+    pictures->Add(QApplication::windowIcon().pixmap(kProgramPictureSize).toImage());
+    auto* picture = new C_TIConDraw(form);
+    picture->setObjectName(QStringLiteral("imgProgram"));
+    picture->SetImages(pictures);
+    picture->setFixedSize(kProgramPictureSize);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(picture, 0, Qt::AlignTop);
+    row->addLayout(texts, 1);
+    return row;
+}
+
 } // namespace
 
 TfrmNews::TfrmNews(QWidget* owner)
@@ -59,9 +77,12 @@ TfrmNews::TfrmNews(QWidget* owner)
     buttons->addStretch();
     buttons->addWidget(btnSend);
     buttons->addWidget(btnCancel);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(lblDesc1);
+    texts->addWidget(chkNotDisplay);
+    texts->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblDesc1);
-    layout->addWidget(chkNotDisplay);
+    layout->addLayout(besideProgramPicture(this, texts), 1);
     layout->addLayout(buttons);
     setFixedSize(389, 164);
     ApplyAdvancedFormStyle();
@@ -117,10 +138,12 @@ TfrmNews2::TfrmNews2(QWidget* owner)
     buttons->addStretch();
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
+    auto* texts = new QVBoxLayout;
+    texts->addLayout(fields);
+    texts->addWidget(web);
+    texts->addWidget(lblWWW);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(web);
-    layout->addWidget(lblWWW);
+    layout->addLayout(besideProgramPicture(this, texts), 1);
     layout->addLayout(buttons);
     setFixedSize(389, 192);
     ApplyAdvancedFormStyle();

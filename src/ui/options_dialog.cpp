@@ -12,6 +12,7 @@
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"
 #include "ui/dialog_frame.h"
+#include "ui/game_chooser.h"
 #include "ui/help_key.h"
 #include "ui/ribbon_bars.h"
 
@@ -227,7 +228,7 @@ void TfrmOptions::FormClose()
     QApplication::restoreOverrideCursor();
 }
 
-void fnShowOptionsAndApplySkin()
+void fnShowOptions()
 {
     if (!gMainGame)
         return;
@@ -235,13 +236,23 @@ void fnShowOptionsAndApplySkin()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         dialog = std::make_unique<TfrmOptions>(fnMainForm());
-        if (gMainGame->Table)
-            gMainGame->Table->HighLightCards->ClearHighlights();
         QApplication::restoreOverrideCursor();
     }
+    const std::uint8_t colouredIcons = gMainGame->Open_Show_Won_Lost;
+    if (gMainGame->Table)
+        gMainGame->Table->HighLightCards->ClearHighlights();
     dialog->exec();
     dialog.reset();
+    // The chooser's icons show the player's results only while that preference is on.
+    if (gMainGame->Open_Show_Won_Lost != colouredIcons)
+        fnChooserRefreshAllGameIcons();
+}
 
+void fnShowOptionsAndApplySkin()
+{
+    if (!gMainGame)
+        return;
+    fnShowOptions();
     C_TIni file = fnSettingsFile();
     const bool useSkins = file.ReadString(kPreference, "Use_Skins", "") == "Y";
     const std::string skin = useSkins ? file.ReadString(kPreference, "Skin_name", "") : std::string();

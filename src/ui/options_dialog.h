@@ -49,6 +49,8 @@ private:
     bool mClosed = false;
 };
 
-// The Options command: the table's highlights removed, the dialog shown, then the skin of the
-// preferences applied again.
+// The dialog shown modally over the main window with the table's highlights removed; when the
+// preference of coloured game icons changed meanwhile, the game chooser's icons follow it.
+void fnShowOptions();
+// The Options command: the dialog, then the skin of the preferences applied again.
 void fnShowOptionsAndApplySkin();

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -138,6 +139,37 @@ void TRibbonWidget::SetCornerWidget(QWidget* widget)
     mCorner = widget;
     widget->setParent(mTabs->parentWidget());
     mTabRow->addWidget(widget, 0, Qt::AlignBottom);
+}
+
+void TRibbonWidget::SetCornerShown(bool shown)
+{
+    mCornerWanted = shown;
+    fitCorner();
+}
+
+void TRibbonWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitCorner();
+}
+
+void TRibbonWidget::fitCorner()
+{
+    if (mCorner == nullptr)
+        return;
+    // In a narrow window the corner would cover the last tabs: the tabs keep their room and the corner
+    // waits for a wider window.
+    const QMargins margins = mTabRow->contentsMargins();
+    const int tabs = margins.left() + margins.right() + mQuickAccess->sizeHint().width() + mTabRow->spacing() * 2
+        + mTabs->sizeHint().width();
+    // Before the ribbon is first laid out its width says nothing yet.
+    const bool fits = !isVisible() || width() - tabs >= mCorner->minimumWidth();
+    const bool shown = mCornerWanted && fits;
+    if (shown == !mCorner->isHidden())
+        return;
+    mCorner->setVisible(shown);
+    // The tab row is painted again where the corner was at once, not at the row's next change.
+    mCorner->parentWidget()->repaint();
 }
 
 void TRibbonWidget::SetShowTabGroups(bool show)

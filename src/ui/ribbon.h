@@ -67,6 +67,8 @@ public:
     void AddQuickAccess(QToolButton* button);
     void SetCornerWidget(QWidget* widget);
     QWidget* CornerWidget() const { return mCorner; }
+    // Whether the corner is wanted; it shows only while the tab row leaves it room beside the tabs.
+    void SetCornerShown(bool shown);
 
     // Shown tab groups (the maximized ribbon) or only the tab row.
     bool ShowTabGroups() const { return !mMinimized; }
@@ -89,9 +91,11 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyScheme();
+    void fitCorner();
     void toggleByPlayer();
     void showPopup();
     void hidePopup();
@@ -99,6 +103,7 @@ private:
     QTabBar* mTabs;
     QWidget* mQuickAccess;
     QWidget* mCorner = nullptr;
+    bool mCornerWanted = true;
     QHBoxLayout* mTabRow;
     QStackedWidget* mPages;
     QFrame* mPopup = nullptr;

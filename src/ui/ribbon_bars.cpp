@@ -366,10 +366,10 @@ void C_TRibbonBars::SetScoreTimeShown(bool shown)
 void C_TRibbonBars::UpdateScoreTimePanel()
 {
     TMainCommandBars* bars = built();
-    if (bars == nullptr || bars->ScorePanel == nullptr)
+    if (bars == nullptr || bars->ScorePanel == nullptr || bars->Ribbon == nullptr)
         return;
     // The panel belongs to the ribbon: it shows only while the ribbon does.
-    bars->ScorePanel->setVisible(ribbonVisible() && IsScoreTimeShown());
+    bars->Ribbon->SetCornerShown(ribbonVisible() && IsScoreTimeShown());
     bars->ScorePanel->repaint();
 }
 

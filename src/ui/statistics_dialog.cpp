@@ -106,6 +106,15 @@ QGroupBox* progressionGroup(
     return group;
 }
 
+// The won / lost group and the chance group share a row, so that the dialog fits the smallest screen.
+QHBoxLayout* sideBySide(QGroupBox* left, QGroupBox* right)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(left, 1);
+    row->addWidget(right, 1);
+    return row;
+}
+
 constexpr const char* kShowProgressionKey = "Show_Stat_Progression";
 
 // The list filters in the order of their buttons.
@@ -279,8 +288,7 @@ QWidget* TfrmStatistics::buildGamePage()
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(choice);
-    layout->addWidget(wonLost);
-    layout->addWidget(chance);
+    layout->addLayout(sideBySide(wonLost, chance));
     layout->addWidget(progressionGroup(
         page, QStringLiteral("Progression % Won "), GraphProgressionGame, "GraphProgressionGame"));
     layout->addLayout(progressionLine);
@@ -319,8 +327,7 @@ QWidget* TfrmStatistics::buildTotalPage()
     buttons->addWidget(btnProgTotalZoom);
     GraphProgressionTotal = new TProgressionChartView(page);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(wonLost);
-    layout->addWidget(chance);
+    layout->addLayout(sideBySide(wonLost, chance));
     layout->addWidget(progressionGroup(page, QStringLiteral("Total played Games - Progression % Won "),
         GraphProgressionTotal, "GraphProgressionTotal"));
     layout->addStretch();

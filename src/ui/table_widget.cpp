@@ -1,8 +1,7 @@
 #include "ui/table_widget.h"
 
-#include "engine/main_game.h"
 #include "interaction/table_events.h"
-#include "rendering/card_overlays.h"
+#include "interaction/table_mouse.h"
 #include "rendering/surfaces.h"
 
 #include <QPaintEvent>
@@ -47,8 +46,6 @@ void TTableWidget::resizeEvent(QResizeEvent* event)
 
 void TTableWidget::leaveEvent(QEvent* event)
 {
-    // A held card keeps the pointer's last place until it is let go; no glow is shown meanwhile.
-    if (!gMainGame || gMainGame->HeldCard == 0)
-        fnRemoveHoverHighlight();
+    fnTableMouseLeave();
     QWidget::leaveEvent(event);
 }

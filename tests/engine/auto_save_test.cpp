@@ -62,9 +62,9 @@ TEST_F(AutoSaveTest, AStampMadeAheadFitsTheFileWrittenAfterIt)
     EXPECT_TRUE(stat.StampAutoSaveFile(false));
 }
 
-// A file that does not fit its stamp is never thrown away without a word: the player is asked, and No
-// deletes it.
-TEST_F(AutoSaveTest, AMismatchedFileIsDeletedOnlyWhenThePlayerSaysSo)
+// A file that does not fit its stamp is never thrown away: the player is asked, and No leaves it for a
+// later start.
+TEST_F(AutoSaveTest, AMismatchedFileIsKeptWhenThePlayerSaysNo)
 {
     write(kAutoSaveFileName, "[S-1301] a saved game\r\n");
     {
@@ -74,9 +74,10 @@ TEST_F(AutoSaveTest, AMismatchedFileIsDeletedOnlyWhenThePlayerSaysSo)
         ASSERT_EQ(no.Messages().size(), 1u);
         EXPECT_EQ(no.Messages()[0].Buttons, TMessageButtons::YesNo);
     }
-    EXPECT_FALSE(fnFileExists(path(kAutoSaveFileName)));
+    EXPECT_TRUE(fnFileExists(path(kAutoSaveFileName)));
 
     write(kObsoleteSeriesFileName, "old");
+    QFile::remove(QString::fromStdString(path(kAutoSaveFileName)));
     EXPECT_FALSE(fnResumeAutoSavedGame());
     EXPECT_FALSE(fnFileExists(path(kObsoleteSeriesFileName)));
 }

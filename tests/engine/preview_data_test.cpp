@@ -22,6 +22,17 @@ TEST(PreviewData, RecordsAreReadFromTheFifthCharacterAndBadOnesSkipped)
         EXPECT_EQ(fnReadPreviewRecords(c.Line), c.Records) << c.Line;
 }
 
+// A damaged preview file may hold one huge line; every record of it is read, in one pass.
+TEST(PreviewData, AMegabyteLineIsReadWhole)
+{
+    std::string line = "0007";
+    for (int k = 0; k < 1'000'000 / 9; ++k)
+        line += "011111111";
+    const std::vector<TPreviewRecord> records = fnReadPreviewRecords(line);
+    ASSERT_EQ(records.size(), 1'000'000u / 9);
+    EXPECT_EQ(records.back(), (TPreviewRecord {11, 111, 111}));
+}
+
 TEST(PreviewData, AWrittenLineReadsBackAndLeavesOutWhatCannotBeWritten)
 {
     const std::vector<TPreviewRecord> records {{1, 0, 0}, {54, 999, 7}, {55, -1, 3}, {2, 3, 1000}};

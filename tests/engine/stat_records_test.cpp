@@ -66,7 +66,7 @@ const std::vector<std::string> kStatFile = {
 
 using StatRecordReader = StatFilesTest;
 
-TEST_F(StatRecordReader, ReadsEachFieldUpToTheFirstThatIsNoNumber)
+TEST_F(StatRecordReader, ReadsEachFieldOnItsOwn)
 {
     write(kStatFileName, kStatFile);
     const struct {
@@ -77,7 +77,7 @@ TEST_F(StatRecordReader, ReadsEachFieldUpToTheFirstThatIsNoNumber)
         {3, "Ann", {12, 3, 5, 2, 1, 0, 1234, 0}}, {3, "Bob", {1, 2, 1, 1, 0, 1, 50, 0}},
         {7, "Ann", {2, 2, 1, 1, 0, 1, 10, 0}}, {3, "Cy", {}}, // no record in the section
         {4, "Ann", {}}, // no section
-        {9, "Ann", {7}}, // a damaged field stops the reading
+        {9, "Ann", {7, 0, 5, 2, 1, 0, 1234, 0}}, // a damaged field costs only itself
         {9, "Bob", {8, 1}}, // a field cut short reads as 0
     };
     for (const auto& c : cases) {
@@ -100,6 +100,47 @@ TEST_F(StatRecordReader, AnEmptyOrMissingFileReadsAsZerosAndIsCreated)
     EXPECT_EQ(read(kStatFileName), lines({"[Version]", "Version=0300"}));
     write(kStatFileName, {});
     EXPECT_EQ(fnReadGameStatRecord(nullptr, 3, "Bob").Record, TStatRecord {});
+}
+
+// A statistics file that is no longer text is kept aside with a word to the player, and every record
+// that still reads is carried over into a new file, where the next records are written.
+TEST_F(StatRecordReader, ADamagedFileIsKeptAsideAndItsReadableRecordsCarriedOver)
+{
+    const QByteArray good = QByteArray::fromStdString(lines(kStatFile));
+    const QByteArray utf16 = QByteArray("\xFF\xFE")
+        + QByteArray(reinterpret_cast<const char*>(QString::fromLatin1(good).utf16()), good.size() * 2);
+    QByteArray holed = good;
+    const qsizetype bob = holed.indexOf("Bob=000001");
+    holed.replace(bob, 40, QByteArray(40, '\0'));
+    const struct {
+        const char* What;
+        QByteArray Bytes;
+        TStatRecord Ann3;
+        TStatRecord Bob3;
+    } cases[] = {
+        {"zeros", QByteArray(4096, '\0'), {}, {}},
+        {"UTF-16", utf16, {12, 3, 5, 2, 1, 0, 1234, 0}, {1, 2, 1, 1, 0, 1, 50, 0}},
+        {"NUL bytes over a record", holed, {12, 3, 5, 2, 1, 0, 1234, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        QFile::remove(QString::fromStdString(gDataFolder + kStatFileName + ".damaged"));
+        {
+            QFile file(QString::fromStdString(gDataFolder + kStatFileName));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.Bytes);
+        }
+        mMessages.Clear();
+        EXPECT_EQ(fnReadGameStatRecord(nullptr, 3, "Ann").Record, c.Ann3);
+        EXPECT_EQ(fnReadGameStatRecord(nullptr, 3, "Bob").Record, c.Bob3);
+        EXPECT_EQ(fnReadGameStatRecord(nullptr, 7, "Bob").Record[kStatWon], c.Ann3[kStatWon] == 0 ? 0 : 4);
+        ASSERT_EQ(mMessages.Texts().size(), 1u) << "told once";
+        EXPECT_NE(mMessages.Texts()[0].find("Stat.dat was damaged"), std::string::npos);
+        EXPECT_EQ(QByteArray::fromStdString(read(std::string(kStatFileName) + ".damaged")), c.Bytes);
+        const std::string repaired = read(kStatFileName);
+        EXPECT_EQ(repaired.rfind("[Version]\r\nVersion=0300\r\n", 0), 0u);
+        EXPECT_EQ(repaired.find('\0'), std::string::npos);
+    }
 }
 
 TEST_F(StatRecordReader, SessionCountersGoOnlyWithTheCurrentPlayerAndGame)

@@ -101,7 +101,7 @@ TEST_F(AppConfigTest, ThePointerFileNamesTheDataFolder)
         {"an empty file", "", userFolder()},
         {"a folder path", QFile::encodeName(cards) + "  \r\nignored\r\n", (cards + "/").toStdString()},
         {"a folder with its separator", QFile::encodeName(cards) + "/\n", (cards + "/").toStdString()},
-        {"a relative folder", "Mine\\Cards", userFolder() + "Mine/Cards/"},
+        {"a byte-order mark before the marker", "\xEF\xBB\xBF[Default Data Folder]\r\n", userFolder()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,6 +118,32 @@ TEST_F(AppConfigTest, ThePointerFileNamesTheDataFolder)
             << "an existing pointer file is never rewritten";
     }
     EXPECT_TRUE(mMessages.Texts().empty());
+}
+
+// A pointer file that is not a valid entry would send the player's data into a folder nobody chose:
+// the per-user folder serves, the damaged file is kept for the player and a valid one takes its place.
+TEST_F(AppConfigTest, ADamagedPointerFileIsKeptAsideAndTheUserFolderServes)
+{
+    const QByteArray truncatedMarker = "[Default Da";
+    const QByteArray flippedBit = "[Default Data Fold\xE5r]\r\n";
+    const QByteArray relative = "ZDefault Data Folder]\r\n";
+    const QByteArray zeros(21, '\0');
+    const QByteArray oversized = QByteArray(70 * 1024, '/');
+    for (const QByteArray& pointer : {truncatedMarker, flippedBit, relative, zeros, oversized}) {
+        SCOPED_TRACE(pointer.left(30).toStdString());
+        QDir(path("data")).removeRecursively();
+        mMessages.Clear();
+        write("data/Halvorn/Kestrow/fold.dat", pointer);
+
+        const auto config = configuration();
+        EXPECT_EQ(config->GetDataFolder(), userFolder());
+        EXPECT_EQ(config->GetDataFolder(), userFolder());
+        EXPECT_EQ(read("data/Halvorn/Kestrow/fold.dat.damaged"), pointer);
+        EXPECT_EQ(read("data/Halvorn/Kestrow/fold.dat"), "[Default Data Folder]\r\n");
+        ASSERT_EQ(mMessages.Texts().size(), 1u);
+        EXPECT_NE(mMessages.Texts()[0].find("fold.dat was damaged"), std::string::npos);
+        EXPECT_NE(mMessages.Texts()[0].find("uses the data folder " + userFolder()), std::string::npos);
+    }
 }
 
 TEST_F(AppConfigTest, AFolderThatCannotBeCreatedFallsBackToTheUserFolderAndIsToldOnce)

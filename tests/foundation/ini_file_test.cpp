@@ -86,6 +86,29 @@ TEST_F(IniFileTest, ReadsTypedValuesWithTheirDefaults)
     EXPECT_TRUE(ini.SectionExists("s"));
 }
 
+// A stored number from outside its setting's range never reaches the program as it stands: sizes and
+// amounts are held at the nearest end, a choice among a few values reads as the caller's default.
+TEST_F(IniFileTest, NumbersOfKnownSettingsAreKeptInTheirRange)
+{
+    writeRaw("cnfg.dat",
+        "[Preference]\r\nOpen_Game_ClientWidth=2147483647\r\nopen_game_clientheight=0\r\n"
+        "Winning_Animations_Time=-2147483648\r\nSpeed_Move_Card=25\r\nGame_TreeType=77\r\n"
+        "Game=123456\r\nMainWindowState_Left=-99999\r\n[Parameters]\r\nRun_Exe=2147483647\r\n"
+        "[Other]\r\nGame_TreeType=77\r\n");
+    C_TIni ini(pathOf("cnfg.dat"));
+    struct Case {
+        const char* section;
+        const char* key;
+        int expected;
+    };
+    for (const Case& c : {Case {"Preference", "Open_Game_ClientWidth", 8192},
+             Case {"Preference", "Open_Game_ClientHeight", 0}, Case {"Preference", "Winning_Animations_Time", 0},
+             Case {"Preference", "Speed_Move_Card", 25}, Case {"Preference", "Game_TreeType", 7},
+             Case {"Preference", "Game", 7}, Case {"Preference", "MainWindowState_Left", -32000},
+             Case {"Parameters", "Run_Exe", 999999999}, Case {"Other", "Game_TreeType", 77}})
+        EXPECT_EQ(ini.ReadInteger(c.section, c.key, 7), c.expected) << c.section << " " << c.key;
+}
+
 TEST_F(IniFileTest, FindsTheFileWhateverTheCaseOfItsName)
 {
     writeRaw("Cnfg.dat", "[Users]\r\nUser001=Anna\r\n");

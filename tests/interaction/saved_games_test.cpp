@@ -1,11 +1,15 @@
 #include "interaction/saved_games.h"
 
 #include "engine/auto_save.h"
+#include "engine/game_end.h"
 #include "engine/stat_stamp.h"
 #include "foundation/file_size_caps.h"
 #include "interaction/saved_game_file.h"
 #include "platform/file_dialogs.h"
+#include "foundation/file_size_limit.h"
 #include "saved_game_fixture.h"
+
+#include <QFile>
 
 #include <deque>
 
@@ -60,6 +64,12 @@ protected:
         SavedGameTest::TearDown();
     }
 
+    static QByteArray readBytes(const std::string& path)
+    {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
     static std::string dirSave() { return fnSettingsFile().ReadString("Preference", "Dir_Save", ""); }
 };
 
@@ -106,8 +116,9 @@ TEST_F(SavedGamesTest, SavingAsksBeforeReplacingAndRemembersTheName)
     EXPECT_EQ(kept.at(0).substr(0, 8), kSavedGameTag);
 }
 
-// The game saved at exit comes back whole: table, history, counters; the file is gone once read, and
-// the count of deals from the stock follows the log.
+// The game saved at exit comes back whole: table, history, counters; the count of deals from the stock
+// follows the log. The file stays while its game is played (a crash then loses nothing) and goes when
+// that game ends.
 TEST_F(SavedGamesTest, TheGameSavedAtExitIsResumed)
 {
     playMove(gFilaPiles, 6, gFilaPiles, 0, kHistoryStockDeal);
@@ -132,7 +143,7 @@ TEST_F(SavedGamesTest, TheGameSavedAtExitIsResumed)
     mMessages.Clear();
     EXPECT_TRUE(fnOpenGameFile(kOpenGivenFile, 0, path));
     EXPECT_EQ(gameState(), saved);
-    EXPECT_FALSE(fnFileExists(path));
+    EXPECT_TRUE(fnFileExists(path));
     EXPECT_EQ(fnGetSetting(TSettingsStore::GameNumber), "0000007654321");
     EXPECT_EQ(fnGetIntValue(kIntMoves), 3);
     EXPECT_EQ(fnGetIntValue(kIntStockDeals), 2);
@@ -146,6 +157,9 @@ TEST_F(SavedGamesTest, TheGameSavedAtExitIsResumed)
     EXPECT_EQ(
         mMessages.Texts().back().rfind("The game you are opening has been saved by Player: Ann who isn't", 0),
         0u);
+
+    fnEndGame();
+    EXPECT_FALSE(fnFileExists(path)) << "its game is over";
 }
 
 // A game saved at exit whose stamp does not fit (its save was cut short, or the file was touched) comes
@@ -168,8 +182,8 @@ TEST_F(SavedGamesTest, AGameThatDoesNotFitItsStampIsResumedWhenThePlayerSaysYes)
     EXPECT_EQ(gameState(), saved);
 }
 
-// A damaged file is refused before the running game is ended: the game goes on as it was. The game
-// saved at exit is deleted once read all the same, so it is not offered again.
+// A damaged file is refused before the running game is ended: the game goes on as it was. A damaged
+// game saved at exit is kept aside, so it is not offered again and the player still has it.
 TEST_F(SavedGamesTest, ADamagedFileLeavesTheRunningGameAlone)
 {
     playMove(gFilaPiles, 6, gFilaPiles, 0, 0);
@@ -184,13 +198,44 @@ TEST_F(SavedGamesTest, ADamagedFileLeavesTheRunningGameAlone)
         StringList lines = good;
         lines.set(line, text);
         ASSERT_TRUE(lines.saveToFile(QString::fromStdString(path)));
+        const QByteArray bytes = readBytes(path);
         mMessages.Clear();
         EXPECT_FALSE(fnOpenGameFile(kOpenGivenFile, 0, path));
         ASSERT_EQ(mMessages.Texts().size(), 1u);
-        EXPECT_EQ(mMessages.Texts()[0].rfind("Error in reading the file: " + path, 0), 0u);
+        EXPECT_EQ(mMessages.Texts()[0].rfind("The file " + path + " was damaged (", 0), 0u);
         EXPECT_EQ(gameState(), running);
         EXPECT_TRUE(fnGetFlag(kFlagGameInProgress));
         EXPECT_FALSE(fnFileExists(path));
+        const std::string aside = line == 0 ? path + ".damaged" : path + ".damaged2";
+        EXPECT_EQ(readBytes(aside), bytes);
+        EXPECT_NE(mMessages.Texts()[0].find("It was kept as " + aside), std::string::npos);
+    }
+}
+
+// A save at exit that fails (here a full disk) leaves the game saved before as it was, with its stamp,
+// and the player decides: No keeps the game on the table and the program open, Yes closes without it.
+TEST_F(SavedGamesTest, AFailedSaveAtExitKeepsTheGameAndThePreviousFile)
+{
+    fnSaveGame(kSaveAtExit);
+    std::string path;
+    fnAutoSaveFileName(path);
+    const QByteArray previous = readBytes(path);
+    ASSERT_FALSE(previous.isEmpty());
+    playMove(gFilaPiles, 6, gFilaPiles, 0, 0);
+    for (const TMessageResult answer : {TMessageResult::No, TMessageResult::Yes}) {
+        ScriptedMessages messages({answer});
+        bool closes = false;
+        {
+            const FileSizeLimit fullDisk(64);
+            closes = fnAutoSaveGame();
+        }
+        EXPECT_EQ(closes, answer == TMessageResult::Yes);
+        EXPECT_EQ(fnGetFlag(kFlagGameInProgress), answer == TMessageResult::No);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_EQ(messages.Texts()[0].rfind("Error in saving the file: " + path + "\r", 0), 0u);
+        EXPECT_NE(messages.Texts()[0].find(kUnsavedGameQuestion), std::string::npos);
+        EXPECT_EQ(readBytes(path), previous);
+        EXPECT_TRUE(gMainGame->Stat->StampAutoSaveFile(false)) << "the previous file keeps its stamp";
     }
 }
 

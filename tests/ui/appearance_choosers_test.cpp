@@ -433,6 +433,18 @@ TEST_F(AppearanceChoosers, OwnPicturesAreReadAsJpegAndPngAndADamagedOneChangesNo
         TfrmChooseBackground dialog(frmMain);
         dialog.show();
         const int ownBefore = dialog.NodeById(kOwnPicturesGroup)->childCount();
+        // The way to add another picture stays after the pictures, its caption whole.
+        {
+            const QTreeWidgetItem* own = dialog.NodeById(kOwnPicturesGroup);
+            ASSERT_EQ(own->childCount(), 3);
+            const QTreeWidgetItem* hint = own->child(2);
+            EXPECT_EQ(hint->text(0), QStringLiteral("(Double click to add a Background)"));
+            QTreeWidget* tree = dialog.trvBackGrounds;
+            tree->scrollToItem(hint);
+            const int captionEnd = tree->visualItemRect(hint).left()
+                + tree->fontMetrics().horizontalAdvance(hint->text(0)) + tree->iconSize().width();
+            EXPECT_LE(captionEnd, tree->viewport()->width());
+        }
         for (const auto& d : damaged) {
             EXPECT_FALSE(dialog.AddOwnPicture(homeFile(d.File))) << d.File;
             EXPECT_EQ(dialog.NodeById(kOwnPicturesGroup)->childCount(), ownBefore) << d.File;
@@ -490,9 +502,14 @@ TEST_F(AppearanceChoosers, ACardSetPickedIsLoadedAndKeptForTheNextStart)
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(groups,
-        (std::vector<std::string> {"General", "History", "Large Print", "Traditional", "Customized"}));
+        (std::vector<std::string> {"Animals", "Art", "Children", "Classic", "Flowers", "Fun", "General", "History",
+            "Large Print", "People", "Regional", "Royalty", "Scenic", "Seasonal and Events", "Traditional",
+            "Customized", "New Cards"}));
     EXPECT_EQ(markedAtOpening, "General/Modern");
-    EXPECT_EQ(historySets, (std::vector<std::string> {"Medieval"}));
+    // Without the graphics packs: the built-in set first, then the pack sets by name.
+    EXPECT_EQ(historySets,
+        (std::vector<std::string> {
+            "Medieval", "Copperplate", "Gothic", "Heraldry", "Old Parchment", "Stained Glass"}));
     EXPECT_EQ(refusal, (std::vector<std::string> {"Please select a Card Set."}));
     EXPECT_TRUE(facesChanged);
     EXPECT_TRUE(tableChanged);
@@ -513,6 +530,47 @@ TEST_F(AppearanceChoosers, ACardSetPickedIsLoadedAndKeptForTheNextStart)
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(setAtNextStart, "011");
+}
+
+// The tree's groups list the sets of the graphics packs too: grey, and not taken, while their pack is
+// missing. "New Cards" itself lists nothing; each of its releases lists the sets it brought.
+TEST_F(AppearanceChoosers, PackSetsShowGreyAndAreNotTakenWhileTheirPackIsMissing)
+{
+    std::vector<std::string> newCards;
+    std::vector<std::string> firstRelease;
+    std::vector<std::string> traditional;
+    bool builtInInColour = false;
+    bool packGrey = false;
+    bool stayedOpen = false;
+    const int status = runWithGame([&] {
+        TfrmChooseCards dialog(frmMain);
+        dialog.show();
+        dialog.trvCards->setCurrentItem(nodeNamed(dialog.trvCards, "New Cards"));
+        newCards = names(*dialog.imgList);
+        dialog.trvCards->setCurrentItem(nodeNamed(dialog.trvCards, "Release 1"));
+        firstRelease = names(*dialog.imgList);
+        dialog.trvCards->setCurrentItem(nodeNamed(dialog.trvCards, "Traditional"));
+        traditional = names(*dialog.imgList);
+        const std::vector<TThumbnail>& tiles = dialog.imgList->Entries();
+        ASSERT_EQ(tiles.size(), 2U);
+        builtInInColour = !tiles[0].Picture.isGrayscale();
+        packGrey = tiles[1].Picture.isGrayscale();
+        keep(dialog.grab().toImage(), "card_set_chooser_packs");
+        press(*dialog.imgList, kCardSetGrid, "Baroque");
+        const TScopedMessageRecorder messages;
+        dialog.btnOK->click();
+        stayedOpen = dialog.isVisible() && messages.Texts().empty();
+        dialog.btnCancel->click();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(newCards.empty());
+    EXPECT_EQ(firstRelease, (std::vector<std::string> {"Large Print", "Large Print Classic"}));
+    EXPECT_EQ(traditional, (std::vector<std::string> {"English Pattern", "Baroque"}));
+    EXPECT_TRUE(builtInInColour) << "the built-in set's tile is its preview picture";
+    EXPECT_TRUE(packGrey);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(fnGetSetting(TSettingsStore::HasAdditionalCardsSet), "N");
+    EXPECT_EQ(preference("Additional_Cards_Set"), "(missing)") << "nothing was written";
 }
 
 TEST_F(AppearanceChoosers, ThePlayersOwnCardSheetIsListedAndTaken)

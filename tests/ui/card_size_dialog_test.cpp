@@ -65,8 +65,8 @@ TEST_F(CardSizeDialog, OpensAtTheGamesOwnSizeOrTheSizeInForce)
         {"", 4, false},
         {"Z", 7, true},
         {"N", 1, true},
-        // The smallest size has no step of its own: it stands at the smallest step, not the largest.
-        {"L", 1, true},
+        // The smallest size has no step of its own: it stands beyond the steps, at the largest end.
+        {"L", 7, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Own);

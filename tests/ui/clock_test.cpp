@@ -24,6 +24,7 @@ protected:
         gClockHooks.ResizeTableBuffers = [this] { ++bufferResizes; };
         gClockHooks.LayoutStatusBar = [this] { ++statusLayouts; };
         gClockHooks.RepaintTable = [this] { ++repaints; };
+        gClockHooks.ScheduleRelayout = [this] { ++schedules; };
         fnSetFlag(kFlagGameInProgress, true);
     }
     void TearDown() override { gClockHooks = {}; }
@@ -33,6 +34,7 @@ protected:
     int bufferResizes = 0;
     int statusLayouts = 0;
     int repaints = 0;
+    int schedules = 0;
 };
 
 } // namespace
@@ -54,14 +56,15 @@ TEST_F(ClockTest, TickShowsTheRunningClock)
     EXPECT_NE(gCaptionTexts.Time.find("0:01:00"), std::string::npos) << gCaptionTexts.Time;
 }
 
-TEST_F(ClockTest, SeveralResizesInOneTickGiveOneRelayoutAndHighlightsComeBack)
+TEST_F(ClockTest, SeveralResizesBeforeTheRelayoutGiveOneAndHighlightsComeBack)
 {
     gMainGame->HighlightEnabled = 0;
     for (int i = 0; i < 3; ++i)
         fnNoteWindowResize();
     EXPECT_EQ(bufferResizes, 3);
+    EXPECT_EQ(schedules, 3);
     EXPECT_EQ(gMainGame->HighlightEnabled, 0);
-    fnClockTick(true);
+    fnCompletePendingRelayout();
     fnClockTick(true);
     EXPECT_EQ(cardSizeRuns, 1);
     EXPECT_EQ(repaints, 1);
@@ -87,11 +90,13 @@ TEST_F(ClockTest, DuringStartUpAResizeOnlyPlacesTheStatusBarAndIsLaidOutAfterThe
     fnSetFlag(kFlagFirstActivationPending, true);
     fnNoteWindowResize();
     fnClockTick(true);
+    fnCompletePendingRelayout();
     EXPECT_EQ(statusLayouts, 1);
     EXPECT_EQ(bufferResizes, 0);
+    EXPECT_EQ(schedules, 0);
     EXPECT_EQ(cardSizeRuns, 0);
     fnSetFlag(kFlagFirstActivationPending, false);
-    fnClockTick(true);
+    fnCompletePendingRelayout();
     EXPECT_EQ(cardSizeRuns, 1);
     EXPECT_EQ(repaints, 1);
 }

@@ -1,9 +1,15 @@
 #include "chooser_fixture.h"
 
 #include "ui/chooser_lists.h"
+#include "platform/window/help_window.h"
+#include "ui/game_info_panel.h"
 #include "ui/game_menu.h"
 
+#include <QLabel>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
 #include <functional>
 
@@ -287,4 +293,56 @@ TEST_F(ChooserFixture, TreeIconsComeFromTheResourceModule)
     form.hide();
     fnSetSoundModule(0);
     fnFreeLibrary(module);
+}
+
+// Once the game in progress has changed (another game chosen elsewhere, or one just won), the chooser
+// shows that game selected; while it has not, the player's own last selection stays.
+TEST_F(ChooserFixture, TheChooserGoesToTheGameInProgressOnceItChanged)
+{
+    const auto selectedAtShowing = [](const QString& browseTo) {
+        QString shown;
+        chooseWith([&](TfrmOpenGame& form) {
+            QTreeWidget* all = form.Tree(TfrmOpenGame::ViewAllGames);
+            if (all->currentItem() != nullptr)
+                shown = all->currentItem()->text(0);
+            if (!browseTo.isEmpty())
+                all->setCurrentItem(all->findItems(browseTo, Qt::MatchExactly).value(0));
+        });
+        return shown;
+    };
+    fnSetSetting(TSettingsStore::GameId, "0");
+    EXPECT_EQ(selectedAtShowing(QStringLiteral("Spider (One Suit)")), QStringLiteral("Klondike"));
+    EXPECT_EQ(selectedAtShowing({}), QStringLiteral("Spider (One Suit)")) << "a cancelled browse is kept";
+    fnSetSetting(TSettingsStore::GameId, "6");
+    EXPECT_EQ(selectedAtShowing({}), QStringLiteral("FreeCell"));
+}
+
+// The rules picture of the modal chooser brings the game's help up in front, and the help takes input
+// (the modal chooser does not block it); it stays on screen once the chooser has closed.
+TEST_F(ChooserFixture, TheRulesComeUpInFrontOfTheChooserAndTakeInput)
+{
+    bool shown = false;
+    QUrl before;
+    QUrl afterClick;
+    chooseWith([&](TfrmOpenGame& form) {
+        QTreeWidget* all = form.Tree(TfrmOpenGame::ViewAllGames);
+        all->setCurrentItem(all->findItems(QStringLiteral("FreeCell"), Qt::MatchExactly).value(0));
+        QLabel* rules = form.pnlPreview->imgRules;
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, rules->mapTo(&form, rules->rect().center()));
+        C_THelpWindow* help = fnHelpWindow();
+        ASSERT_NE(help, nullptr);
+        shown = help->isVisible();
+        before = help->Browser()->source();
+        const QWidget* contents = help->findChild<QToolBar*>()->widgetForAction(help->ContentsAction());
+        QTest::mouseClick(
+            help->windowHandle(), Qt::LeftButton, {}, contents->mapTo(help, contents->rect().center()));
+        afterClick = help->Browser()->source();
+    });
+    C_THelpWindow* help = fnHelpWindow();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(before.toString().contains(QStringLiteral("FreeCell"), Qt::CaseInsensitive)) << before.toString().toStdString();
+    EXPECT_NE(afterClick, before) << "the click on the contents button reached the help";
+    EXPECT_TRUE(help->isVisible()) << "the help outlives the chooser";
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    fnFreeHelpWindow();
 }

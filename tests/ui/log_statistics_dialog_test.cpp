@@ -9,6 +9,7 @@
 #include "ui/statistics_dialog.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -88,10 +89,11 @@ TEST_F(LogInTheWindow, ListsTheGamesNewestFirstByPlayerAndGame)
             dialog.cboPlayers->setCurrentText(QStringLiteral("Ann"));
             dialog.cboGames->setCurrentText(QString::fromLatin1(gMainGame->GameNameById(0)));
             EXPECT_EQ(numbers(dialog), (std::vector<std::string> {"0000000000102", "0000000000101"}));
-            // A filter that matches nothing leaves one blank row and nothing to play.
+            // A filter that matches nothing leaves no row, none selected, and nothing to play.
             dialog.cboPlayers->setCurrentText(QStringLiteral("Bob"));
             dialog.cboGames->setCurrentText(QString::fromLatin1(gMainGame->GameNameById(5)));
-            EXPECT_EQ(numbers(dialog), (std::vector<std::string> {""}));
+            EXPECT_EQ(numbers(dialog), (std::vector<std::string> {}));
+            EXPECT_FALSE(dialog.stgLog->selectionModel()->hasSelection());
             EXPECT_EQ(dialog.lblRecCount->text(), QStringLiteral("Records: 0"));
             EXPECT_FALSE(dialog.btnPlay->isEnabled());
             dialog.reject();

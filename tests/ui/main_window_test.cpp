@@ -32,12 +32,12 @@
 
 namespace {
 
-// Resizes the main window and completes the relayout that the next clock tick would do.
-void fnResizeAndTick(int width, int height)
+// Resizes the main window and lets the events of the resize be handled: the relayout is done within a frame,
+// without the clock's tick.
+void fnResizeAndRelayout(int width, int height)
 {
     frmMain->resize(width, height);
-    fnWait(30);
-    frmMain->UpdateClock(true);
+    fnWait(16);
 }
 
 // Every pile of the game on the table lies inside the client area: left of its right edge less the
@@ -193,8 +193,8 @@ TEST_F(ProgramRun, ACloseDuringAPauseWaitsForThePauseToEnd)
     EXPECT_EQ(frmMain, nullptr);
 }
 
-// An idle window wakes only for the clock of a game in progress, and for the one tick that completes the
-// relayout after a resize.
+// An idle window wakes only for the clock of a game in progress: the relayout after the start-up and after a
+// resize is done at once and leaves the timer nothing to do.
 TEST_F(ProgramRun, TheOneSecondTimerRunsOnlyWhileItsTickHasWork)
 {
     struct TStep {
@@ -202,6 +202,7 @@ TEST_F(ProgramRun, TheOneSecondTimerRunsOnlyWhileItsTickHasWork)
         bool Active;
     };
     std::vector<TStep> steps;
+    int relayoutAfterStart = -1;
     const int status = run([&] {
         if (QDialog* chooser = waitForModal())
             chooser->reject();
@@ -214,13 +215,10 @@ TEST_F(ProgramRun, TheOneSecondTimerRunsOnlyWhileItsTickHasWork)
             idle.exec();
             steps.push_back({what, frmMain->ClockTimer()->isActive()});
         };
-        // The start-up's own relayout is completed first.
-        frmMain->UpdateClock(true);
+        relayoutAfterStart = gMainGame->RelayoutPending;
         note("no game");
         frmMain->resize(frmMain->width() == 1000 ? 960 : 1000, 760);
-        note("relayout pending");
-        frmMain->UpdateClock(true);
-        note("relayout done");
+        note("resized");
         fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
         note("game in progress");
         {
@@ -231,32 +229,41 @@ TEST_F(ProgramRun, TheOneSecondTimerRunsOnlyWhileItsTickHasWork)
         frmMain->close();
     });
     EXPECT_EQ(status, 0);
-    const std::vector<bool> expected = {false, true, false, true, false};
+    EXPECT_EQ(relayoutAfterStart, 0);
+    const std::vector<bool> expected = {false, false, true, false};
     ASSERT_EQ(steps.size(), expected.size());
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(steps[i].Active, expected[i]) << steps[i].What;
 }
 
-TEST_F(ProgramRun, TheCardSizeFollowsTheWindowAtTheNextTick)
+// The table follows the window within a frame of the resize: the card size chosen for the new size, and the
+// area a larger window adds shows the table, not black.
+TEST_F(ProgramRun, TheCardSizeAndTheTableFollowTheWindowWithinAFrame)
 {
     int largeWidth = 0;
     int smallWidth = 0;
     int againWidth = 0;
     bool largeFits = false;
     bool smallFits = false;
+    int pendingAfterGrowth = -1;
+    QRgb grownCorner = 0;
     std::string why;
     const int status = run([&] {
         if (QDialog* chooser = waitForModal())
             chooser->reject();
-        fnResizeAndTick(1000, 760);
+        fnResizeAndRelayout(1000, 760);
         fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
         largeWidth = gCardWidth;
         largeFits = fnAllPilesFit(why);
-        fnResizeAndTick(560, 420);
+        fnResizeAndRelayout(560, 420);
         smallWidth = gCardWidth;
         smallFits = fnAllPilesFit(why);
-        fnResizeAndTick(1000, 760);
+        fnResizeAndRelayout(1000, 760);
         againWidth = gCardWidth;
+        pendingAfterGrowth = gMainGame->RelayoutPending;
+        // Above the status bar, at the far corner of what the window gained.
+        const QImage shown = frmMain->Table()->grab().toImage();
+        grownCorner = shown.pixel(shown.width() - 4, gMainGame->StatusBar->GetTop() - 4);
         frmMain->close();
     });
     EXPECT_EQ(status, 0);
@@ -264,4 +271,6 @@ TEST_F(ProgramRun, TheCardSizeFollowsTheWindowAtTheNextTick)
     EXPECT_TRUE(smallFits) << why;
     EXPECT_LT(smallWidth, largeWidth);
     EXPECT_EQ(againWidth, largeWidth);
+    EXPECT_EQ(pendingAfterGrowth, 0);
+    EXPECT_NE(qRgb(qRed(grownCorner), qGreen(grownCorner), qBlue(grownCorner)), qRgb(0, 0, 0));
 }

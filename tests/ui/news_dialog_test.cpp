@@ -4,12 +4,16 @@
 #include "foundation/files.h"
 #include "foundation/ini_file.h"
 #include "foundation/settings_store.h"
+#include "table_window_fixture.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,4 +103,34 @@ TEST_F(NewsPrompt, TheHelpCommandShowsTheDialogWithoutItsBoxAndStoresNothing)
     EXPECT_FALSE(boxShown);
     EXPECT_EQ(fnPreference("News_Question"), "-");
     EXPECT_EQ(fnPreference("News_First_Display"), "-");
+}
+
+// Both newsletter forms show the program's picture in their top-left corner.
+TEST_F(TableWindowFixture, TheNewsletterFormsShowTheProgramsPicture)
+{
+    std::vector<int> colours;
+    EXPECT_EQ(run([&] {
+        TfrmNews prompt(frmMain);
+        TfrmNews2 signUp(frmMain);
+        for (QDialog* form : std::initializer_list<QDialog*> {&prompt, &signUp}) {
+            form->show();
+            QTest::qWait(20);
+            const auto* picture = form->findChild<QWidget*>(QStringLiteral("imgProgram"));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->size(), QSize(72, 72));
+            EXPECT_LT(picture->x(), 30);
+            EXPECT_LT(picture->y(), 30);
+            const QImage shown = form->grab(picture->geometry()).toImage();
+            QSet<QRgb> distinct;
+            for (int y = 0; y < shown.height(); y += 4)
+                for (int x = 0; x < shown.width(); x += 4)
+                    distinct.insert(shown.pixel(x, y));
+            colours.push_back(static_cast<int>(distinct.size()));
+            form->hide();
+        }
+    }),
+        0);
+    ASSERT_EQ(colours.size(), 2U);
+    EXPECT_GT(colours[0], 3) << "a blank corner";
+    EXPECT_GT(colours[1], 3) << "a blank corner";
 }

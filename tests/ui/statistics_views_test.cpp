@@ -35,7 +35,7 @@
 namespace {
 
 // Ann won 2 and lost 1 of game 0 (current run: 1 won; longest runs 2 won, 1 lost); Bob lost 1.
-const char* const kStatFile = "[Version]\r\nVersion=0300\r\n"
+const char* const kViewsStatFile = "[Version]\r\nVersion=0300\r\n"
                               "[0000]\r\n"
                               "Ann=000002 000001 000002 000001 000001 000000 000000000150 000000000000\r\n"
                               "Bob=000000 000001 000000 000001 000000 000001 000000000000 000000000000\r\n";
@@ -230,7 +230,7 @@ TEST_F(StatisticsViews, TheZoomedProgressionKeepsItsChosenMonths)
 TEST_F(StatisticsViews, SessionSequencesTotalsAndGameInformation)
 {
     EXPECT_EQ(run([] {
-        write("Stat.dat", kStatFile);
+        write("Stat.dat", kViewsStatFile);
         fnSetSetting(TSettingsStore::SessionWon, "0002");
         fnSetSetting(TSettingsStore::SessionLost, "0001");
         std::vector<std::string> seen;
@@ -262,6 +262,15 @@ TEST_F(StatisticsViews, SessionSequencesTotalsAndGameInformation)
                 }
                 EXPECT_EQ(totals->lblNotPlayed->text(), QString::number(games - 1));
                 EXPECT_EQ(totals->lblTotal->text(), QString::number(games));
+                // Nearly every game is unplayed: its bar fills most of its third of the chart.
+                view.show();
+                const QImage chart = totals->GraphSer->grab().toImage();
+                view.hide();
+                int notPlayed = 0;
+                for (int y = 0; y < chart.height(); ++y)
+                    for (int x = 0; x < chart.width(); ++x)
+                        notPlayed += QColor(chart.pixel(x, y)) == kNotPlayedColour ? 1 : 0;
+                EXPECT_GT(notPlayed, chart.width() * chart.height() / 8) << "the not-played bar is drawn as a bar";
             } else if (auto* about = dynamic_cast<TfrmAboutGame*>(&view)) {
                 EXPECT_EQ(about->windowTitle(), QString::fromLatin1(gMainGame->GameNameById(0)));
                 EXPECT_EQ(about->lblCurrentPlayer->text(), QStringLiteral("Ann "));
@@ -288,6 +297,21 @@ TEST_F(StatisticsViews, SessionSequencesTotalsAndGameInformation)
                 "frmStatTotWon", "frmStatTotAverage"}));
     }),
         0);
+}
+
+// The value axis of the statistics' bar charts counts in whole steps of 1, 2 or 5 times a power of ten.
+TEST(StatBarChart, TheValueAxisCountsInWholeSteps)
+{
+    const struct {
+        double Largest;
+        int Top;
+        int Step;
+    } cases[] = {{0, 1, 1}, {1, 1, 1}, {3, 3, 1}, {7, 8, 2}, {100, 100, 50}, {413, 600, 200}, {1234, 1500, 500}};
+    for (const auto& c : cases) {
+        const TStatBarChart::TAxis axis = TStatBarChart::AxisFor(c.Largest);
+        EXPECT_EQ(axis.Top, c.Top) << c.Largest;
+        EXPECT_EQ(axis.Step, c.Step) << c.Largest;
+    }
 }
 
 } // namespace

@@ -149,4 +149,46 @@ TEST_F(TableMouse, DoubleAndRightClicksAndBlockedInput)
         0);
 }
 
+// The stock key plays a click on the stock; the mouse-over glow it refreshes belongs where the pointer is.
+// A glow drawn at the stock while the pointer was elsewhere stayed there: no pointer came to leave it.
+TEST_F(TableMouse, TheStockKeyShowsTheMouseOverGlowOnlyWhereThePointerRests)
+{
+    EXPECT_EQ(run([] {
+        deal("1234567", 0);
+        gMainGame->HighLights_Mouse_Over_Card = 1;
+        const auto glowShown = [] { return gMainGame->HoverRect.Left != gMainGame->HoverRect.Right; };
+        const auto windowShowsTable = [] {
+            const QImage& table = gBackBuffer;
+            const int scroll = fnTableScrollPosition();
+            for (int y = 0; y < gWindowSurface.height() && y + scroll < table.height(); ++y)
+                for (int x = 0; x < gWindowSurface.width() && x < table.width(); ++x)
+                    if (gWindowSurface.pixel(x, y) != table.pixel(x, y + scroll))
+                        return false;
+            return true;
+        };
+
+        // The pointer comes onto the card from a bare corner of the table (a move to where the pointer
+        // already is would be no move).
+        moveTo({2, 2});
+        moveTo(pointOn("Fila7"));
+        settle();
+        ASSERT_TRUE(glowShown());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(frmMain->Table(), &leave);
+        EXPECT_FALSE(glowShown());
+        key(Qt::Key_Space);
+        EXPECT_EQ(wasteCount(), 1);
+        EXPECT_FALSE(glowShown()) << gMainGame->HoverPileName;
+        EXPECT_TRUE(windowShowsTable());
+
+        // Back on a card of the table, the glow is shown again there after the stock key.
+        moveTo(pointOn("Fila7") + QPoint(4, 4));
+        settle();
+        key(Qt::Key_Space);
+        EXPECT_EQ(wasteCount(), 2);
+        EXPECT_EQ(gMainGame->HoverPileName, "Fila7");
+    }),
+        0);
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "rendering/card_images.h"
 #include "rendering/cards.h"
 #include "ui/card_size_dialog.h"
+#include "ui/chooser_form.h"
 #include "ui/command_actions.h"
 #include "ui/commands.h"
 #include "ui/options_dialog.h"
@@ -31,6 +32,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 #include <string>
@@ -482,4 +484,62 @@ TEST_F(ProgramRun, ACardSizeChosenInTheDialogIsTheSizeTheNextDealDraws)
     EXPECT_EQ(afterClose, expected);
     EXPECT_EQ(nextDeal, expected);
     EXPECT_EQ(faceImage, expected);
+}
+
+// The chooser's icons show the player's results only while that preference is on: a change of it while
+// the Options dialog is open reaches every icon of the chooser when the dialog closes.
+TEST_F(ProgramRun, TheChoosersIconsFollowTheResultsPreferenceChangedWhileTheOptionsAreOpen)
+{
+    const auto klondikeIcon = [] {
+        QTreeWidget* all = frmOpenGame->Tree(TfrmOpenGame::ViewAllGames);
+        const auto found = all->findItems(QStringLiteral("Klondike"), Qt::MatchExactly);
+        return found.isEmpty() ? QImage() : found.front()->icon(0).pixmap(16, 16).toImage();
+    };
+    QImage plain;
+    QImage coloured;
+    const int status = run([&] {
+        skipChooser();
+        dealKlondike();
+        plain = klondikeIcon();
+        answerNextModal<TfrmOptions>([](TfrmOptions& dialog) {
+            gMainGame->Open_Show_Won_Lost = 1;
+            dialog.btnCancel->click();
+        });
+        fnCommandAction("mnuCustomize")->trigger();
+        coloured = klondikeIcon();
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_NE(coloured, plain) << "the never-played icon replaces the plain one";
+}
+
+// The score and time panel sits at the right of the ribbon's tabs; in a narrow window it gives way
+// rather than cover the last tabs, and comes back when there is room.
+TEST_F(ProgramRun, TheScorePanelNeverCoversTheRibbonsTabs)
+{
+    std::string why;
+    std::vector<bool> shown;
+    const int status = run([&] {
+        skipChooser();
+        dealKlondike();
+        TRibbonWidget* ribbon = gMainCommandBars->Ribbon;
+        QWidget* panel = gMainCommandBars->ScorePanel;
+        QTabBar* tabs = ribbon->Tabs();
+        for (int width : {1000, 700, 600, 1000}) {
+            frmMain->resize(width, 600);
+            fnWait(50);
+            const QRect lastTab = tabs->tabRect(tabs->count() - 1).translated(tabs->mapTo(ribbon, QPoint()));
+            const QRect place(panel->mapTo(ribbon, QPoint()), panel->size());
+            if (panel->isVisible() && place.intersects(lastTab))
+                why += "at " + std::to_string(frmMain->width()) + " pixels the panel covers the last tab; ";
+            shown.push_back(panel->isVisible());
+        }
+        closeLater();
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(why.empty()) << why;
+    ASSERT_EQ(shown.size(), 4U);
+    EXPECT_TRUE(shown.front());
+    EXPECT_TRUE(shown.back());
 }

@@ -4,6 +4,7 @@
 #include "art/card_index.h"
 #include "art/card_joker.h"
 #include "art/card_overlays.h"
+#include "art/card_set_previews.h"
 #include "art/card_shapes.h"
 #include "art/card_sheets.h"
 #include "art/card_sources.h"
@@ -29,7 +30,12 @@ void addBitmap(ArtOutput& qel, const std::string& name, const QImage& image)
 void addScalableSet(ArtOutput& qel, const TCardStyle& style, const TCardArtSources& sources)
 {
     const std::string prefix = "CZ" + style.SetNumber;
-    qel.addImage("RCDATA", prefix, fnDrawScalableSheet(style, sources), "JPG", kSheetQuality);
+    const QImage sheet = fnDrawScalableSheet(style, sources);
+    qel.addImage("RCDATA", prefix, sheet, "JPG", kSheetQuality);
+    for (const TNamedCardSet& set : kNamedCardSets) {
+        if (set.Pack[0] == '\0' && set.Code == style.SetNumber)
+            fnAddCardSetPreview(qel, set, sheet);
+    }
     for (const TCardSize& size : kCardSizes) {
         addBitmap(qel, prefix + "_NUMBERS_" + size.Letter, fnMakeNumbersImage(style, sources, size.Letter));
         addBitmap(qel, prefix + "_SUITS_" + size.Letter, fnMakeSuitsImage(style, sources, size.Letter));

@@ -11,6 +11,7 @@
 
 #include "art/art_sources.h"
 #include "art/card_art.h"
+#include "art/card_set_previews.h"
 #include "art/chooser_art.h"
 #include "art/table_art.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
     ArtOutput desktop("desktop");
     const std::pair<const char*, std::function<void()>> generators[] = {
         {"cards", [&] { fnGenerateCardArt(qel); }},
+        {"card set previews", [&] { fnGenerateCardSetPreviews(qel); }},
         {"card backs", [&] { fnGenerateCardBacks(qel); }},
         {"backgrounds", [&] { fnGenerateBackgrounds(qel); }},
         {"markers and pictures", [&] { fnGenerateMarkers(qel); }},

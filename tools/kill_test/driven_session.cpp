@@ -108,7 +108,11 @@ private:
     {
         const std::string name = randomGame();
         const int id = gMainGame->GameIdByName(name);
-        if (id >= 0 && fnConfirmQuitGame("") && !fnEndGame())
+        if (id < 0 || !fnConfirmQuitGame(""))
+            return;
+        // Told before the game ends: from then on the game saved at exit may go with it.
+        report("end: game");
+        if (!fnEndGame())
             fnSelectGame(id, name, fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
     }
 

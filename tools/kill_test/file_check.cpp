@@ -71,7 +71,7 @@ TFileSnapshot fnSnapshotFolder(const QString& folder)
 }
 
 void fnCheckFilesAfterSession(const QString& folder, const TFileSnapshot& before, const TFileSnapshot& after,
-    std::vector<std::string>& findings, int& leftovers)
+    bool endedGame, std::vector<std::string>& findings, int& leftovers)
 {
     for (const auto& [relative, bytes] : after) {
         const auto old = before.find(relative);
@@ -91,9 +91,9 @@ void fnCheckFilesAfterSession(const QString& folder, const TFileSnapshot& before
     }
     for (const auto& [relative, bytes] : before) {
         const QString name = QFileInfo(relative).fileName();
-        // The game saved at exit is deleted once it is resumed; temporary files come and go.
-        if (after.contains(relative) || isTemporaryName(name)
-            || name.compare(QLatin1String(kAutoSaveFileName), Qt::CaseInsensitive) == 0)
+        // Temporary files come and go; the game saved at exit goes with the end of its game.
+        const bool exitGame = name.compare(QLatin1String(kAutoSaveFileName), Qt::CaseInsensitive) == 0;
+        if (after.contains(relative) || isTemporaryName(name) || (exitGame && endedGame))
             continue;
         findings.push_back(describe(relative).toStdString() + " was lost");
     }

@@ -4,7 +4,8 @@
 // SIGKILL at a random moment; half of the kills fall in the last third of a session, where the program
 // deals, ends games and closes (the statistics, the settings and the game saved at exit are written).
 // After every session each file of the home must be as it was or a whole new version, no file may be
-// lost, and a start that finds a whole game saved at exit must resume it. Prints the figures and every
+// lost (the game saved at exit goes only with the end of its game), and a start that finds a whole game
+// saved at exit must resume it, also after a resumed session was killed. Prints the figures and every
 // fault; the status is 1 when there was a fault.
 
 #include "driven_session.h"
@@ -40,6 +41,7 @@ struct TSessionResult {
     int ExitCode = 0;
     qint64 Milliseconds = 0;
     std::string Start; // "resumed", "chooser" or empty when the session did not get that far
+    bool EndedGame = false; // the session ended a game (and with it the game saved at exit)
 };
 
 QString programFolder()
@@ -86,6 +88,7 @@ TSessionResult runSession(const QString& home, unsigned seed, int killAfterMs)
         result.Start = "resumed";
     else if (out.contains("start: chooser"))
         result.Start = "chooser";
+    result.EndedGame = out.contains("end: game");
     return result;
 }
 
@@ -120,6 +123,8 @@ int runKillTest(int kills, unsigned seed)
     int killed = 0;
     int finished = 0;
     int resumed = 0;
+    int resumedAfterKill = 0;
+    bool killedWhileResumed = false;
 
     // A first session that runs to its end gives the length of a session.
     TFileSnapshot before = fnSnapshotFolder(folder);
@@ -131,7 +136,7 @@ int runKillTest(int kills, unsigned seed)
     }
     // The kills fall within the length of the last session that ran to its end.
     int length = static_cast<int>(first.Milliseconds);
-    fnCheckFilesAfterSession(folder, before, fnSnapshotFolder(folder), findings, leftovers);
+    fnCheckFilesAfterSession(folder, before, fnSnapshotFolder(folder), first.EndedGame, findings, leftovers);
 
     for (int round = 1; round <= kills; ++round) {
         before = fnSnapshotFolder(folder);
@@ -153,16 +158,18 @@ int runKillTest(int kills, unsigned seed)
         if (mustResume && session.Start == "chooser")
             findings.push_back(where + "the whole game saved at exit was not resumed");
         resumed += session.Start == "resumed" ? 1 : 0;
+        resumedAfterKill += killedWhileResumed && session.Start == "resumed" ? 1 : 0;
+        killedWhileResumed = session.Killed && session.Start == "resumed" && !session.EndedGame;
         std::vector<std::string> faults;
-        fnCheckFilesAfterSession(folder, before, fnSnapshotFolder(folder), faults, leftovers);
+        fnCheckFilesAfterSession(folder, before, fnSnapshotFolder(folder), session.EndedGame, faults, leftovers);
         for (const std::string& fault : faults)
             findings.push_back(where + fault);
     }
 
     std::printf("kill test: %d sessions (the last whole one %d ms), %d killed, %d ran to their end, %d "
-                "resumed a saved game, "
+                "resumed a saved game (%d after a resumed session was killed), "
                 "%d temporary files left behind, %zu faults\n",
-        kills + 1, length, killed, finished + 1, resumed, leftovers, findings.size());
+        kills + 1, length, killed, finished + 1, resumed, resumedAfterKill, leftovers, findings.size());
     for (const std::string& finding : findings)
         std::printf("  %s\n", finding.c_str());
     gMainGame.reset();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -128,12 +129,46 @@ void C_THelpWindow::ShowPage(const QUrl& page, const QUrl& contents)
     else
         FBrowser->setSource(page);
     UpdateTitle();
+    JoinModalDialog();
     if (isMinimized())
         showNormal();
     else
         show();
     raise();
     activateWindow();
+}
+
+void C_THelpWindow::JoinModalDialog()
+{
+    // A modal dialog blocks every window outside its own family: help asked for from inside one (the
+    // game chooser's rules) has to belong to that dialog to come up in front of it and take input.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == parentWidget())
+        return;
+    Reparent(modal);
+    modal->installEventFilter(this);
+}
+
+void C_THelpWindow::Reparent(QWidget* owner)
+{
+    // A window given a new parent is hidden; it keeps its place and comes back as it was.
+    const bool wasShown = isVisible();
+    const QRect place = geometry();
+    if (parentWidget() != nullptr)
+        parentWidget()->removeEventFilter(this);
+    setParent(owner, Qt::Window);
+    if (wasShown) {
+        setGeometry(place);
+        show();
+    }
+}
+
+bool C_THelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The dialog closes: the help stays on screen as a window of its own rather than going with it.
+    if (watched == parentWidget() && event->type() == QEvent::Hide)
+        Reparent(nullptr);
+    return QWidget::eventFilter(watched, event);
 }
 
 void C_THelpWindow::UpdateTitle()

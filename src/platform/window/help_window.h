@@ -46,8 +46,15 @@ public:
     QAction* ForwardAction() const { return FForward; }
     QAction* ContentsAction() const { return FContents; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void UpdateTitle();
+    // While a modal dialog is open the window belongs to it, so that the dialog does not block it; when
+    // the dialog closes the window stands on its own again.
+    void JoinModalDialog();
+    void Reparent(QWidget* owner);
 
     C_THelpBrowser* FBrowser;
     QAction* FBack;
