@@ -6,8 +6,8 @@
 # interaction < ui. A file includes headers of its own layer and of the layers below it. Two
 # exceptions: the engine calls the rules, the layouts and rendering by name (asking whether a move is
 # allowed, placing the piles, drawing), and rules and layouts, side by side, include neither the other.
-# The window pieces of platform/window/ (Qt Widgets and Multimedia) are included by themselves and ui
-# only, so every library below ui stays free of them.
+# The window pieces of platform/window/ (Qt Widgets) are included by themselves and ui only, so every
+# library below ui stays free of them.
 
 cmake_minimum_required(VERSION 3.25)
 

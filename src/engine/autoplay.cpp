@@ -8,6 +8,7 @@
 #include "engine/grid_columns.h"
 #include "engine/main_game.h"
 #include "engine/move_executor.h"
+#include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
@@ -21,9 +22,13 @@
 #include "foundation/text_routines.h"
 #include "platform/one_based.h"
 #include "rendering/animation_speed.h"
+#include "rendering/card_animation.h"
+#include "rendering/card_drawing.h"
 #include "rendering/card_flip.h"
+#include "rendering/card_overlays.h"
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"
+#include "rendering/table_erase.h"
 
 #include <algorithm>
 #include <string>
@@ -260,17 +265,38 @@ void fnTurnCardFaceUp(int card, int x, int y, int pileIndex)
     waitFaceUpDuration(1);
     fnPushUndoState(1, 1);
     fnSetCardFace(gCardsTable, card, "1");
+    const TMainGame& game = *gMainGame;
+    const bool flip = game.Animation_Type == 1;
+    // Without the flip the card is lifted off the pile face up (by half a shadow when cards cast
+    // shadows) and dropped back into its place.
+    const bool shadowed = fnGetSetting(TSettingsStore::CardsShadowed) != "N";
+    const int lift = shadowed ? game.DragShadowOffset : 0;
+    const int liftedX = x - lift;
+    const int liftedY = y - lift;
+    fnClearOverlaysInRect(TRect {liftedX, liftedY, liftedX + gCardWidth, liftedY + gCardHeight});
     const std::string& line = gFilaPiles.line(pileIndex);
     const int slots = fnPileSlotCount(line);
     const bool underFaceUp = slots > 1 && !fnIsCardFaceDown(fnPileSlotCode(line, slots - 2));
-    if (slots == 1 || underFaceUp || gMainGame->Animation_Type == 1)
+    if (slots == 1 || underFaceUp || flip)
         fnLiftCardFromPile(card, true);
+    const int angle = pileIndex >= 0 && pileIndex < kTableauPositionCount
+        ? gFilaAngle[static_cast<std::size_t>(pileIndex)]
+        : 0;
+    if (!flip) {
+        fnDrawCardFace(card, liftedX, liftedY, 4, pileIndex, DrawSurface::MainWindow, false, angle, kNoTint);
+        if (shadowed)
+            fnAnimateCardMove(card, liftedX, liftedY, x, y, 1, 4, pileIndex, false, false, false, true);
+    }
     fnPlaySound("Face_up", fnGetSetting(TSettingsStore::SoundsFaceUp) == "Y");
-    if (gMainGame->Animation_Type == 1)
+    if (flip)
         fnAnimateCardFlip(card, x, y, x, y);
-    const std::string name = fnTableauPile(pileIndex).Name();
-    fnDrawPileByName(name, 4, pileIndex, DrawSurface::BackBuffer);
-    fnInvalidateMainRect(TRect {x, y, x + gCardWidth, y + gCardHeight});
+    fnDrawCardFace(card, x, y, 4, pileIndex, DrawSurface::BackBuffer, false, angle, kNoTint);
+    // The window shows the card as the back buffer now holds it, with no trace of the lifted image or its
+    // shadow.
+    fnInvalidateMainRect(
+        TRect {liftedX, liftedY, x + gCardWidth + game.ShadowSize, y + gCardHeight + game.ShadowSize});
+    if (slots == 1)
+        fnEraseTableauBase(pileIndex);
     waitFaceUpDuration(4);
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/settings_store.h"
 #include "platform/file_lookup.h"
 #include "platform/file_size_cap.h"
+#include "platform/file_stamp.h"
 #include "platform/resource_bundle.h"
 #include "rendering/surfaces.h"
 
@@ -112,12 +113,37 @@ bool scrollBarVisible()
     return gMainGame && gMainGame->ScrollBar && gMainGame->ScrollBar->Visible;
 }
 
+// What the background image holds: the cache key of the picture last painted on it, at which size, and
+// the image's cache key right after (any later change of the image gives it another one). A table
+// painted again with the same picture at the same size (a new deal, the relayout after the start) is
+// copied from it instead of reading the picture again.
+struct BareBackground {
+    std::string Key;
+    QSize Size;
+    qint64 ImageKey = 0;
+};
+BareBackground gBare;
+// The key and size of the picture LoadBackgroundBitmap painted last.
+BareBackground gLastPainted;
+
+void noteBarePicture(const BareBackground& painted)
+{
+    gBare = painted;
+    gBare.ImageKey = gBackgroundBitmap.cacheKey();
+}
+
+bool bareHolds(const std::string& key, QSize size)
+{
+    return !key.empty() && gBare.Key == key && gBare.Size == size && gBare.ImageKey == gBackgroundBitmap.cacheKey()
+        && !gBackgroundBitmap.isNull();
+}
+
 // The background image gets the picture just painted on the table: the same area of the same picture,
 // copied instead of decoded and scaled a second time. False when the table image does not cover the
 // background image's area; the picture is then loaded again.
 bool copyPicture(const QImage& painted, int width, int height)
 {
-    if (&painted == &gBackgroundBitmap)
+    if (&painted == &gBackgroundBitmap || bareHolds(gLastPainted.Key, gLastPainted.Size))
         return true;
     const int w = gBackgroundBitmap.isNull() ? width : std::min(width, gBackgroundBitmap.width());
     const int h = gBackgroundBitmap.isNull() ? height : std::min(height, gBackgroundBitmap.height());
@@ -128,6 +154,8 @@ bool copyPicture(const QImage& painted, int width, int height)
     QPainter painter(&gBackgroundBitmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), painted, QRect(0, 0, w, h));
+    painter.end();
+    noteBarePicture(gLastPainted);
     return true;
 }
 
@@ -154,21 +182,20 @@ QSize tableStretchSize(int width, int height)
     return {gGameSetupHooks.ClientWidth(), gGameSetupHooks.ClientHeight() + fnTableAreaTop() / 2};
 }
 
-// What a picture is, for the cache key: the hash of its file or resource bytes, or of its pixels when it
-// comes decoded. The bytes of a resource are kept in `encoded` so that they are decoded from there. An
-// empty text when the picture cannot be named so (it is then never cached).
-std::string pictureIdentity(const std::string& name, bool fromModule, bool jpegResource,
-    const QImage& sourceBitmap, QByteArray& encoded)
+// What a picture is, for the cache key: for a built-in picture its name and the stamp of the installed
+// bundle (platform/file_stamp.h), which names it without reading it; for a file the hash of its bytes
+// (a player's own picture may be rewritten in place at any time); for a decoded picture the hash of its
+// pixels. An empty text when the picture cannot be named so (it is then never cached).
+std::string pictureIdentity(const std::string& name, bool fromModule, bool jpegResource, const QImage& sourceBitmap)
 {
     if (name.empty())
         return sourceBitmap.isNull() ? std::string()
                                      : "pixels " + std::to_string(fnHashPicture(sourceBitmap));
     if (fromModule) {
-        if (!jpegResource || gGraphicsModule == 0
-            || !fnReadBundleResource(gGraphicsModule, "RCDATA", name, encoded))
+        if (!jpegResource || gGraphicsModule == 0 || fnFindBundleResource(gGraphicsModule, "RCDATA", name).isEmpty())
             return "";
-        return "resource " + name + " "
-            + std::to_string(fnHashBytes(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+        const std::string stamp = fnFileStamp(fnResourceBundleFile(gGraphicsModule));
+        return stamp.empty() ? "" : "resource " + name + " " + stamp;
     }
     QByteArray bytes;
     if (!fnReadWholeFile(fnResolvePath(name), kPictureFileCap, bytes))
@@ -182,9 +209,8 @@ std::string backgroundCacheKey(const std::string& identity, QSize stretch, int k
 {
     if (identity.empty())
         return "";
-    return "background 1 " + identity + " " + std::to_string(stretch.width()) + "x"
-        + std::to_string(stretch.height()) + " kernel " + std::to_string(kernel)
-        + (narrowCrop ? " narrow" : "");
+    return "background 2 " + identity + " " + std::to_string(stretch.width()) + "x"
+        + std::to_string(stretch.height()) + " kernel " + std::to_string(kernel) + (narrowCrop ? " narrow" : "");
 }
 
 std::string backgroundCacheFolder()
@@ -351,10 +377,18 @@ bool C_TBackground::LoadBackgroundBitmap(QImage& target, int width, int height, 
     const QSize stretch
         = gBackgroundBitmap.height() > height ? QSize(width, height) : tableStretchSize(width, height);
     // A picture stretched for the window before, and unchanged since, comes from the cache.
-    QByteArray encoded;
-    const std::string key
-        = backgroundCacheKey(pictureIdentity(name, fromModule, jpegResource, sourceBitmap, encoded), stretch,
-            kernel, crop && fnIsNarrowScreen());
+    const std::string key = backgroundCacheKey(
+        pictureIdentity(name, fromModule, jpegResource, sourceBitmap), stretch, kernel, crop && fnIsNarrowScreen());
+    gLastPainted = {};
+    if (bareHolds(key, QSize(width, height)) && !target.isNull()) {
+        if (&target != &gBackgroundBitmap) {
+            QPainter painter(&target);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(0, 0), gBackgroundBitmap, QRect(QPoint(0, 0), gBare.Size));
+        }
+        gLastPainted = gBare;
+        return true;
+    }
     QImage work = key.empty() ? QImage() : fnReadCachedPicture(backgroundCacheFolder(), key);
     if (work.isNull()) {
         bool loaded = false;
@@ -363,8 +397,7 @@ bool C_TBackground::LoadBackgroundBitmap(QImage& target, int width, int height, 
             loaded = !work.isNull();
         } else if (fromModule) {
             if (jpegResource) {
-                loaded = encoded.isEmpty() ? fnLoadJpegResource(work, name, kMainModuleFile, gGraphicsModule)
-                                           : fnDecodeJpegData(work, encoded);
+                loaded = fnLoadJpegResource(work, name, kMainModuleFile, gGraphicsModule);
             } else {
                 work = fnLoadBitmapResource(gGraphicsModule, name);
                 loaded = !work.isNull();
@@ -400,6 +433,9 @@ bool C_TBackground::LoadBackgroundBitmap(QImage& target, int width, int height, 
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, work);
     }
+    gLastPainted = {key, QSize(width, height), 0};
+    if (&target == &gBackgroundBitmap && !key.empty())
+        noteBarePicture(gLastPainted);
     return true;
 }
 

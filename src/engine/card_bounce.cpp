@@ -52,8 +52,14 @@ void fnSwapTableauCards(int a, int b)
 {
     if (!isTableauIndex(a) || !isTableauIndex(b) || a == b)
         return;
-    const int cardA = fnPileSlotCode(gFilaPiles.line(a), 0);
-    const int cardB = fnPileSlotCode(gFilaPiles.line(b), 0);
+    // The cells of the games that swap hold one card each. A pile of more cards, or a gap, is no cell:
+    // writing the other card over its line would lose the cards beneath, so it swaps nothing.
+    const std::string& lineA = gFilaPiles.line(a);
+    const std::string& lineB = gFilaPiles.line(b);
+    if (fnPileSlotCount(lineA) != 1 || fnPileSlotCount(lineB) != 1)
+        return;
+    const int cardA = fnPileSlotCode(lineA, 0);
+    const int cardB = fnPileSlotCode(lineB, 0);
     if (cardA <= 0 || cardB <= 0)
         return;
     fnPushUndoState(1, 1);
@@ -62,13 +68,8 @@ void fnSwapTableauCards(int a, int b)
         false, false, true);
     fnAnimateCardMove(cardB, fnTableauX(b), fnTableauY(b), fnTableauX(a), fnTableauY(a), 0, 4, a, false,
         false, false, true);
-    // Only the single cards change places; a pile that held more keeps the rest where it lay.
-    std::string lineA = gFilaPiles.line(a);
-    std::string lineB = gFilaPiles.line(b);
-    lineA.replace(0, 3, fnZeroPad(cardB, 3));
-    lineB.replace(0, 3, fnZeroPad(cardA, 3));
-    gFilaPiles.setLine(a, lineA);
-    gFilaPiles.setLine(b, lineB);
+    gFilaPiles.setLine(a, fnZeroPad(cardB, 3));
+    gFilaPiles.setLine(b, fnZeroPad(cardA, 3));
     fnRedrawPileByName(fnTableauPile(a).Name(), 0, 0, DrawSurface::BackBuffer);
     fnRedrawPileByName(fnTableauPile(b).Name(), 0, 0, DrawSurface::BackBuffer);
 }

@@ -8,8 +8,9 @@
 // coordinates) with the angle of tableau pile `index`.
 void fnBounceCard(int card, int index, int x, int y);
 
-// The single cards of tableau piles a and b (0-based) change places, as one undo step. Nothing for an
-// index outside the tableau or a pile without a card.
+// The single cards of tableau piles a and b (0-based) change places, as one undo step: pile a then holds
+// b's card alone and pile b a's. Nothing for an index outside the tableau, or for a pile that does not
+// hold exactly one card (a gap or a fan is no cell, and its other cards would be lost).
 void fnSwapTableauCards(int a, int b);
 
 // Cards a and b fly to each other's place, as one undo step. The pile lists are the caller's.

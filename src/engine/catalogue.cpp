@@ -1,15 +1,14 @@
 #include "engine/catalogue.h"
 
+#include "engine/catalogue_file.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/catalogue_check.h"
-#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/scramblers.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
-#include "platform/file_lookup.h"
 #include "platform/one_based.h"
 
 #include <algorithm>
@@ -24,16 +23,6 @@ namespace {
 std::string catalogueFilePath()
 {
     return fnProgramFolder() + kCatalogueFileName;
-}
-
-// The lines of one section of the catalogue; false when the catalogue cannot be read.
-bool loadCatalogueSection(std::string_view header, StringList& lines)
-{
-    StringList file;
-    if (!file.loadFromFile(fnResolvePath(catalogueFilePath()), kCatalogueFileCap))
-        return false;
-    fnExtractSectionLines(lines, file, header);
-    return true;
 }
 
 // The name of a catalogue row: up to 50 characters from column 11, right-trimmed.
@@ -118,18 +107,16 @@ bool fnBuildCatalogueRows()
         return false;
     StringList& rows = *gMainGame->CatalogueRows;
     rows.clear();
-    StringList file;
     // A catalogue cut short, emptied or changed would offer a wrong or empty list of games; like a
     // missing one, it ends the program after its message.
-    if (!file.loadFromFile(fnResolvePath(path), kCatalogueFileCap) || !fnCatalogueCheckFits(file)) {
+    const StringList* file = fnCatalogueFile();
+    if (!file || !fnCatalogueCheckFits(*file)) {
         showCatalogueReadError();
         fnEndProgram(kExitMissingFile);
         return false;
     }
-    StringList section;
-    fnExtractSectionLines(section, file, "[Sect1]");
     // Every row is kept, in file order, so that a row's index is its game's column of the matrix.
-    for (const std::string& line : section)
+    for (const std::string& line : *fnCatalogueSection("[Sect1]"))
         rows.append(fnScrambleShift(line));
     return true;
 }
@@ -234,12 +221,12 @@ bool fnLoadGameParameters()
     if (column < 0)
         return false;
 
-    StringList section;
-    if (!loadCatalogueSection("[Sect2]", section)) {
+    const StringList* section = fnCatalogueSection("[Sect2]");
+    if (!section) {
         showCatalogueReadError();
         return false;
     }
-    for (const std::string& line : section) {
+    for (const std::string& line : *section) {
         int row = 0;
         int value = 0;
         // A damaged catalogue abandons the loading with the installation message instead of playing
@@ -277,8 +264,8 @@ void fnSaveDealArrays(bool restore)
 void fnReadGameParameters(int gameId, const std::array<int, 9>& rows, std::array<int, 9>& values)
 {
     values.fill(kParameterNotRead);
-    StringList section;
-    if (!loadCatalogueSection("[Sect2]", section)) {
+    const StringList* section = fnCatalogueSection("[Sect2]");
+    if (!section) {
         showCatalogueReadError();
         return;
     }
@@ -289,7 +276,7 @@ void fnReadGameParameters(int gameId, const std::array<int, 9>& rows, std::array
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (rows[k] < 0)
             continue;
-        if (!fnReadCatalogueCell(section.at(rows[k] - 1), column, values[k])) {
+        if (!fnReadCatalogueCell(section->at(rows[k] - 1), column, values[k])) {
             showCatalogueReadError();
             return;
         }
@@ -298,10 +285,9 @@ void fnReadGameParameters(int gameId, const std::array<int, 9>& rows, std::array
 
 void fnReadParameterPairAllGames(int rowA, int rowB, StringList& list)
 {
-    StringList section;
-    const bool loaded = loadCatalogueSection("[Sect2]", section);
+    const StringList* section = fnCatalogueSection("[Sect2]");
     list.clear();
-    if (!loaded) {
+    if (!section) {
         showCatalogueReadError();
         return;
     }
@@ -309,8 +295,8 @@ void fnReadParameterPairAllGames(int rowA, int rowB, StringList& list)
         const int column = gMainGame->CatalogueIndex(fnCatalogueRowId(row));
         int a = 0;
         int b = 0;
-        if (column < 0 || !fnReadCatalogueCell(section.at(rowA - 1), column, a)
-            || !fnReadCatalogueCell(section.at(rowB - 1), column, b)) {
+        if (column < 0 || !fnReadCatalogueCell(section->at(rowA - 1), column, a)
+            || !fnReadCatalogueCell(section->at(rowB - 1), column, b)) {
             showCatalogueReadError();
             return;
         }

@@ -63,6 +63,11 @@ std::vector<TPlayMove> fnListClickMoves()
         for (int i = 0; i < fnTableauPilesInPlay(); ++i)
             addCardClicks(moves, TTableClick::Right, fnTableauPile(i), gFilaPiles.line(i));
     }
+    // The rank exchange game swaps a foundation with the reserve on a click on the foundation's card.
+    if (gGameRules[Rule::GameId] == GameId::RankFoundationsExchange) {
+        for (int i = 0; i < fnFoundationPilesInPlay(); ++i)
+            addTopClick(moves, TTableClick::Left, fnFoundationPile(i), gDestPiles.line(i));
+    }
     // The play-through clock plays its stock by its own click; the stock move does not.
     if (gGameRules[Rule::GameId] == GameId::PlayThroughClock)
         addTopClick(moves, TTableClick::Left, kStockPile, gMazzoPiles.line(kStockLine));

@@ -15,7 +15,8 @@ bool fnIsGamePlayedByClicks();
 // card of every foundation, the waste and the third stock pile, and on the stock. In the gap games that
 // play a card into a gap with the right button: a right click on every card of the rows. Once the stock
 // is empty, a Ctrl click on every reversible pile that holds cards, which turns it round. In the
-// play-through clock a left click on the stock while it holds cards. In the run game, a press of its
-// button while the selection may go. Empty in every other game. A click the game refuses changes nothing
-// (fnApplyPlayMove answers false).
+// play-through clock a left click on the stock while it holds cards. In the rank exchange game a left
+// click on the top card of every foundation. In the run game, a press of its button while the selection
+// may go. Empty in every other game. A click the game refuses changes nothing (fnApplyPlayMove answers
+// false).
 std::vector<TPlayMove> fnListClickMoves();

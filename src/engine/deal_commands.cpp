@@ -24,6 +24,7 @@
 #include "rendering/card_drawing.h"
 #include "rendering/pile_drawing.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -144,8 +145,9 @@ void drawStockBeforeTake()
     invalidateStock();
 }
 
-// One card from the stock's top onto the pile, face up or down, flying from the stock.
-int dealOneCard(bool reserve, int number, bool faceDown, bool travelAsBack)
+// One card from the stock's top onto the pile, face up or down, flying from the stock; `y` is where it
+// lands.
+int dealOneCard(bool reserve, int number, bool faceDown, bool travelAsBack, int& y)
 {
     drawStockBeforeTake();
     const int card = stockTop();
@@ -158,7 +160,7 @@ int dealOneCard(bool reserve, int number, bool faceDown, bool travelAsBack)
     fnSetCardFace(gCardsTable, card, faceDown ? "0" : "1");
     const int kind = static_cast<int>(pile.Kind);
     const int x = fnPileCardLeft(name, number - 1, 0, false);
-    const int y = fnPileCardTop(name, number - 1, 0, false);
+    y = fnPileCardTop(name, number - 1, 0, false);
     fnAnimateCardMove(travelAsBack || faceDown ? -1 : card, stockX(), stockY(), x, y, 12, kind, number - 1,
         false, false, false, true);
     fnRedrawPileByName(name, 0, 0, DrawSurface::BackBuffer);
@@ -209,7 +211,7 @@ int fnDealPileCode(bool reserve, int number)
     return gGameRules[(reserve ? Rule::ReserveStockDealCode : Rule::TableauStockDealCode) + number - 1];
 }
 
-bool fnDealFromStockCommand(std::string_view target, bool& countMove, int& lastCard)
+bool fnDealFromStockCommand(std::string_view target, bool& countMove, int& lastCard, int& lowestY)
 {
     TDealPlan plan;
     if (stockEmpty() || !planFor(target, plan))
@@ -251,7 +253,9 @@ bool fnDealFromStockCommand(std::string_view target, bool& countMove, int& lastC
         const bool faceDown = (plan.Reserve && code == kFaceDownReserveCode)
             || (target == "Add_Tableaus" && code == kFaceDownTableauCode);
         const bool travelAsBack = code == (plan.Reserve ? kFaceDownReserveCode : kFaceDownTableauCode);
-        lastCard = dealOneCard(plan.Reserve, n, faceDown, travelAsBack);
+        int y = 0;
+        lastCard = dealOneCard(plan.Reserve, n, faceDown, travelAsBack, y);
+        lowestY = std::max(lowestY, y);
         if (tableauCommand)
             fnMoveCompletedRunToFoundation(n - 1);
     }

@@ -15,8 +15,8 @@ int fnDealPileCode(bool reserve, int number);
 // The six deal commands (see fnRunDealCommand). False, and nothing changed, for a name that is not one
 // of them or while the stock is empty. A reserve deal refused because a tableau pile is empty while
 // reserves 1-3 hold cards shows "Fill in any gaps in the tableau before dealing.", changes nothing and
-// answers false.
-bool fnDealFromStockCommand(std::string_view target, bool& countMove, int& lastCard);
+// answers false. `lowestY` is raised to the lowest place a card was dealt to (window coordinates).
+bool fnDealFromStockCommand(std::string_view target, bool& countMove, int& lastCard, int& lowestY);
 
 // "Selezionate_Fila": every empty tableau pile in play takes the stock's top card, face up. It stores no
 // undo step (its caller has) and takes back the move the executor will count. Always true.

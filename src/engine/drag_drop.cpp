@@ -17,6 +17,8 @@
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
 #include "engine/row_selection.h"
+#include "engine/special_discards.h"
+#include "engine/tableau_fill.h"
 #include "engine/valid_target_mark.h"
 #include "foundation/card_codes.h"
 #include "foundation/history_log.h"
@@ -24,9 +26,12 @@
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
 #include "foundation/text_routines.h"
+#include "rendering/animation_speed.h"
 #include "rendering/card_animation.h"
 #include "rendering/card_drawing.h"
 #include "rendering/card_images.h"
+#include "rendering/cards.h"
+#include "rendering/drag_frame.h"
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "rules/counter_panels.h"
@@ -41,6 +46,10 @@ constexpr int kUnplaced = -9999;
 constexpr int kMeasureLimit = 999999;
 constexpr int kGridFanStyle = 8;
 constexpr int kRowFanStyle = 9;
+// The waste rule under which a card dropped on the waste's card of the same rank pairs with it.
+constexpr int kWastePairRule = 231;
+// The animation kind whose duration automatic play waits before each card flies.
+constexpr int kAutomaticMoveWaitKind = 8;
 
 int gameId()
 {
@@ -155,9 +164,31 @@ bool rowJumpDrop(int card, const TRect& drag, bool markOnly)
     return fnJumpHeldCardInRow(card, best, true);
 }
 
+// Automatic play with the advanced animation holds each card a moment before it flies.
+void waitBeforeAutomaticMove()
+{
+    if (gAutomaticPauses && gMainGame && gMainGame->Cards)
+        C_TCardsSpeed::Wait(gMainGame->Cards->Speed.AnimationDuration(kAutomaticMoveWaitKind));
+}
+
 bool wastePlaced()
 {
     return gMainGame && gMainGame->GetStockX(kWasteLine) >= kUnplaced;
+}
+
+// The card pairs with the waste's top card of its rank: both leave the waste, and the foundations of the
+// first row are filled up again from the second.
+bool wastePairDrop(int card, int top)
+{
+    if (fnCardRank(top) != fnCardRank(card))
+        return false;
+    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnLiftCardFromPile(card, fnIsSingleCardDrag());
+    if (!fnMoveToPile(card, "Stock02"))
+        return false;
+    fnDiscardWastePair();
+    fnRefillFoundationsFromSecondRow();
+    return true;
 }
 
 // The waste as a drop target: a single card one rank from the waste's top card, in its suit.
@@ -172,8 +203,10 @@ bool doWasteMove(int card, const TRect& drag, bool markOnly)
     if (!overlaps(drag, area, gMainGame->GetStockAngle(kWasteLine)))
         return false;
     const int top = fnPileTopCode(gMazzoPiles.line(kWasteLine));
-    if (rule == 231 || top <= 0)
+    if (top <= 0)
         return false;
+    if (rule == kWastePairRule)
+        return !markOnly && wastePairDrop(card, top);
     const bool adjacent
         = fnNextRank(fnCardRank(top)) == fnCardRank(card) || fnPrevRank(fnCardRank(top)) == fnCardRank(card);
     if (gGameRules[Rule::WasteBuildRule] != 2 || !fnIsSingleCardDrag() || !adjacent
@@ -284,7 +317,10 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
         return true;
     }
     fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
-    if (gMainGame && (gMainGame->MoveMode == 1 || (gMainGame->MoveMode == 2 && gMainGame->SelectedCard != 0)))
+    // A point-and-click move drops its selection and is not a drag.
+    const bool pointAndClick = gMainGame
+        && (gMainGame->MoveMode == 1 || (gMainGame->MoveMode == 2 && gMainGame->SelectedCard != 0));
+    if (pointAndClick)
         gMainGame->SelectedCard = 0;
     if (options.Lift) {
         fnLiftCardFromPile(card, fnIsSingleCardDrag());
@@ -292,6 +328,12 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
     }
     if (options.Animate && fnGetSetting(TSettingsStore::CardsAnimate) != "N") {
         const bool advanced = gMainGame && gMainGame->Animation_Type != 0;
+        if (options.Autoplay && advanced)
+            waitBeforeAutomaticMove();
+        // A dragged card rises from where it was let go before it flies; a rotated foundation takes it as
+        // it lies.
+        if (!pointAndClick && angle == 0)
+            fnSettleDragImage();
         const int speed = !advanced ? 1 : (options.Autoplay ? 2 : 3);
         const int endX = fnPileCardLeft(name, index, 0, kind == TPileKind::Tableau);
         const int endY = fnPileCardTop(name, index, 0, kind == TPileKind::Tableau);

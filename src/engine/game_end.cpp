@@ -6,6 +6,7 @@
 #include "engine/game_families.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
+#include "engine/game_start.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
 #include "engine/score_caption.h"
@@ -140,6 +141,33 @@ bool readRecord(int gameId, const std::string& player, TStatRecord& record, bool
     return true;
 }
 
+// The hourglass the window shows while the game is closed, put back at most once however the end goes.
+class TEndHourglass {
+public:
+    TEndHourglass() { Show(); }
+    ~TEndHourglass() { Restore(); }
+    TEndHourglass(const TEndHourglass&) = delete;
+    TEndHourglass& operator=(const TEndHourglass&) = delete;
+
+    void Show()
+    {
+        if (mShown)
+            return;
+        mShown = true;
+        callHook(gGameStartHooks.ShowHourglass);
+    }
+    void Restore()
+    {
+        if (!mShown)
+            return;
+        mShown = false;
+        callHook(gGameStartHooks.RestoreCursor);
+    }
+
+private:
+    bool mShown = false;
+};
+
 void raiseSessionCounter(SettingField field)
 {
     fnSetSetting(field, fnZeroPad(settingNumber(field) + 1, 4));
@@ -150,6 +178,11 @@ void raiseSessionCounter(SettingField field)
 void fnSetGameEndHooks(TGameEndHooks hooks)
 {
     gHooks = std::move(hooks);
+}
+
+const TGameEndHooks& fnGameEndHooks()
+{
+    return gHooks;
 }
 
 void fnRecordGameResult(int gameId, bool won, int score)
@@ -205,6 +238,7 @@ bool fnEndGame()
         fnShowInfoMessage("Error FPN01");
     }
     gFileErrorShown = false;
+    TEndHourglass hourglass;
     try {
         fnEnsureStatFiles();
     } catch (const std::exception& error) {
@@ -220,8 +254,12 @@ bool fnEndGame()
     fnSetTime(kTimeLastGameEnd, QTime::currentTime().msecsSinceStartOfDay() / 86400000.0);
     fnSetFlag(kFlagClockRunning, false);
     fnDeleteBookmarkFile();
-    if (fnIsGameInFamily(TGameFamily::Memory, gameId))
+    if (fnIsGameInFamily(TGameFamily::Memory, gameId)) {
+        // The player reads and closes the end dialog with the ordinary pointer.
+        hourglass.Restore();
         fnShowMemoryGameEnd(won);
+        hourglass.Show();
+    }
     if (gMainGame != nullptr && gMainGame->Open_Show_Won_Lost != 0)
         callHook(gHooks.RefreshGameIcon, gameId);
     if (gMainGame != nullptr) {
@@ -237,11 +275,13 @@ bool fnEndGame()
     fnShowOperatorListBoxes(2);
 
     if (won) {
+        hourglass.Restore();
         fnAutomaticPause(200);
         fnPlaySound("Won", fnGetSetting(TSettingsStore::SoundsGameWon) == "Y");
         // The animation lets the window's events through, so the player may close the window meanwhile.
         callHook(gHooks.PlayWinningAnimation);
     }
+    hourglass.Restore();
     if (gMainGame != nullptr && gMainGame->Closing == 1) {
         callHook(gHooks.CloseMainWindow);
         return won;

@@ -8,7 +8,8 @@
 // game chooser.
 
 // Ends the game in progress and gives its final won state; false, and nothing done, when no game is in
-// progress.
+// progress. The window shows the hourglass while the game is closed (the start hooks' ShowHourglass and
+// RestoreCursor), and the pointer again for a memory game's end dialog and before a won game's display.
 bool fnEndGame();
 
 // Deletes the file of the running game's bookmark. A bookmark lives as long as its game in this
@@ -48,3 +49,4 @@ struct TGameEndHooks {
     std::function<void()> PlayWinningAnimation;
 };
 void fnSetGameEndHooks(TGameEndHooks hooks);
+const TGameEndHooks& fnGameEndHooks();

@@ -191,8 +191,6 @@ bool fnSetupGame()
     fnApplyLayoutResult(unplaced);
 
     fnEnableAutoplayButtons(gGameRules[Rule::AutoplayAvailable] != 0);
-    if (gGameSetupHooks.EnableTutorCommands)
-        gGameSetupHooks.EnableTutorCommands(gGameRules[Rule::TutorAvailable] == 1);
     fnEnableSaveButton(gGameRules[Rule::NoSaveNoUndo] != 1);
     fnEnableUndoRedoButtons(gGameRules[Rule::NoSaveNoUndo] != 1);
     return true;

@@ -17,8 +17,6 @@
 struct TGameSetupHooks {
     // The screen width in pixels (default: fnScreenWidth of the game object's unit).
     std::function<int()> ScreenWidth;
-    // The tutor commands (suggest a move, demo) enabled or not.
-    std::function<void(bool)> EnableTutorCommands;
     // The Customize command enabled.
     std::function<void()> EnableCustomize;
     // Whether the chosen card set can be drawn at any size (default: no, the built-in sets exist in a few

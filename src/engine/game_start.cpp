@@ -387,8 +387,6 @@ void fnEnableGameCommands(bool enable)
     fnEnableSaveButton(enable);
     fnEnableUndoRedoButtons(enable);
     fnEnableAutoplayButtons(enable);
-    if (gGameStartHooks.EnableTutorCommands)
-        gGameStartHooks.EnableTutorCommands(gGameRules[Rule::TutorAvailable] == 1 && enable);
 }
 
 void fnWriteGamePreferences(

@@ -24,9 +24,8 @@ struct TGameStartHooks {
     std::function<void()> RunAutoplayCommand;
     // The small New button enabled (default true).
     std::function<bool()> NewButtonEnabled;
-    // The New and Rules commands enabled or not, and the tutor commands.
+    // The New and Rules commands enabled or not.
     std::function<void(bool)> EnableNewAndRules;
-    std::function<void(bool)> EnableTutorCommands;
     // The save dialog forgets its file name; the game chooser refreshes its icons and won list.
     std::function<void()> ForgetSaveFileName;
     std::function<void()> RefreshChooserWonList;
@@ -43,8 +42,6 @@ struct TGameStartHooks {
     std::function<void()> AutoSelectCardSize;
     // The offer to drop a customized card size that does not fit.
     std::function<void()> OfferResetCustomCardSize;
-    // Opens a help page (program folder + "kestrow.chm::/..." address).
-    std::function<void(const std::string& address)> ShowHelp;
 };
 extern TGameStartHooks gGameStartHooks;
 

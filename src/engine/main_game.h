@@ -267,6 +267,9 @@ public:
     std::int32_t HoverCard = 0;
     std::int32_t HoverPointX = 0;
     std::int32_t HoverPointY = 0;
+    // The point of the last hover update of the table's mouse; a move elsewhere hides the pile panels.
+    std::int32_t LastHoverX = -1;
+    std::int32_t LastHoverY = -1;
     TRect SuggestSourceRect {};
     TRect SuggestTargetRect {};
     std::int32_t SuggestScrollPos = 0;
@@ -325,12 +328,14 @@ public:
     std::int32_t MouseDownState = 0;
     std::uint8_t RelayoutPending = 0;
     std::int32_t RelayoutDelay = 0;
+    // HighlightEnabled as the table press found it, given back by its release.
     std::uint8_t SavedHighlightEnabled = 0;
     std::uint8_t LastUpDropped = 0;
     std::uint8_t ScalableCardSet = 0;
     std::uint8_t HighlightEnabled = 0;
     std::uint8_t HighlightDefault = 0;
-    std::uint8_t HighlightRestore = 0;
+    // HighlightEnabled as a window resize found it, given back once the relayout is done.
+    std::uint8_t HighlightBeforeResize = 0;
     std::int32_t ShadowSize = 0;
     std::int32_t DragShadowOffset = 0;
     std::int32_t StatusTextHeight = 0;

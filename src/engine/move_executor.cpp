@@ -1,6 +1,7 @@
 #include "engine/move_executor.h"
 
 #include "engine/autoplay.h"
+#include "engine/card_position.h"
 #include "engine/cards_table.h"
 #include "engine/drag_state.h"
 #include "engine/game_families.h"
@@ -20,6 +21,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
 #include "platform/one_based.h"
+#include "rendering/card_overlays.h"
 #include "rendering/pile_drawing.h"
 #include "rules/poker_scoring.h"
 #include "rules/score.h"
@@ -48,7 +50,10 @@ struct TMoveCall {
     bool SourceWasTableau = false;
     bool CountMove = true;
     bool ExhaustedAtStart = false;
+    // The window y of the last card placed (the first card of a run, whose image is gDragHeight high).
     int LastY = 0;
+    // The table's lowest drawn edge when the call began.
+    int EntryTableBottom = 0;
     // The card's location before a single-card tableau move; 0 for every other move.
     int SourceLocation = 0;
 };
@@ -115,6 +120,7 @@ void moveToFoundation(TMoveCall& call, int index, bool autoplay)
     }
     fnAppendCardToPile(gDestPiles, index, card, "1");
     fnSetCardFace(gCardsTable, card, "1");
+    call.LastY = fnPileCardTop(fnFoundationPile(index).Name(), index, 0, false);
 
     const int style = gGameRules[Rule::FoundationFanStyle];
     if (style != 2 && style != 7 && gMainGame) {
@@ -143,6 +149,7 @@ void moveToTableau(TMoveCall& call, int index)
         const std::string face = keepFace ? "0" : "1";
         fnAppendCardToPile(gFilaPiles, index, card, face);
         fnSetCardFace(gCardsTable, card, face);
+        call.LastY = fnPileCardTop(fnTableauPile(index).Name(), index, 0, false);
     } else {
         const int source = fnLocateCard(card);
         StringList run;
@@ -154,6 +161,7 @@ void moveToTableau(TMoveCall& call, int index)
             fnAppendCardToPile(gFilaPiles, index, code, "1");
             fnSetCardFace(gCardsTable, code, "1");
         }
+        call.LastY = fnPileCardTop(fnTableauPile(index).Name(), index, run.count() - 1, false);
         // Completed runs are looked for on the pile the run left before the pile it joined.
         if (fnIsTableauLocation(source))
             fnMoveCompletedRunToFoundation(source - 1);
@@ -176,6 +184,7 @@ void moveToReserve(TMoveCall& call, int index)
     call.SourceWasTableau = removeFromPiles(card);
     fnAppendCardToPile(gAppoggPiles, index, card, "1");
     fnSetCardFace(gCardsTable, card, "1");
+    call.LastY = fnPileCardTop(fnReservePile(index).Name(), index, 0, false);
     fnDrawPileByName(fnReservePile(index).Name(), 6, index, DrawSurface::BackBuffer);
     fnPlaySound("Tableau", settingIsYes(TSettingsStore::SoundsTableau));
     call.Moved = true;
@@ -196,6 +205,8 @@ void moveToStockGroup(TMoveCall& call, int line)
     }
     fnAppendCardToPile(gMazzoPiles, line, card, "1");
     fnSetCardFace(gCardsTable, card, "1");
+    if (gMainGame)
+        call.LastY = gMainGame->GetStockY(line);
     fnDrawPileByName(line == kThirdStockLine ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste), 0,
         line, DrawSurface::BackBuffer);
     if (gMainGame)
@@ -236,14 +247,15 @@ void closingSteps(TMoveCall& call, std::string_view target)
         else if (id != GameId::Cribbage && id != GameId::FillEveryPile)
             fnUpdateScore();
     }
-    // 3. The lowest drawn edge of the table.
+    // 3. The lowest drawn edge of the table. The drawing of this call has already lowered it where it
+    // drew below the old edge, so the scroll bar follows whenever the table grew during the call: a pile
+    // that now reaches below the window gets its bar at once.
     if (gMainGame) {
         const int bottom = call.LastY + gDragHeight + gMainGame->ScrollOffset;
-        if (bottom > gMainGame->TableBottom) {
+        if (bottom > gMainGame->TableBottom)
             gMainGame->TableBottom = static_cast<std::int16_t>(bottom);
-            if (gMainGame->ScrollBar)
-                gMainGame->ScrollBar->UpdateScrollBar();
-        }
+        if (gMainGame->TableBottom > call.EntryTableBottom && gMainGame->ScrollBar)
+            gMainGame->ScrollBar->UpdateScrollBar();
     }
     // 4. Uncovered tableau cards turn face up, unless automatic play does it.
     if (call.SourceWasTableau && !(gAutoplaySwitch.Down && gAutoplaySwitch.Enabled))
@@ -312,9 +324,12 @@ bool fnMoveToPile(int card, std::string_view target)
             return false;
     }
 
+    // An automatic move leaves no glow behind on the card it takes away.
+    fnRemoveHoverHighlight();
     TMoveCall call;
     call.Card = card;
     call.ExhaustedAtStart = stockAndWasteExhausted();
+    call.EntryTableBottom = gMainGame ? gMainGame->TableBottom : 0;
 
     const TMoveTarget parsed = fnParseMoveTarget(target);
     switch (parsed.Kind) {
@@ -350,7 +365,7 @@ bool fnMoveToPile(int card, std::string_view target)
     case TMoveTargetKind::DealCommand:
         if (!gMazzoPiles.line(kStockLine).empty()) {
             fnSetFlag(kFlagMoveExecutor, false);
-            call.Moved = fnRunDealCommand(card, target, call.CountMove, call.Card);
+            call.Moved = fnRunDealCommand(card, target, call.CountMove, call.Card, call.LastY);
             fnSetFlag(kFlagMoveExecutor, true);
             if (call.Moved)
                 markWon();

@@ -6,8 +6,8 @@
 #include "engine/calculation_games.h"
 #include "engine/card_bounce.h"
 #include "engine/covered_cards.h"
-#include "engine/cycle_games.h"
 #include "engine/cribbage_rounds.h"
+#include "engine/cycle_games.h"
 #include "engine/deal_commands.h"
 #include "engine/game_end.h"
 #include "engine/game_families.h"
@@ -48,7 +48,7 @@
 namespace {
 
 constexpr int kMaxGapRun = 5;
-// The passes of the game whose full foundations are gathered and dealt again.
+// The passes of the game whose full foundations are gathered and dealt again at their end.
 constexpr int kRegatheredPasses = 3;
 
 int gameId()
@@ -408,14 +408,15 @@ void fnClosingFollowUps(int card, std::string_view target, bool moved, int sourc
             capacityWastePlayed();
         break;
     case GameId::RegatheredFoundations:
-        if (moved && gMainGame && gMainGame->StockPass <= 3) {
+        // The foundations are gathered again at the end of each of the first three passes; a fourth
+        // pass that fills them unsorted leaves them as they lie.
+        if (moved && gMainGame && gMainGame->StockPass <= kRegatheredPasses) {
             retestWon();
             bool full = fnFoundationPilesInPlay() > 0;
             for (int f = 0; f < fnFoundationPilesInPlay(); ++f)
                 full = full && fnPileSlotCount(gDestPiles.line(f)) == 13;
             C_TRedeal* redeal = gMainGame->Rules ? gMainGame->Rules->Redeal.get() : nullptr;
-            // The third pass is the last: its full foundations stay, scored as they lie.
-            if (!gFlags[kFlagGameWon] && full && redeal && gMainGame->StockPass < kRegatheredPasses) {
+            if (!gFlags[kFlagGameWon] && full && redeal) {
                 redeal->Redeal();
                 gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
             }
@@ -471,9 +472,9 @@ TPileKind fnRemoveCardKeepingGaps(int card)
     return kind;
 }
 
-bool fnRunDealCommand(int, std::string_view target, bool& countMove, int& lastCard)
+bool fnRunDealCommand(int, std::string_view target, bool& countMove, int& lastCard, int& lowestY)
 {
-    return fnDealFromStockCommand(target, countMove, lastCard);
+    return fnDealFromStockCommand(target, countMove, lastCard, lowestY);
 }
 
 bool fnRunSelectionCommand(int card, std::string_view target, int& lastCard)

@@ -45,9 +45,9 @@ void fnMoveCompletedRunToFoundation(int index);
 
 // The deal commands ("Add_Tableaus", "Add_Tableau_" + nn, "Add_Tableaus_Last", "Add_Reserves",
 // "Add_Reserve_" + n, "Fill_Tableaus"), called only while the stock holds cards. `countMove` is cleared
-// by the single-pile commands, which are not counted as moves; `lastCard` receives the last card dealt.
-// True when the command ran (deal_commands.cpp).
-bool fnRunDealCommand(int card, std::string_view target, bool& countMove, int& lastCard);
+// by the single-pile commands, which are not counted as moves; `lastCard` receives the last card dealt and
+// `lowestY` the lowest place dealt to. True when the command ran (deal_commands.cpp).
+bool fnRunDealCommand(int card, std::string_view target, bool& countMove, int& lastCard, int& lowestY);
 
 // The selection commands ("Selezionate_Dest", "Selezionate_Dest_Deck", "Selezionate_Reserve"),
 // "Selezionate_Fila" and "Stock_To_Pile_Monte_Carlo"; `lastCard` receives the last card handled.

@@ -244,14 +244,22 @@ void fnRedealInnerCells(TRedealRun& run)
 {
     fnClearCardSelection();
     const int cells = fnTableauPilesInPlay();
+    // Every card of an inner cell is gathered, bottom card first: the cells are emptied below, and a card
+    // left out of the gathering would leave the table with them. The cells take one card each again; what
+    // is over stays on the waste.
     for (int i = 0; i < cells; ++i) {
-        const int card = fnPileBottomCode(gFilaPiles.line(i));
-        if (isEdgeCell(i) || card <= 0)
+        if (isEdgeCell(i))
             continue;
-        fnRedealGather(run, card, fnTableauX(i), fnTableauY(i));
-        run.Gather.append(std::to_string(card));
-        fnDrawCardBack(wasteX(), wasteY(), gCardHeight, 1, 1, DrawSurface::BackBuffer, true);
-        fnRedealInvalidateStockGroupPile(1);
+        const std::string line = gFilaPiles.line(i);
+        for (int slot = 0; slot < fnPileSlotCount(line); ++slot) {
+            const int card = fnPileSlotCode(line, slot);
+            if (card <= 0)
+                continue;
+            fnRedealGather(run, card, fnTableauX(i), fnTableauY(i));
+            run.Gather.append(std::to_string(card));
+            fnDrawCardBack(wasteX(), wasteY(), gCardHeight, 1, 1, DrawSurface::BackBuffer, true);
+            fnRedealInvalidateStockGroupPile(1);
+        }
     }
     fnRedealInterleave(run.Gather, run.Deal);
     fnRedealDistribute(run, false);

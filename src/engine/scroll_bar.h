@@ -38,6 +38,11 @@ public:
     // The player moved the bar: the new position, applied with a repaint.
     void SetPosition(int position);
 
+    // How far the bar moves for a click on its track, and for each step of a drag past the table's top or
+    // bottom edge; and for a click on its arrows.
+    static constexpr int LargeChange = 20;
+    static constexpr int SmallChange = 30;
+
     // The bar's state.
     bool Visible = false;
     int Position = 0;

@@ -3,6 +3,7 @@
 #include "engine/advice.h"
 #include "engine/autoplay.h"
 #include "engine/background.h"
+#include "engine/card_sets.h"
 #include "engine/cards_table.h"
 #include "engine/catalogue.h"
 #include "engine/favourites.h"
@@ -79,6 +80,9 @@ void readAppearance(C_TIni& file)
     fnSetSetting(TSettingsStore::BackCard, fnZeroPad(file.ReadInteger(kPreference, "Back_Card", 34), 3));
     fnSetSetting(TSettingsStore::CardSet, fnZeroPad(file.ReadInteger(kPreference, "Card", 12), 3));
     storeText(file, TSettingsStore::CardSizeLetter, "Card_Size", "");
+    // Set 004 comes with the graphics module only in some installations.
+    if (fnGetSetting(TSettingsStore::CardSet) == "004")
+        fnCheckDefaultCardSet();
     if (gMainGame)
         gMainGame->Background->ConvertOldBackgroundSetting();
 }
@@ -112,8 +116,8 @@ void readTablePreferences(C_TIni& file, TMainGame& game, std::int64_t colours)
     fnSetSetting(TSettingsStore::Language, std::to_string(file.ReadInteger(kPreference, "Language", 20000)));
     game.Cards->Speed.SetSpeedLevel(file.ReadInteger(kPreference, "Speed_Move_Card", -21));
     storeText(file, TSettingsStore::PlayerName, "UserDefault", "");
-    // Giving up a game counts it as lost, so the player is asked unless he chose otherwise.
-    game.ConfirmQuitGame = yes(file, "ConfirmQuitGame", "Y");
+    // Asking before a game is given up is the player's choice in the options; it starts off.
+    game.ConfirmQuitGame = yes(file, "ConfirmQuitGame", "N");
     game.ConfirmEnterHiScores = yes(file, "ConfirmEnterHiScores", "Y");
     game.Show_Main_Popup_Menu = yes(file, "Show_Main_Popup_Menu", "Y");
 
@@ -167,7 +171,7 @@ void readTablePreferences(C_TIni& file, TMainGame& game, std::int64_t colours)
     game.MoveMode = game.Move_Cards_DragAndDrop;
     game.HighlightDefault = 1;
     game.HighlightEnabled = 1;
-    game.HighlightRestore = 1;
+    game.HighlightBeforeResize = 1;
 
     const int cursor = file.ReadInteger(kPreference, "Cursor", 10);
     if (gStartUpHooks.SetCursor)
@@ -384,8 +388,7 @@ bool fnStartUp()
     storeText(file, TSettingsStore::ShowToolTips, "Show_ToolTips", "Y");
     call(gStartUpHooks.SetRibbonMode);
 
-    const std::int64_t colours
-        = gStartUpHooks.DeviceColorCount ? gStartUpHooks.DeviceColorCount() : fnDeviceColorCount(nullptr);
+    const std::int64_t colours = fnDeviceColorCount(nullptr);
     if (colours <= 256)
         fnShowAdvice(
             "At this time your video driver supports 256 colors or less. This program takes advantage of "
@@ -446,8 +449,6 @@ bool fnStartUp()
     game.StockPressed = 0;
     game.JokerCaptionCard = -1;
     game.LoadRecentGames();
-    if (gStartUpHooks.ShowPlayerName)
-        gStartUpHooks.ShowPlayerName(fnGetSetting(TSettingsStore::PlayerName));
     return true;
 }
 

@@ -26,18 +26,12 @@ struct TStartUpHooks {
     std::function<void(bool, const std::string&)> ApplySkin;
     // Ribbon or classic toolbars.
     std::function<void()> SetRibbonMode;
-    // The colour count of the main window's screen (default: true colour).
-    std::function<std::int64_t()> DeviceColorCount;
-    // Shows an advice with its don't-show-again key.
-    std::function<void(const std::string& text, const std::string& key)> ShowAdvice;
     // The main window's cursor by number (10 the default cursor).
     std::function<void(int)> SetCursor;
     // The menu image list filled with the icons named, in order.
     std::function<void(const std::vector<std::string>& names)> LoadMenuIcons;
     // The Autoplay button put down and the Autoplay command run.
     std::function<void()> TurnAutoplayOn;
-    // Panel 5 of the classic status bar shows the player.
-    std::function<void(const std::string&)> ShowPlayerName;
     // The main window: the ribbon visible; the screen size; placing and sizing the window.
     std::function<bool()> RibbonVisible;
     // The colour scheme of the bars ("Black", "Blue", "Silver", or empty for the bar library's own).

@@ -155,6 +155,11 @@ void fnSetCursorOverTableSource(TCursorOverTableSource source)
     gCursorOverTable = source;
 }
 
+bool fnPointerOverTable(int x, int y)
+{
+    return gCursorOverTable == nullptr || gCursorOverTable(x, y);
+}
+
 void fnUpdatePileHint(bool /*useStored*/, int x, int y)
 {
     if (!fnGetFlag(kFlagGameInProgress))
@@ -170,7 +175,7 @@ void fnUpdatePileHint(bool /*useStored*/, int x, int y)
     }
     PileHint hint;
     const bool found = describePile(name, hint);
-    if (gCursorOverTable != nullptr && !gCursorOverTable(x, y))
+    if (!fnPointerOverTable(x, y))
         return;
     if (found)
         applyGameWording(hint);

@@ -33,6 +33,8 @@ void fnSetStatusChangedHandler(TStatusChangedHandler handler);
 // it; without one every point counts as over the table.
 using TCursorOverTableSource = bool (*)(int x, int y);
 void fnSetCursorOverTableSource(TCursorOverTableSource source);
+// The installed source's answer for the point; true without a source.
+bool fnPointerOverTable(int x, int y);
 
 // Refreshes the status panels for the table point (x, y): the pile under it, its kind, the number of such
 // piles, its cards, its rule or click text and the redeals left; a game's own wording from "qelr.dat"

@@ -13,12 +13,14 @@
 #include "engine/redeal.h"
 #include "engine/status_bar.h"
 #include "engine/stock_guards.h"
+#include "engine/tableau_fill.h"
 #include "engine/undo_snapshots.h"
 #include "foundation/card_sizes.h"
 #include "foundation/history_log.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
+#include "rendering/card_animation.h"
 #include "rendering/card_flip.h"
 #include "rendering/pile_drawing.h"
 #include "rules/won_test.h"
@@ -29,6 +31,8 @@ namespace {
 
 // The redeal kind that deals the waste once onto the reserves.
 constexpr int kWasteToReservesKind = 20;
+// How long the empty waste shows after an animated turn-over.
+constexpr int kEmptyWastePauseMs = 100;
 
 int gameId()
 {
@@ -81,6 +85,25 @@ TRect stockGroupArea(int pile)
     return TRect {x - 16, y - 16, x + gCardWidth + 16, y + gCardHeight + 16};
 }
 
+// One card of the turn-over: the waste's top card travels to the stock (face up, or as a card back when
+// the stock lies face down) and becomes the stock's top card.
+void carryWasteTopToStock(const std::string& face)
+{
+    const std::string& waste = gMazzoPiles.line(kWasteLine);
+    const int card = fnPileTopCode(waste);
+    gMazzoPiles.setLine(kWasteLine, waste.substr(0, waste.size() - 3));
+    fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
+    fnInvalidateMainRect(stockGroupArea(kWasteLine));
+    const int travelling = gGameRules[Rule::StockFaceDown] == 1 ? -1 : card;
+    fnAnimateCardMove(travelling, gMainGame->GetStockX(kWasteLine), gMainGame->GetStockY(kWasteLine),
+        gMainGame->GetStockX(kStockLine), gMainGame->GetStockY(kStockLine), 1, 0, kStockLine, false, false,
+        false, true);
+    fnAppendCardToPile(gMazzoPiles, kStockLine, card, face);
+    fnSetCardFace(gCardsTable, card, face);
+    fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
+    fnInvalidateMainRect(stockGroupArea(kStockLine));
+}
+
 void turnWasteOver()
 {
     gMainGame->StockPass = static_cast<std::int16_t>(gMainGame->StockPass + 1);
@@ -93,23 +116,32 @@ void turnWasteOver()
         fnPlaySound("Red_no_a", settingIsYes(TSettingsStore::SoundsRedealWithoutAnimation));
 
     // The waste's top card goes first, so the waste's bottom card ends on top of the stock.
-    const std::string waste = gMazzoPiles.line(kWasteLine);
-    std::string stock;
-    for (int slot = fnPileSlotCount(waste) - 1; slot >= 0; --slot) {
-        const int code = fnPileSlotCode(waste, slot);
-        stock += waste.substr(static_cast<std::size_t>(slot) * 3, 3);
-        fnSetCardFace(gCardsTable, code, face);
-    }
-    gMazzoPiles.setLine(kStockLine, stock);
-    gMazzoPiles.setLine(kWasteLine, "");
-
-    fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
-    fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
-    fnInvalidateMainRect(stockGroupArea(kStockLine));
-    fnInvalidateMainRect(stockGroupArea(kWasteLine));
     if (gMainGame->Redeal_Animation) {
+        while (!gMazzoPiles.line(kWasteLine).empty())
+            carryWasteTopToStock(face);
+        // The empty waste shows its marker a moment before the stock deals again.
+        const int wasteX = gMainGame->GetStockX(kWasteLine);
+        const int wasteY = gMainGame->GetStockY(kWasteLine);
+        for (DrawSurface surface : {DrawSurface::MainWindow, DrawSurface::BackBuffer})
+            fnDrawEmptyPile(
+                2, wasteX, wasteY, kWasteLine, surface, gMainGame->GetStockAngle(kWasteLine), kNoTint);
         gMainGame->ProcessPaintMessages();
+        fnAutomaticPause(kEmptyWastePauseMs);
         fnStopSounds();
+    } else {
+        const std::string waste = gMazzoPiles.line(kWasteLine);
+        std::string stock;
+        for (int slot = fnPileSlotCount(waste) - 1; slot >= 0; --slot) {
+            const int code = fnPileSlotCode(waste, slot);
+            stock += waste.substr(static_cast<std::size_t>(slot) * 3, 3);
+            fnSetCardFace(gCardsTable, code, face);
+        }
+        gMazzoPiles.setLine(kStockLine, stock);
+        gMazzoPiles.setLine(kWasteLine, "");
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
+        fnInvalidateMainRect(stockGroupArea(kStockLine));
+        fnInvalidateMainRect(stockGroupArea(kWasteLine));
     }
 
     // The selection games keep their selection in the first foundation: a selected card that has gone

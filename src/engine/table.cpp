@@ -8,6 +8,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/move_validity.h"
+#include "engine/pair_selection.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
 #include "engine/pile_ref.h"
@@ -112,10 +113,14 @@ bool C_TMouseOverCard::IsTakeableCard(std::string_view pileName, int card, int& 
     const std::string& line = gFilaPiles.line(n - 1);
     const int game = gGameRules[Rule::GameId];
     const int style = gGameRules[Rule::TableauFanStyle];
-    // The pyramid and row games take only cards that no other card covers; until their cover tests are
-    // part of the program only a top card counts as uncovered.
-    if (game == GameId::TwinPyramidGolf || fnIsGameInFamily(TGameFamily::PyramidPairs, game))
-        return card > 0 && fnIsTopCardOfTableauOrReserve(card);
+    // The pyramid and row games take only cards that no other card covers.
+    if (game == GameId::TwinPyramidGolf)
+        return card > 0 && fnIsCardUncoveredInTwinRows(card);
+    if (fnIsGameInFamily(TGameFamily::PyramidPairs, game)) {
+        bool coversLeft = false;
+        bool coversRight = false;
+        return card > 0 && fnIsCardUncoveredInRows(card, coversLeft, coversRight);
+    }
     if (style == kCoverFanStyle) {
         if (card == 0 || lineHoldsNoCard(line))
             return false;

@@ -1,3 +1,4 @@
+#include "engine/drag_state.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
@@ -71,10 +72,9 @@ void redrawNeighbours(int index, int kind)
         return;
     }
     // With the jittered tableau the cards stick out a little beside the pile, so two thin strips beside
-    // it are repainted as well. They should reach the height of the dragged run further down; the drag
-    // rectangle that holds it is not kept by the engine yet, so they end at the pile's lower edge.
+    // it are repainted as well, down past the pile's lower edge by the height of what was taken off it.
     if (fnGetSetting(TSettingsStore::PilesTT) != "N") {
-        const int bottom = fnPileBottom(name);
+        const int bottom = fnPileBottom(name) + (gDragRect.Bottom - gDragRect.Top);
         fnInvalidateMainRect({x - 2, y, x, bottom});
         fnInvalidateMainRect({x + gCardWidth, y, x + gCardWidth + 2, bottom});
     }

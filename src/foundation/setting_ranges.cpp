@@ -17,7 +17,8 @@ constexpr int kLargestInt16 = std::numeric_limits<qint16>::max();
 using enum TOutOfRange;
 
 // Keys the program reads as numbers. The ranges include every value an older version wrote (the old
-// speed values 3, 10, 25 and 50) and the markers that mean "not stored" (-1, -999).
+// speed values 3, 10, 25 and 50) and the markers that mean "not stored" (-1, -999). The chooser's node
+// numbers (Game_TreeNum, Game_TreePos) are looked up in its trees, where any number is safe.
 constexpr std::array kRanges = std::to_array<TSettingRange>({
     // Windows and dialogs.
     {"Preference", "MainWindowState_Left", -kPosition, kPosition, Clamp},
@@ -47,8 +48,6 @@ constexpr std::array kRanges = std::to_array<TSettingRange>({
     {"Preference", "Cursor", 0, 999, Default},
     // Choices among a few values.
     {"Preference", "Game_TreeType", 0, 5, Default},
-    {"Preference", "Game_TreeNum", -30, kLargestInt16, Default},
-    {"Preference", "Game_TreePos", -1, kLargestInt16, Default},
     {"Preference", "Animation_Type", 0, 1, Default},
     {"Preference", "ConfirmSaveAndExitType", 0, 2, Default},
     {"Preference", "Sound_Interface", 0, 2, Default},

@@ -83,8 +83,6 @@ void fnStopDemo(bool always)
     TMainGame& game = *gMainGame;
     if (!always && game.TutorMode != 1 && game.TutorMode != 2)
         return;
-    if (gDemoHooks.EnableDemoCommand)
-        gDemoHooks.EnableDemoCommand(gGameRules[Rule::TutorAvailable] == 1);
     if (gDemoHooks.PauseClock)
         gDemoHooks.PauseClock(true);
     game.TutorMode = 0;

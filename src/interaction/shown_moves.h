@@ -24,9 +24,8 @@ bool fnWasMoveShown(int card, int targetKind, int targetIndex);
 // forgotten, the suggested-move marks or the window are put back and the tutor state becomes 0.
 void fnStopDemo(bool always);
 
-// What fnStopDemo asks of the window: the "Game Demo" command's availability and the pause of the clock.
+// What fnStopDemo asks of the window: the clock timer paused while the table is put back.
 struct TDemoHooks {
-    void (*EnableDemoCommand)(bool enabled) = nullptr;
     void (*PauseClock)(bool paused) = nullptr;
 };
 extern TDemoHooks gDemoHooks;

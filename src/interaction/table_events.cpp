@@ -108,6 +108,7 @@ void fnTablePress(TTableButton button, bool doubleClick, TTableShift shift, int 
 
 void fnTableRelease(int x, int y)
 {
+    fnSetTableCursor(false);
     const bool dropped = fnTableMouseUp(x, y, kReleaseFromWindow);
     if (gMainGame)
         gMainGame->LastUpDropped = dropped ? 1 : 0;

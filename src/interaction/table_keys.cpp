@@ -173,8 +173,6 @@ bool fnTableKeyPress(int key)
 {
     if (tableBusy())
         return false;
-    if (gTableMouseHooks.HidePilePanels)
-        gTableMouseHooks.HidePilePanels();
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
     fnStopDemo(true);

@@ -84,18 +84,6 @@ int tickCount()
     return static_cast<int>(clock.elapsed() & 0x7fffffff);
 }
 
-void hidePilePanels()
-{
-    if (gTableMouseHooks.HidePilePanels)
-        gTableMouseHooks.HidePilePanels();
-}
-
-void setTableCursor(bool grabbing)
-{
-    if (gTableMouseHooks.SetTableCursor)
-        gTableMouseHooks.SetTableCursor(grabbing);
-}
-
 C_TPointAndClick* pointAndClick()
 {
     return gMainGame && gMainGame->Table ? gMainGame->Table->PointAndClick.get() : nullptr;
@@ -313,14 +301,13 @@ void scrollWhileDragging(int y)
     C_TScrollBar* bar = gMainGame->ScrollBar.get();
     if (!bar)
         return;
-    const int largeChange = std::max(1, gCardHeight);
     const int held = gMainGame->HeldCard;
     int position = bar->Position;
     if (bar->Position > 0 && y - kScrollTopMargin < fnTableAreaTop())
-        position = std::max(0, bar->Position - largeChange);
+        position = std::max(0, bar->Position - C_TScrollBar::LargeChange);
     else if (bar->Visible && y + kScrollBottomMargin > gWindowSurface.height()
         && bar->Position < bar->Maximum)
-        position = std::min(bar->Maximum, bar->Position + largeChange);
+        position = std::min(bar->Maximum, bar->Position + C_TScrollBar::LargeChange);
     if (position == bar->Position)
         return;
     bar->Position = position;
@@ -344,7 +331,6 @@ void fnTableMouseDown(TTableButton button, TTableShift shift, int x, int y)
         return;
     fnRemoveHoverHighlight();
     fnSetIntValue(kIntLastMouseMoveTick, -1);
-    hidePilePanels();
     if (!fnGetFlag(kFlagGameInProgress) || game.HeldCard != 0)
         return;
     game.DragStarted = 0;
@@ -436,7 +422,7 @@ void fnTableMouseMove(int x, int y)
         if (game.MoveMode == 1)
             return;
         game.DragStarted = 1;
-        setTableCursor(true);
+        fnSetTableCursor(true);
         scrollWhileDragging(y);
         fnDrawDragFrame(x - gGrabOffsetX, y - gGrabOffsetY, false, 1, 0, -1, -1);
         gLastDragX = x;
@@ -458,8 +444,8 @@ void fnTableMouseMove(int x, int y)
         return;
     fnShowHoverHighlight(x, y, true);
     fnSetIntValue(kIntLastMouseMoveTick, tickCount());
-    if (x != game.HoverPointX || y != game.HoverPointY)
-        hidePilePanels();
+    game.LastHoverX = x;
+    game.LastHoverY = y;
 }
 
 bool fnTableMouseUp(int x, int y, int origin)
@@ -554,4 +540,10 @@ void fnInstallTableMouseHooks()
         = [](int x, int y) { return fnTableMouseUp(x, y, kReleaseFromKeyboard); };
     gTableCompanionHooks.StopDemo = [](bool redraw) { fnStopDemo(redraw); };
     gTableCompanionHooks.TableClick = fnTableClick;
+}
+
+void fnSetTableCursor(bool grabbing)
+{
+    if (gTableMouseHooks.SetTableCursor)
+        gTableMouseHooks.SetTableCursor(grabbing);
 }

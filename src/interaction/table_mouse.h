@@ -39,12 +39,14 @@ void fnTableMouseLeave();
 
 // What the table's mouse asks of the window. Every empty hook does nothing (headless, tests).
 struct TTableMouseHooks {
-    // Hides the pile-size and redeals panels when either is visible.
-    std::function<void()> HidePilePanels;
     // The table cursor, or its grabbing variant while a card is dragged.
     std::function<void(bool grabbing)> SetTableCursor;
 };
 extern TTableMouseHooks gTableMouseHooks;
+
+// The table cursor of the player's choice, or its grabbing variant: a drag takes the grabbing one, and
+// the window puts the plain one back before every release.
+void fnSetTableCursor(bool grabbing);
 
 // Installs the table's mouse and the demo stop as the table companions' hooks, so the keyboard's stock
 // click (C_TTable::ClickStock) plays a press and a release through this state machine, and the headless

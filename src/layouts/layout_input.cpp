@@ -1,10 +1,12 @@
 #include "layouts/layout_input.h"
 
+#include "engine/cards_table.h"
 #include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
+#include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
 #include "foundation/card_sizes.h"
 #include "foundation/settings_store.h"
@@ -17,24 +19,45 @@
 
 namespace {
 
+// The cards below the top card of a pile line, as a sideways fan steps over them. The top card is the
+// pile's top slot (gaps above the last card are passed over where the game keeps them); a line without a
+// card steps over every slot but the last.
+TFannedCards fannedCards(const std::string& line)
+{
+    TFannedCards cards;
+    const int top = fnPileTopSlot(line);
+    const int below = top >= 0 ? top : fnPileSlotCount(line) - 1;
+    for (int slot = 0; slot < below; ++slot) {
+        const int code = fnPileSlotCode(line, slot);
+        if (code == 0)
+            ++cards.Gaps;
+        else if (code > 0)
+            ++(fnIsCardFaceDown(code) ? cards.FaceDown : cards.FaceUp);
+    }
+    return cards;
+}
+
 // The game object's spacings and the pile contents the bounding box needs. Without a game object (a
 // headless tool before the start-up) the spacings stay 0.
 void gatherGameState(TLayoutInput& in)
 {
-    // A tableau pile's top card counts at the pile's own X (TableauTopCardOffsetX stays 0): where the
-    // top card of a sideways fan lies needs the per-card fan positions, which the layouts do not have.
-    for (int i = 0; i < kTableauPiles; ++i)
-        in.TableauSlotCount[static_cast<std::size_t>(i)] = fnPileSlotCount(gFilaPiles.line(i));
+    for (int i = 0; i < kTableauPiles; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        in.TableauSlotCount[k] = fnPileSlotCount(gFilaPiles.line(i));
+        in.TableauFannedCards[k] = fannedCards(gFilaPiles.line(i));
+    }
     if (!gMainGame)
         return;
     const TMainGame& game = *gMainGame;
-    // The spacings under the names the game object gives them: the face-up steps of the horizontal
-    // and vertical fans, the face-down vertical step, the step of the small rightward fan, the gap
-    // of side-by-side piles and the gap between the slots of a row pile.
+    // The spacings under the names the game object gives them: the face-up and face-down steps of the
+    // horizontal and vertical fans and of the small rightward fan, the gap of side-by-side piles and the
+    // gap between the slots of a row pile.
     in.FanStepX = game.FanUpX;
+    in.FanStepXDown = game.FanDownX;
     in.FanStepY = game.FanUpY;
     in.FanStepYDown = game.FanDownY;
     in.FanStepAlt = game.FanHorizUpStep;
+    in.FanStepAltDown = game.FanHorizDownStep;
     in.RowCardGap = game.WasteFanStep;
     in.SlotGap = game.HorizCardSpacing;
     in.GridGapX = game.GridGapX;

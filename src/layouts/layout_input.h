@@ -8,6 +8,13 @@
 
 struct TLayoutResult;
 
+// The cards below a pile's top card, counted by the step each adds to a sideways fan.
+struct TFannedCards {
+    int FaceUp = 0;
+    int FaceDown = 0;
+    int Gaps = 0;
+};
+
 // Everything one layout run reads, in one record. A run is a function of this record alone: the game
 // state and the window are measured into it in one place (fnGatherLayoutInput below), and tests and
 // tools fill it by hand.
@@ -58,15 +65,17 @@ struct TLayoutInput {
     bool PilesTT = false;
 
     // Spacings that come with the card size. FanStepX and FanStepY are the face-up steps of horizontal
-    // and vertical fans, FanStepYDown the face-down vertical step and FanStepAlt the step of the small
-    // rightward fan; RowCardGap is the gap between the cards of a pile laid out side by side, SlotGap
-    // the gap between the slots of a tableau pile laid out as a row of slots, GridGapX and GridGapY the
-    // gaps of the grid layouts. ShadowSize is the extent of the card shadow, and
+    // and vertical fans, FanStepXDown and FanStepYDown their face-down steps, FanStepAlt and
+    // FanStepAltDown the steps of the small rightward fan; RowCardGap is the gap between the cards of a pile
+    // laid out side by side, SlotGap the gap between the slots of a tableau pile laid out as a row of slots,
+    // GridGapX and GridGapY the gaps of the grid layouts. ShadowSize is the extent of the card shadow, and
     // SelectionOverlayMargin how far the selection frame reaches beyond a card on each side.
     int FanStepX = 0;
+    int FanStepXDown = 0;
     int FanStepY = 0;
     int FanStepYDown = 0;
     int FanStepAlt = 0;
+    int FanStepAltDown = 0;
     int RowCardGap = 6;
     int SlotGap = 0;
     int GridGapX = 0;
@@ -75,11 +84,12 @@ struct TLayoutInput {
     int SelectionOverlayMargin = 0;
 
     // The pile contents that the bounding box needs: per tableau pile its slot count (for piles laid
-    // out as rows of slots) and how far right of the pile its top card lies; per reserve how far its
-    // fan reaches below the pile (the lower edge of the pile less the pile's Y and one card height);
-    // and the column count of the grid layout.
+    // out as rows of slots) and the cards below its top card, by what they add to a sideways fan (face
+    // up, face down, and the empty slots of the games that keep gaps), so that the far end of a fan is
+    // known at any card size; per reserve how far its fan reaches below the pile (the lower edge of the
+    // pile less the pile's Y and one card height); and the column count of the grid layout.
     std::array<int, kTableauPiles> TableauSlotCount {};
-    std::array<int, kTableauPiles> TableauTopCardOffsetX {};
+    std::array<TFannedCards, kTableauPiles> TableauFannedCards {};
     std::array<int, kReservePiles> ReserveFanDepth {};
     int GridColumnCount = 0;
 

@@ -29,6 +29,34 @@ std::array<TGroupSpan, 4> gameGroups(const TLayoutInput& in)
     }};
 }
 
+// How far right of its pile a sideways fan puts the top card (left, for the leftward fan: negative), by
+// the tableau fan style; 0 for the styles that do not fan sideways.
+int fanReach(const TLayoutInput& in, const TFannedCards& cards)
+{
+    const long long up = cards.FaceUp;
+    const long long down = cards.FaceDown;
+    const long long gaps = cards.Gaps;
+    long long reach = 0;
+    switch (in.Rules[Rule::TableauFanStyle]) {
+    case 2:
+        reach = up * in.FanStepX + down * in.FanStepXDown;
+        break;
+    case 4:
+        // Cards side by side, a gap between them; an empty slot keeps its place.
+        reach = (up + down + gaps) * (in.CardWidth + in.RowCardGap);
+        break;
+    case 6:
+        reach = (up + gaps) * in.FanStepAlt + down * in.FanStepAltDown;
+        break;
+    case 10:
+        reach = -(up * in.FanStepX + down * in.FanStepXDown);
+        break;
+    default:
+        break;
+    }
+    return fnWrap16(reach);
+}
+
 // The X of the far end of tableau pile i by the tableau fan style.
 int tableauFarX(const TLayoutInput& in, const TPilePositions& p, int i)
 {
@@ -43,7 +71,7 @@ int tableauFarX(const TLayoutInput& in, const TPilePositions& p, int i)
     case 8:
         return x + 9 * in.CardWidth + 8 * in.GridGapX;
     default:
-        return x + in.TableauTopCardOffsetX[k];
+        return x + fanReach(in, in.TableauFannedCards[k]);
     }
 }
 

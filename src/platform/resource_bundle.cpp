@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -24,8 +25,11 @@ constexpr TModuleHandle kFirstBundleHandle = 1001;
 struct Bundle {
     // The canonical path: recognises a file opened twice, and unregisters the bundle.
     QString File;
-    // The checked bytes Qt reads the resources from; they live as long as the bundle is registered.
-    QByteArray Bytes;
+    // The file mapped into memory, and the checked bytes Qt reads the resources from; they live as long
+    // as the bundle is registered. Mapped rather than read, the bundle costs no copy and no memory of
+    // its own: only the pages of the resources used are read from the file.
+    std::unique_ptr<QFile> Mapped;
+    const uchar* Bytes = nullptr;
     QString Root; // resource path prefix, ":/kestrow_bundles/<handle>" or ":"
     int Users = 0;
     bool Indexed = false;
@@ -120,16 +124,21 @@ QString normalizedRelativePath(QString path)
     return path.toLower();
 }
 
-// The bytes of the bundle file when they are a sound bundle (resource_bundle_check.h); else empty.
-QByteArray readSoundBundle(const QString& file)
+// The bundle file mapped into memory when its bytes are a sound bundle (resource_bundle_check.h), with
+// those bytes; else null.
+std::unique_ptr<QFile> mapSoundBundle(const QString& file, const uchar*& bytes)
 {
-    QFile bundle(file);
-    if (!bundle.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = bundle.readAll();
-    if (bundle.error() != QFileDevice::NoError || !fnCheckResourceBundle(bytes))
-        return {};
-    return bytes;
+    auto bundle = std::make_unique<QFile>(file);
+    if (!bundle->open(QIODevice::ReadOnly) || bundle->size() <= 0)
+        return nullptr;
+    // A bundle replaced while the program runs (as an installation replaces files) leaves the mapped
+    // file as it was checked.
+    bytes = bundle->map(0, bundle->size());
+    if (bytes == nullptr
+        || !fnCheckResourceBundle(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(bundle->size()))))
+        return nullptr;
+    return bundle;
 }
 
 } // namespace
@@ -149,20 +158,22 @@ TModuleHandle fnOpenResourceBundle(const QString& filePath)
             return handle;
         }
     }
-    // Qt is given the very bytes that were checked, so a file changed in between cannot slip past.
-    QByteArray bytes = readSoundBundle(canonical);
-    if (bytes.isEmpty()) {
+    // Qt is given the very bytes that were checked.
+    const uchar* bytes = nullptr;
+    std::unique_ptr<QFile> mapped = mapSoundBundle(canonical, bytes);
+    if (!mapped) {
         return 0;
     }
     const TModuleHandle handle = reg.NextHandle;
     const QString mapRoot = kBundlesRoot + QLatin1Char('/') + QString::number(handle);
-    if (!QResource::registerResource(reinterpret_cast<const uchar*>(bytes.constData()), mapRoot)) {
+    if (!QResource::registerResource(bytes, mapRoot)) {
         return 0;
     }
     ++reg.NextHandle;
     Bundle bundle;
     bundle.File = canonical;
-    bundle.Bytes = std::move(bytes);
+    bundle.Mapped = std::move(mapped);
+    bundle.Bytes = bytes;
     bundle.Root = QLatin1Char(':') + mapRoot;
     bundle.Users = 1;
     ensureIndexed(bundle);
@@ -183,7 +194,7 @@ void fnCloseResourceBundle(TModuleHandle handle)
     if (--it->second.Users > 0) {
         return;
     }
-    QResource::unregisterResource(reinterpret_cast<const uchar*>(it->second.Bytes.constData()),
+    QResource::unregisterResource(it->second.Bytes,
         kBundlesRoot + QLatin1Char('/') + QString::number(handle));
     bundles.erase(it);
 }

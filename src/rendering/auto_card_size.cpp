@@ -7,8 +7,12 @@
 #include "rendering/card_size_file.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+// The tableau fan style that lays the one tableau pile out as a grid of rows.
+constexpr int kGridFanStyle = 8;
 
 // The lowest end of the tableau fans as dealt: a pile's top plus 1.5 card heights (2.1 when the pile
 // starts in the upper half of the available height) plus the steps of its dealt cards.
@@ -30,6 +34,22 @@ int lowestTableauFanEnd(const TLayoutProbe& probe, const TGameRules& rules, char
         lowest = std::max(lowest, end);
     }
     return lowest;
+}
+
+// The lowest end of a tableau laid out as a grid, as dealt: its rows of cards below the first pile's top.
+int gridEnd(
+    const TLayoutProbe& probe, const TGameRules& rules, char letter, const TFanOffsets& steps, int formWidth)
+{
+    const TCardSize* size = fnFindCardSize(letter);
+    if (size == nullptr)
+        return probe.Bottom;
+    const int columns = fnLayoutGridColumnCount(rules, formWidth, size->Width, steps.GridGapX);
+    const int cards = rules[Rule::TableauDealCount];
+    if (columns < 1 || cards < 1)
+        return probe.Bottom;
+    const int rows = (cards + columns - 1) / columns;
+    return std::max(
+        probe.Bottom, probe.TableauTop[0] + rows * (size->Height + steps.GridGapY) - steps.GridGapY);
 }
 
 void reload(TAutoCardSizeEnv& env)
@@ -68,23 +88,33 @@ TCardSizeChoice fnChooseCardSize(const TCardSizeWindow& window, const TGameRules
     const bool fansDown = (rules[Rule::TableauFanStyle] == 1 || rules[Rule::TableauFanStyle] == 12
                               || rules[Rule::TableauFanStyle] == 13)
         && rules[Rule::SelectionGroupSum] == 0;
+    // A dealt grid scrolls when it reaches below the window, so it is fitted where a size allows, and
+    // otherwise sized as if only its first row had to fit.
+    const bool grid = rules[Rule::TableauFanStyle] == kGridFanStyle;
+    std::optional<TCardSizeChoice> scrollingGrid;
     TCardSizeChoice choice;
     for (int level = fnStartCardSizeLevel(window.FormWidth, window.FormHeight);; --level) {
         const bool lastPass = level < 1;
         choice.Letter = fnCardSizeLetterOfLevel(level);
         TLayoutProbe probe = layoutAt(choice.Letter);
-        if (fansDown) {
-            const TFanOffsets steps = fnComputeFanOffsets(
-                choice.Letter, rules, {largePrint, window.FormWidth, window.ClientWidth});
+        const TFanOffsets steps
+            = fnComputeFanOffsets(choice.Letter, rules, {largePrint, window.FormWidth, window.ClientWidth});
+        if (fansDown)
             probe.Bottom = lowestTableauFanEnd(probe, rules, choice.Letter, steps, available);
-        }
-        const bool fits = window.TableAreaTop + 2 <= probe.Top && probe.Left >= 0
-            && probe.Right < window.ClientWidth - 10 && probe.Bottom < available;
-        if (fits) {
+        const auto fitsWithBottom = [&](int bottom) {
+            return window.TableAreaTop + 2 <= probe.Top && probe.Left >= 0
+                && probe.Right < window.ClientWidth - 10 && bottom < available;
+        };
+        if (grid && !scrollingGrid && fitsWithBottom(probe.Bottom))
+            scrollingGrid = TCardSizeChoice {choice.Letter, true};
+        if (fitsWithBottom(
+                grid ? gridEnd(probe, rules, choice.Letter, steps, window.FormWidth) : probe.Bottom)) {
             choice.Result = true;
             return choice;
         }
         if (lastPass) {
+            if (scrollingGrid)
+                return *scrollingGrid;
             choice.Result = probe.Right < window.ClientWidth - 10 && probe.Bottom < available - 10;
             return choice;
         }
@@ -97,14 +127,8 @@ TLayoutProbe fnProbeLayout(const TLayoutInput& base, char letter, bool largePrin
     TLayoutProbe probe;
     if (!fnApplyCardSizeToLayoutInput(in, letter))
         return probe;
-    const TFanOffsets steps
-        = fnComputeFanOffsets(letter, in.Rules, {largePrint, in.FormWidth, in.ClientWidth});
-    in.FanStepX = steps.FaceUpH;
-    in.FanStepY = steps.FaceUp;
-    in.FanStepYDown = steps.FaceDown;
-    in.FanStepAlt = steps.Style6FaceUp;
-    in.RowCardGap = steps.SideBySideGap;
-    in.SlotGap = steps.TableauSlotGap;
+    fnApplyFanOffsetsToLayoutInput(
+        in, fnComputeFanOffsets(letter, in.Rules, {largePrint, in.FormWidth, in.ClientWidth}));
     C_TLayouts layouts;
     const TLayoutResult result = layouts.BuildLayout(in);
     C_TLayouts::GetLayoutBounds(in, result.Positions, probe.Left, probe.Right, probe.Top, probe.Bottom);

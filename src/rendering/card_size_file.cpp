@@ -8,7 +8,6 @@
 namespace {
 
 constexpr const char* kGamesSection = "Games";
-constexpr const char* kAdviceSection = "Show_Reset_Card_Size";
 
 } // namespace
 
@@ -49,7 +48,7 @@ std::vector<int> fnGamesWithOwnCardSize(const C_TIni& file)
 bool fnClearAllGameCardSizes(C_TIni& file)
 {
     const bool games = file.EraseSection(kGamesSection);
-    return file.EraseSection(kAdviceSection) && games;
+    return file.EraseSection(kResetCardSizeAdviceSection) && games;
 }
 
 bool fnClearGameCardSize(C_TIni& file, int gameId)
@@ -59,10 +58,10 @@ bool fnClearGameCardSize(C_TIni& file, int gameId)
 
 bool fnClearResetCardSizeAdvice(C_TIni& file, int gameId)
 {
-    return file.WriteString(kAdviceSection, fnCardSizeGameKey(gameId), "");
+    return file.WriteString(kResetCardSizeAdviceSection, fnCardSizeGameKey(gameId), "");
 }
 
 bool fnResetCardSizeAdviceSuppressed(const C_TIni& file, int gameId)
 {
-    return file.ReadString(kAdviceSection, fnCardSizeGameKey(gameId), "") == "N";
+    return file.ReadString(kResetCardSizeAdviceSection, fnCardSizeGameKey(gameId), "") == "N";
 }

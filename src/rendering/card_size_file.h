@@ -9,6 +9,8 @@
 // under [Show_Reset_Card_Size] "N" when the player asked not to be offered the reset again. The key is
 // the game id written with four digits (game 34 has the key 0034).
 
+inline constexpr const char* kResetCardSizeAdviceSection = "Show_Reset_Card_Size";
+
 // The key of a game in the file.
 std::string fnCardSizeGameKey(int gameId);
 

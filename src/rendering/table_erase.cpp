@@ -142,7 +142,7 @@ void fnCutCardCornersOnBoth(int left, int top, int right, int bottom)
     fnCutCardCorners(DrawSurface::BackBuffer, left, top, right, bottom);
 }
 
-void fnCutTableauBaseCorners(int pileIndex)
+void fnEraseTableauBase(int pileIndex)
 {
     const int x = fnPileCardLeft(tableauName(pileIndex), pileIndex, 0, false);
     const int y = fnTableauY(pileIndex);

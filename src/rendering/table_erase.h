@@ -25,7 +25,7 @@ void fnCutCardCornersOnBoth(int left, int top, int right, int bottom);
 
 // Re-cuts the corners of the base card of tableau pile i (0-based): all four when the pile holds exactly
 // one card, else the top two unless the pile fans sideways.
-void fnCutTableauBaseCorners(int pileIndex);
+void fnEraseTableauBase(int pileIndex);
 
 // Puts the table back over the peeked card, if any.
 void fnHidePeekedCard();

@@ -289,7 +289,8 @@ int passScore()
 {
     const int onFoundations = destCards(1, 8);
     const int pass = gMainGame ? gMainGame->StockPass : 0;
-    if (pass == 3 || fnGetFlag(kFlagGameWon))
+    // The pass after the third keeps the third's count, so that the last pass scores its cards too.
+    if (pass >= 3 || fnGetFlag(kFlagGameWon))
         return -52 + 156 + 3 * onFoundations;
     if (pass == 2)
         return -52 + 52 + 2 * onFoundations;

@@ -19,6 +19,7 @@
 #include "ui/card_size_dialog.h"
 #include "ui/command_actions.h"
 #include "ui/command_icons.h"
+#include "ui/stored_size.h"
 #include "ui/thumbnail_grid.h"
 
 #include <QApplication>
@@ -265,8 +266,8 @@ TfrmChooseCards::TfrmChooseCards(QWidget* owner)
     chkShowStartup->setChecked(settings.ReadString("Preference", "Select_Cards_Startup", "Y") == "Y");
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize client = fnCardSetChooserFirstSize(screen != nullptr ? screen->geometry().height() : 800);
-    resize(settings.ReadInteger("Preference", "Select_Cards_ClientWidth", client.width()),
-        settings.ReadInteger("Preference", "Select_Cards_ClientHeight", client.height()));
+    resize(fnStoredSizeOnScreen({settings.ReadInteger("Preference", "Select_Cards_ClientWidth", client.width()),
+        settings.ReadInteger("Preference", "Select_Cards_ClientHeight", client.height())}));
 
     connect(trvCards, &QTreeWidget::currentItemChanged, this, [this] { showGroup(); });
     imgList->OnPress = [this](int index) { pick(index); };

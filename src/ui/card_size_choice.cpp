@@ -1,16 +1,21 @@
 #include "ui/card_size_choice.h"
 
+#include "engine/advice.h"
 #include "engine/game_rules.h"
 #include "engine/game_setup.h"
 #include "engine/main_game.h"
 #include "engine/rotated_piles.h"
+#include "engine/table.h"
 #include "engine/window_metrics.h"
 #include "foundation/app_config.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "layouts/layout_input.h"
 #include "rendering/card_images.h"
+#include "rendering/card_size_file.h"
 #include "rendering/cards.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -61,9 +66,7 @@ TAutoCardSizeEnv fnCurrentAutoCardSizeEnv()
     env.ProgramClosing = game.Closing == 1;
     // The chosen set decides, as it will when its cards load: the first game of a run is sized before any
     // card of the set has been loaded.
-    env.CardSetScalable = C_TCards::IsScalableCardSet(fnGetSetting(TSettingsStore::CardSet),
-        fnGetSetting(TSettingsStore::HasAdditionalCardsSet) == "Y",
-        fnGetSetting(TSettingsStore::HasCustomizedCardsSet) == "Y");
+    env.CardSetScalable = fnChosenCardSetScalable();
     env.FaceImageLoaded = !gCardBitmaps[0].isNull();
     env.CurrentLetter = fnTrimRight(fnGetSetting(TSettingsStore::CardSizeLetter));
     env.OwnSize = fnTrimRight(game.Cards->ReadGameCardSize());
@@ -89,6 +92,40 @@ TAutoCardSizeEnv fnCurrentAutoCardSizeEnv()
     env.ReloadCards = &fnReloadCardImages;
     env.RecalcTableLayout = &fnRecalcTableLayout;
     return env;
+}
+
+bool fnChosenCardSetScalable()
+{
+    return C_TCards::IsScalableCardSet(fnGetSetting(TSettingsStore::CardSet),
+        fnGetSetting(TSettingsStore::HasAdditionalCardsSet) == "Y",
+        fnGetSetting(TSettingsStore::HasCustomizedCardsSet) == "Y");
+}
+
+bool fnOfferResetCustomCardSizeForWindow()
+{
+    if (!gMainGame)
+        return false;
+    const int gameId = std::atoi(fnGetSetting(TSettingsStore::GameId).c_str());
+    const TResetCardSizeHooks hooks {
+        .AskYesNo =
+            [gameId] {
+                // The message box grows to show the whole question.
+                constexpr int kGrowingMessage = 2;
+                bool yes = false;
+                fnShowAdviceOKCancel(kResetCardSizeCaption, kResetCardSizeText, fnCardSizeFilePath(), yes,
+                    kGrowingMessage, fnCardSizeGameKey(gameId), kResetCardSizeAdviceSection);
+                return yes;
+            },
+        .ClearHighlights =
+            [] {
+                if (gMainGame->Table)
+                    gMainGame->Table->HighLightCards->ClearHighlights();
+            },
+        .AutoSelectCardSize = [] { fnAutoSelectCardSizeForWindow(); },
+        .RepaintTable = [] { fnRepaintTable(true); },
+    };
+    C_TIni file(fnCardSizeFilePath());
+    return fnOfferResetCustomCardSize(file, gameId, gMainGame->HighlightEnabled, hooks);
 }
 
 void fnReloadCardImages()

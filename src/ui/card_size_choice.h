@@ -16,6 +16,14 @@ TAutoCardSizeEnv fnCurrentAutoCardSizeEnv();
 // does not fit even at the smallest size.
 bool fnAutoSelectCardSizeForWindow();
 
+// Whether the card set of the settings can be drawn at any size.
+bool fnChosenCardSetScalable();
+
+// Offers the player to drop the current game's own card size when it does not fit the window ("Customized
+// card size too large"); on yes the size is chosen for the window and the table repainted. True when the
+// player agreed.
+bool fnOfferResetCustomCardSizeForWindow();
+
 // Loads the card images for the size letter of the settings, through the set-up's loader when the window
 // installed one, so that every load of the card images passes the same step.
 void fnReloadCardImages();

@@ -16,6 +16,7 @@
 #include "ui/commands.h"
 #include "ui/game_info_panel.h"
 #include "ui/small_controls.h"
+#include "ui/stored_size.h"
 
 #include <QAction>
 #include <QApplication>
@@ -786,6 +787,7 @@ void TfrmOpenGame::RestoreWindowSize()
         settings.ReadInteger("Preference", "Open_Game_ClientHeight", size.height()));
     if (stored == QSize(640, 483) || stored == QSize(640, 490) || stored.width() <= 0 || stored.height() <= 0)
         stored = QSize(width(), height());
+    stored = fnStoredSizeOnScreen(stored);
     if (stored != QSize(width(), height()))
         resize(stored);
 }

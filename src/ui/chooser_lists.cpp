@@ -1,14 +1,12 @@
 #include "ui/chooser_lists.h"
 
 #include "engine/catalogue.h"
+#include "engine/catalogue_file.h"
 #include "engine/main_game.h"
 #include "foundation/card_codes.h"
-#include "foundation/file_size_caps.h"
-#include "foundation/files.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
-#include "platform/file_lookup.h"
 #include "platform/one_based.h"
 
 #include <algorithm>
@@ -165,13 +163,11 @@ bool lessIgnoringCase(const std::string& a, const std::string& b)
 }
 
 // The lines of a section of the catalogue file; empty when the file cannot be read.
-StringList catalogueSection(const std::string& header)
+const StringList& catalogueSection(const std::string& header)
 {
-    StringList file;
-    StringList lines;
-    if (file.loadFromFile(fnResolvePath(fnProgramFolder() + kCatalogueFileName), kCatalogueFileCap))
-        fnExtractSectionLines(lines, file, header);
-    return lines;
+    static const StringList none;
+    const StringList* lines = fnCatalogueSection(header);
+    return lines ? *lines : none;
 }
 
 } // namespace

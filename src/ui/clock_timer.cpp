@@ -46,10 +46,12 @@ void fnNoteWindowResize()
         return;
     TMainGame& game = *gMainGame;
     const bool playing = fnGetFlag(kFlagGameInProgress);
+    // A held card's press switched the highlights off only until its release, which gives them back
+    // from its own saved value; the state to come back to after the relayout is that one.
     if (playing && game.RelayoutPending == 0)
-        game.SavedHighlightEnabled = game.HighlightEnabled;
+        game.HighlightBeforeResize = game.HeldCard != 0 ? game.SavedHighlightEnabled : game.HighlightEnabled;
     else
-        game.SavedHighlightEnabled = 1;
+        game.HighlightBeforeResize = 1;
     if (playing)
         game.HighlightEnabled = 0;
     if (fnGetFlag(kFlagFirstActivationPending)) {
@@ -78,8 +80,9 @@ void fnCompletePendingRelayout()
     const bool repainted = gClockHooks.UpdateScrollBar ? gClockHooks.UpdateScrollBar() : false;
     if (!repainted)
         fnCall(gClockHooks.RepaintTable);
-    if (fnGetFlag(kFlagGameInProgress))
-        game.HighlightEnabled = game.SavedHighlightEnabled;
+    // While a card is held the highlights stay off; its release gives them back.
+    if (fnGetFlag(kFlagGameInProgress) && game.HeldCard == 0)
+        game.HighlightEnabled = game.HighlightBeforeResize;
 }
 
 bool fnClockTickHasWork()

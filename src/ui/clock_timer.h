@@ -20,7 +20,8 @@ std::string fnElapsedClockText(TDateTime start, TDateTime now);
 TDateTime fnTimeOfDayNow();
 
 struct TClockHooks {
-    // The time of day now (default: the system clock).
+    // The time of day now. Optional: unset, the system clock, which is what the window would answer;
+    // tests set it to run the clock over midnight.
     std::function<TDateTime()> Now;
     // First half of the relayout, at the resize: the table images sized for the window; during the
     // start-up only the status bar is placed.

@@ -166,12 +166,41 @@ void LoadCommandIcons()
             icon = entry(lists.Large, fnCommandIconIndex(TCommandImageList::Large, stem));
         button->setIcon(icon);
     }
-    // The menus show the small pictures of their commands.
-    const std::pair<const char*, const char*> menuStems[]
-        = {{"mnuNew", "NEW_"}, {"mnuOpen", "OPEN_"}, {"mnuRestartGame", "RESTART_"}, {"mnuSave", "SAVE_"},
-            {"mnuUndo", "UNDO_"}, {"mnuRedo", "REDO_"}, {"mnuAutoPlay", "AUTOPLAY_"},
-            {"mnuGameStatistics", "STAT_"}, {"mnuRules", "RULES_"}, {"mnuExit", "EXIT_"}};
-    for (const auto& [name, stem] : menuStems)
-        if (QAction* action = bars->Action(name))
-            action->setIcon(entry(lists.Small, fnCommandIconIndex(TCommandImageList::Small, stem)));
+}
+
+void fnLoadMenuImageList(const std::vector<std::string>& names)
+{
+    TMainCommandBars* bars = gMainCommandBars;
+    if (bars == nullptr)
+        return;
+    TCommandImageLists& lists = bars->Images;
+    lists.MenuNames = names;
+    lists.Menu.clear();
+    for (const std::string& name : names)
+        lists.Menu.push_back(fnLoadIconResource(fnGetIconModule(), name));
+    // A command's pictures are the list's entries of its stem and the icon set: the plain one, and the
+    // one named "_DISABLED" where the list has it.
+    const std::string code
+        = gMainGame != nullptr && !gMainGame->IconSetCode.empty() ? gMainGame->IconSetCode : "001";
+    const std::pair<const char*, const char*> menuStems[] = {{"mnuNew", "NEW_"}, {"mnuOpen", "OPEN_"},
+        {"mnuRestartGame", "RESTART_"}, {"mnuSave", "SAVE_"}, {"mnuExit", "EXIT_"}, {"mnuUndo", "UNDO_"},
+        {"mnuRedo", "REDO_"}, {"mnuSnapshotPosition", "BOOKMARK_"}, {"mnuPause", "PAUSE_"},
+        {"mnuAutoPlay", "AUTOPLAY_"}, {"mnuGameStatistics", "STAT_"}, {"mnuCustomize", "CUSTOMIZE_"},
+        {"mnuCardCounter", "CARDCOUNTER_"}, {"mnuRules", "RULES_"}, {"mnuUpgradeInfo", "HISCORES_"},
+        {"mnuNewsletter", "NEWSLETTER_"}};
+    for (const auto& [command, stem] : menuStems) {
+        QAction* action = bars->Action(command);
+        if (action == nullptr)
+            continue;
+        QIcon icon;
+        const std::string prefix = stem + code;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i].rfind(prefix, 0) != 0 || lists.Menu[i].isNull())
+                continue;
+            const bool disabled = names[i].find("_DISABLED") != std::string::npos;
+            if (disabled || icon.isNull())
+                icon.addPixmap(lists.Menu[i].pixmap(16, 16), disabled ? QIcon::Disabled : QIcon::Normal);
+        }
+        action->setIcon(icon);
+    }
 }

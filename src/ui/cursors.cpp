@@ -77,3 +77,10 @@ QCursor fnScreenCursor(int id)
     const auto found = cursorTable().find(id);
     return found != cursorTable().end() ? found->second : QCursor(Qt::ArrowCursor);
 }
+
+QCursor fnTableCursor(int id, bool grabbing)
+{
+    if (id == kDefaultTableCursor)
+        return QCursor(Qt::ArrowCursor);
+    return fnScreenCursor(grabbing ? id + kGrabbingCursorStep : id);
+}

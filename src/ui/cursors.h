@@ -11,6 +11,8 @@
 
 inline constexpr int kHandCursor = 30;
 inline constexpr int kDefaultTableCursor = 10;
+// A table cursor's grabbing variant has the number 10 higher.
+inline constexpr int kGrabbingCursorStep = 10;
 
 // The resource name of a table cursor ("CUR_ARROW1A" for 10 ...); empty for another number.
 std::string fnCursorResourceName(int id);
@@ -25,3 +27,7 @@ int fnLoadScreenCursors();
 
 // The cursor of a number.
 QCursor fnScreenCursor(int id);
+
+// The table's cursor for the player's choice `id`: the default arrow for kDefaultTableCursor, else the
+// cursor of that number, or while a card is dragged the grabbing variant (the number + 10).
+QCursor fnTableCursor(int id, bool grabbing);

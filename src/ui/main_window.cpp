@@ -6,6 +6,7 @@
 #include "engine/game_end.h"
 #include "engine/game_setup.h"
 #include "engine/game_start.h"
+#include "engine/hit_tests.h"
 #include "engine/main_game.h"
 #include "engine/redeal.h"
 #include "engine/scroll_bar.h"
@@ -21,6 +22,7 @@
 #include "foundation/stat_files.h"
 #include "interaction/quit_game.h"
 #include "interaction/saved_games.h"
+#include "interaction/shown_moves.h"
 #include "interaction/table_mouse.h"
 #include "platform/message_box.h"
 #include "rendering/cards.h"
@@ -31,6 +33,8 @@
 #include "ui/command_actions.h"
 #include "ui/commands.h"
 #include "ui/cribbage_panels.h"
+#include "ui/command_icons.h"
+#include "ui/cursors.h"
 #include "ui/fonts.h"
 #include "ui/game_chooser.h"
 #include "ui/input_filter.h"
@@ -55,6 +59,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cstdlib>
+
 TfrmMain* frmMain = nullptr;
 
 namespace {
@@ -64,7 +70,20 @@ constexpr const char* kPreference = "Preference";
 void fnStatusChanged()
 {
     if (frmMain && frmMain->StatusBar())
-        frmMain->StatusBar()->update();
+        frmMain->StatusBar()->RepaintChangedPanels();
+}
+
+// Whether the pointer at a point of the table widget is over the table: the engine's screen test with
+// the point on the screen, the window's outer rectangle and the height of its client area.
+bool fnTablePointOverTable(int x, int y)
+{
+    if (!frmMain)
+        return true;
+    const QPoint at = frmMain->Table()->mapToGlobal(QPoint(x, y));
+    const QRect frame = frmMain->frameGeometry();
+    const int clientTop = frmMain->Table()->mapToGlobal(QPoint(0, 0)).y();
+    return fnIsCursorOverTable(at.x(), at.y(), frame.left(), frame.top(), frame.width(), frame.height(),
+        frame.top() + frame.height() - clientTop, fnTableAreaTop());
 }
 
 QSize fnScreenSize()
@@ -97,8 +116,8 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     scrBarMain = new QScrollBar(Qt::Vertical, mClient);
     scrBarMain->setObjectName(QStringLiteral("scrBarMain"));
-    scrBarMain->setSingleStep(30);
-    scrBarMain->setPageStep(20);
+    scrBarMain->setSingleStep(C_TScrollBar::SmallChange);
+    scrBarMain->setPageStep(C_TScrollBar::LargeChange);
     scrBarMain->hide();
     connect(scrBarMain, &QScrollBar::valueChanged, this, [this](int value) {
         if (mScrollQuiet || !gMainGame || !gMainGame->ScrollBar)
@@ -185,6 +204,7 @@ void TfrmMain::InstallEngineHooks()
     fnInstallInputFilter();
     fnSetInputRestoredHandler(&TfrmMain::CarryOutPendingClose);
     fnSetStatusChangedHandler(&fnStatusChanged);
+    fnSetCursorOverTableSource(&fnTablePointOverTable);
     fnInstallTableMouseHooks();
     fnInstallTableKeyCommands();
 
@@ -202,10 +222,19 @@ void TfrmMain::InstallEngineHooks()
     gGameStartHooks.HideScrollBar = [this] { scrBarMain->hide(); };
     gGameStartHooks.ScrollTableToTop = [] { fnSetTableScrollQuietly(0); };
     gGameStartHooks.AutoSelectCardSize = [] { fnAutoSelectCardSizeForWindow(); };
+    gGameStartHooks.OfferResetCustomCardSize = [] { fnOfferResetCustomCardSizeForWindow(); };
+    // Another game's file name would be offered for this game's position.
+    gGameStartHooks.ForgetSaveFileName = [] { fnSetSaveDialogFileName(""); };
+    gGameStartHooks.ClearShownMoves = [] { fnClearShownMoves(true); };
     gRedealHooks.BlockInput = &fnBlockInput;
     gRedealHooks.RestoreInput = &fnRestoreSavedOnMessage;
 
     gGameSetupHooks.ScreenWidth = [] { return fnScreenSize().width(); };
+    gGameSetupHooks.IsScalableCardSet = &fnChosenCardSetScalable;
+    gGameSetupHooks.EnableCustomize = [] {
+        if (QAction* options = fnCommandAction("mnuCustomize"))
+            options->setEnabled(true);
+    };
     gGameSetupHooks.LayoutStatusBar = [this] { LayoutStatusBar(); };
     gGameSetupHooks.PlaceScrollBar = [] {
         if (gMainGame && gMainGame->ScrollBar)
@@ -243,8 +272,31 @@ void TfrmMain::InstallEngineHooks()
     };
 
     gStartUpHooks.RibbonVisible = [] { return false; };
+    gStartUpHooks.LoadMenuIcons = &fnLoadMenuImageList;
+    gStartUpHooks.SetCursor = [this](int id) {
+        fnLoadScreenCursors();
+        mTable->setCursor(fnTableCursor(id, false));
+    };
+    gTableMouseHooks.SetTableCursor = [this](bool grabbing) {
+        mTable->setCursor(fnTableCursor(std::atoi(fnGetSetting(TSettingsStore::CursorId).c_str()), grabbing));
+    };
+    // The clock waits while the table is put back after a shown move.
+    gDemoHooks.PauseClock = [](bool paused) {
+        if (frmMain == nullptr)
+            return;
+        if (paused)
+            frmMain->ClockTimer()->stop();
+        else
+            frmMain->SyncClockTimer();
+    };
     gStartUpHooks.ScreenWidth = [] { return fnScreenSize().width(); };
     gStartUpHooks.ScreenHeight = [] { return fnScreenSize().height(); };
+    // The screens around the one the window opens on.
+    gStartUpHooks.ScreensArea = [this] {
+        const QScreen* screen = this->screen();
+        const QRect area = screen ? screen->availableVirtualGeometry() : QRect(QPoint(0, 0), fnScreenSize());
+        return TRect {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    };
     gStartUpHooks.MoveWindow = [this](int left, int top) { move(left, top); };
     gStartUpHooks.SetOuterSize = [this](int width, int height) { resize(width, height); };
     gStartUpHooks.SetClientSize = [this](int width, int height) {
@@ -308,9 +360,11 @@ void TfrmMain::RemoveEngineHooks()
     gClockHooks = {};
     gTableCompanionHooks = {};
     gTableMouseHooks = {};
+    gDemoHooks = {};
     gTableKeyCommands = {};
     fnSetGameEndHooks({});
     fnSetStatusChangedHandler(nullptr);
+    fnSetCursorOverTableSource(nullptr);
     fnSetInputRestoredHandler(nullptr);
     if (gMainGame && gMainGame->ScrollBar)
         gMainGame->ScrollBar->OnChanged = {};
@@ -351,9 +405,10 @@ void TfrmMain::MirrorScrollBar()
 
 void TfrmMain::SizeTableBuffers(TNewPixels newPixels)
 {
-    const QSize screen = fnScreenSize();
-    fnSetTableBufferSize(
-        std::max(screen.width(), mClient->width()), std::max(screen.height(), mClient->height()), newPixels);
+    // The table images cover the table area rather than the screen: a window smaller than the screen
+    // never shows the rest, and every page of them is touched at the start. They follow the window when
+    // it is resized.
+    fnSetTableBufferSize(mClient->width(), mClient->height(), newPixels);
 }
 
 void TfrmMain::LayoutStatusBar()
@@ -379,6 +434,11 @@ void TfrmMain::SetFullScreen(bool on)
 void TfrmMain::FormResize()
 {
     mTable->setGeometry(0, 0, mClient->width(), mClient->height());
+    // The table images grow with the window at once, also before the first activation lays the table
+    // out again, so that nothing drawn meanwhile falls outside them.
+    if (gBackBuffer.width() < mClient->width() || gBackBuffer.height() < mClient->height())
+        fnSetTableBufferSize(std::max(gBackBuffer.width(), mClient->width()),
+            std::max(gBackBuffer.height(), mClient->height()));
     tbRestoreAfterFS_Large->adjustSize();
     tbRestoreAfterFS_Large->move(mClient->width() - tbRestoreAfterFS_Large->width() - 2, 2);
     fnNoteWindowResize();

@@ -12,6 +12,7 @@
 #include "ui/input_filter.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
+#include "ui/termination_signals.h"
 #include "ui/window_parts.h"
 
 #include <QApplication>
@@ -116,6 +117,7 @@ int fnRunProgram()
         splash.reset();
         QApplication::restoreOverrideCursor();
         window->show();
+        fnInstallTerminationSignals();
         startUpSettings.reset();
         status = QApplication::exec();
         fnFreeGameChooser();

@@ -84,6 +84,19 @@ TStatusBarWidget::TStatusBarWidget(QWidget* parent)
     setMouseTracking(true);
     setMinimumHeight(kStatusBarMinHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The bar paints every pixel of itself, so the table beneath it is not painted again with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TStatusBarWidget::RepaintChangedPanels()
+{
+    for (int i = 0; i < kStatusPanelCount; ++i) {
+        std::string& shown = mTexts[static_cast<std::size_t>(i)];
+        if (shown == panelText(i))
+            continue;
+        shown = panelText(i);
+        update(PanelRect(i));
+    }
 }
 
 void TStatusBarWidget::SetPanelWidths(const std::array<int, kStatusPanelCount>& widths)

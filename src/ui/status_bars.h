@@ -55,6 +55,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // Repaints the panels whose text changed since the last call: a tick of the clock or a new move
+    // count, which the bar does not show, repaints nothing.
+    void RepaintChangedPanels();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -65,6 +69,7 @@ private:
     void DrawRibbonPanel(QPainter& painter, int index, const QRect& rect, const QColor& textColour) const;
     std::array<int, kStatusPanelCount> mWidths = kStatusPanelWidths;
     TRibbonPanelWidths mRibbonWidths = kRibbonStatusPanelWidths;
+    std::array<std::string, kStatusPanelCount> mTexts;
 };
 
 // Called once at the first activation of the main window. The classic panels grow on screens with more

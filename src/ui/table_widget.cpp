@@ -6,6 +6,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 
 TTableWidget::TTableWidget(QWidget* parent)
@@ -33,9 +34,12 @@ void TTableWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect area = event->rect();
-    painter.fillRect(area, Qt::black);
-    painter.drawImage(
-        area.intersected(gWindowSurface.rect()), gWindowSurface, area.intersected(gWindowSurface.rect()));
+    const QRect shown = area.intersected(gWindowSurface.rect());
+    painter.drawImage(shown, gWindowSurface, shown);
+    // Black only where the window surface does not reach (while it has not followed a resize yet):
+    // filling the whole area first would paint every pixel twice.
+    for (const QRect& rest : QRegion(area).subtracted(shown))
+        painter.fillRect(rest, Qt::black);
 }
 
 void TTableWidget::resizeEvent(QResizeEvent* event)

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -241,4 +242,34 @@ TEST_F(BackgroundTest, APictureOnTheTableIsTheBareBackgroundTooWhateverSizeTheTa
     mBackground.PaintBackground(small, 2, path, false, 0, 0);
     EXPECT_TRUE(sameAsTiled(small, 20, 10));
     EXPECT_TRUE(sameAsTiled(gBackgroundBitmap, 40, 30));
+}
+
+TEST_F(BackgroundTest, APictureShownAgainAtTheSameSizeIsTheSameWhateverWasPaintedBetween)
+{
+    QImage picture(5, 4, kBitmap24Format);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            picture.setPixel(x, y, qRgb(x * 40, y * 60, 9));
+    const std::string path = gDataFolder + "own.bmp";
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+    auto showsPicture = [&](const QImage& image) {
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (image.pixel(x, y) != picture.pixel(x % 5, y % 4))
+                    return false;
+        return true;
+    };
+    fnSetSetting(TSettingsStore::FadeBackground, "N");
+    // Cards drawn on the table between two paints; a plain table between two paints.
+    const std::vector<std::function<void()>> between = {
+        [] { QPainter(&gBackBuffer).fillRect(3, 3, 10, 10, Qt::white); },
+        [this] { mBackground.PaintBackground(gBackBuffer, 0, "", false, 0, 0); },
+    };
+    for (const auto& paint : between) {
+        mBackground.PaintBackground(gBackBuffer, 2, path, false, 0, 0);
+        paint();
+        mBackground.PaintBackground(gBackBuffer, 2, path, false, 0, 0);
+        EXPECT_TRUE(showsPicture(gBackBuffer));
+        EXPECT_TRUE(showsPicture(gBackgroundBitmap));
+    }
 }

@@ -33,4 +33,18 @@ TEST_F(CardBounce, ASwapOfTwoCardsIsOneUndoStep)
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(CardBounce, ASwapNeedsASingleCardOnEachPile)
+{
+    // A fan or an empty pile is no cell: swapping its bottom card alone, or writing the other card over
+    // its whole line, would change or lose the cards above it.
+    for (const char* dump : {"Fila1: AH 2H\nFila2: KS\n", "Fila1: AH\nFila2: KS QS\n", "Fila1: AH\n"}) {
+        deal(13);
+        table(dump);
+        const StringList before = snapshot();
+        fnSwapTableauCards(0, 1);
+        EXPECT_EQ(snapshot(), before) << dump;
+        EXPECT_EQ(fnSnapshotStepCount(1), 0) << dump;
+    }
+}
+
 } // namespace

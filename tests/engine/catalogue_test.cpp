@@ -256,6 +256,23 @@ TEST_F(Catalogue, LoadsTheColumnOfTheGameOfTheSettings)
     EXPECT_EQ(gGameRules[Rule::FoundationStartRank + 15], fixtureValue(74, 2));
 }
 
+TEST_F(Catalogue, ACatalogueInstalledAgainWhileRunningIsReadAgain)
+{
+    loadCatalogue();
+    fnSetSetting(TSettingsStore::GameId, "7");
+    ASSERT_TRUE(fnLoadGameParameters());
+    EXPECT_EQ(gGameRules[Rule::FoundationDealMode], fixtureValue(1, 2));
+    // The new file has the same size: only the cell differs.
+    writeCatalogue({{1, {{2, "4242"}}}});
+    gGameRules.Clear();
+    ASSERT_TRUE(fnLoadGameParameters());
+    EXPECT_EQ(gGameRules[Rule::FoundationDealMode], 4242);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(program + "GAMES.DAT")));
+    TScopedMessageRecorder messages;
+    EXPECT_FALSE(fnLoadGameParameters());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string> {kCatalogueReadError});
+}
+
 TEST_F(Catalogue, ADamagedCellAbandonsTheLoadingWithTheInstallationMessage)
 {
     writeCatalogue({{200, {{1, "12a"}}}, {300, {{1, ""}}}});

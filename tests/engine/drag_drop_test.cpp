@@ -1,9 +1,11 @@
 #include "engine/drag_drop.h"
 
+#include "engine/card_position.h"
 #include "engine/drag_state.h"
 #include "engine/game_ids.h"
 #include "engine/pile_reading.h"
 #include "play_fixture.h"
+#include "rendering/drag_frame.h"
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 
@@ -121,6 +123,74 @@ TEST_F(DragDrop, ARowCardCoversTheMatchingCardItIsDroppedOn)
     EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "AH .. 7H .. .. 9C .. 5S");
     EXPECT_EQ(fnDumpPile(gDestPiles.line(1)), "5H");
     EXPECT_EQ(fnSnapshotStepCount(1), 1);
+}
+
+// Under the waste's pair rule a card let go on the waste's card of its rank pairs with it: both leave for
+// the discard pile as the player's one move.
+TEST_F(DragDrop, ACardPairsWithTheWasteCardOfItsRank)
+{
+    deal(0);
+    fnLayOutHeadlessTable();
+    gGameRules.Set(Rule::WasteRule, 231);
+    table("Mazzo: as\nMazzo_Vis: 4D 5H\nFila1: 5S\nFila2: 6C\n");
+    gDragHeight = gCardHeight;
+    const int x = gMainGame->GetStockX(kWasteLine);
+    const int y = gMainGame->GetStockY(kWasteLine);
+    const TRect drag {x, y, x + gCardWidth, y + gCardHeight};
+    const int fiveOfSpades = fnPileTopCode(gFilaPiles.line(0));
+    const int sixOfClubs = fnPileTopCode(gFilaPiles.line(1));
+    const StringList before = snapshot();
+
+    EXPECT_FALSE(fnDropCard(sixOfClubs, drag, kWastePile, playersMove)) << "not the waste card's rank";
+    EXPECT_FALSE(fnDropCard(fiveOfSpades, drag, kWastePile, {.TutorCheck = true, .MarkOnly = true}));
+    EXPECT_EQ(snapshot(), before);
+
+    EXPECT_TRUE(fnDropCard(fiveOfSpades, drag, kWastePile, playersMove));
+    EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), "4D");
+    EXPECT_EQ(fnPileCardCount(gMazzoPiles.line(kThirdStockLine)), 2);
+    EXPECT_TRUE(gFilaPiles.line(0).empty());
+    ASSERT_EQ(fnSnapshotStepCount(1), 1);
+    ASSERT_TRUE(fnPopSnapshotStep(1));
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A dragged card rises by half a shadow from where it was let go before it flies to its pile; a card moved
+// by point and click does not.
+TEST_F(DragDrop, ADraggedCardRisesBeforeItFlies)
+{
+    const struct {
+        const char* what;
+        int moveMode;
+        int target; // 0 the tableau pile, 1 the foundation
+        int rise;
+    } cases[] = {
+        {"a drag onto a tableau pile", 0, 0, 3},
+        {"a drag onto a foundation", 0, 1, 3},
+        {"point and click", 1, 0, 0},
+    };
+    const std::string animate = fnGetSetting(TSettingsStore::CardsAnimate);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        deal(0);
+        fnLayOutHeadlessTable();
+        fnSetSetting(TSettingsStore::CardsAnimate, "Y");
+        gMainGame->DragShadowOffset = 3;
+        gMainGame->MoveMode = static_cast<std::int16_t>(c.moveMode);
+        table("Mazzo: as\nFila1: KD\nFila2: QS\nFila3: AH\n");
+        gDragHeight = gCardHeight;
+        const TPileRef target = c.target == 0 ? fnTableauPile(0) : fnFoundationPile(0);
+        const int card = fnPileTopCode(gFilaPiles.line(c.target == 0 ? 1 : 2));
+        const std::string name = target.Name();
+        const int x = fnPileCardLeft(name, target.Index, 0, false);
+        const int y = fnPileCardTop(name, target.Index, 0, false);
+        const TRect drag {x, y, x + gCardWidth, y + gCardHeight};
+        gGrabOffsetX = 0;
+        gGrabOffsetY = 0;
+        EXPECT_TRUE(fnDropCard(card, drag, target, {.Animate = true, .TutorCheck = true}));
+        EXPECT_EQ(gGrabOffsetX, c.rise);
+        EXPECT_EQ(gGrabOffsetY, c.rise);
+    }
+    fnSetSetting(TSettingsStore::CardsAnimate, animate);
 }
 
 } // namespace

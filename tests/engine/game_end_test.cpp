@@ -1,5 +1,6 @@
 #include "engine/game_end.h"
 
+#include "engine/game_start.h"
 #include "engine/status_bar.h"
 #include "foundation/raw_ini.h"
 #include "foundation/settings_store.h"
@@ -144,6 +145,31 @@ TEST_F(GameEndTest, ElapsedSecondsFromTheTimeCaption)
         fnShowTime(caption);
         EXPECT_EQ(fnElapsedGameSeconds(), seconds) << caption;
     }
+}
+
+TEST_F(GameEndTest, HourglassCoversTheBookkeepingAndNotTheWinningDisplay)
+{
+    std::string steps;
+    const TGameStartHooks keptStartHooks = gGameStartHooks;
+    gGameStartHooks.ShowHourglass = [&steps] { steps += "busy "; };
+    gGameStartHooks.RestoreCursor = [&steps] { steps += "pointer "; };
+    TGameEndHooks hooks;
+    hooks.RefreshGameIcon = [&steps](int) { steps += "icon "; };
+    hooks.PlayWinningAnimation = [&steps] { steps += "display "; };
+    hooks.OpenChooser = [&steps] { steps += "chooser "; };
+    fnSetGameEndHooks(hooks);
+    gMainGame->Open_Show_Won_Lost = 1;
+
+    for (const bool won : {true, false}) {
+        steps.clear();
+        startGame(won);
+        fnEndGame();
+        EXPECT_EQ(steps, won ? "busy icon pointer display chooser " : "busy icon pointer ") << won;
+    }
+    steps.clear();
+    fnEndGame();
+    EXPECT_EQ(steps, "") << "no game, no hourglass";
+    gGameStartHooks = keptStartHooks;
 }
 
 TEST_F(GameEndTest, BookmarkFileIsDeletedAtTheEnd)

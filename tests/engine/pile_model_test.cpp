@@ -1,6 +1,7 @@
 #include "engine/pile_model.h"
 
 #include "engine/cards_table.h"
+#include "engine/drag_state.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -412,12 +413,16 @@ TEST_F(PileModelTest, JitteredTableauRepaintsStripsBesideThePile)
     gFilaY[0] = 50;
     load("Fila1: AH 2H 3H\n");
     fnSavePileLists();
+    // The taken card was dragged 40 pixels lower: the strips reach that far below the pile as well.
+    gDragRect = {100, 110, 171, 206};
     fnTakeCardFromPile(3, true);
-    // From the pile's y down to its new lower edge: one step for 2H's card below plus a card height.
+    gDragRect = {};
+    // From the pile's y down to its new lower edge (one step for 2H's card below plus a card height),
+    // plus the height of the dragged card.
     EXPECT_EQ(trace.lines(),
         (std::vector<std::string> {"fnRedrawChangedPile Fila1 4 0 100 back [001002] [001002003]",
-            "fnDrawPileByName Fila1 4 0 back", "fnInvalidateMainRect 98,50,100,166",
-            "fnInvalidateMainRect 171,50,173,166"}));
+            "fnDrawPileByName Fila1 4 0 back", "fnInvalidateMainRect 98,50,100,262",
+            "fnInvalidateMainRect 171,50,173,262"}));
 }
 
 TEST_F(PileModelTest, LiftDrawsThePileWithoutTheCardAndKeepsTheLists)

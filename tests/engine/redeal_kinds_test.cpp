@@ -213,6 +213,26 @@ TEST_F(Redeal, InnerCellsAreDealtAgainAndTheEdgesKeepTheirCards)
     EXPECT_EQ(fnPileSlotCount(gMazzoPiles.line(kWasteLine)), 1);
 }
 
+TEST_F(Redeal, InnerCellsHoldingTwoCardsGiveBothBack)
+{
+    const RedealKindRow& row = redealKindRow(9);
+    row.rules();
+    gGameRules.Set(Rule::RedealKind, 9);
+    // 29 cards: inner cell 3 holds a second card.
+    std::string dump = gridOf28();
+    const std::string cell3 = "Fila3: " + fnDumpCard(3) + "\n";
+    dump.replace(dump.find(cell3), cell3.size(), "Fila3: " + fnDumpCard(3) + " " + fnDumpCard(29) + "\n");
+    load(dump);
+    const std::vector<int> cards = cardsOnTable();
+    ASSERT_EQ(cards.size(), 29U);
+    redealAsTheStockCommandDoes();
+    EXPECT_EQ(cardsOnTable(), cards) << fnDumpTable();
+    // Every inner cell dealt a card holds one; cell 10 (dealt none) and the second card leave two on the
+    // waste.
+    EXPECT_EQ(fnPileSlotCount(gFilaPiles.line(2)), 1);
+    EXPECT_EQ(fnPileSlotCount(gMazzoPiles.line(kWasteLine)), 2);
+}
+
 TEST_F(Redeal, ThirteenPositionsSendTheCardOfTheHourToTheStock)
 {
     gGameRules.Set(Rule::RedealKind, 15);

@@ -72,8 +72,8 @@ TEST_F(StartUp, AFirstStartWithoutASettingsFileTakesTheDefaults)
     EXPECT_EQ(fnGetSetting(TSettingsStore::CursorId), "10");
     EXPECT_EQ(fnGetSetting(TSettingsStore::SessionWon), "0000");
     EXPECT_EQ(game.MoveMode, 2);
-    // Giving up a game asks first: it counts as lost.
-    EXPECT_EQ(game.ConfirmQuitGame, 1);
+    // Giving up a game asks first only when the player chose so in the options.
+    EXPECT_EQ(game.ConfirmQuitGame, 0);
     EXPECT_EQ(game.Deal_Animation, 1);
     EXPECT_EQ(game.HighLights_Mouse_Over_Card, 1);
     EXPECT_EQ(game.HighLights_Suggest_A_Move, 0);
@@ -96,7 +96,7 @@ TEST_F(StartUp, APopulatedSettingsFileIsReadAndRepaired)
     C_TIni file = settings();
     file.WriteString("Preference", "UserDefault", "Ann");
     file.WriteString("Preference", "Cards_Animate", "N");
-    file.WriteString("Preference", "ConfirmQuitGame", "N");
+    file.WriteString("Preference", "ConfirmQuitGame", "Y");
     file.WriteString("Preference", "HighLights_Suggest_A_Move", "1");
     file.WriteString("Preference", "Back_Card", "0");
     file.WriteString("Preference", "Game", "7999");
@@ -111,7 +111,7 @@ TEST_F(StartUp, APopulatedSettingsFileIsReadAndRepaired)
     EXPECT_TRUE(settings().ReadString("Users", "User001", "").empty())
         << "a named player writes no default players";
     EXPECT_EQ(fnGetSetting(TSettingsStore::CardsShadowed), "N") << "the shadow follows the animation";
-    EXPECT_EQ(game.ConfirmQuitGame, 0);
+    EXPECT_EQ(game.ConfirmQuitGame, 1);
     EXPECT_EQ(game.HighLights_Suggest_A_Move, 0);
     EXPECT_EQ(fnGetSetting(TSettingsStore::BackCard), "001");
     EXPECT_EQ(fnGetSetting(TSettingsStore::GameId), "-001") << "a game the catalogue does not offer";
@@ -121,6 +121,17 @@ TEST_F(StartUp, APopulatedSettingsFileIsReadAndRepaired)
 
     ASSERT_TRUE(fnStartUp());
     EXPECT_EQ(settings().ReadInteger("Parameters", "Run_Exe", 0), 51) << "the run count stops at 51";
+}
+
+TEST_F(StartUp, CardSet004FallsBackToTheFirstSetWhenTheGraphicsModuleLacksIt)
+{
+    ASSERT_TRUE(fnLoadBitmapResource(gGraphicsModule, "CB004H").isNull());
+    settings().WriteString("Preference", "Card", "4");
+    ASSERT_TRUE(fnStartUp());
+    EXPECT_EQ(fnGetSetting(TSettingsStore::CardSet), "001");
+    settings().WriteString("Preference", "Card", "12");
+    ASSERT_TRUE(fnStartUp());
+    EXPECT_EQ(fnGetSetting(TSettingsStore::CardSet), "012") << "only set 004 is looked for";
 }
 
 TEST_F(StartUp, TheMoveModeIsDragDropPointOrBoth)

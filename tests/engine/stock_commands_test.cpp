@@ -4,6 +4,9 @@
 #include "engine/game_ids.h"
 #include "engine/move_executor.h"
 #include "play_fixture.h"
+#include "rendering/pile_drawing.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -98,13 +101,26 @@ TEST_F(StockCommands, ThePressOnlyShowsThePressedStockAndTheReleaseTurnsOver)
     EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kWasteLine)), "AS 2S 3S");
     EXPECT_EQ(fnSnapshotStepCount(1), 0);
 
-    for (int face : {1, 0}) {
-        table("Mazzo_Vis: AS 2S 3S\n");
-        gGameRules.Set(Rule::StockFaceDown, face);
-        gMainGame->StockPressed = 1;
-        ASSERT_TRUE(fnMoveToPile(1, "Mazzo_Vis"));
-        EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kStockLine)), face == 1 ? "3s 2s as" : "3S 2S AS");
-        EXPECT_TRUE(gMazzoPiles.line(kWasteLine).empty());
+    // With the redeal animation the cards travel one by one, the stock drawn again as each arrives; the
+    // table ends the same either way.
+    StringList trace;
+    for (int animated : {0, 1}) {
+        for (int face : {1, 0}) {
+            table("Mazzo_Vis: AS 2S 3S\n");
+            gGameRules.Set(Rule::StockFaceDown, face);
+            gMainGame->Redeal_Animation = static_cast<std::uint8_t>(animated);
+            gMainGame->StockPressed = 1;
+            trace.clear();
+            fnSetDrawingTrace(&trace);
+            ASSERT_TRUE(fnMoveToPile(1, "Mazzo_Vis"));
+            fnSetDrawingTrace(nullptr);
+            EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kStockLine)), face == 1 ? "3s 2s as" : "3S 2S AS");
+            EXPECT_TRUE(gMazzoPiles.line(kWasteLine).empty());
+            EXPECT_EQ(fnSnapshotStepCount(1), 1);
+            EXPECT_EQ(std::ranges::count(trace.lines(), std::string("fnDrawPileByName Mazzo 0 0 back")),
+                animated == 1 ? 3 : 1)
+                << animated << " " << face;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/cards_table.h"
 #include "engine/drag_state.h"
+#include "engine/game_ids.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_model.h"
@@ -234,4 +235,32 @@ TEST_F(TableCompanions, CoverGamesHighlightOnlyCardsUnderOthers)
     EXPECT_TRUE(highlights().CanHighlight(1, 4));
     EXPECT_FALSE(highlights().CanHighlight(3, 4)) << "the top card";
     EXPECT_FALSE(highlights().CanHighlight(0, 5));
+}
+
+TEST_F(TableCompanions, PyramidHoverAcceptsOnlyCardsNoOtherCardCovers)
+{
+    const C_TMouseOverCard& hover = *gMainGame->Table->MouseOverCard;
+    gGameRules.Set(Rule::GameId, GameId::Pyramid);
+    gGameRules.Set(Rule::TableauCount, 3);
+    for (int row = 0; row < 3; ++row)
+        gGameRules.Set(Rule::TableauDealCount + row, row + 1);
+    std::string error;
+    // Rows of one, two and three cards; 5H has left the bottom row.
+    ASSERT_TRUE(fnLoadTableDump("Fila1: AH\nFila2: 2H 3H\nFila3: 4H .. 6H\n", &error)) << error;
+    const struct {
+        const char* pile;
+        int card;
+        bool takeable;
+    } cases[] = {
+        {"Fila3", 4, true}, // the bottom row lies free, whether or not its card ends the line
+        {"Fila3", 6, true},
+        {"Fila2", 2, false}, // 4H still lies on it
+        {"Fila2", 3, false}, // the last card of its line, but 6H lies on it
+        {"Fila1", 1, false},
+    };
+    for (const auto& c : cases) {
+        int angle = 0;
+        int covered = 0;
+        EXPECT_EQ(hover.IsTakeableCard(c.pile, c.card, angle, covered), c.takeable) << c.card;
+    }
 }

@@ -29,8 +29,8 @@ std::string foundationsAwaitingTheirLastKing(bool mixed)
 } // namespace
 
 // The last card to fill the foundations either wins the game (every foundation one suit) or gathers
-// the foundations into the stock and deals the next pass, as part of the player's one move; the third
-// pass is the last.
+// the foundations into the stock and deals the next pass, as part of the player's one move; the fourth
+// pass is the last, and it scores its cards as the third does.
 TEST_F(ClickGameTest, FullFoundationsAreRegatheredUnlessSorted)
 {
     struct Case {
@@ -46,7 +46,8 @@ TEST_F(ClickGameTest, FullFoundationsAreRegatheredUnlessSorted)
         {"mixed in the first pass", true, 1, false, 96, 0},
         {"mixed in the second pass", true, 2, false, 96, 104},
         {"sorted in the third pass", false, 3, true, 0, 416},
-        {"mixed in the third and last pass", true, 3, false, 0, 416},
+        {"mixed in the third pass", true, 3, false, 96, 104},
+        {"mixed in the fourth and last pass", true, 4, false, 0, 416},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,5 +1,6 @@
 #include "click_game_fixture.h"
 
+#include "engine/click_moves.h"
 #include "engine/game_ids.h"
 #include "engine/pile_reading.h"
 #include "engine/pile_ref.h"
@@ -99,6 +100,18 @@ TEST_F(SpecialGameClicks, PairsOfTheTwoHalvesGoToTheirFoundations)
     EXPECT_EQ(fnDumpPile(gDestPiles.line(4)), "AS 2S");
     EXPECT_EQ(fnDumpPile(gFilaPiles.line(2)), "9D");
     EXPECT_EQ(fnDumpPile(gFilaPiles.line(24)), "");
+}
+
+TEST_F(SpecialGameClicks, RankExchangeOffersAndPlaysItsFoundationClicks)
+{
+    deal(GameId::RankFoundationsExchange, "Appogg1: 3H 5C\nDest2: 2S 2D\nDest3: 3S\n");
+    // The walking and searching tools see a click on each foundation that holds a card.
+    std::vector<std::string> offered;
+    for (const TPlayMove& move : fnListClickMoves())
+        offered.push_back(fnPlayMoveText(move));
+    EXPECT_EQ(offered, (std::vector<std::string> {"click Dest2", "click Dest3"}));
+    expectMove("click Dest2", true);
+    expectMove("click Dest7", false);
 }
 
 TEST_F(SpecialGameClicks, RandomPlayKeepsEveryCard)

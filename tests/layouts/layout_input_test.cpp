@@ -1,5 +1,6 @@
 #include "layout_fixture.h"
 
+#include "engine/cards_table.h"
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
@@ -55,6 +56,10 @@ TEST_F(LayoutInputAdapter, GathersCodesAreaAndSpacingsFromTheGame)
     gMainGame->GridGapY = 8;
     gMainGame->ShadowSize = 15;
     gFilaPiles.setLine(2, "001002000");
+    // Below pile 4's top card: a face-up card, a face-down one and an empty slot.
+    fnFillCardsTable(gCardsTable);
+    fnSetCardFace(gCardsTable, 5, "0");
+    gFilaPiles.setLine(3, "004005000006");
 
     TLayoutWindow window;
     window.ClientWidth = 1008;
@@ -89,6 +94,10 @@ TEST_F(LayoutInputAdapter, GathersCodesAreaAndSpacingsFromTheGame)
                   in.SlotGap, in.GridGapX, in.GridGapY, in.ShadowSize}),
         (std::array {11, 17, 9, 7, 6, 5, 12, 8, 15}));
     EXPECT_EQ(in.TableauSlotCount[2], 3);
+    EXPECT_EQ((std::array {in.TableauFannedCards[3].FaceUp, in.TableauFannedCards[3].FaceDown,
+                  in.TableauFannedCards[3].Gaps}),
+        (std::array {1, 1, 1}));
+    fnFillCardsTable(gCardsTable);
     EXPECT_EQ(in.Rules[Rule::StockInUse], 1);
 
     // Without the status bar the area ends one pixel above the client's bottom.

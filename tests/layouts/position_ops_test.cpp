@@ -230,10 +230,12 @@ TEST_F(LayoutBounds, FansRowsAndGrids)
     p.Set(TPileGroup::Reserve, 0, 500, 100);
     p.Set(TPileGroup::Tableau, 0, 10, 10);
     in.ReserveFanDepth[0] = 150;
-    in.TableauTopCardOffsetX[0] = 40;
+    in.TableauFannedCards[0] = {.FaceUp = 2};
+    in.FanStepX = 20;
 
     // A downward reserve fan reaches below its pile; a sideways tableau fan ends at its top card.
     in.Rules.Set(Rule::ReserveFanStyle, 1);
+    in.Rules.Set(Rule::TableauFanStyle, 2);
     bounds();
     EXPECT_EQ((std::array {maxX, maxY}), (std::array {500 + kW, 250 + kH}));
     p.SetX(TPileGroup::Reserve, 0, 5);
@@ -261,6 +263,36 @@ TEST_F(LayoutBounds, FansRowsAndGrids)
     in.GridColumnCount = 11;
     bounds();
     EXPECT_EQ(maxX, 11 * kW + 10 + 10 * 12 + kW);
+}
+
+TEST_F(LayoutBounds, SidewaysFansReachTheirTopCardByFace)
+{
+    // A pile at X 100 over 3 face-up cards, 2 face-down cards and 1 empty slot below its top card.
+    in.TableauCount = 1;
+    p.Set(TPileGroup::Tableau, 0, 100, 10);
+    in.TableauFannedCards[0] = {.FaceUp = 3, .FaceDown = 2, .Gaps = 1};
+    in.FanStepX = 15;
+    in.FanStepXDown = 4;
+    in.FanStepAlt = 9;
+    in.FanStepAltDown = 5;
+    in.RowCardGap = 6;
+    struct Case {
+        int Style;
+        int MinX;
+        int MaxX;
+    };
+    const Case cases[] = {
+        {2, 100, 100 + 3 * 15 + 2 * 4 + kW},
+        {4, 100, 100 + 6 * (kW + 6) + kW},
+        {6, 100, 100 + 4 * 9 + 2 * 5 + kW},
+        {10, 100 - 3 * 15 - 2 * 4, 100 + kW},
+        {1, 100, 100 + kW},
+    };
+    for (const Case& c : cases) {
+        in.Rules.Set(Rule::TableauFanStyle, c.Style);
+        bounds();
+        EXPECT_EQ((std::array {minX, maxX}), (std::array {c.MinX, c.MaxX})) << "style " << c.Style;
+    }
 }
 
 TEST(LayoutTranslate, MovesPlacedCoordinatesOfTheGamesPiles)

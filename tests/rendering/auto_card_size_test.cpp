@@ -1,6 +1,7 @@
 #include "rendering/auto_card_size.h"
 
 #include "foundation/card_sizes.h"
+#include "layouts/fan_offsets.h"
 #include "rendering/card_size_file.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,34 @@ TEST(AutoCardSize, DealtTableauFansCountBelowTheBox)
     EXPECT_EQ(fnChooseCardSize(sampleWindow(), rules, false, table).Letter, 'X');
 }
 
+TEST(AutoCardSize, ADealtGridFitsWhereASizeAllowsAndScrollsOtherwise)
+{
+    // One tableau pile laid out as a grid of eight columns at Y 100, with 680 pixels of available height.
+    // 44 cards make six rows: 100 + 6 x (138 + 8) - 8 = 968 at X, 830 at S, 716 at B, 610 at M.
+    TGameRules rules;
+    rules.Set(Rule::TableauFanStyle, 8);
+    rules.Set(Rule::GridFanColumns, 8);
+    rules.Set(Rule::TableauCount, 1);
+    rules.Set(Rule::TableauDealCount, 44);
+    std::vector<char> tried;
+    auto table = [&tried](char letter) {
+        tried.push_back(letter);
+        TLayoutProbe probe {10, 500, 100, 300, {}};
+        probe.TableauTop[0] = 100;
+        return probe;
+    };
+    TCardSizeChoice choice = fnChooseCardSize(sampleWindow(), rules, false, table);
+    EXPECT_EQ(choice.Letter, 'M');
+    EXPECT_TRUE(choice.Result);
+    EXPECT_EQ(std::string(tried.begin(), tried.end()), "XSBM");
+
+    // 100 cards make 13 rows, too many at every size: the grid scrolls at the size its first row allows.
+    rules.Set(Rule::TableauDealCount, 100);
+    choice = fnChooseCardSize(sampleWindow(), rules, false, table);
+    EXPECT_EQ(choice.Letter, 'X');
+    EXPECT_TRUE(choice.Result);
+}
+
 namespace {
 
 struct TEnvLog {
@@ -227,6 +256,32 @@ TEST(AutoCardSize, ProbesARealLayout)
     const TLayoutProbe large = fnProbeLayout(base, 'X', false);
     EXPECT_GT(large.Right - large.Left, small.Right - small.Left);
     EXPECT_GE(small.Left, 0);
+}
+
+TEST(AutoCardSize, ProbeCountsARightwardFanAtTheTrialSize)
+{
+    TLayoutInput base;
+    base.AreaWidth = 1000;
+    base.FormHeight = 768;
+    base.AreaBottom = 680;
+    base.StatusBarHeight = 20;
+    base.AreaTop = 40;
+    base.FormWidth = 1024;
+    base.ClientWidth = 1000;
+    base.ClientHeight = 700;
+    base.TableauCode = "1001";
+    base.TableauCount = 7;
+    base.Rules.Set(Rule::TableauFanStyle, 2);
+    base.Rules.Set(Rule::TableauCount, 7);
+    for (const char letter : {'N', 'X'}) {
+        TLayoutInput fanned = base;
+        fanned.TableauFannedCards[6] = {.FaceUp = 12};
+        const TLayoutProbe plain = fnProbeLayout(base, letter, false);
+        const TLayoutProbe wide = fnProbeLayout(fanned, letter, false);
+        const int step = fnComputeFanOffsets(letter, base.Rules, {false, 1024, 1000}).FaceUpH;
+        ASSERT_GT(step, 0);
+        EXPECT_EQ((wide.Right - wide.Left) - (plain.Right - plain.Left), 12 * step) << letter;
+    }
 }
 
 TEST(AutoCardSize, OfferToResetTheGameOwnSize)

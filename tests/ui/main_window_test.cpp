@@ -11,6 +11,8 @@
 #include "foundation/stopwatch.h"
 #include "interaction/saved_games.h"
 #include "platform/message_box.h"
+#include "engine/game_ids.h"
+#include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "ui/chooser_form.h"
 #include "ui/input_filter.h"
@@ -24,9 +26,11 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -158,6 +162,23 @@ TEST_F(ProgramRun, ABookmarkFileGoesWhenTheWindowClosesOnAGameInProgress)
     EXPECT_FALSE(fnFileExists(bookmark));
 }
 
+// The system's request to end the program (SIGTERM at log-out) closes it as the player's close does:
+// the game in progress is saved first.
+TEST_F(ProgramRun, ARequestToEndSavesTheGameFirst)
+{
+    std::string dataFolder;
+    const int status = run([&] {
+        if (QDialog* chooser = waitForModal())
+            chooser->reject();
+        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
+        dataFolder = gDataFolder;
+        std::raise(SIGTERM);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(frmMain, nullptr);
+    EXPECT_TRUE(fnFileExists(dataFolder + "Stat_e01.dat"));
+}
+
 TEST_F(ProgramRun, ACloseDuringBlockedInputWaitsForTheSequenceToEnd)
 {
     bool stayedOpen = false;
@@ -273,4 +294,29 @@ TEST_F(ProgramRun, TheCardSizeAndTheTableFollowTheWindowWithinAFrame)
     EXPECT_EQ(againWidth, largeWidth);
     EXPECT_EQ(pendingAfterGrowth, 0);
     EXPECT_NE(qRgb(qRed(grownCorner), qGreen(grownCorner), qBlue(grownCorner)), qRgb(0, 0, 0));
+}
+
+TEST_F(ProgramRun, ADealtGridOfCardsFitsAWindowThatLeavesRoomForIt)
+{
+    // The snake of 44 cards fills six rows of the grid below two rows of foundations.
+    int gridBottom = 0;
+    int statusTop = 0;
+    bool scrollBarShown = true;
+    const int status = run([&] {
+        if (QDialog* chooser = waitForModal())
+            chooser->reject();
+        fnResizeAndRelayout(1024, 768);
+        fnSelectGame(GameId::SnakeRow, "Snake Columns", fnGetSetting(TSettingsStore::PlayerName),
+            TGameNumberMode::Draw, true);
+        fnWait(50);
+        int x = 0;
+        fnGridCellPosition(gGameRules[Rule::TableauDealCount] - 1, x, gridBottom);
+        gridBottom += gCardHeight;
+        statusTop = gMainGame->StatusBar->GetTop();
+        scrollBarShown = frmMain->TableScrollBar()->isVisible();
+        frmMain->close();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(gridBottom, statusTop);
+    EXPECT_FALSE(scrollBarShown);
 }

@@ -1,9 +1,17 @@
 #include "engine/pile_ref.h"
 #include "table_window_fixture.h"
 
+#include "engine/cards_table.h"
+#include "engine/game_setup.h"
 #include "engine/move_validity.h"
+#include "engine/pile_geometry.h"
 #include "engine/play_moves.h"
+#include "engine/scroll_bar.h"
+#include "rendering/surfaces.h"
 
+#include <QScrollBar>
+
+#include <cctype>
 #include <string>
 
 // The table's mouse as the player uses it: Klondike in the program's main window, driven by the window
@@ -102,6 +110,34 @@ TEST_F(TableMouse, PointAndClickMovesWithTwoClicksInBothClickModes)
         0);
 }
 
+TEST_F(TableMouse, AResizeWhileACardIsHeldLeavesTheHoverHighlightsOn)
+{
+    EXPECT_EQ(run([] {
+        // The release may come before or after the clock tick that lays the table out again.
+        for (const bool releaseFirst : {true, false}) {
+            SCOPED_TRACE(releaseFirst);
+            const TPlayMove move = dealWithMove("Fila", 0);
+            ASSERT_EQ(gMainGame->HighlightEnabled, 1);
+            const QPoint at = pointOn(move.Source);
+            press(at);
+            ASSERT_NE(gMainGame->HeldCard, 0);
+            frmMain->resize(frmMain->width() + (releaseFirst ? 20 : -20), frmMain->height());
+            settle();
+            if (releaseFirst)
+                release(at);
+            frmMain->UpdateClock(true);
+            if (!releaseFirst)
+                release(at);
+            EXPECT_EQ(gMainGame->HighlightEnabled, 1);
+            // The next press is taken, not ignored as one inside a gesture.
+            press(at);
+            EXPECT_NE(gMainGame->HeldCard, 0);
+            release(at);
+        }
+    }),
+        0);
+}
+
 TEST_F(TableMouse, DoubleAndRightClicksAndBlockedInput)
 {
     EXPECT_EQ(run([] {
@@ -145,6 +181,108 @@ TEST_F(TableMouse, DoubleAndRightClicksAndBlockedInput)
                 doubleClick(pointOn(again.Source));
             EXPECT_EQ(snapshotNow(), dealt);
         }
+    }),
+        0);
+}
+
+// A card laid on a pile that then reaches below the window gives the table its scroll bar at once, not
+// at the next full repaint.
+TEST_F(TableMouse, APileGrowingBelowTheWindowGetsTheScrollBarAtOnce)
+{
+    EXPECT_EQ(run([] {
+        deal("1", 0);
+        // A card's name, whichever way up it lies now.
+        auto upper = [](std::string name) {
+            for (char& ch : name)
+                ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            return name;
+        };
+        auto codeOf = [&upper](const std::string& name) {
+            int found = 0;
+            for (int c = 1; c <= 52; ++c)
+                found = upper(fnDumpCard(c)) == name ? c : found;
+            return found;
+        };
+        const int eight = codeOf("8H");
+        const int seven = codeOf("7S");
+        ASSERT_GT(eight, 0);
+        ASSERT_GT(seven, 0);
+        // The first pile: `fillers` face-up cards under the 8H; the 7S on the waste; the rest in the stock.
+        // True when that table needs the scroll bar.
+        auto lay = [&](int fillers) {
+            std::string pile = "Fila1:";
+            std::string stock = "Mazzo:";
+            int laid = 0;
+            for (int c = 1; c <= 52; ++c) {
+                if (c == eight || c == seven)
+                    continue;
+                std::string card = upper(fnDumpCard(c));
+                if (laid++ < fillers) {
+                    pile += " " + card;
+                } else {
+                    for (char& ch : card)
+                        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                    stock += " " + card;
+                }
+            }
+            std::string error;
+            EXPECT_TRUE(fnLoadTableDump(stock + "\nMazzo_Vis: 7S\n" + pile + " 8H\n", &error)) << error;
+            fnClearUndoRedo();
+            fnRepaintTable(true);
+            gMainGame->ScrollBar->UpdateScrollBar();
+            settle();
+            return gMainGame->ScrollBar->Visible;
+        };
+        // The most fillers under which the pile still fits once the 7S has joined it.
+        int fillers = 0;
+        while (fillers < 48 && !lay(fillers + 1))
+            ++fillers;
+        ASSERT_LT(fillers, 48) << "the pile never reaches below the window";
+        ASSERT_FALSE(lay(fillers));
+        ASSERT_FALSE(frmMain->TableScrollBar()->isVisible());
+
+        const QPoint waste {gMainGame->GetStockX(kWasteLine) + 12, gMainGame->GetStockY(kWasteLine) + 12};
+        const QPoint target = pointOn("Fila1");
+        press(waste);
+        for (int step = 1; step <= 4; ++step)
+            moveTo(waste + (target - waste) * step / 4);
+        release(target);
+        ASSERT_EQ(topCard("Fila1"), seven);
+        EXPECT_TRUE(gMainGame->ScrollBar->Visible);
+        EXPECT_TRUE(frmMain->TableScrollBar()->isVisible());
+        settle();
+    }),
+        0);
+}
+
+// A click on a face-down card alone on its pile turns it up: without the flip animation it is lifted face
+// up and dropped back into its place, and the window then shows just the table, its corners cut clean.
+TEST_F(TableMouse, AClickedFaceDownCardIsLiftedFaceUpAndDroppedBack)
+{
+    EXPECT_EQ(run([] {
+        deal("1", 0);
+        std::string error;
+        ASSERT_TRUE(fnLoadTableDump("Mazzo: as\nFila1: kh\nFila2: QS\n", &error)) << error;
+        fnClearUndoRedo();
+        fnRepaintTable(true);
+        settle();
+        gMainGame->Animation_Type = 0;
+        gMainGame->DragShadowOffset = 3;
+        fnSetSetting(TSettingsStore::CardsShadowed, "Y");
+        const int king = topCard("Fila1");
+        const QPoint corner {fnTableauX(0), fnTableauY(0)};
+        click(corner + QPoint {gCardWidth / 2, gCardHeight / 2});
+        EXPECT_FALSE(fnIsCardFaceDown(king));
+        EXPECT_EQ(fnSnapshotStepCount(1), 1);
+        // The lifted image and its shadow left no trace: the window and the back buffer agree around the
+        // card, and the card's top-left corner shows the table.
+        const int margin = 3 + gMainGame->ShadowSize + 2;
+        const QRect around(
+            corner - QPoint {margin, margin}, QSize {gCardWidth + 2 * margin, gCardHeight + 2 * margin});
+        EXPECT_EQ(
+            gWindowSurface.copy(around), gBackBuffer.copy(around.translated(0, fnTableScrollPosition())));
+        EXPECT_EQ(gWindowSurface.pixel(corner),
+            gBackgroundBitmap.pixel(corner + QPoint {0, fnTableScrollPosition()}));
     }),
         0);
 }

@@ -283,6 +283,8 @@ TEST_F(ProgramRun, GivingUpTheGameInProgressAsksFirst)
     bool dealtOnOk = false;
     std::string lostAfterCancel;
     std::string lostAfterOk;
+    // The question is the player's choice in the options; it starts off.
+    writePreferences("ConfirmQuitGame=Y\r\n");
     const int status = run([&] {
         skipChooser();
         dealKlondike();
@@ -371,9 +373,9 @@ TEST_F(ProgramRun, EveryOptionIsKeptAndTakesEffect)
             [](const TfrmOptions& d) { return !d.chkHighlightMouseOverCard->isChecked(); }},
         {"ConfirmQuit", "Y", [](TfrmOptions& d) { d.chkConfirmOnExit->setChecked(true); }, nullptr,
             [](const TfrmOptions& d) { return d.chkConfirmOnExit->isChecked(); }},
-        {"ConfirmQuitGame", "N", [](TfrmOptions& d) { d.chkConfirmQuitGame->setChecked(false); },
-            [] { return gMainGame->ConfirmQuitGame == 0; },
-            [](const TfrmOptions& d) { return !d.chkConfirmQuitGame->isChecked(); }},
+        {"ConfirmQuitGame", "Y", [](TfrmOptions& d) { d.chkConfirmQuitGame->setChecked(true); },
+            [] { return gMainGame->ConfirmQuitGame == 1; },
+            [](const TfrmOptions& d) { return d.chkConfirmQuitGame->isChecked(); }},
         {"Sounds_Enabled", "N", [](TfrmOptions& d) { d.chkSoundsEnabled->setChecked(true); },
             [] { return fnGetSetting(TSettingsStore::SoundsEnabled) == "N"; },
             [](const TfrmOptions& d) { return d.chkSoundsEnabled->isChecked(); }},

@@ -1,25 +1,31 @@
 #!/usr/bin/env python3
-"""Measures how the program starts, as a new player and as a returning one would see it.
+"""Measures how the program starts, as a new player and as a returning one would see it, and how fast it
+deals and undoes once running.
 
 Each run starts the program under its own Xvfb display with a window manager (openbox), in a fresh
-temporary HOME, and watches the screen through the X Damage extension and the process through /proc.
-It prints, per program and kind of start, the median over the runs of:
+temporary HOME, pinned to the same few cores (taskset), and watches the screen through the X Damage
+extension and the process through /proc. It prints, per screen size, kind of start and program, the
+median over the rounds of:
 
   window   ms from the start of the process to the first paint inside the main window
   table    ms to the last paint of the start (cards, background; small updates such as a clock ignored)
   cpu      ms of CPU (user + system) the process used until it settled
-  hwm      peak resident memory (VmHWM), MiB
+  hwm      peak resident memory (VmHWM) after the idle time, MiB
+  minflt   minor page faults until it settled
   wakeups  context switches per second of the settled, idle process (all its threads)
+  deal     ms from the new-deal key to the first change of the table (resumed starts only)
+  undo     ms from the undo key to the last paint of the undone move (resumed starts only)
 
-Kinds of start: "fresh" (a new player: empty HOME) and "resume" (the HOME of a first run that dealt a
-Klondike game and was closed, so that the program resumes it). The peers, when installed, are measured
-the same way for comparison ("sol" with its Klondike, which it deals anew rather than resuming, and
-"kpat" with its Klondike); they are never a dependency of this project.
+and, for every program measured against a peer, the median of the per-round ratios. Kinds of start:
+"fresh" (a new player: empty HOME) and "resume" (the HOME of a first run that dealt a Klondike game and
+was closed, so that the program resumes it; card animation is turned off there). The peers, when
+installed, are measured the same way in the same rounds ("sol" with its Klondike, which it deals anew
+rather than resuming, and "kpat" with its Klondike); they are never a dependency of this project.
 
-Needs: python3, Xvfb, openbox, xdotool, x11-utils (xprop, xwininfo) and the X Damage library
-(libxdamage1).
+Needs: python3, Xvfb, openbox, xdotool, x11-utils (xprop, xwininfo), taskset (util-linux) and the X
+Damage and XTest libraries (libxdamage1, libxtst6).
 
-  tools/measure_start/measure_start.py --program build/release/bin/kestrow --runs 5 [--peers]
+  tools/measure_start/measure_start.py --program build/release/bin/kestrow --runs 7 --peers
   tools/measure_start/measure_start.py --program before=old/kestrow --program after=new/kestrow
 """
 
@@ -44,7 +50,11 @@ QUIET_CPU_MS = 20
 QUIET_WINDOW = 1.0
 # Give up waiting for a program to settle after this many seconds.
 SETTLE_LIMIT = 15.0
-IDLE_SECONDS = 5.0
+# The idle time before the peak memory and the wake-ups are read.
+IDLE_SECONDS = 10.0
+# A deal or an undo has reached the screen when no large paint followed for this long (seconds).
+ACTION_QUIET = 0.3
+ACTION_LIMIT = 3.0
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -99,7 +109,16 @@ def load_x():
                                              ctypes.POINTER(ctypes.c_int)]
     damage.XDamageCreate.restype = ctypes.c_ulong
     damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
-    return x11, damage
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+    xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                           ctypes.c_ulong]
+    return x11, damage, xtest
 
 
 class ScreenWatch:
@@ -107,7 +126,7 @@ class ScreenWatch:
     the time it arrived."""
 
     def __init__(self, display):
-        self.x11, self.xdamage = load_x()
+        self.x11, self.xdamage, self.xtest = load_x()
         self.dpy = self.x11.XOpenDisplay(display.encode())
         if not self.dpy:
             raise RuntimeError("cannot open display " + display)
@@ -136,6 +155,38 @@ class ScreenWatch:
                 self.paints.append((now, a.x, a.y, a.width, a.height))
             elif event.type == MAP_NOTIFY:
                 self.maps.append((now, event.map.window))
+
+    def key(self, combo):
+        """Presses and releases a key combination such as "ctrl+z" through XTest; returns the time the
+        last press left for the server."""
+        codes = [self.x11.XKeysymToKeycode(self.dpy, self.x11.XStringToKeysym(
+            {"ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift_L"}.get(k, k).encode()))
+            for k in combo.split("+")]
+        for code in codes:
+            self.xtest.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+        self.x11.XFlush(self.dpy)
+        pressed = time.monotonic()
+        for code in reversed(codes):
+            self.xtest.XTestFakeKeyEvent(self.dpy, code, 0, 0)
+        self.x11.XFlush(self.dpy)
+        return pressed
+
+    def click(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
+        self.xtest.XTestFakeButtonEvent(self.dpy, 1, 1, 0)
+        self.xtest.XTestFakeButtonEvent(self.dpy, 1, 0, 0)
+        self.x11.XFlush(self.dpy)
+
+    def quiet_after(self, since, rect):
+        """Waits until no large paint inside rect came for ACTION_QUIET seconds; returns the large paints
+        inside rect from `since` on."""
+        while True:
+            self.poll(0.02)
+            now = time.monotonic()
+            painted = [p for p in self.paints if p[0] >= since and large(p) and overlap(p, rect) > 0]
+            last = painted[-1][0] if painted else since
+            if now - last >= ACTION_QUIET or now - since >= ACTION_LIMIT:
+                return painted
 
     def top_level_of(self, window):
         """The child of the root window that holds the window (the window manager's frame)."""
@@ -172,16 +223,18 @@ def process_tree(pid):
     return result
 
 
-def cpu_ms(pid):
-    total = 0
+def stat_sums(pid):
+    """(ms of CPU, minor page faults) of the process tree, with those of its children already waited for."""
+    ticks, faults = 0, 0
     for p in process_tree(pid):
         try:
             with open(f"/proc/{p}/stat") as f:
                 fields = f.read().rsplit(")", 1)[1].split()
-            total += int(fields[11]) + int(fields[12])  # utime, stime
+            faults += int(fields[7]) + int(fields[8])  # minflt, cminflt
+            ticks += int(fields[11]) + int(fields[12]) + int(fields[13]) + int(fields[14])  # (c)utime, (c)stime
         except OSError:
             pass
-    return total * 1000 / CLOCK_TICKS
+    return ticks * 1000 / CLOCK_TICKS, faults
 
 
 def status_field(pid, name):
@@ -245,22 +298,24 @@ def overlap(paint, rect):
     return max(0, min(x + w, rx + rw) - max(x, rx)) * max(0, min(y + h, ry + rh) - max(y, ry))
 
 
-def run_once(display, command, home, env_extra):
-    """Starts the command, waits until it settles, and returns its figures and main window."""
+def run_once(display, program, home, measure=True, actions=False):
+    """Starts the program and waits until it settles; with `measure` idles and takes its figures, with
+    `actions` then deals anew and undoes a move. Returns the process, the figures and its windows."""
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
                XDG_DATA_HOME=f"{home}/.local/share", XDG_CACHE_HOME=f"{home}/.cache",
-               XDG_RUNTIME_DIR=f"{home}/.run", LANG="C.UTF-8", **env_extra)
+               XDG_RUNTIME_DIR=f"{home}/.run", LANG="C.UTF-8")
     os.makedirs(f"{home}/.run", mode=0o700, exist_ok=True)
     env.pop("QT_QPA_PLATFORM", None)
     watch = ScreenWatch(display)
     start = time.monotonic()
-    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
-    cpu_samples = []  # (time, cpu ms)
+    proc = subprocess.Popen(program.pinned_command(), env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True)
+    samples = []  # (time, cpu ms, minor faults)
+    earlier = []
     while True:
         watch.poll(0.05)
         now = time.monotonic()
-        cpu_samples.append((now, cpu_ms(proc.pid)))
+        samples.append((now, *stat_sums(proc.pid)))
         if proc.poll() is not None:
             break
         elapsed = now - start
@@ -269,15 +324,15 @@ def run_once(display, command, home, env_extra):
         if elapsed < 2 * QUIET_WINDOW:
             continue
         window_start = now - QUIET_WINDOW
-        earlier = [c for t, c in cpu_samples if t <= window_start]
-        quiet_cpu = earlier and cpu_samples[-1][1] - earlier[-1] <= QUIET_CPU_MS
+        earlier = [s for s in samples if s[0] <= window_start]
+        quiet_cpu = earlier and samples[-1][1] - earlier[-1][1] <= QUIET_CPU_MS
         quiet_screen = not any(p[0] > window_start and large(p) for p in watch.paints)
         if quiet_cpu and quiet_screen:
             break
-    settled_cpu = earlier[-1] if cpu_samples and proc.poll() is None else cpu_samples[-1][1]
+    settled = earlier[-1] if earlier and proc.poll() is None else samples[-1]
     windows = visible_windows(display, proc.pid) if proc.poll() is None else []
     figures = None
-    if windows:
+    if windows and measure:
         main, owner, x, y, w, h = windows[0]
         frame = watch.top_level_of(main)
         mapped = [t for t, win in watch.maps if win in (frame, main)]
@@ -291,12 +346,34 @@ def run_once(display, command, home, env_extra):
         figures = {
             "window": (inside[0][0] - start) * 1000 if inside else float("nan"),
             "table": (large_paints[-1][0] - start) * 1000 if large_paints else float("nan"),
-            "cpu": settled_cpu,
+            "cpu": settled[1],
             "hwm": status_field(owner, "VmHWM") / 1024,
+            "minflt": settled[2],
             "wakeups": wakeups,
         }
+        if actions:
+            figures.update(deal_and_undo(display, watch, program, windows[0]))
     watch.close()
     return proc, figures, windows
+
+
+def deal_and_undo(display, watch, program, window):
+    """ms from the new-deal key to the first change of the table, and from the undo key (after a card
+    turned from the stock) to the last paint of the undo."""
+    main, _, x, y, w, h = window
+    rect = (x, y, w, h)
+    subprocess.run(["xdotool", "windowactivate", "--sync", str(main)], env=dict(os.environ, DISPLAY=display),
+                   capture_output=True)
+    watch.quiet_after(time.monotonic(), rect)
+    pressed = watch.key(program.new_deal_key)
+    painted = watch.quiet_after(pressed, rect)
+    deal = (painted[0][0] - pressed) * 1000 if painted else float("nan")
+    watch.click(x + int(w * program.stock[0]), y + int(h * program.stock[1]))
+    watch.quiet_after(time.monotonic(), rect)
+    pressed = watch.key("ctrl+z")
+    painted = watch.quiet_after(pressed, rect)
+    undo = (painted[-1][0] - pressed) * 1000 if painted else float("nan")
+    return {"deal": deal, "undo": undo}
 
 
 def close_gracefully(display, proc, windows):
@@ -324,25 +401,52 @@ def stop(proc):
 
 # --- the programs and how each one gets to a resumed Klondike game -------------------------------------
 
-def prepare_resume(display, name, command, home, env_extra):
+class Program:
+    """A program measured: its command, whether it is a peer, and how it deals anew and where its stock
+    lies (a fraction of the window's inside)."""
+
+    def __init__(self, name, command, peer, new_deal_key, stock, cores):
+        self.name, self.command, self.peer = name, command, peer
+        self.new_deal_key, self.stock, self.cores = new_deal_key, stock, cores
+
+    def pinned_command(self):
+        return ["taskset", "-c", self.cores, *self.command] if self.cores else self.command
+
+
+def turn_off_card_animation(home):
+    """This program's settings file in the HOME of a first run, with the card animation turned off."""
+    for folder, _, files in os.walk(home):
+        for file in files:
+            if not file.lower().endswith(".ini"):
+                continue
+            path = os.path.join(folder, file)
+            with open(path, "rb") as f:
+                text = f.read()
+            if b"[Preference]" not in text:
+                continue
+            lines = [line for line in text.split(b"\r\n") if not line.lower().startswith(b"cards_animate=")]
+            at = lines.index(b"[Preference]") + 1
+            lines.insert(at, b"Cards_Animate=N")
+            with open(path, "wb") as f:
+                f.write(b"\r\n".join(lines))
+
+
+def prepare_resume(display, program, home):
     """A first run in this HOME that leaves a Klondike game to resume."""
     env = dict(os.environ, DISPLAY=display)
-    if name == "kpat":
+    if program.name == "kpat":
         # It resumes only with "Remember State on Exit" on.
         os.makedirs(f"{home}/.config", exist_ok=True)
         with open(f"{home}/.config/kpatrc", "w") as f:
             f.write("[General]\nRememberStateOnExit=true\n")
-    proc, _, windows = run_once(display, command, home, env_extra)
-    if name not in ("sol", "kpat") and len(windows) > 1:
+    proc, _, windows = run_once(display, program, home, measure=False)
+    if not program.peer and len(windows) > 1:
         # A new player gets the game chooser with Klondike chosen: Return deals it.
         subprocess.run(["xdotool", "key", "Return"], env=env, capture_output=True)
-    elif name == "kpat" and windows:
-        # A new player gets the game chooser, a grid of pictures: Klondike is the last of its second row.
-        _, _, x, y, w, h = windows[0]
-        subprocess.run(["xdotool", "mousemove", str(x + int(w * 0.893)), str(y + int(h * 0.513)), "click",
-                        "1"], env=env, capture_output=True)
     time.sleep(3)
     close_gracefully(display, proc, visible_windows(display, proc.pid) or windows)
+    if not program.peer:
+        turn_off_card_animation(home)
 
 
 def installed(name):
@@ -354,19 +458,22 @@ def programs(args):
     result = []
     for program in args.program or ["kestrow=build/release/bin/kestrow"]:
         label, _, path = program.rpartition("=")
-        result.append((label or "kestrow", [os.path.abspath(path)], {}))
+        result.append(Program(label or "kestrow", [os.path.abspath(path)], False, "F2", (0.06, 0.12),
+                              args.cores))
     if args.peers:
         if installed("sol"):
-            result.append(("sol", [installed("sol"), "klondike.scm"], {}))
+            result.append(Program("sol", [installed("sol"), "klondike.scm"], True, "ctrl+n", (0.07, 0.24),
+                                  args.cores))
         if installed("kpat"):
             # It will not start without a session bus; the bus is a child of the process measured.
-            result.append(("kpat", ["dbus-run-session", installed("kpat")], {}))
+            result.append(Program("kpat", ["dbus-run-session", installed("kpat"), "--gametype", "klondike"], True,
+                                  "ctrl+n", (0.17, 0.22), args.cores))
     return result
 
 
-def start_display(number):
+def start_display(number, screen):
     display = f":{number}"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{screen}x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(1.0)
     wm_home = tempfile.mkdtemp(prefix="measure-wm-")
@@ -376,35 +483,31 @@ def start_display(number):
     return display, [wm, xvfb], wm_home
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--program", action="append",
-                        help="[label=]path of the program; may be given several times to compare builds")
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--display", type=int, default=54)
-    parser.add_argument("--peers", action="store_true", help="measure the peers too when installed")
-    parser.add_argument("--kinds", default="fresh,resume")
-    args = parser.parse_args()
+def load_average():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
 
-    display, servers, wm_home = start_display(args.display)
-    results = {}
+
+def measure_screen(args, screen, rounds):
+    """rounds[(kind, round)][program] = figures, all programs of a round run one after another."""
+    display, servers, wm_home = start_display(args.display, screen)
     try:
-        kinds = args.kinds.split(",")
-        # Interleaved: every round runs each program once, so a busy moment of the machine does not
-        # fall on one program only.
-        for _ in range(args.runs):
-            for name, command, env_extra in programs(args):
-                for kind in kinds:
-                    home = tempfile.mkdtemp(prefix=f"measure-{name}-")
+        for round_number in range(args.runs):
+            # Interleaved: every round runs each program once, so a busy moment of the machine does not
+            # fall on one program only.
+            for program in programs(args):
+                for kind in args.kinds.split(","):
+                    home = tempfile.mkdtemp(prefix=f"measure-{program.name}-")
                     try:
                         if kind == "resume":
-                            prepare_resume(display, name, command, home, env_extra)
-                        proc, figures, windows = run_once(display, command, home, env_extra)
+                            prepare_resume(display, program, home)
+                        proc, figures, windows = run_once(display, program, home,
+                                                          actions=kind == "resume" and not args.no_actions)
                         close_gracefully(display, proc, windows)
                         if figures:
-                            results.setdefault((name, kind), []).append(figures)
+                            rounds.setdefault((kind, round_number), {})[program.name] = figures
                         else:
-                            print(f"{name} {kind}: no main window", file=sys.stderr)
+                            print(f"{screen} {program.name} {kind}: no main window", file=sys.stderr)
                     finally:
                         shutil.rmtree(home, ignore_errors=True)
     finally:
@@ -413,16 +516,62 @@ def main():
             server.wait()
         shutil.rmtree(wm_home, ignore_errors=True)
 
-    with open("/proc/loadavg") as f:
-        load = " ".join(f.read().split()[:3])
-    print(f"median of {args.runs} runs; load average at the end {load}")
-    print(f"{'program':10} {'start':7} {'window ms':>9} {'table ms':>9} {'cpu ms':>7} {'hwm MiB':>8} "
-          f"{'wakeups/s':>9}")
-    for (name, kind), runs in results.items():
-        def med(key):
-            return statistics.median(r[key] for r in runs)
-        print(f"{name:10} {kind:7} {med('window'):9.0f} {med('table'):9.0f} {med('cpu'):7.0f} "
-              f"{med('hwm'):8.1f} {med('wakeups'):9.1f}")
+
+FIGURES = [("window", "main window painted, ms", "{:.0f}"), ("table", "table visually complete, ms", "{:.0f}"),
+           ("cpu", "CPU from exec to settled, ms", "{:.0f}"), ("hwm", "peak memory (VmHWM), MiB", "{:.1f}"),
+           ("minflt", "minor page faults until settled", "{:,.0f}"),
+           ("wakeups", "idle wake-ups a second", "{:.1f}"), ("deal", "new deal: first change, ms", "{:.1f}"),
+           ("undo", "undo: to screen, ms", "{:.1f}")]
+
+
+def report(screen, kind, rounds, names):
+    """A table of medians, and of the medians of the per-round ratios of each own program to each peer."""
+    runs = [figures for (k, _), figures in sorted(rounds.items()) if k == kind]
+    subjects = [n for n, peer in names if not peer]
+    peers = [n for n, peer in names if peer]
+    pairs = [(s, p) for s in subjects for p in peers]
+    header = ["", *[n for n, _ in names], *[f"{s} / {p}" for s, p in pairs]]
+    print(f"\n{screen}, {kind} start, {len(runs)} rounds")
+    print("| " + " | ".join(header) + " |")
+    print("|" + "---|" * len(header))
+    for key, caption, form in FIGURES:
+        cells = []
+        for name, _ in names:
+            values = [r[name][key] for r in runs if name in r and key in r[name]]
+            cells.append(form.format(statistics.median(values)) if values else "–")
+        for s, p in pairs:
+            ratios = [r[s][key] / r[p][key] for r in runs
+                      if s in r and p in r and key in r[s] and key in r[p] and r[p][key] > 0]
+            cells.append(f"{statistics.median(ratios):.2f}" if ratios else "–")
+        if any(c != "–" for c in cells):
+            print(f"| {caption} | " + " | ".join(cells) + " |")
+
+
+def main():
+    global IDLE_SECONDS
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--program", action="append",
+                        help="[label=]path of the program; may be given several times to compare builds")
+    parser.add_argument("--runs", type=int, default=7, help="rounds")
+    parser.add_argument("--display", type=int, default=54)
+    parser.add_argument("--peers", action="store_true", help="measure the peers too when installed")
+    parser.add_argument("--kinds", default="fresh,resume")
+    parser.add_argument("--screens", default="1600x1000,800x600", help="screen sizes, one batch each")
+    parser.add_argument("--cores", default="2,3", help="the cores every program is pinned to (taskset)")
+    parser.add_argument("--idle", type=float, default=IDLE_SECONDS, help="idle seconds before memory")
+    parser.add_argument("--no-actions", action="store_true", help="leave out the new deal and the undo")
+    args = parser.parse_args()
+    IDLE_SECONDS = args.idle
+
+    load_before = load_average()
+    results = {}
+    for screen in args.screens.split(","):
+        measure_screen(args, screen, results.setdefault(screen, {}))
+    print(f"load average before {load_before}, after {load_average()}; programs pinned to cores {args.cores}")
+    names = [(p.name, p.peer) for p in programs(args)]
+    for screen, rounds in results.items():
+        for kind in args.kinds.split(","):
+            report(screen, kind, rounds, names)
 
 
 if __name__ == "__main__":

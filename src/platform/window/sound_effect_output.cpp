@@ -2,65 +2,107 @@
 
 #include "platform/sound_output.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTemporaryDir>
-#include <QUrl>
+#include <QLibrary>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-// A voice of the system's output. QSoundEffect reads its sound from a URL, so each voice's WAVE
-// data is written once to a file of the output's temporary folder.
-class SystemVoice final : public TSoundVoice {
+// The library that makes the system's output: it links Qt Multimedia, which brings the audio system
+// and its codecs (a good part of the libraries a start would load) although a start plays no sound. It
+// is loaded when the first sound is played, and stays loaded.
+class SoundLibrary {
 public:
-    explicit SystemVoice(const QString& file) { mEffect.setSource(QUrl::fromLocalFile(file)); }
+    static SoundLibrary& instance()
+    {
+        static SoundLibrary library;
+        return library;
+    }
+
+    // The output of the library; null when it is missing or does not load (the sounds are then silent).
+    TSoundOutput* Output()
+    {
+        if (!mTried) {
+            mTried = true;
+            load();
+        }
+        return mOutput.get();
+    }
+
+    bool Tried() const { return mTried; }
+
+private:
+    void load()
+    {
+        if (QCoreApplication::instance() == nullptr)
+            return;
+        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/libkestrow_sound.so"));
+        using TMaker = TSoundOutput* (*)();
+        if (auto make = reinterpret_cast<TMaker>(library.resolve("kestrowMakeSoundOutput")))
+            mOutput.reset(make());
+    }
+
+    bool mTried = false;
+    std::unique_ptr<TSoundOutput> mOutput;
+};
+
+// A voice that keeps its WAVE data until it is first played, and then plays through the library's voice.
+class DeferredVoice final : public TSoundVoice {
+public:
+    explicit DeferredVoice(QByteArray wave)
+        : mWave(std::move(wave))
+    {
+    }
 
     void Play(bool looped) override
     {
-        mEffect.stop();
-        mEffect.setLoopCount(looped ? QSoundEffect::Infinite : 1);
-        mEffect.play();
+        if (!mVoice && !mWave.isEmpty()) {
+            if (TSoundOutput* output = SoundLibrary::instance().Output(); output && output->IsAvailable())
+                mVoice = output->CreateVoice(mWave);
+            mWave.clear();
+        }
+        if (mVoice)
+            mVoice->Play(looped);
     }
 
-    void Stop() override { mEffect.stop(); }
-    bool IsPlaying() const override { return mEffect.isPlaying(); }
+    void Stop() override
+    {
+        if (mVoice)
+            mVoice->Stop();
+    }
+
+    bool IsPlaying() const override { return mVoice && mVoice->IsPlaying(); }
 
 private:
-    QSoundEffect mEffect;
+    QByteArray mWave;
+    std::unique_ptr<TSoundVoice> mVoice;
 };
 
-class SystemOutput final : public TSoundOutput {
+class DeferredOutput final : public TSoundOutput {
 public:
+    // Until a sound has been played the audio system is not asked: the sounds are made ready, and a
+    // computer without an audio device then plays them silently.
     bool IsAvailable() const override
     {
-        return QCoreApplication::instance() != nullptr && !QMediaDevices::audioOutputs().isEmpty();
+        SoundLibrary& library = SoundLibrary::instance();
+        if (!library.Tried())
+            return QCoreApplication::instance() != nullptr;
+        return library.Output() != nullptr && library.Output()->IsAvailable();
     }
 
     std::unique_ptr<TSoundVoice> CreateVoice(const QByteArray& wave) override
     {
-        if (!fnIsPlayableWave(wave) || !mFolder.isValid())
+        if (!fnIsPlayableWave(wave))
             return nullptr;
-        const QString file = mFolder.filePath(QStringLiteral("sound%1.wav").arg(++mFileCount));
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(wave) != wave.size())
-            return nullptr;
-        out.close();
-        return std::make_unique<SystemVoice>(file);
+        return std::make_unique<DeferredVoice>(wave);
     }
-
-private:
-    QTemporaryDir mFolder;
-    int mFileCount = 0;
 };
 
 } // namespace
 
 void fnInstallSoundEffectOutput()
 {
-    fnSetSystemSoundOutput([] { return std::make_shared<SystemOutput>(); });
+    fnSetSystemSoundOutput([] { return std::make_shared<DeferredOutput>(); });
 }
