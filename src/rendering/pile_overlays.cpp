@@ -262,8 +262,18 @@ void fnDrawSelectedCards(DrawSurface surface, bool onWindow)
         drawInvertedImages(false);
 }
 
+bool fnSelectionPending()
+{
+    const int id = fnCurrentGameId();
+    const bool selects = selectionGame() || id == GameId::CoveringPyramid
+        || fnIsGroupSelectionGame(id, gGameRules[Rule::Variant]);
+    return selects && !selectedCards().empty();
+}
+
 void fnDrawSelectionMarks()
 {
+    if (!fnSelectionPending())
+        return;
     const int id = fnCurrentGameId();
     if (selectionGame()) {
         invertSelectedFaces();
@@ -273,8 +283,6 @@ void fnDrawSelectionMarks()
         drawInvertedImages(false);
         return;
     }
-    if (!fnIsGroupSelectionGame(id, gGameRules[Rule::Variant]))
-        return;
     // The group games mark a card by inverting its area where it lies, as a click on it did.
     for (int card : selectedCards()) {
         const int location = fnLocateCard(card);
