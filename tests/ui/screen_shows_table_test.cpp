@@ -21,4 +21,33 @@ TEST_F(ScreenShowsTable, CardGames)
     });
 }
 
+// Cards chosen one by one and taken away in pairs: the chosen card shows its mark until the pair is made.
+TEST_F(ScreenShowsTable, PairRemovalGames)
+{
+    playGames({
+        {"Pyramid.txt", 10},
+        {"Monte_Carlo.txt", 12},
+    });
+}
+
+// Games whose tableau is dealt or filled from the stock during play.
+TEST_F(ScreenShowsTable, StockFillGames)
+{
+    playGames({
+        // The first move fills the tableau from the stock.
+        {"Queen_of_Italy.txt", 10},
+    });
+}
+
+// Games that count and score: foundations built by steps, the cribbage hands.
+TEST_F(ScreenShowsTable, ScoringGames)
+{
+    playGames({
+        {"Calculation.txt", 12},
+        // Far enough for the first scored hand, which stays named on the panel.
+        {"Poker_Squares.txt", 20},
+        {"Cribbage.txt", 12},
+    });
+}
+
 } // namespace
