@@ -30,12 +30,14 @@ TEST_F(ScreenShowsTable, PairRemovalGames)
     });
 }
 
-// Games whose tableau is dealt or filled from the stock during play.
-TEST_F(ScreenShowsTable, StockFillGames)
+// Games played from a thick stock, whose edge shrinks as it deals.
+TEST_F(ScreenShowsTable, StockGames)
 {
     playGames({
         // The first move fills the tableau from the stock.
         {"Queen_of_Italy.txt", 10},
+        // Two decks in the stock, on the row under three rows of piles.
+        {"Piles_of_Four.txt", 10},
     });
 }
 
