@@ -21,4 +21,15 @@ TEST_F(ScreenShowsTable, CardGames)
     });
 }
 
+// The memory games: cards turned up two at a time in rows of slots, a pair taken away leaving its gaps.
+TEST_F(ScreenShowsTable, MemoryGames)
+{
+    playGames({
+        {"Pairs_4_x_3.txt", 14},
+        {"Pairs_8_x_5.txt", 14},
+        // Its first pairs come after twenty lines of pairs that do not match.
+        {"Pairs.txt", 24},
+    });
+}
+
 } // namespace
