@@ -452,7 +452,7 @@ void TfrmMain::UpdateClock(bool refreshHint)
 
 void TfrmMain::SyncClockTimer()
 {
-    const bool needed = fnClockTickHasWork();
+    const bool needed = !isMinimized() && fnClockTickHasWork();
     if (needed && !Timer1.isActive())
         Timer1.start();
     else if (!needed && Timer1.isActive())
@@ -478,6 +478,14 @@ void TfrmMain::showEvent(QShowEvent* event)
         fnRepaintTable(true);
         mFirstActivationArmed = true;
     }
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    C_TAdvancedFormMain::changeEvent(event);
+    // The clock stood still while the window was minimized: it is right again at once.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        fnShowClockTime();
 }
 
 void TfrmMain::m_AppActivate()
@@ -647,6 +655,9 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A window closed while minimized has shown no tick for a while; what the game keeps of its time is
+    // read from the clock.
+    fnShowClockTime();
     // A close asked for while a sequence runs waits for its end (the sequence runs inside a handler
     // that must not find the window gone).
     if (fnInputBlocked()) {

@@ -42,7 +42,8 @@ public:
 
     // The tick's work: the clock, the pile hint (with `refreshHint`) and a pending relayout.
     void UpdateClock(bool refreshHint);
-    // Starts the one-second timer when its tick has work and stops it when it has none.
+    // Starts the one-second timer when its tick has work and the window is not minimized, and stops it
+    // otherwise.
     void SyncClockTimer();
 
     // Puts the status bar at the bottom of the client area over its full width.
@@ -63,6 +64,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
