@@ -1,6 +1,7 @@
 #include "foundation/files.h"
 
 #include "foundation/picture_cache.h"
+#include "platform/bundle_check_record.h"
 #include "platform/file_lookup.h"
 #include "platform/jpeg_decoder.h"
 
@@ -68,7 +69,7 @@ TModuleHandle fnLoadLibrary(const std::string& file)
     // A module named without a folder is one of the program's own. The check of the modules is
     // remembered in the cache folder, so that a start reads no module whole that it read before.
     const bool absolute = file.front() == '/' || file.front() == '\\';
-    return fnOpenResourceBundle(fnNativePath(absolute ? file : fnProgramFolder() + file),
+    return fnOpenRecordedResourceBundle(fnNativePath(absolute ? file : fnProgramFolder() + file),
         fnNativePath(fnProgramCacheFolder() + kBundleCheckRecordFile));
 }
 

@@ -6,6 +6,8 @@
 // whose stamp is not the recorded one (replaced, rewritten, its status changed) is checked again. The
 // record is a cache: a missing, damaged or foreign record costs one check and is written anew.
 
+#include "platform/resource_bundle.h"
+
 #include <QString>
 
 #include <string>
@@ -20,3 +22,8 @@ bool fnBundleCheckRecorded(const QString& record, const QString& file, const std
 // one, so a failed write leaves the old record. Nothing is written for an empty record name or stamp, or
 // for a file name with a line break or a tab.
 void fnRecordBundleCheck(const QString& record, const QString& file, const std::string& stamp);
+
+// Opens the bundle file as fnOpenResourceBundle does (platform/resource_bundle.h), except that the check
+// of a file that passed it at an earlier open and is unchanged since is taken from the record, and a file
+// that passes the check now is recorded.
+TModuleHandle fnOpenRecordedResourceBundle(const QString& filePath, const QString& record);

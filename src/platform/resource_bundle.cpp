@@ -157,7 +157,12 @@ std::unique_ptr<QFile> mapSoundBundle(const QString& file, const QString& checkR
 
 } // namespace
 
-TModuleHandle fnOpenResourceBundle(const QString& filePath, const QString& checkRecord)
+TModuleHandle fnOpenResourceBundle(const QString& filePath)
+{
+    return fnOpenRecordedResourceBundle(filePath, QString());
+}
+
+TModuleHandle fnOpenRecordedResourceBundle(const QString& filePath, const QString& checkRecord)
 {
     const QString file = fnResolvePath(filePath);
     const QFileInfo info(file);

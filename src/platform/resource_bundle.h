@@ -17,11 +17,9 @@
 using TModuleHandle = int;
 
 // Opens the bundle file and gives its handle, or 0 when the file is missing, is not a bundle or is a
-// damaged one (the whole tree is checked first, resource_bundle_check.h). With a check record
-// (bundle_check_record.h) the check of a file that passed it at an earlier open and is unchanged since is
-// taken from the record, and a file that passes is recorded.
+// damaged one (the whole tree is checked first, resource_bundle_check.h).
 // Opening a file that is already open gives the same handle again and counts one more user.
-TModuleHandle fnOpenResourceBundle(const QString& filePath, const QString& checkRecord = QString());
+TModuleHandle fnOpenResourceBundle(const QString& filePath);
 
 // Drops one user of the bundle; the last one unregisters it. Unknown handles are ignored.
 void fnCloseResourceBundle(TModuleHandle handle);

@@ -200,7 +200,7 @@ TEST(ResourceBundleOpen, TheRecordSparesOnlyTheCheckOfASettledUnchangedFile)
     const QString record = dir.filePath(QStringLiteral("checks.txt"));
     const QString fixture = QFileInfo(kFixture).canonicalFilePath();
     for (int open = 0; open < 2; ++open) {
-        const TModuleHandle handle = fnOpenResourceBundle(kFixture, record);
+        const TModuleHandle handle = fnOpenRecordedResourceBundle(kFixture, record);
         ASSERT_NE(handle, 0);
         EXPECT_EQ(readResource(fnFindBundleResource(handle, "RCDATA", "note")), QByteArray("note of the fixture\n"));
         fnCloseResourceBundle(handle);
@@ -216,7 +216,7 @@ TEST(ResourceBundleOpen, TheRecordSparesOnlyTheCheckOfASettledUnchangedFile)
     file.close();
     const QString canonical = QFileInfo(damaged).canonicalFilePath();
     fnRecordBundleCheck(record, canonical, fnFileStamp(canonical));
-    EXPECT_EQ(fnOpenResourceBundle(damaged, record), 0);
+    EXPECT_EQ(fnOpenRecordedResourceBundle(damaged, record), 0);
 }
 
 TEST(ModuleLoading, LoadsModulesFromTheProgramFolderWithoutRegardToCase)
