@@ -169,7 +169,9 @@ TEST_F(StatisticsViews, TheZoomedProgressionKeepsItsChosenMonths)
             dialog.show();
             TProgressionChartView& chart = *dialog.GraphProgressionGame;
             // The opener's chart: every game; the months between the first and last, gaps too.
-            ASSERT_EQ(chart.Points().size(), 5);
+            EXPECT_EQ(chart.Points().size(), 5);
+            if (chart.Points().size() != 5)
+                return int(QDialog::Rejected);
             EXPECT_DOUBLE_EQ(chart.Points().at(4).y(), 60.0);
             EXPECT_EQ(dialog.cboStart->count(), 7);
             EXPECT_EQ(dialog.cboStart->itemText(3), QStringLiteral("Mar 23"));
