@@ -1,6 +1,6 @@
 #include "ui/progression_chart.h"
 
-#include "engine/main_game.h"
+#include "model/main_game.h"
 
 #include <QCategoryAxis>
 #include <QLineSeries>

@@ -1,9 +1,9 @@
 #include "ui/statistics_figures.h"
 
-#include "engine/catalogue.h"
-#include "engine/main_game.h"
-#include "engine/stat_records.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
+#include "model/stat_records.h"
 #include "platform/file_lookup.h"
 #include "platform/one_based.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/card_position.h"
-#include "engine/main_game.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
-#include "engine/pile_ref.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
+#include "model/pile_ref.h"
 #include "platform/message_box.h"
+#include "rendering/card_position.h"
 #include "rendering/surfaces.h"
 #include "ui/main_window.h"
 #include "ui/program_entry.h"
