@@ -9,7 +9,7 @@ namespace {
 
 using RandomPlay = PlayFixture;
 
-int cardsOnTable()
+int cardsLaidOut()
 {
     int count = 0;
     for (const TPileList* list : {&gMazzoPiles, &gDestPiles, &gFilaPiles, &gAppoggPiles}) {
@@ -43,7 +43,7 @@ void playRandomly(int id, const std::vector<std::string>& numbers, int movesPerD
         gMainGame->FillTableausCount = 0;
         gMainGame->StockPressed = 0;
         fnSetFlag(kFlagGameInProgress, true);
-        const int cards = cardsOnTable();
+        const int cards = cardsLaidOut();
         const int jokers = gGameRules[Rule::JokersEnabled] != 0 ? gGameRules[Rule::JokerCount] : 0;
         for (int step = 0; step < movesPerDeal; ++step) {
             const std::vector<TPlayMove> moves = fnListPlayMoves();
@@ -59,7 +59,7 @@ void playRandomly(int id, const std::vector<std::string>& numbers, int movesPerD
             std::string problem;
             ASSERT_TRUE(fnCheckDeckInvariant(gGameRules[Rule::CardCount], jokers, &problem))
                 << fnPlayMoveText(move) << problem;
-            ASSERT_EQ(cardsOnTable(), cards) << fnPlayMoveText(move);
+            ASSERT_EQ(cardsLaidOut(), cards) << fnPlayMoveText(move);
             if (!ok) {
                 ASSERT_EQ(PlayFixture::snapshotNow(), before) << "refused " << fnPlayMoveText(move);
                 ASSERT_EQ(fnSnapshotStepCount(1), steps) << fnPlayMoveText(move);
