@@ -1,5 +1,6 @@
 #include "model/catalogue_file.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/text_routines.h"
 #include "model/catalogue.h"
@@ -34,7 +35,7 @@ const StringList* fnCatalogueFile()
     if (!stamp.empty() && path == catalogue.path && stamp == catalogue.stamp)
         return &catalogue.file;
     catalogue = {};
-    if (stamp.empty() || !catalogue.file.loadFromFile(path))
+    if (stamp.empty() || !catalogue.file.loadFromFile(path, kCatalogueFileCap))
         return nullptr;
     catalogue.path = path;
     catalogue.stamp = stamp;

@@ -1,5 +1,6 @@
 #include "model/catalogue.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
 #include "model/game_rules.h"
@@ -43,7 +44,7 @@ bool readRecords(std::vector<TCustomGameRecord>& records)
 {
     records.clear();
     StringList file;
-    if (!file.loadFromFile(fnResolvePath(gDataFolder + kCustomGamesFileName)))
+    if (!file.loadFromFile(fnResolvePath(gDataFolder + kCustomGamesFileName), kCatalogueFileCap))
         return false;
     for (int first = 1; first < file.count(); first += kRecordLines) {
         const std::string& head = file.at(first);

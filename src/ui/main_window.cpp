@@ -623,6 +623,7 @@ bool TfrmMain::FormCloseQuery()
 void TfrmMain::FormClose()
 {
     fnEndGame();
+    fnDeleteBookmarkFile();
     fnChooserSaveWindowSize();
     if (C_TRibbonBars* bars = fnRibbonBars())
         bars->SaveRibbonPreferences();
