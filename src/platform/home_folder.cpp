@@ -1,5 +1,6 @@
 #include "platform/home_folder.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <pwd.h>
@@ -11,5 +12,5 @@ void fnEnsureHomeFolder()
         return;
     const passwd* account = ::getpwuid(::getuid());
     if (account != nullptr && account->pw_dir != nullptr && account->pw_dir[0] != '\0')
-        qputenv("HOME", account->pw_dir);
+        qputenv("HOME", QByteArray(account->pw_dir));
 }
