@@ -59,6 +59,8 @@ public:
 
     // The close request refused while a sequence runs is carried out when it ends.
     bool ClosePending() const { return mClosePending; }
+    // True once the window has closed (the game saved); the program is on its way out.
+    bool Closed() const { return mClosed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
