@@ -1,16 +1,16 @@
-#include "engine/game_families.h"
-#include "engine/game_ids.h"
+#include "model/game_families.h"
 #include "interaction/saved_game_file.h"
+#include "model/game_ids.h"
 
-#include "engine/catalogue.h"
-#include "engine/deal_types.h"
-#include "engine/main_game.h"
-#include "engine/memory_games.h"
 #include "foundation/card_codes.h"
 #include "foundation/file_size_caps.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
 #include "platform/file_lookup.h"
+#include "play/deal/deal_types.h"
+#include "play/special/memory_games.h"
 
 #include <algorithm>
 #include <set>

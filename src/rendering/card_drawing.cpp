@@ -1,10 +1,10 @@
 #include "rendering/card_drawing.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_geometry.h"
 #include "foundation/bitmap_filters.h"
 #include "foundation/card_codes.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
 #include "rendering/card_bitmaps.h"
 #include "rendering/card_images.h"
 #include "rendering/surfaces.h"

@@ -1,8 +1,8 @@
 #include "ui/clock_timer.h"
 
-#include "engine/main_game.h"
-#include "engine/status_bar.h"
 #include "foundation/stopwatch.h"
+#include "model/main_game.h"
+#include "rendering/status_bar.h"
 
 #include <QTime>
 

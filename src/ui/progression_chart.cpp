@@ -1,7 +1,7 @@
 #include "ui/progression_chart.h"
 
-#include "engine/main_game.h"
 #include "foundation/files.h"
+#include "model/main_game.h"
 #include "platform/file_lookup.h"
 #include "ui/progression_plot.h"
 

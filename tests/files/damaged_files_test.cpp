@@ -1,4 +1,4 @@
-#include "engine/stat_stamp.h"
+#include "model/stat_stamp.h"
 #include "foundation/file_size_caps.h"
 #include "foundation/program_state.h"
 #include "support/build_folder.h"

@@ -1,6 +1,6 @@
 #include "interaction/saved_game_file.h"
 
-#include "engine/game_ids.h"
+#include "model/game_ids.h"
 
 #include "foundation/file_size_caps.h"
 #include "saved_game_fixture.h"

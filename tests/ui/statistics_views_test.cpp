@@ -1,4 +1,4 @@
-#include "engine/high_score_rows.h"
+#include "model/high_score_rows.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
 #include "table_window_fixture.h"

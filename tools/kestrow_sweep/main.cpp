@@ -8,13 +8,13 @@
 
 #include "random_walk.h"
 
-#include "engine/catalogue.h"
-#include "engine/headless_session.h"
-#include "engine/main_game.h"
-#include "engine/play_moves.h"
-#include "engine/tableau_fill.h"
 #include "interaction/table_mouse.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
+#include "play/commands/play_moves.h"
+#include "play/moves/tableau_fill.h"
+#include "play/session/headless_session.h"
 
 #include <QCoreApplication>
 
