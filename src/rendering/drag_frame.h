@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/drag_state.h"
 #include "foundation/files.h"
+#include "model/drag_state.h"
 
 #include <QImage>
 

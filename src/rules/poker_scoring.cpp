@@ -1,12 +1,12 @@
 #include "rules/poker_scoring.h"
 
-#include "engine/pile_model.h"
-#include "engine/poker_panel.h"
-#include "engine/score_caption.h"
-#include "engine/tableau_fill.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
+#include "model/pile_model.h"
+#include "model/score_caption.h"
+#include "play/moves/tableau_fill.h"
+#include "play/special/poker_panel.h"
 #include "rules/poker_hands.h"
 #include "rules/won_test.h"
 

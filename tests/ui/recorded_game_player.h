@@ -2,14 +2,15 @@
 
 #include "window_game_fixture.h"
 
-#include "engine/game_end.h"
-#include "engine/game_start.h"
-#include "engine/pile_reading.h"
-#include "engine/play_moves.h"
-#include "engine/undo_snapshots.h"
 #include "foundation/settings_store.h"
 #include "interaction/bookmarks.h"
+#include "model/pile_reading.h"
+#include "model/undo_snapshots.h"
 #include "platform/file_dialogs.h"
+#include "play/commands/play_moves.h"
+#include "play/session/game_end.h"
+#include "play/session/game_start.h"
+#include "rendering/pile_drawing.h"
 #include "rendering/pile_overlays.h"
 #include "rendering/table_erase.h"
 #include "rendering/table_renderer.h"
@@ -117,6 +118,9 @@ private:
         fnEraseTable(DrawSurface::BackBuffer);
         bool outside = false;
         fnRedrawTable(DrawSurface::BackBuffer, false, true, outside);
+        // The cards a click game holds selected are marked over the table, as after the program's own
+        // redraws.
+        fnDrawSelectedCards(DrawSurface::BackBuffer, false);
         QImage shown(gWindowSurface.size(), QImage::Format_RGB32);
         shown.fill(Qt::black);
         {
