@@ -1,3 +1,4 @@
+#include "model/auto_save.h"
 #include "model/stat_stamp.h"
 #include "foundation/file_size_caps.h"
 #include "foundation/program_state.h"
@@ -336,6 +337,10 @@ protected:
         for (const auto& [path, bytes] : before) {
             const auto found = after.find(path);
             if (found == after.end() || found->second != bytes)
+                prepared.Rewritten.insert(path);
+            // The game in progress is saved again at every close with its clock gone on, so whether a
+            // clean run's copy matches byte for byte depends only on how long the run took.
+            if (QFileInfo(path).fileName() == QLatin1String(kAutoSaveFileName))
                 prepared.Rewritten.insert(path);
         }
         sHomes[start] = prepared;
