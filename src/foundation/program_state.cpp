@@ -117,6 +117,9 @@ void fnSetSoundModule(std::int32_t handle)
     fnSetIntValue(kIntSoundModule, handle);
 }
 
+TModuleHandle gGraphicsModule = 0;
+TModuleHandle gIconsModule = 0;
+
 std::int32_t fnGetSoundModule()
 {
     return fnGetIntValue(kIntSoundModule);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/resource_bundle.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -78,6 +80,11 @@ std::int16_t fnGetCardOffset(int table, int index, std::int16_t fallback);
 // that the running sum of the entries stays within -2..+2.
 void fnFillCardOffsets(int table);
 void fnFillAllCardOffsets();
+
+// The handles of the two resource modules (the pictures, cursors and sounds of "QEL.RGF"; the icons of
+// "QEL2.RGF"), set by the start-up; 0 until they are loaded.
+extern TModuleHandle gGraphicsModule;
+extern TModuleHandle gIconsModule;
 
 // The handles of the two resource modules, kept in gIntValues.
 void fnSetSoundModule(std::int32_t handle);

@@ -1,6 +1,7 @@
 #include "model/drag_state.h"
 
-#include "rendering/pile_drawing.h"
+#include "foundation/card_sizes.h"
+#include "foundation/files.h"
 
 // Both heights start at 0, so until a card set is loaded and a drag begins, a move is a single card.
 int gDragHeight = 0;

@@ -3,7 +3,6 @@
 #include "foundation/app_config.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
-#include "layouts/layouts.h"
 #include "model/catalogue.h"
 #include "model/game_families.h"
 #include "model/game_ids.h"
@@ -13,13 +12,6 @@
 #include "model/pile_ref.h"
 #include "model/stat_stamp.h"
 #include "platform/one_based.h"
-#include "play/commands/table.h"
-#include "play/deal/redeal.h"
-#include "play/session/background.h"
-#include "play/session/game_start.h"
-#include "play/session/scroll_bar.h"
-#include "rendering/cards.h"
-#include "rendering/status_bar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -64,6 +56,18 @@ TWindowPartsMaker& windowPartsMaker()
     return maker;
 }
 
+TGamePartsMaker& gamePartsMaker()
+{
+    static TGamePartsMaker maker;
+    return maker;
+}
+
+// The part the maker makes, or an empty part without a maker.
+template <class T> TGamePart<T> makePart(const std::function<TGamePart<T>()>& maker)
+{
+    return maker ? maker() : TGamePart<T> {nullptr, nullptr};
+}
+
 TScreenWidthSource& screenWidthSource()
 {
     static TScreenWidthSource source;
@@ -76,8 +80,8 @@ TScreenWidthSource& screenWidthSource()
 // C_TRules and the window parts
 
 C_TRules::C_TRules()
-    : Layouts(std::make_unique<C_TLayouts>())
-    , Redeal(std::make_unique<C_TRedeal>())
+    : Layouts(makePart(gamePartsMaker().Layouts))
+    , Redeal(makePart(gamePartsMaker().Redeal))
 {
 }
 
@@ -104,6 +108,11 @@ void fnSetWindowPartsMaker(TWindowPartsMaker maker)
     windowPartsMaker() = std::move(maker);
 }
 
+void fnSetGamePartsMaker(TGamePartsMaker maker)
+{
+    gamePartsMaker() = std::move(maker);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
@@ -115,15 +124,15 @@ TMainGame::TMainGame()
     RecentGames = std::make_unique<StringList>();
     if (windowPartsMaker().RibbonBars)
         RibbonBars = windowPartsMaker().RibbonBars();
-    Cards = std::make_unique<C_TCards>();
-    Table = std::make_unique<C_TTable>();
+    Cards = makePart(gamePartsMaker().Cards);
+    Table = makePart(gamePartsMaker().Table);
     Stat = std::make_unique<C_TStat>();
     Rules = std::make_unique<C_TRules>();
     if (windowPartsMaker().Menu)
         Menu = windowPartsMaker().Menu();
-    StatusBar = std::make_unique<C_TStatusBar>();
-    Background = std::make_unique<C_TBackground>();
-    ScrollBar = std::make_unique<C_TScrollBar>();
+    StatusBar = makePart(gamePartsMaker().StatusBar);
+    Background = makePart(gamePartsMaker().Background);
+    ScrollBar = makePart(gamePartsMaker().ScrollBar);
 }
 
 // The lists go first, then the objects in the order they were made; members left to themselves would

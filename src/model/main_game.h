@@ -24,6 +24,25 @@ class C_TStatusBar;
 class C_TBackground;
 class C_TScrollBar;
 
+// An object of a layer above the model that the game object owns. Whoever makes it hands its deleter
+// along, so the game object holds and frees it without knowing its type.
+template <class T> using TGamePart = std::unique_ptr<T, void (*)(T*)>;
+
+// Makes the game object's parts that the play side and the layers below it define: the card images, the
+// table's companions, the layout builder, the redeal object, the status bar, the background and the
+// scroll bar. The play side installs it (play/session/game_parts.h) before a game object is made; a part
+// without a maker stays empty.
+struct TGamePartsMaker {
+    std::function<TGamePart<C_TCards>()> Cards;
+    std::function<TGamePart<C_TTable>()> Table;
+    std::function<TGamePart<C_TLayouts>()> Layouts;
+    std::function<TGamePart<C_TRedeal>()> Redeal;
+    std::function<TGamePart<C_TStatusBar>()> StatusBar;
+    std::function<TGamePart<C_TBackground>()> Background;
+    std::function<TGamePart<C_TScrollBar>()> ScrollBar;
+};
+void fnSetGamePartsMaker(TGamePartsMaker maker);
+
 // The rules object of the game: it owns the layout builder and the redeal object, and answers whether
 // the current game allows point and click.
 class C_TRules {
@@ -39,14 +58,13 @@ public:
     void TurnOffPointAndClickForGame();
 
     // Created in this order and freed in the same order.
-    std::unique_ptr<C_TLayouts> Layouts;
-    std::unique_ptr<C_TRedeal> Redeal;
+    TGamePart<C_TLayouts> Layouts {nullptr, nullptr};
+    TGamePart<C_TRedeal> Redeal {nullptr, nullptr};
 };
 
 // An object of the main window's code that the game object owns: the ribbon and toolbar manager
-// (ui/ribbon_bars.h) and the open-a-game commands (ui/menus.h). The window's code makes it and hands its
-// deleter along, so the engine holds and frees it without knowing its type.
-template <class T> using TWindowPart = std::unique_ptr<T, void (*)(T*)>;
+// (ui/ribbon_bars.h) and the open-a-game commands (ui/menus.h).
+template <class T> using TWindowPart = TGamePart<T>;
 
 // Makes the game object's window parts. The window's code installs it before a game object is made;
 // without one (tools, tests below the window) the game object has no window parts.
@@ -361,14 +379,14 @@ public:
     // The owned objects, created by the constructor in this order and freed by the destructor in the
     // same order.
     TWindowPart<C_TRibbonBars> RibbonBars {nullptr, nullptr};
-    std::unique_ptr<C_TCards> Cards;
-    std::unique_ptr<C_TTable> Table;
+    TGamePart<C_TCards> Cards {nullptr, nullptr};
+    TGamePart<C_TTable> Table {nullptr, nullptr};
     std::unique_ptr<C_TStat> Stat;
     std::unique_ptr<C_TRules> Rules;
     TWindowPart<C_TMenu> Menu {nullptr, nullptr};
-    std::unique_ptr<C_TStatusBar> StatusBar;
-    std::unique_ptr<C_TBackground> Background;
-    std::unique_ptr<C_TScrollBar> ScrollBar;
+    TGamePart<C_TStatusBar> StatusBar {nullptr, nullptr};
+    TGamePart<C_TBackground> Background {nullptr, nullptr};
+    TGamePart<C_TScrollBar> ScrollBar {nullptr, nullptr};
 };
 
 // The game object of the run: created by the start-up before the main window and freed after it has

@@ -3,7 +3,7 @@
 #include "model/game_rules.h"
 #include "model/pile_model.h"
 #include "model/pile_ref.h"
-#include "play/special/memory_games.h"
+#include "model/pile_reading.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "model/pile_geometry.h"
 
+#include "foundation/card_sizes.h"
 #include "model/cards_table.h"
 #include "model/game_rules.h"
 #include "model/pile_model.h"
 #include "model/pile_ref.h"
-#include "rendering/pile_drawing.h"
 
 std::array<std::int16_t, kTableauPositionCount> gFilaX {};
 std::array<std::int16_t, kTableauPositionCount> gFilaY {};

@@ -61,3 +61,8 @@ bool fnIsReserveLocation(int location)
 {
     return location <= -21 && location >= -20 - kReservePileCount;
 }
+
+bool fnReserveOneIsRecord()
+{
+    return gGameRules[Rule::GameId] == GameId::AceToKing;
+}

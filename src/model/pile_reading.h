@@ -25,3 +25,7 @@ int fnPileCardCount(std::string_view line);
 // Location codes of fnLocateCard: 1..40 a tableau pile, -21..-36 a reserve.
 bool fnIsTableauLocation(int location);
 bool fnIsReserveLocation(int location);
+
+// True when reserve 1 holds the record of the sequence game: the codes of the cards found so far, which
+// stay face up where they lie on the tableau.
+bool fnReserveOneIsRecord();

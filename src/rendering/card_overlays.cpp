@@ -1,10 +1,10 @@
 #include "rendering/card_overlays.h"
 
+#include "foundation/program_state.h"
 #include "foundation/resample.h"
 #include "foundation/stopwatch.h"
 #include "model/main_game.h"
 #include "play/commands/table.h"
-#include "play/session/startup.h"
 #include "rendering/hit_tests.h"
 #include "rendering/surfaces.h"
 #include "rendering/table_support.h"

@@ -13,12 +13,12 @@
 #include "play/special/cycle_games.h"
 #include "play/special/poker_panel.h"
 #include "play/special/sum_panels.h"
+#include "rendering/counter_panels.h"
+#include "rendering/next_rank_panels.h"
 #include "rendering/note_boxes.h"
+#include "rendering/pile_labels.h"
 #include "rendering/table_notes.h"
 #include "rendering/table_support.h"
-#include "rules/counter_panels.h"
-#include "rules/next_rank_panels.h"
-#include "rules/pile_labels.h"
 #include "rules/poker_scoring.h"
 
 // The sixteen court cards puzzle has no panel at all.

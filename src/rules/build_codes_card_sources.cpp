@@ -5,10 +5,10 @@
 #include "model/game_rules.h"
 #include "model/pile_model.h"
 #include "model/pile_reading.h"
-#include "play/moves/move_validity.h"
 #include "rules/build_code_tests.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"
+#include "rules/run_links.h"
 
 #include <array>
 

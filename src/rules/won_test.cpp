@@ -4,6 +4,7 @@
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
 #include "model/cards_table.h"
+#include "model/form_updates.h"
 #include "model/game_families.h"
 #include "model/game_ids.h"
 #include "model/game_rules.h"
@@ -11,8 +12,6 @@
 #include "model/pile_reading.h"
 #include "model/sum_puzzles.h"
 #include "platform/message_box.h"
-#include "play/session/form_updates.h"
-#include "play/special/memory_games.h"
 #include "rules/score.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "foundation/help_links.h"
 #include "model/advice.h"
-#include "play/session/form_updates.h"
+#include "model/form_updates.h"
 #include "rendering/pile_drawing.h"
 #include "ui/commands.h"
 #include "ui/news_dialog.h"

@@ -3,6 +3,7 @@
 #include "foundation/app_config.h"
 #include "foundation/card_set_tile.h"
 #include "foundation/files.h"
+#include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "model/main_game.h"

@@ -1,6 +1,7 @@
 #include "ui/cursors.h"
 
 #include "foundation/files.h"
+#include "foundation/program_state.h"
 #include "platform/resource_bundle.h"
 #include "play/session/startup.h"
 

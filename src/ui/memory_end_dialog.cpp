@@ -3,9 +3,9 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "model/form_updates.h"
 #include "model/game_ids.h"
 #include "model/game_rules.h"
-#include "play/session/form_updates.h"
 #include "play/session/game_end.h"
 #include "play/special/memory_games.h"
 

@@ -1,6 +1,6 @@
 #include "ui/message_boxes.h"
 
-#include "play/session/form_updates.h"
+#include "model/form_updates.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -6,7 +6,7 @@
 #include "foundation/ini_file.h"
 #include "foundation/stopwatch.h"
 #include "foundation/text_routines.h"
-#include "play/session/form_updates.h"
+#include "model/form_updates.h"
 #include "ui/commands.h"
 #include "ui/small_controls.h"
 

@@ -4,14 +4,14 @@
 #include "model/game_ids.h"
 #include "model/pile_geometry.h"
 #include "play/special/poker_panel.h"
+#include "rendering/counter_panels.h"
+#include "rendering/next_rank_panels.h"
 #include "rendering/note_boxes.h"
+#include "rendering/pile_labels.h"
 #include "rendering/reserve_mode_panels.h"
 #include "rendering/special_panels.h"
 #include "rendering/surfaces.h"
 #include "rendering/table_notes.h"
-#include "rules/counter_panels.h"
-#include "rules/next_rank_panels.h"
-#include "rules/pile_labels.h"
 
 #include <functional>
 #include <string>

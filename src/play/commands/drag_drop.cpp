@@ -30,11 +30,11 @@
 #include "rendering/card_images.h"
 #include "rendering/card_position.h"
 #include "rendering/cards.h"
+#include "rendering/counter_panels.h"
 #include "rendering/drag_frame.h"
 #include "rendering/grid_slots.h"
 #include "rendering/hit_tests.h"
 #include "rendering/pile_drawing.h"
-#include "rules/counter_panels.h"
 
 #include <QPainter>
 

@@ -2,6 +2,7 @@
 
 #include "model/cards_table.h"
 #include "model/drag_state.h"
+#include "model/form_updates.h"
 #include "model/game_rules.h"
 #include "model/main_game.h"
 #include "model/pile_model.h"
@@ -9,7 +10,6 @@
 #include "model/pile_ref.h"
 #include "play/commands/drag_drop.h"
 #include "play/moves/move_validity.h"
-#include "play/session/form_updates.h"
 #include "rendering/card_position.h"
 #include "rendering/pile_drawing.h"
 

@@ -33,11 +33,11 @@
 #include "play/special/cycle_games.h"
 #include "play/special/jump_move.h"
 #include "play/special/memory_games.h"
+#include "rendering/counter_panels.h"
 #include "rendering/pile_drawing.h"
+#include "rendering/pile_labels.h"
 #include "rendering/pile_overlays.h"
 #include "rendering/special_panels.h"
-#include "rules/counter_panels.h"
-#include "rules/pile_labels.h"
 #include "rules/score.h"
 #include "rules/won_test.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pile_model.h"
+#include "rules/run_links.h"
 
 #include <span>
 #include <string_view>
@@ -30,14 +31,6 @@ bool fnCanDropOnTableau(const TPileList& piles, int index, int card);
 
 // The reserve rule of reserve n (1-based; rules parameter 338 + n) for the card.
 bool fnCanDropOnReserve(int reserve, int card);
-
-// The card and the cards above it form a run acceptable on tableau pile `tableauIndex` (0-based), by the
-// run-link rule of rules parameter 2.
-bool fnIsValidRun(int card, int tableauIndex);
-
-// The number of cards from the card to the top of its tableau or reserve pile, the card included; 0 when
-// it lies on neither.
-int fnRunLength(int card);
 
 // May the run starting at the card be taken, by the take rule of rules parameter 14. `toEmptyPile` says
 // the run is meant for an empty pile (take rule -5). The free-cell rules (-5, -6) count only the empty

@@ -8,6 +8,7 @@
 #include "foundation/graphics_packs.h"
 #include "foundation/ini_file.h"
 #include "foundation/picture_cache.h"
+#include "foundation/program_state.h"
 #include "foundation/resample.h"
 #include "foundation/settings_store.h"
 #include "model/main_game.h"

@@ -18,6 +18,7 @@
 #include "play/commands/table.h"
 #include "play/moves/autoplay.h"
 #include "play/session/background.h"
+#include "play/session/game_parts.h"
 #include "play/session/game_setup.h"
 #include "rendering/card_sets.h"
 #include "rendering/cards.h"
@@ -29,8 +30,6 @@
 #include <algorithm>
 
 StringList gPuzzleNames;
-TModuleHandle gGraphicsModule = 0;
-TModuleHandle gIconsModule = 0;
 TStartUpHooks gStartUpHooks;
 
 namespace {
@@ -284,6 +283,7 @@ bool fnInitGlobals()
     fnRandomizeFromClock();
     if (!fnInitApplicationConfig("Halvorn\\Kestrow\\", "Halvorn\\Kestrow\\", "Halvorn\\Kestrow", 1))
         return false;
+    fnInstallGameParts();
     gMainGame = std::make_unique<TMainGame>();
     if (gApplicationConfig->GraphicsPack)
         gApplicationConfig->GraphicsPack->SetFolder(fnProgramFolder() + "plus/");

@@ -15,10 +15,6 @@
 // The names of the offered puzzle games, kept for the callers that list them.
 extern StringList gPuzzleNames;
 
-// The handles of the two resource modules.
-extern TModuleHandle gGraphicsModule;
-extern TModuleHandle gIconsModule;
-
 // The window steps of the start-up. The main window installs them; without a window (tools, tests)
 // each empty hook does nothing and each empty query gives its stated default.
 struct TStartUpHooks {

@@ -160,11 +160,6 @@ int fnCheckMemorySequence(std::string_view picked)
     return run;
 }
 
-bool fnReserveOneIsRecord()
-{
-    return gGameRules[Rule::GameId] == GameId::AceToKing;
-}
-
 void fnTurnTableauCardsFaceDown()
 {
     if (gMainGame == nullptr)

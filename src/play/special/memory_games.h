@@ -17,9 +17,6 @@
 // and turns the tableau face down again. With an empty text nothing changes.
 int fnCheckMemorySequence(std::string_view picked);
 
-// True when reserve 1 holds the record of the sequence game: the codes of the cards found so far, which
-// stay face up where they lie on the tableau.
-bool fnReserveOneIsRecord();
 // The line of reserve 1 in a table snapshot (and in a saved game's table).
 inline constexpr int kSequenceRecordLine = kStockPileCount + kFoundationPileCount + kTableauPileCount;
 

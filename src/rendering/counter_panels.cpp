@@ -1,4 +1,4 @@
-#include "rules/counter_panels.h"
+#include "rendering/counter_panels.h"
 
 #include "foundation/card_sizes.h"
 #include "model/game_rules.h"
@@ -6,10 +6,10 @@
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
 #include "play/session/game_setup.h"
+#include "rendering/label_boxes.h"
 #include "rendering/note_boxes.h"
 #include "rendering/table_notes.h"
 #include "rules/direction_digits.h"
-#include "rules/label_boxes.h"
 #include "rules/round_counter.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "play/session/form_updates.h"
+#include "model/form_updates.h"
 
 #include "model/main_game.h"
 

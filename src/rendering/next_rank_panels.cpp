@@ -1,4 +1,4 @@
-#include "rules/next_rank_panels.h"
+#include "rendering/next_rank_panels.h"
 
 #include "foundation/card_codes.h"
 #include "foundation/card_sizes.h"
@@ -6,7 +6,7 @@
 #include "model/game_rules.h"
 #include "model/main_game.h"
 #include "model/pile_model.h"
-#include "rules/label_boxes.h"
+#include "rendering/label_boxes.h"
 
 namespace {
 

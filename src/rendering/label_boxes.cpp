@@ -1,4 +1,4 @@
-#include "rules/label_boxes.h"
+#include "rendering/label_boxes.h"
 
 #include "rendering/card_sets.h"
 #include "rendering/note_boxes.h"

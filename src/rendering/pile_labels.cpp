@@ -1,4 +1,4 @@
-#include "rules/pile_labels.h"
+#include "rendering/pile_labels.h"
 
 #include "foundation/card_codes.h"
 #include "foundation/card_sizes.h"
@@ -6,9 +6,9 @@
 #include "model/main_game.h"
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
+#include "rendering/label_boxes.h"
 #include "rendering/note_boxes.h"
 #include "rendering/table_notes.h"
-#include "rules/label_boxes.h"
 
 #include <string>
 
