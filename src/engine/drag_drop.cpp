@@ -156,11 +156,11 @@ bool rowJumpDrop(int card, const TRect& drag, bool markOnly)
     if (best == 0)
         return false;
     if (markOnly) {
-        fnMarkValidTarget(static_cast<int>(TPileKind::Tableau), 0, card, bestArea.Left, bestArea.Top,
-            bestArea.Right, bestArea.Bottom);
+        fnMarkValidTarget(
+            TPileKind::Tableau, 0, card, bestArea.Left, bestArea.Top, bestArea.Right, bestArea.Bottom);
         return true;
     }
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     return fnJumpHeldCardInRow(card, best, true);
 }
 
@@ -182,7 +182,7 @@ bool wastePairDrop(int card, int top)
 {
     if (fnCardRank(top) != fnCardRank(card))
         return false;
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     fnLiftCardFromPile(card, fnIsSingleCardDrag());
     if (!fnMoveToPile(card, "Stock02"))
         return false;
@@ -213,10 +213,10 @@ bool doWasteMove(int card, const TRect& drag, bool markOnly)
         || fnCardSuit(top) != fnCardSuit(card))
         return false;
     if (markOnly) {
-        fnMarkValidTarget(3, kWasteLine, card, area.Left, area.Top, area.Right, area.Bottom);
+        fnMarkValidTarget(TPileKind::Waste, kWasteLine, card, area.Left, area.Top, area.Right, area.Bottom);
         return true;
     }
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     return fnMoveToPile(card, "Stock02");
 }
 
@@ -229,11 +229,11 @@ bool pairedHalvesDrop(int card, int index, const TRect& area, bool markOnly)
         int cardFoundation = 0;
         if (!fnCanPairOntoTableauCard(card, index, source, targetFoundation, cardFoundation))
             return false;
-        fnMarkValidTarget(static_cast<int>(TPileKind::Tableau), index, card, area.Left, area.Top,
-            area.Left + gCardWidth, area.Top + gCardHeight);
+        fnMarkValidTarget(TPileKind::Tableau, index, card, area.Left, area.Top, area.Left + gCardWidth,
+            area.Top + gCardHeight);
         return true;
     }
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     return fnPairOntoTableauCard(card, index, false);
 }
 
@@ -312,11 +312,11 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
     if (!overlaps(drag, area, angle) || !fnCanDropOnPile(card, name))
         return false;
     if (options.MarkOnly) {
-        fnMarkValidTarget(static_cast<int>(kind), index, card, area.Left, area.Top, area.Left + gCardWidth,
-            area.Top + gCardHeight);
+        fnMarkValidTarget(
+            kind, index, card, area.Left, area.Top, area.Left + gCardWidth, area.Top + gCardHeight);
         return true;
     }
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     // A point-and-click move drops its selection and is not a drag.
     const bool pointAndClick = gMainGame
         && (gMainGame->MoveMode == 1 || (gMainGame->MoveMode == 2 && gMainGame->SelectedCard != 0));
@@ -337,8 +337,8 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
         const int speed = !advanced ? 1 : (options.Autoplay ? 2 : 3);
         const int endX = fnPileCardLeft(name, index, 0, kind == TPileKind::Tableau);
         const int endY = fnPileCardTop(name, index, 0, kind == TPileKind::Tableau);
-        fnAnimateCardMove(card, gDragRect.Left, gDragRect.Top, endX, endY, speed, static_cast<int>(kind),
-            index, false, false, false, false);
+        fnAnimateCardMove(
+            card, gDragRect.Left, gDragRect.Top, endX, endY, speed, kind, index, false, false, false, false);
     }
     std::string moveTarget = name;
     if (kind == TPileKind::Foundation && options.Autoplay)
@@ -358,7 +358,7 @@ bool fnDropCard(int card, const TRect& drag, TPileRef forced, const TDropOptions
     if (forced.Kind != TPileKind::None)
         candidates[0] = forced;
     else if (!fnCollectDropTargets(drag, candidates)) {
-        fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+        fnTakeValidTargetMarkOff(card);
         return false;
     }
 
@@ -396,12 +396,12 @@ bool fnDropCard(int card, const TRect& drag, TPileRef forced, const TDropOptions
         gMainGame->FirstMoveMark = 1;
     // A mark-only pass that found no pile, and every real drop, leave no mark behind.
     if (!options.MarkOnly || !moved)
-        fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+        fnTakeValidTargetMarkOff(card);
     return moved;
 }
 
-bool fnMoveCardsAnimated(
-    int card, std::string_view pileLine, std::string_view pileName, int x, int y, int pileIndex, int kind)
+bool fnMoveCardsAnimated(int card, std::string_view pileLine, std::string_view pileName, int x, int y,
+    int pileIndex, TPileKind kind)
 {
     bool found = false;
     for (int slot = 0; slot < fnPileSlotCount(pileLine) && !found; ++slot)
@@ -420,13 +420,11 @@ bool fnMoveCardsAnimated(
 
 void fnReturnCardToPile(int card)
 {
-    // The waste is drawn as pile kind 0, the stock group.
     auto tryPile = [card](const TPileList& list, TPileRef pile) {
         const std::string name = pile.Name();
         const int x = fnPileCardLeft(name, pile.Index, 0, false);
         const int y = fnPileCardTop(name, pile.Index, 0, false);
-        const int kind = pile.Kind == TPileKind::Waste ? 0 : static_cast<int>(pile.Kind);
-        return fnMoveCardsAnimated(card, list.line(pile.Index), name, x, y, pile.Index, kind);
+        return fnMoveCardsAnimated(card, list.line(pile.Index), name, x, y, pile.Index, pile.Kind);
     };
     if (tryPile(gMazzoPiles, kWastePile))
         return;

@@ -53,8 +53,8 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
 void fnReturnCardToPile(int card);
 
 // The step of fnReturnCardToPile for one pile: true when the card lies on it.
-bool fnMoveCardsAnimated(
-    int card, std::string_view pileLine, std::string_view pileName, int x, int y, int pileIndex, int kind);
+bool fnMoveCardsAnimated(int card, std::string_view pileLine, std::string_view pileName, int x, int y,
+    int pileIndex, TPileKind kind);
 
 // Draws the image of the held card (or of the run from it) into gDragBitmap.
 void fnRenderDragImage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/pile_ref.h"
 #include "foundation/files.h"
 
 // The pairing games played by clicking cards: the clicked cards collect in the first foundation's line,
@@ -18,7 +19,7 @@ bool fnIsCardUncoveredInTwinRows(int card);
 // Where a clicked card lies, for its drawing.
 struct TSelectionPlace {
     TRect Rect {};
-    int PileKind = 0;
+    TPileKind PileKind = TPileKind::None;
     int PileIndex = 0;
     bool CoversLeft = false;
     bool CoversRight = false;

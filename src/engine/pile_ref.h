@@ -74,6 +74,12 @@ inline constexpr TPileRef kStockPile {TPileKind::Stock, 0};
 inline constexpr TPileRef kWastePile {TPileKind::Waste, 1};
 inline constexpr TPileRef kThirdStockPile {TPileKind::ThirdStock, 2};
 
+// The kind of the stock group's pile on that line: 0 the stock, 1 the waste, 2 the third stock pile.
+constexpr TPileKind fnStockGroupKind(int line)
+{
+    return line == 0 ? TPileKind::Stock : (line == 1 ? TPileKind::Waste : TPileKind::ThirdStock);
+}
+
 inline TPileRef fnTableauPile(int index)
 {
     return {TPileKind::Tableau, index};

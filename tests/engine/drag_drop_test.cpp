@@ -75,7 +75,7 @@ TEST_F(DragDrop, AForcedDropMovesWhatTheRulesAllowAndNothingElse)
     const StringList marked = snapshot();
     EXPECT_TRUE(fnDropCard(1, drag, fnFoundationPile(2), {.TutorCheck = true, .MarkOnly = true}));
     EXPECT_EQ(snapshot(), marked);
-    EXPECT_EQ(gMainGame->ValidMarkPileA, static_cast<int>(TPileKind::Foundation));
+    EXPECT_EQ(gMainGame->ValidMarkPileA, TPileKind::Foundation);
     EXPECT_EQ(gMainGame->ValidMarkPileB, 2);
 }
 
@@ -117,7 +117,7 @@ TEST_F(DragDrop, ARowCardCoversTheMatchingCardItIsDroppedOn)
     gMainGame->HighLights_Valid_Tableau_Mark = 1;
     EXPECT_TRUE(fnDropCard(sevenOfHearts, over(fiveOfHearts), {}, {.TutorCheck = true, .MarkOnly = true}));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(gMainGame->ValidMarkPileA, static_cast<int>(TPileKind::Tableau));
+    EXPECT_EQ(gMainGame->ValidMarkPileA, TPileKind::Tableau);
 
     EXPECT_TRUE(fnDropCard(sevenOfHearts, over(fiveOfHearts), {}, playersMove));
     EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "AH .. 7H .. .. 9C .. 5S");

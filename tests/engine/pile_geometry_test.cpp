@@ -339,7 +339,8 @@ TEST_F(PileGeometryTest, RandomPilesOfEveryStyleHitTheirCardsWhereTheyLie)
                 lay(p, 20 + p * 400, 30 + p * 10, codes);
             }
             for (int code = 1; code <= 52; ++code) {
-                int x = 0, y = 0, angle = 0, index = 0, pileKind = 0;
+                int x = 0, y = 0, angle = 0, index = 0;
+                TPileKind pileKind = TPileKind::None;
                 if (!fnFindCardPosition(code, x, y, angle, index, pileKind))
                     continue;
                 int left = 0, top = 0, bottom = 0, right = 0;
@@ -353,7 +354,8 @@ TEST_F(PileGeometryTest, RandomPilesOfEveryStyleHitTheirCardsWhereTheyLie)
                 const std::string line = gFilaPiles.line(p);
                 const int count = fnPileSlotCount(line);
                 const int topCode = fnPileSlotCode(line, count - (kind == 8 ? 2 : 1));
-                int x = 0, y = 0, angle = 0, index = 0, pileKind = 0;
+                int x = 0, y = 0, angle = 0, index = 0;
+                TPileKind pileKind = TPileKind::None;
                 ASSERT_TRUE(fnFindCardPosition(topCode, x, y, angle, index, pileKind));
                 int left = 0, top = 0, bottom = 0, right = 0;
                 SCOPED_TRACE(testing::Message() << "kind " << kind << " pile " << p);
