@@ -81,3 +81,16 @@ function(kestrow_test_suite label)
   add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   set_tests_properties(${target} PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# Runs the named tests of a suite ("Fixture.Test") as CTest entries of their own, so that long ones run
+# side by side with the rest of the suite; the suite's own entry leaves them out.
+function(kestrow_tests_apart suite)
+  get_test_property(${suite} LABELS labels)
+  foreach(name IN LISTS ARGN)
+    add_test(NAME ${suite}.${name} COMMAND ${suite} --gtest_filter=${name}
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    set_tests_properties(${suite}.${name} PROPERTIES LABELS ${labels} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
+  list(JOIN ARGN ":" apart)
+  set_property(TEST ${suite} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${apart}")
+endfunction()

@@ -100,11 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return true;
     };
-    // Every key the text holds; none when it is not settings text (a NUL byte), which is set aside whole.
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // Every key the text holds in its whole lines; none when it is not settings text (a NUL byte), which is
+    // set aside whole. A last line without its line break was cut short and is dropped with its key.
+    std::string_view text(reinterpret_cast<const char*>(data), size);
     std::vector<std::pair<std::string, std::string>> keys;
-    if (text.find('\0') == std::string_view::npos)
+    if (text.find('\0') == std::string_view::npos) {
+        const std::size_t lastBreak = text.find_last_of("\r\n");
+        text = text.substr(0, lastBreak == std::string_view::npos ? 0 : lastBreak + 1);
         keys = keysOfText(text);
+    }
     std::erase_if(keys, [](const auto& entry) {
         return sameName(entry.first, "Preference") && sameName(entry.second, "Fuzz_Written");
     });

@@ -7,6 +7,7 @@
 #include "engine/window_metrics.h"
 #include "foundation/app_config.h"
 #include "foundation/bitmap_filters.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/gradient.h"
 #include "foundation/graphics_packs.h"
@@ -15,6 +16,7 @@
 #include "foundation/resample.h"
 #include "foundation/settings_store.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/file_stamp.h"
 #include "platform/resource_bundle.h"
 #include "rendering/surfaces.h"
@@ -187,17 +189,17 @@ QSize tableStretchSize(int width, int height)
 std::string pictureIdentity(const std::string& name, bool fromModule, bool jpegResource, const QImage& sourceBitmap)
 {
     if (name.empty())
-        return sourceBitmap.isNull() ? std::string() : "pixels " + std::to_string(fnHashPicture(sourceBitmap));
+        return sourceBitmap.isNull() ? std::string()
+                                     : "pixels " + std::to_string(fnHashPicture(sourceBitmap));
     if (fromModule) {
         if (!jpegResource || gGraphicsModule == 0 || fnFindBundleResource(gGraphicsModule, "RCDATA", name).isEmpty())
             return "";
         const std::string stamp = fnFileStamp(fnResourceBundleFile(gGraphicsModule));
         return stamp.empty() ? "" : "resource " + name + " " + stamp;
     }
-    QFile file(fnResolvePath(name));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!fnReadWholeFile(fnResolvePath(name), kPictureFileCap, bytes))
         return "";
-    const QByteArray bytes = file.readAll();
     return "file " + std::to_string(fnHashBytes(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

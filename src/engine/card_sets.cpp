@@ -7,6 +7,7 @@
 #include "foundation/card_codes.h"
 #include "foundation/card_set_names.h"
 #include "foundation/card_sizes.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/graphics_packs.h"
 #include "foundation/resample.h"
 #include "foundation/settings_store.h"
@@ -81,7 +82,7 @@ bool packListFiles(const std::string& kind, std::string& first, std::string& sec
 
 bool readLines(const std::string& path, StringList& lines)
 {
-    return fnFileExists(path) && lines.loadFromFile(fnResolvePath(path));
+    return fnFileExists(path) && lines.loadFromFile(fnResolvePath(path), kListFileCap);
 }
 
 // A value of a section of the pack set files "C01.DAT", else "C02.DAT".

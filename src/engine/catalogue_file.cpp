@@ -1,6 +1,7 @@
 #include "engine/catalogue_file.h"
 
 #include "engine/catalogue.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
@@ -34,7 +35,7 @@ const StringList* fnCatalogueFile()
     if (!stamp.empty() && path == catalogue.path && stamp == catalogue.stamp)
         return &catalogue.file;
     catalogue = {};
-    if (stamp.empty() || !catalogue.file.loadFromFile(path))
+    if (stamp.empty() || !catalogue.file.loadFromFile(path, kCatalogueFileCap))
         return nullptr;
     catalogue.path = path;
     catalogue.stamp = stamp;

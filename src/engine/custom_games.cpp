@@ -2,6 +2,7 @@
 
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
@@ -43,7 +44,7 @@ bool readRecords(std::vector<TCustomGameRecord>& records)
 {
     records.clear();
     StringList file;
-    if (!file.loadFromFile(fnResolvePath(gDataFolder + kCustomGamesFileName)))
+    if (!file.loadFromFile(fnResolvePath(gDataFolder + kCustomGamesFileName), kCatalogueFileCap))
         return false;
     for (int first = 1; first < file.count(); first += kRecordLines) {
         const std::string& head = file.at(first);

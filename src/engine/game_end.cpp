@@ -116,6 +116,17 @@ void showScorePuzzleResult(int gameId)
         fnShowBareTable();
 }
 
+// A game end touches the statistics files at several steps; a file that cannot be read or written is
+// told once for the whole end, not at every step that meets it again.
+bool gFileErrorShown = false;
+
+void reportFileError(const std::exception& error)
+{
+    if (!gFileErrorShown)
+        fnShowInfoMessage(error.what());
+    gFileErrorShown = true;
+}
+
 // The player's record of the game; false when the statistics file cannot be opened, which is told to
 // the player when `report` is set.
 bool readRecord(int gameId, const std::string& player, TStatRecord& record, bool report)
@@ -124,7 +135,7 @@ bool readRecord(int gameId, const std::string& player, TStatRecord& record, bool
         record = fnReadGameStatRecord(nullptr, gameId, player).Record;
     } catch (const TFileOpenError& error) {
         if (report)
-            fnShowInfoMessage(error.what());
+            reportFileError(error);
         return false;
     }
     return true;
@@ -198,7 +209,15 @@ void fnRecordGameResult(int gameId, bool won, int score)
         fnWriteIniBlockValues(
             fnStatFilePath(), fnZeroPad(gameId, 4), {fnStatRecordKey(player)}, {fnFormatStatRecord(record)});
     } catch (const TFileOpenError& error) {
-        fnShowInfoMessage(error.what());
+        reportFileError(error);
+    }
+}
+
+void fnDeleteBookmarkFile()
+{
+    if (gMainGame != nullptr && !fnTrimLeft(gMainGame->BookmarkFile).empty()) {
+        fnDeleteFileQuiet(gMainGame->BookmarkFile);
+        gMainGame->BookmarkFile.clear();
     }
 }
 
@@ -218,24 +237,23 @@ bool fnEndGame()
     } else {
         fnShowInfoMessage("Error FPN01");
     }
+    gFileErrorShown = false;
     TEndHourglass hourglass;
     try {
         fnEnsureStatFiles();
     } catch (const std::exception& error) {
-        fnShowInfoMessage(error.what());
+        reportFileError(error);
     }
     const int score = fnReadStoredScore();
     if (gGameRules[Rule::TargetScore] != 0)
         fnSetFlag(kFlagGameWon, score >= gGameRules[Rule::TargetScore]);
     const bool won = fnGetFlag(kFlagGameWon);
     fnRecordGameResult(gameId, won, score);
+    gFileErrorShown = false;
 
     fnSetTime(kTimeLastGameEnd, QTime::currentTime().msecsSinceStartOfDay() / 86400000.0);
     fnSetFlag(kFlagClockRunning, false);
-    if (gMainGame != nullptr && !fnTrimLeft(gMainGame->BookmarkFile).empty()) {
-        fnDeleteFileQuiet(gMainGame->BookmarkFile);
-        gMainGame->BookmarkFile.clear();
-    }
+    fnDeleteBookmarkFile();
     if (fnIsGameInFamily(TGameFamily::Memory, gameId)) {
         // The player reads and closes the end dialog with the ordinary pointer.
         hourglass.Restore();

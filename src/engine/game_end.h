@@ -12,6 +12,10 @@
 // RestoreCursor), and the pointer again for a memory game's end dialog and before a won game's display.
 bool fnEndGame();
 
+// Deletes the file of the running game's bookmark. A bookmark lives as long as its game in this
+// session: the game saved at exit does not keep it, so the file goes at the end of a game and at exit.
+void fnDeleteBookmarkFile();
+
 // Puts the bare table on the back buffer and shows it.
 void fnShowBareTable();
 

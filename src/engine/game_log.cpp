@@ -1,8 +1,10 @@
 #include "engine/game_log.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/record_fields.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/one_based.h"
 
 #include <QFile>
@@ -86,10 +88,9 @@ TGameLogLines fnReadGameLog(
     const std::string& path, const TGameLogQuery& query, const std::function<void(int)>& progress)
 {
     TGameLogLines result;
-    QFile file(fnResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray text;
+    if (!fnReadWholeFile(fnResolvePath(path), kGameLogFileCap, text))
         return result;
-    const QByteArray text = file.readAll();
     const auto lineEnd = [&text](qsizetype from) {
         const qsizetype end = text.indexOf('\n', from);
         return end < 0 ? text.size() : end;

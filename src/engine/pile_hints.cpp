@@ -1,6 +1,7 @@
 #include "engine/catalogue.h"
 
 #include "engine/main_game.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
@@ -15,7 +16,7 @@ void TMainGame::LoadPileHints(int gameId)
 {
     PileHints->clear();
     StringList file;
-    if (!file.loadFromFile(fnResolvePath(fnProgramFolder() + kPileHintsFileName)))
+    if (!file.loadFromFile(fnResolvePath(fnProgramFolder() + kPileHintsFileName), kPileHintsFileCap))
         return;
     const std::string key = fnAddKeyScramble(fnZeroPad(gameId, 4), kRulesDataKey);
     bool inGame = false;

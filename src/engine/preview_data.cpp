@@ -1,6 +1,7 @@
 #include "engine/preview_data.h"
 
 #include "foundation/card_codes.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
@@ -72,7 +73,8 @@ bool fnLoadPreviewLine(int gameId, std::string& line)
 {
     line.clear();
     StringList file;
-    if (gameId < 0 || !file.loadFromFile(fnResolvePath(fnProgramFolder() + kPreviewFileName)))
+    if (gameId < 0
+        || !file.loadFromFile(fnResolvePath(fnProgramFolder() + kPreviewFileName), kPreviewFileCap))
         return false;
     if (gameId >= file.count())
         return false;

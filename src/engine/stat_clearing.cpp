@@ -2,6 +2,7 @@
 
 #include "engine/high_score_rows.h"
 #include "engine/stat_records.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/raw_ini.h"
@@ -72,24 +73,25 @@ bool namesPlayer(const std::string& trimmedName, const TClearScope& scope)
 
 // The data folder's file, rewritten with what `edit` makes of its lines; nothing when it is missing or
 // unchanged.
-void editFile(const std::string& fileName, const std::function<void(Lines&)>& edit)
+void editFile(const std::string& fileName, qint64 cap, const std::function<void(Lines&)>& edit)
 {
     const std::string path = gDataFolder + fileName;
     if (!fnFileExists(path))
         return;
     StringList list;
-    if (!list.loadFromFile(fnResolvePath(path)))
+    if (!list.loadFromFile(fnResolvePath(path), cap))
         throw TFileOpenError(path);
     const Lines before = list.lines();
     edit(list.lines());
-    if (list.lines() != before && !list.saveToFile(fnResolvePath(path)))
-        throw TFileOpenError(path);
+    QString why;
+    if (list.lines() != before && !list.saveToFile(fnResolvePath(path), &why))
+        throw TFileWriteError(path, why.toStdString());
 }
 
 // The file reduced to the two header lines it is created with.
 void resetToHeader(const TStatFileHeader& header)
 {
-    editFile(std::string(header.FileName), [&header](Lines& lines) {
+    editFile(std::string(header.FileName), kStatisticsFileCap, [&header](Lines& lines) {
         lines = {"[Version]", std::string(header.VersionLine)};
     });
 }
@@ -138,7 +140,7 @@ void clearPlayerRows(Lines& body, const TClearScope& scope)
 void fnClearStatisticsValues(const TClearScope& scope)
 {
     const std::string key = fnStatRecordKey(scope.Player);
-    editFile(kStatFileName, [&](Lines& lines) {
+    editFile(kStatFileName, kStatisticsFileCap, [&](Lines& lines) {
         std::vector<TSection> sections = splitSections(lines);
         std::erase_if(sections, [&](TSection& section) {
             if (!gameSectionInScope(section.Header, scope))
@@ -157,7 +159,7 @@ void fnClearStatisticsValues(const TClearScope& scope)
 
 void fnClearHiScoreValues(const TClearScope& scope)
 {
-    editFile(kGameScoresFileName, [&](Lines& lines) {
+    editFile(kGameScoresFileName, kStatisticsFileCap, [&](Lines& lines) {
         std::vector<TSection> sections = splitSections(lines);
         std::erase_if(sections, [&](TSection& section) {
             if (!gameSectionInScope(section.Header, scope))
@@ -174,7 +176,7 @@ void fnClearHiScoreValues(const TClearScope& scope)
 void fnClearLogValues(const TClearScope& scope)
 {
     const std::string game = fnTrimRight(scope.GameName);
-    editFile(kGameLogFileName, [&](Lines& lines) {
+    editFile(kGameLogFileName, kGameLogFileCap, [&](Lines& lines) {
         std::erase_if(lines, [&](const std::string& line) {
             const std::string lineGame = fnTrimRight(Copy(line, 31, 50));
             const std::string player = fnTrimRight(fnTrimLeft(Copy(line, 82, 30)));
@@ -196,10 +198,11 @@ void fnClearAllValues()
 {
     for (const TStatFileHeader& header : kStatFileHeaders)
         resetToHeader(header);
-    editFile(kGameLogFileName, [](Lines& lines) { lines.clear(); });
+    editFile(kGameLogFileName, kGameLogFileCap, [](Lines& lines) { lines.clear(); });
     const QDir folder(fnResolvePath(gDataFolder));
     for (const QString& name : folder.entryList({QStringLiteral("stat_prg_*.dat")}, QDir::Files)) {
-        if (!fnWriteFileSafely(folder.filePath(name), QByteArray()))
-            throw TFileOpenError(gDataFolder + name.toStdString());
+        QString why;
+        if (!fnWriteFileSafely(folder.filePath(name), QByteArray(), &why))
+            throw TFileWriteError(gDataFolder + name.toStdString(), why.toStdString());
     }
 }

@@ -1,5 +1,6 @@
 #include "foundation/app_config.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/damaged_files.h"
 #include "foundation/files.h"
 #include "foundation/folder_pointer.h"
@@ -132,9 +133,7 @@ std::string TApplication_Config::GetDataFolder() const
     if (!fnFileExists(pointerFile)) {
         fnForceFileFolder(pointerFile);
         if (!StringList {kDefaultFolderMarker}.saveToFile(fnResolvePath(pointerFile))) {
-            showOnce("Error saving the file: " + pointerFile + "\r"
-                + "Try to change the Windows User and repeat the operation. Select an \"Administrator\" or "
-                  "the User that previously created the file.");
+            showOnce("Error saving the file: " + pointerFile + "\r" + kFileAccessAdvice);
         }
     }
 
@@ -161,7 +160,7 @@ void TApplication_Config::MigrateOldConfigFile() const
     if (!fnFileExists(oldFile))
         return;
     StringList lines;
-    if (!lines.loadFromFile(fnResolvePath(oldFile)))
+    if (!lines.loadFromFile(fnResolvePath(oldFile), kSettingsFileCap))
         return;
     for (const std::string& name : {kSettingsFileName, kSettingsCopyFileName}) {
         const std::string target = folder + name;
@@ -310,7 +309,7 @@ void fnCopyFileIfMissing(const std::string& source, const std::string& target)
         return;
     fnForceFileFolder(target);
     StringList lines;
-    if (lines.loadFromFile(fnResolvePath(source)))
+    if (lines.loadFromFile(fnResolvePath(source), kListFileCap))
         lines.saveToFile(fnResolvePath(target));
 }
 

@@ -131,9 +131,7 @@ bool fnDeleteFileOrWarn(const std::string& path)
     if (fnDeleteFileQuiet(path)) {
         return true;
     }
-    fnShowInfoMessage("Error in deleting the file: " + path
-        + "\r\nTry to change the Windows User and repeat the operation. Select an \"Administrator\" "
-          "or the User that previously created the file.");
+    fnShowInfoMessage("Error in deleting the file: " + path + "\r\n" + kFileAccessAdvice);
     return false;
 }
 

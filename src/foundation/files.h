@@ -58,6 +58,10 @@ std::int64_t fnFileSize(const std::string& path);
 // created.
 bool fnCreateEmptyTextFile(const std::string& path);
 bool fnDeleteFileQuiet(const std::string& path);
+// The advice given with a file that cannot be written or deleted: what the player can check here.
+inline constexpr const char* kFileAccessAdvice
+    = "Check that your user may change files in its folder (owner and permissions), that the disk is "
+      "not full, and repeat the operation.";
 // As fnDeleteFileQuiet, but a failure shows "Error in deleting the file: " + path and the advice.
 bool fnDeleteFileOrWarn(const std::string& path);
 // Creates a new, empty, uniquely named file in the folder (the system's temporary folder when the

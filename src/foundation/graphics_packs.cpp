@@ -1,5 +1,6 @@
 #include "foundation/graphics_packs.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/ini_file.h"
 #include "foundation/text_routines.h"
@@ -112,7 +113,7 @@ bool TGraphicsPack::DataFilesHaveKey(int kind, std::string_view key) const
     GetDataFileList(kind, files);
     for (const std::string& file : files) {
         StringList lines;
-        if (!fnFileExists(mFolder + file) || !lines.loadFromFile(fnResolvePath(mFolder + file)))
+        if (!fnFileExists(mFolder + file) || !lines.loadFromFile(fnResolvePath(mFolder + file), kListFileCap))
             continue;
         for (const std::string& line : lines) {
             if (caseFolded(Copy(line, 1, static_cast<int>(wanted.size())), true) == wanted)

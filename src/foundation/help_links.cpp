@@ -1,8 +1,10 @@
 #include "foundation/help_links.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/help_viewer.h"
 #include "platform/one_based.h"
 #include "platform/resource_bundle.h"
@@ -154,7 +156,8 @@ TModuleHandle openHelpBundle(const QString& file)
     THelpBundle& bundle = helpBundle();
     if (bundle.Handle != 0 && bundle.File == file && fnIsResourceBundleOpen(bundle.Handle))
         return bundle.Handle;
-    const TModuleHandle handle = fnOpenResourceBundle(file);
+    const TModuleHandle handle
+        = fnFileOverCap(fnResolvePath(file), kResourceBundleCap) ? 0 : fnOpenResourceBundle(file);
     if (handle == 0)
         return 0;
     if (bundle.Handle != 0)
@@ -320,7 +323,6 @@ QWidget* fnHtmlHelp(QWidget* owner, const std::string& address, int command, int
     QWidget* window = fnShowHelpPage(
         bundlePageUrl(handle, fromLatin1(page)), bundlePageUrl(handle, QString::fromLatin1(HELP_INDEX_PAGE)));
     if (window == nullptr)
-        fnShowInfoMessage(
-            "Error opening the HTML help file. Update Windows Help System - HHCTRL.OCX Library");
+        fnShowInfoMessage("Error opening the HTML help file.");
     return window;
 }

@@ -1,6 +1,8 @@
 #include "foundation/files.h"
 
+#include "foundation/file_size_caps.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/jpeg_decoder.h"
 
 #include <QImageReader>
@@ -48,7 +50,10 @@ bool hasJpegName(const std::string& path)
 QImage readBitmapFile(const std::string& path)
 {
     const bool png = QString::fromLatin1(path.c_str()).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    QImageReader reader(fnResolvePath(path), png ? "png" : "bmp");
+    const QString file = fnResolvePath(path);
+    if (fnFileOverCap(file, kPictureFileCap))
+        return {};
+    QImageReader reader(file, png ? "png" : "bmp");
     const QImage picture = reader.read();
     return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
 }
@@ -62,7 +67,11 @@ TModuleHandle fnLoadLibrary(const std::string& file)
     }
     // A module named without a folder is one of the program's own.
     const bool absolute = file.front() == '/' || file.front() == '\\';
-    return fnOpenResourceBundle(fnNativePath(absolute ? file : fnProgramFolder() + file));
+    const QString path = fnNativePath(absolute ? file : fnProgramFolder() + file);
+    // Checked by size before it is opened, however the bundle is then read.
+    if (fnFileOverCap(fnResolvePath(path), kResourceBundleCap))
+        return 0;
+    return fnOpenResourceBundle(path);
 }
 
 void fnFreeLibrary(TModuleHandle module)
@@ -156,7 +165,7 @@ bool fnLoadJpegFile(QImage& bitmap, const std::string& path)
     if (!fnFileExists(path)) {
         return false;
     }
-    const TJpegDecodeResult decoded = fnDecodeJpegFile(fnResolvePath(path));
+    const TJpegDecodeResult decoded = fnDecodeJpegFile(fnResolvePath(path), kPictureFileCap);
     if (!decoded.Ok()) {
         fnShowInfoMessage("Image is not valid: " + path);
         return false;
@@ -172,7 +181,7 @@ bool fnCanLoadImageFile(const std::string& path)
         return false;
     }
     if (hasJpegName(file)) {
-        return fnDecodeJpegFile(fnResolvePath(file)).Ok();
+        return fnDecodeJpegFile(fnResolvePath(file), kPictureFileCap).Ok();
     }
     return !readBitmapFile(file).isNull();
 }

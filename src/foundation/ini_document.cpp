@@ -1,8 +1,10 @@
 #include "foundation/ini_document.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/damaged_files.h"
 #include "foundation/files.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/string_list.h"
 
 #include <QDir>
@@ -25,6 +27,17 @@ struct TIniDocument::Parsed {
 
 namespace {
 
+// The program writes every line of a settings file with its line break, so a file whose last line
+// has none was cut short (a full disk, a crash while it was copied): the keys after the cut are lost,
+// the player's list among them. The file is set aside whole, so that the lost part can still be found,
+// and the player is told; its whole lines are then read and written back as the file, and the
+// incomplete last one, whose value may be cut too, is dropped. False when it could not be set aside.
+bool setCutShortFileAside(const QString& path)
+{
+    return fnKeepDamagedFileAside(path.toStdString(), "it was cut short",
+        "its whole lines are read; the settings lost from its end are back to their defaults");
+}
+
 // Counted by the file's name without regard to case, as the file is found.
 QHash<QString, TIniFileCounts>& countsByFile()
 {
@@ -42,6 +55,15 @@ bool isBlank(char c)
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+// The length of the text up to and including its last line break.
+qsizetype lengthOfWholeLines(const QByteArray& data)
+{
+    qsizetype end = data.size();
+    while (end > 0 && !isLineEnd(data[end - 1]))
+        --end;
+    return end;
 }
 
 // A section header that lost its closing bracket ("[Preference" and a line break) would be skipped by
@@ -108,24 +130,39 @@ void TIniDocument::Load(const QString& path)
         mProblem = file.errorString();
         return;
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        mProblem = file.errorString();
-        return;
+    QByteArray data;
+    if (file.size() > kSettingsFileCap) {
+        mProblem = fnOverCapProblem(kSettingsFileCap);
+    } else {
+        data = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            mProblem = file.errorString();
+            return;
+        }
     }
     file.close();
     // A settings file is text; a NUL byte means the file was overwritten by something else, and the
     // parser would silently drop everything after it.
-    if (data.contains('\0')) {
+    if (mProblem.isEmpty() && data.contains('\0'))
         mProblem = QStringLiteral("the file is not a text file");
-    } else {
+    // A file cut short that cannot be set aside (a folder of the installation, a read-only folder) is
+    // read as it stands: nothing could be written back over it anyway.
+    const bool cutShort
+        = mProblem.isEmpty() && !data.isEmpty() && !isLineEnd(data.back()) && setCutShortFileAside(path);
+    if (cutShort)
+        data.truncate(lengthOfWholeLines(data));
+    if (mProblem.isEmpty()) {
         const QByteArray text = withSectionHeadersClosed(data);
-        if (mParsed->Document.LoadData(text.constData(), static_cast<size_t>(text.size())) < 0) {
-            mProblem = QStringLiteral("the file could not be read as settings");
-        } else {
+        if (mParsed->Document.LoadData(text.constData(), static_cast<size_t>(text.size())) >= 0) {
             mState = State::Loaded;
+            QString why;
+            // Written back at once, so that the next read finds a whole file; a failed write leaves it
+            // missing, and the copy aside holds all there was.
+            if (cutShort)
+                Save(path, why);
             return;
         }
+        mProblem = QStringLiteral("the file could not be read as settings");
     }
     if (fnKeepDamagedFileAside(fnPathText(path), mProblem.toStdString(), "a new one is started")) {
         mParsed->Document.Reset();

@@ -20,10 +20,12 @@ struct TIniEdit {
 // section and key names compare without regard to case, sections and keys keep their file order,
 // values are stored as they are, lines end with CR LF.
 //
-// Loading a file whose content is not settings text sets the file aside as damaged (renamed to its
-// name + ".damaged", numbered when that is taken, with one message to the player) and then reads as a
-// missing file. A file that cannot be read at all, or damaged content that cannot be set aside, is
-// Unreadable: it reads as empty and must not be written over.
+// Loading a file whose content is not settings text, or that is larger than any settings file, sets
+// the file aside as damaged (renamed to its name + ".damaged", numbered when that is taken, with one
+// message to the player) and then reads as a missing file. A file cut short inside its last line is
+// set aside so too, and its whole lines are read and written back as the file. A file that cannot be read at
+// all, or damaged content that cannot be set aside, is Unreadable: it reads as empty and must not be written
+// over.
 class TIniDocument {
 public:
     enum class State { Missing, Loaded, Unreadable };

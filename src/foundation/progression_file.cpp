@@ -1,11 +1,13 @@
 #include "foundation/progression_file.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/scramblers.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/one_based.h"
 
 #include <QByteArray>
@@ -110,7 +112,7 @@ void fnRebuildProgressFile()
     const HourglassCursor hourglass;
 
     QFile log(fnResolvePath(logName));
-    if (!log.open(QIODevice::ReadOnly)) {
+    if (fnFileOverCap(log.fileName(), kGameLogFileCap) || !log.open(QIODevice::ReadOnly)) {
         fnShowInfoMessage("Open error: " + logName);
         return;
     }

@@ -1,5 +1,6 @@
 #include "foundation/progression_points.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/progression_file.h"
@@ -8,6 +9,7 @@
 #include "foundation/stat_files.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 
 #include <QFile>
 #include <QLocale>
@@ -161,10 +163,9 @@ TProgressionPoints fnReadProgression(
         }
         fnSetSetting(TSettingsStore::PlayerName, current);
     }
-    QFile file(fnResolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray records;
+    if (!fnReadWholeFile(fnResolvePath(path), kProgressionFileCap, records))
         return {};
-    const QByteArray records = file.readAll();
     return gameId >= 0 ? fnProgressionOfGame(records, gameId, maximum, bounds)
                        : fnProgressionOfAllGames(records, maximum, bounds);
 }

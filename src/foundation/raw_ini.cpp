@@ -1,7 +1,9 @@
 #include "foundation/raw_ini.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/one_based.h"
 
 #include <QByteArray>
@@ -35,7 +37,7 @@ QFile* openForReading(QFile* handle, const std::string& fileName, QFile& own)
     own.setFileName(fnResolvePath(fileName));
     if (!own.exists())
         return nullptr;
-    if (!own.open(QIODevice::ReadOnly))
+    if (fnFileOverCap(own.fileName(), kStatisticsFileCap) || !own.open(QIODevice::ReadOnly))
         throw TFileOpenError(fileName);
     return &own;
 }
@@ -168,11 +170,9 @@ bool isLineOfAnyKey(std::string_view line, const std::vector<std::string>& keys)
 void rewriteSection(const std::string& fileName, const QString& path, std::int64_t headerEnd,
     std::string_view block, const std::vector<std::string>& keys, const std::vector<std::string>& lines)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!fnReadWholeFile(path, kStatisticsFileCap, bytes))
         throw TFileOpenError(fileName);
-    const QByteArray bytes = in.readAll();
-    in.close();
     const std::string_view all = viewOf(bytes);
     const std::size_t blockStart = static_cast<std::size_t>(headerEnd);
     if (all.size() < blockStart + block.size() || all.substr(blockStart, block.size()) != block)
@@ -190,11 +190,23 @@ void rewriteSection(const std::string& fileName, const QString& path, std::int64
     text += all.substr(blockStart + block.size());
 
     const QByteArray data(text.data(), static_cast<qsizetype>(text.size()));
-    if (!fnWriteFileSafely(path, data))
-        throw TFileOpenError(fileName);
+    QString why;
+    if (!fnWriteFileSafely(path, data, &why))
+        throw TFileWriteError(fileName, why.toStdString());
 }
 
 } // namespace
+
+TFileOpenError::TFileOpenError(const std::string& fileName, const std::string& message)
+    : std::runtime_error(message)
+    , mFileName(fileName)
+{
+}
+
+TFileWriteError::TFileWriteError(const std::string& fileName, const std::string& reason)
+    : TFileOpenError(fileName, "Error saving the file: " + fileName + (reason.empty() ? "" : "\r" + reason))
+{
+}
 
 TFileOpenError::TFileOpenError(const std::string& fileName)
     : std::runtime_error("Open error: " + fileName)
@@ -280,7 +292,7 @@ bool fnReadIniBlockValues(const std::string& fileName, std::string_view section,
     QFile file(fnResolvePath(fileName));
     if (!file.exists())
         return false;
-    if (!file.open(QIODevice::ReadOnly))
+    if (fnFileOverCap(file.fileName(), kStatisticsFileCap) || !file.open(QIODevice::ReadOnly))
         throw TFileOpenError(fileName);
 
     const std::string header = sectionHeader(section);
@@ -348,7 +360,7 @@ void fnWriteIniBlockValues(const std::string& fileName, std::string_view section
     if (!file.open(QIODevice::ReadWrite) || !file.seek(headerEnd + static_cast<std::int64_t>(body))
         || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
         || !file.flush())
-        throw TFileOpenError(fileName);
+        throw TFileWriteError(fileName, file.errorString().toStdString());
 }
 
 bool fnAppendIniBlock(QFile* handle, const std::string& fileName, std::string_view section,
@@ -364,11 +376,13 @@ bool fnAppendIniBlock(QFile* handle, const std::string& fileName, std::string_vi
     QFile* file = handle;
     if (file == nullptr) {
         own.setFileName(fnResolvePath(fileName));
-        if (!own.exists() || !own.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (!own.exists())
             throw TFileOpenError(fileName);
+        if (!own.open(QIODevice::WriteOnly | QIODevice::Append))
+            throw TFileWriteError(fileName, own.errorString().toStdString());
         file = &own;
     }
     if (!file->seek(file->size()) || file->write(text.data(), size) != size || !file->flush())
-        throw TFileOpenError(fileName);
+        throw TFileWriteError(fileName, file->errorString().toStdString());
     return true;
 }

@@ -22,15 +22,25 @@
 #include <string_view>
 #include <vector>
 
-// Raised when a file of the raw routines cannot be opened, read or written. The callers catch it
-// or let it reach the application's error box; what() reads "Open error: " + the file name.
+// Raised when a file of the raw routines cannot be opened or read. The callers catch it or let it
+// reach the application's error box; what() reads "Open error: " + the file name.
 class TFileOpenError : public std::runtime_error {
 public:
     explicit TFileOpenError(const std::string& fileName);
     const std::string& FileName() const { return mFileName; }
 
+protected:
+    TFileOpenError(const std::string& fileName, const std::string& message);
+
 private:
     std::string mFileName;
+};
+
+// Raised when a file cannot be written: what() says so, with the system's reason when it is known
+// ("No space left on device"), so that the player is not told of an opening that never failed.
+class TFileWriteError : public TFileOpenError {
+public:
+    explicit TFileWriteError(const std::string& fileName, const std::string& reason = {});
 };
 
 // The size of the chunks in which the files are read.

@@ -1,6 +1,7 @@
 #include "foundation/stat_files.h"
 
 #include "foundation/app_config.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/ini_file.h"
 #include "foundation/program_state.h"
@@ -75,7 +76,7 @@ int upgradeOldScoreFile(const std::string& scoreFile)
         return 0;
 
     StringList old;
-    if (!old.loadFromFile(fnResolvePath(scoreFile))) {
+    if (!old.loadFromFile(fnResolvePath(scoreFile), kStatisticsFileCap)) {
         fnShowInfoMessage("Open error: " + scoreFile);
         return 0;
     }
@@ -109,13 +110,14 @@ bool fnEnsureStatFiles()
         if (fnFileExists(path))
             continue;
         const std::string text = "[Version]\r\n" + std::string(header.VersionLine) + "\r\n";
-        if (!fnWriteFileSafely(fnResolvePath(path), bytesOf(text)))
-            throw TFileOpenError(path);
+        QString why;
+        if (!fnWriteFileSafely(fnResolvePath(path), bytesOf(text), &why))
+            throw TFileWriteError(path, why.toStdString());
     }
     const std::string progress = gDataFolder + fnProgressFileName({});
     if (!fnFileExists(progress)) {
         if (!fnCreateEmptyTextFile(progress))
-            throw TFileOpenError(progress);
+            throw TFileWriteError(progress);
         fnRebuildProgressFile();
     }
     return true;

@@ -1,5 +1,6 @@
 #include "foundation/window_skins.h"
 
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/text_routines.h"
 #include "platform/resource_bundle.h"
@@ -41,7 +42,7 @@ bool fnSkinNameByValue(const std::string& listFile, const std::string& value, st
     if (fnTrimLeft(wanted).empty())
         return false;
     StringList list;
-    if (!list.loadFromFile(QString::fromStdString(listFile)))
+    if (!list.loadFromFile(QString::fromStdString(listFile), kListFileCap))
         return false;
     for (const std::string& line : list) {
         const std::size_t equals = line.find('=');

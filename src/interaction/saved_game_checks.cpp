@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/memory_games.h"
 #include "foundation/card_codes.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
@@ -26,6 +27,12 @@ bool checkSnapshotLine(std::string_view line, bool countCards, std::set<int>& se
 {
     if (line.size() % 4 != 0) {
         problem = "a pile line is not made of whole card slots";
+        return false;
+    }
+    // No pile of any game holds more places than the largest deck has cards; a line of thousands of
+    // empty places would only cost the table its memory.
+    if (line.size() / 4 > static_cast<std::size_t>(kHighestCardCode)) {
+        problem = "a pile holds " + std::to_string(line.size() / 4) + " places, more than any game's deck";
         return false;
     }
     for (std::size_t k = 0; k < line.size(); k += 4) {
@@ -88,7 +95,8 @@ std::vector<int> cardsOf(const std::vector<std::string_view>& pileLines, bool se
 
 bool inDeck(int card, const TSavedGameDeck& deck)
 {
-    return (card >= 1 && card <= deck.CardCount) || (card >= kFirstJokerCode && card < kFirstJokerCode + deck.Jokers);
+    return (card >= 1 && card <= deck.CardCount)
+        || (card >= kFirstJokerCode && card < kFirstJokerCode + deck.Jokers);
 }
 
 // The table picture of one undo step: its lines of the four stacks, in table order.
@@ -142,8 +150,8 @@ TSavedGameDeck fnSavedGameDeck(int rulesId)
     return deck;
 }
 
-bool fnCheckSavedGameDeck(const TSavedGame& game, const TSavedGameDeck& deck, bool selectionInFirstFoundation,
-    std::string& problem)
+bool fnCheckSavedGameDeck(
+    const TSavedGame& game, const TSavedGameDeck& deck, bool selectionInFirstFoundation, std::string& problem)
 {
     if (deck.CardCount <= 0)
         return true;
@@ -228,7 +236,7 @@ bool fnReadSavedGameFile(
 {
     StringList lines;
     QString error;
-    if (!lines.loadFromFile(fnResolvePath(path), &error)) {
+    if (!lines.loadFromFile(fnResolvePath(path), kSavedGameFileCap, &error)) {
         problem = error.toStdString();
         return false;
     }

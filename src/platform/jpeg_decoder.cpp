@@ -1,4 +1,5 @@
 #include "platform/jpeg_decoder.h"
+#include "platform/file_size_cap.h"
 
 #include <QFile>
 #include <QtGlobal>
@@ -67,7 +68,8 @@ void convertInvertedCmyk(const unsigned char* cmyk, QRgb* target, JDIMENSION wid
     }
 }
 
-bool decodeInto(DecodeState* state, const unsigned char* bytes, unsigned long size, const TJpegDecodeOptions& options)
+bool decodeInto(
+    DecodeState* state, const unsigned char* bytes, unsigned long size, const TJpegDecodeOptions& options)
 {
     state->Info.err = jpeg_std_error(&state->Errors.Base);
     state->Errors.Base.error_exit = onErrorExit;
@@ -81,7 +83,8 @@ bool decodeInto(DecodeState* state, const unsigned char* bytes, unsigned long si
     state->Info.mem->max_memory_to_use = kJpegMaxDecoderMemory;
     jpeg_mem_src(&state->Info, bytes, size);
     jpeg_read_header(&state->Info, TRUE);
-    if (static_cast<long long>(state->Info.image_width) * state->Info.image_height > options.MaxSourcePixels) {
+    if (static_cast<long long>(state->Info.image_width) * state->Info.image_height
+        > options.MaxSourcePixels) {
         std::snprintf(state->Errors.Message, sizeof state->Errors.Message, "Picture too large (%u x %u)",
             state->Info.image_width, state->Info.image_height);
         return false;
@@ -168,13 +171,14 @@ TJpegDecodeResult fnDecodeJpeg(const QByteArray& data, const TJpegDecodeOptions&
     return result;
 }
 
-TJpegDecodeResult fnDecodeJpegFile(const QString& path, const TJpegDecodeOptions& options)
+TJpegDecodeResult fnDecodeJpegFile(const QString& path, qint64 cap, const TJpegDecodeOptions& options)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString error;
+    if (!fnReadWholeFile(path, cap, bytes, &error)) {
         TJpegDecodeResult result;
-        result.Error = "Cannot open " + path.toStdString() + ": " + file.errorString().toStdString();
+        result.Error = error.toStdString();
         return result;
     }
-    return fnDecodeJpeg(file.readAll(), options);
+    return fnDecodeJpeg(bytes, options);
 }

@@ -38,4 +38,5 @@ struct TJpegDecodeResult {
 };
 
 TJpegDecodeResult fnDecodeJpeg(const QByteArray& data, const TJpegDecodeOptions& options = {});
-TJpegDecodeResult fnDecodeJpegFile(const QString& path, const TJpegDecodeOptions& options = {});
+// Decodes the file when it holds at most `cap` bytes (platform/file_size_cap.h); a larger one is an error.
+TJpegDecodeResult fnDecodeJpegFile(const QString& path, qint64 cap, const TJpegDecodeOptions& options = {});

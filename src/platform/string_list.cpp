@@ -1,8 +1,7 @@
 #include "platform/string_list.h"
 
 #include "platform/file_lookup.h"
-
-#include <QFile>
+#include "platform/file_size_cap.h"
 
 #include <utility>
 
@@ -22,20 +21,11 @@ StringList::StringList(std::vector<std::string> lines)
 {
 }
 
-bool StringList::loadFromFile(const QString& path, QString* error)
+bool StringList::loadFromFile(const QString& path, qint64 cap, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot read the file \"%1\": %2").arg(path, file.errorString());
+    QByteArray bytes;
+    if (!fnReadWholeFile(path, cap, bytes, error))
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot read the file \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
     setText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return true;
 }

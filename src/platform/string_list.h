@@ -20,9 +20,10 @@ public:
     StringList(std::initializer_list<std::string> lines);
     explicit StringList(std::vector<std::string> lines);
 
-    // Replaces the list by the lines of the file. On failure (a missing or unreadable file) the list is
-    // left as it was, false is returned and `error`, when given, receives a message naming the file.
-    bool loadFromFile(const QString& path, QString* error = nullptr);
+    // Replaces the list by the lines of the file. On failure (a missing or unreadable file, or one larger
+    // than `cap` bytes: platform/file_size_cap.h) the list is left as it was, false is returned and
+    // `error`, when given, receives a message naming the file.
+    bool loadFromFile(const QString& path, qint64 cap, QString* error = nullptr);
 
     // Writes every line followed by CR LF. On failure the old file stays untouched, false is returned
     // and `error`, when given, receives a message naming the file.

@@ -644,7 +644,11 @@ void TfrmOpenGame::showEvent(QShowEvent* event)
 void TfrmOpenGame::FormShow()
 {
     TWaitCursor hourglass;
-    const int view = fnSettingsFile().ReadInteger("Preference", "Game_TreeType", 0);
+    // A view the settings cannot mean (a hand-edited or damaged file) shows the list of all games,
+    // rather than no list at all.
+    int view = fnSettingsFile().ReadInteger("Preference", "Game_TreeType", ViewAllGames);
+    if (view < 0 || view >= ViewCount)
+        view = ViewAllGames;
     if (RememberedGroupNode != -1 && view == ViewGroups) {
         const int current = CurrentGameId();
         if (QTreeWidgetItem* group = FindNode(Tree(ViewGroups), RememberedGroupNode))
@@ -655,8 +659,7 @@ void TfrmOpenGame::FormShow()
         }
         RememberedGroupNode = -1;
     }
-    if (view >= 0 && view < ViewCount)
-        ShowView(view);
+    ShowView(view);
     // The game in progress changed since the last showing (another game was chosen elsewhere, or the one
     // just won): the list of all games goes to it. Otherwise the player's last selection stays.
     const int current = CurrentGameId();

@@ -31,8 +31,8 @@
 #include "ui/card_size_choice.h"
 #include "ui/clock_timer.h"
 #include "ui/command_actions.h"
-#include "ui/cribbage_panels.h"
 #include "ui/commands.h"
+#include "ui/cribbage_panels.h"
 #include "ui/command_icons.h"
 #include "ui/cursors.h"
 #include "ui/fonts.h"
@@ -623,6 +623,7 @@ bool TfrmMain::FormCloseQuery()
 void TfrmMain::FormClose()
 {
     fnEndGame();
+    fnDeleteBookmarkFile();
     fnChooserSaveWindowSize();
     if (C_TRibbonBars* bars = fnRibbonBars())
         bars->SaveRibbonPreferences();

@@ -128,11 +128,18 @@ TfrmStatistics::TfrmStatistics(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(QStringLiteral("Game statistics"));
+    // Statistics that cannot be made or read would show as a player who never played: the player is
+    // told once why, rather than shown zeros without a word.
+    std::string problem;
     try {
         fnEnsureStatFiles();
     } catch (const TFileOpenError& error) {
-        fnShowInfoMessage(error.what());
+        problem = error.what();
     }
+    if (problem.empty())
+        problem = fnStatFileReadProblem();
+    if (!problem.empty())
+        fnShowInfoMessage(problem + "\rThe statistics cannot be shown.");
     mCurrentPlayer = fnGetSetting(TSettingsStore::PlayerName);
     int currentGame = -1;
     fnTryStrToInt(fnTrimLeft(fnGetSetting(TSettingsStore::GameId)), currentGame);

@@ -3,8 +3,10 @@
 #include "engine/catalogue.h"
 #include "engine/main_game.h"
 #include "engine/stat_records.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/one_based.h"
 
 #include <QFile>
@@ -71,11 +73,34 @@ float fnLostPercent(float percentWon, bool played)
     return played ? std::round((100.0f - percentWon) * 10.0f) / 10.0f : 0.0f;
 }
 
+namespace {
+
+// Opens the statistics file for reading; false, with the file closed, when it is larger than any
+// genuine one or cannot be opened.
+bool openStatFile(QFile& file)
+{
+    file.setFileName(fnResolvePath(fnStatFilePath()));
+    return !fnFileOverCap(file.fileName(), kStatisticsFileCap) && file.open(QIODevice::ReadOnly);
+}
+
+} // namespace
+
+std::string fnStatFileReadProblem()
+{
+    QFile file;
+    if (openStatFile(file))
+        return {};
+    const std::string reason = fnFileOverCap(file.fileName(), kStatisticsFileCap)
+        ? fnOverCapProblem(kStatisticsFileCap).toStdString()
+        : file.errorString().toStdString();
+    return "Cannot read the file " + fnStatFilePath() + ": " + reason;
+}
+
 bool fnForEachCatalogueRecord(
     const std::string& player, const std::function<void(int line, const TStatRecord& record)>& visit)
 {
-    QFile file(fnResolvePath(fnStatFilePath()));
-    if (gMainGame == nullptr || gMainGame->CatalogueRows == nullptr || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (gMainGame == nullptr || gMainGame->CatalogueRows == nullptr || !openStatFile(file))
         return false;
     const StringList& rows = *gMainGame->CatalogueRows;
     for (int i = 0; i < rows.count(); ++i) {
@@ -130,8 +155,8 @@ std::vector<TGameListRow> fnGameListRows(
     const std::string& player, TGameListFilter filter, TTestedPairs& pairs)
 {
     std::vector<TGameListRow> rows;
-    QFile file(fnResolvePath(fnStatFilePath()));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openStatFile(file))
         return rows;
     pairs.Fill();
     StringList names;

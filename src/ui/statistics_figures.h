@@ -40,6 +40,10 @@ struct TTotalFigures {
     float Yours = 0;
     float Average = 0;
 };
+
+// Why the statistics file cannot be read: a message naming the file and the reason; empty when it can.
+std::string fnStatFileReadProblem();
+
 // Reads the player's record of every catalogue game, in catalogue order, through one open "Stat.dat";
 // false when it cannot be opened.
 bool fnForEachCatalogueRecord(

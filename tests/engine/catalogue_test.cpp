@@ -3,6 +3,7 @@
 #include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "foundation/catalogue_check.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/scramblers.h"
@@ -169,7 +170,7 @@ TEST_F(Catalogue, AMissingOrDamagedCatalogueEndsTheProgramAfterItsMessage)
 {
     writeCatalogue();
     StringList whole;
-    ASSERT_TRUE(whole.loadFromFile(QString::fromStdString(program + "GAMES.DAT")));
+    ASSERT_TRUE(whole.loadFromFile(QString::fromStdString(program + "GAMES.DAT"), kCatalogueFileCap));
     ASSERT_TRUE(fnCatalogueCheckFits(whole));
     const int cell = whole.indexOf("[Sect2]") + 3;
     struct Case {

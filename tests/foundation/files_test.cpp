@@ -121,10 +121,9 @@ TEST_F(Files, CreatingAndDeletingFiles)
     EXPECT_FALSE(fnDeleteFileOrWarn(root + "gone.dat"));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].Kind, TMessageKind::Information);
-    EXPECT_EQ(messages.Texts()[0],
-        "Error in deleting the file: " + root
-            + "gone.dat\r\nTry to change the Windows User and repeat the operation. Select an "
-              "\"Administrator\" or the User that previously created the file.");
+    EXPECT_EQ(
+        messages.Texts()[0], "Error in deleting the file: " + root + "gone.dat\r\n" + kFileAccessAdvice);
+    EXPECT_EQ(messages.Texts()[0].find("Windows"), std::string::npos);
 }
 
 TEST_F(Files, TemporaryFilesAreCreatedEmptyWithTheirPrefix)

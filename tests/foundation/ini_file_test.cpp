@@ -1,5 +1,7 @@
 #include "foundation/ini_file.h"
 
+#include "foundation/file_size_caps.h"
+
 #include "platform/message_box.h"
 
 #include <QDir>
@@ -217,6 +219,32 @@ TEST_F(IniFileTest, ADamagedFileIsSetAsideOnceAndAnUnreadableOneIsNotOverwritten
     EXPECT_EQ(blocked.ReadString("A", "b", "default"), "default");
     EXPECT_FALSE(blocked.WriteString("A", "b", "c"));
     EXPECT_TRUE(QFileInfo(QString::fromStdString(pathOf("folder.ini"))).isDir());
+}
+
+// A file cut inside its last line keeps its whole lines, the player list among them, and is set
+// aside whole with one message; the incomplete line is dropped. A file larger than any settings file
+// is set aside as damaged without being read.
+TEST_F(IniFileTest, AFileCutShortKeepsItsWholeLinesAndAnOversizedOneIsSetAside)
+{
+    const QByteArray cut("[Users]\r\nUser001=Anna\r\nUser002=Bo\r\n[Preference]\r\nGame=1");
+    writeRaw("cnfg.dat", cut);
+    C_TIni ini(pathOf("cnfg.dat"));
+    EXPECT_EQ(ini.ReadString("Users", "User002", ""), "Bo");
+    EXPECT_EQ(ini.ReadString("Preference", "Game", "none"), "none");
+    EXPECT_EQ(ini.ReadString("Users", "User001", ""), "Anna");
+    EXPECT_EQ(readRaw("cnfg.dat.damaged"), cut);
+    EXPECT_EQ(readRaw("cnfg.dat"), QByteArray("[Users]\r\nUser001=Anna\r\nUser002=Bo\r\n[Preference]\r\n"));
+    ASSERT_EQ(mMessages.Texts().size(), 1u);
+    EXPECT_NE(mMessages.Texts()[0].find("cut short"), std::string::npos) << mMessages.Texts()[0];
+
+    QFile big(QString::fromStdString(pathOf("crd_sz.dat")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(kSettingsFileCap + 1));
+    big.close();
+    C_TIni oversized(pathOf("crd_sz.dat"));
+    EXPECT_EQ(oversized.ReadString("Games", "0001", "none"), "none");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(pathOf("crd_sz.dat.damaged"))).size(), kSettingsFileCap + 1);
+    ASSERT_EQ(mMessages.Texts().size(), 2u);
+    EXPECT_NE(mMessages.Texts()[1].find("larger than"), std::string::npos) << mMessages.Texts()[1];
 }
 
 TEST_F(IniFileTest, FollowsItsPathSourceOnEveryCall)

@@ -1,3 +1,4 @@
+#include "foundation/file_size_caps.h"
 #include "platform/jpeg_decoder.h"
 
 #include <QBuffer>
@@ -222,7 +223,8 @@ TEST(JpegDecoder, APictureClaimingAHugeSizeIsRefusedAtEveryScale)
 
 TEST(JpegDecoder, ReadsFilesAndReportsMissingOnes)
 {
-    const TJpegDecodeResult missing = fnDecodeJpegFile(QStringLiteral("/nonexistent/folder/picture.jpg"));
+    const TJpegDecodeResult missing
+        = fnDecodeJpegFile(QStringLiteral("/nonexistent/folder/picture.jpg"), kMebibyte);
     EXPECT_FALSE(missing.Ok());
     EXPECT_NE(missing.Error.find("picture.jpg"), std::string::npos);
 }

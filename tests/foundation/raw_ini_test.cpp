@@ -2,6 +2,7 @@
 
 #include "platform/file_lookup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -246,4 +247,18 @@ TEST_F(RawIni, MissingFileRaisesOpenError)
         EXPECT_EQ(std::string(error.what()), "Open error: " + path("Stat_scr.dat"));
     }
     EXPECT_EQ(read("Stat_scr.dat"), "<missing>");
+}
+
+// A file that cannot be written says so, not that it could not be opened.
+TEST_F(RawIni, AFailedWriteIsReportedAsOne)
+{
+    // A folder where the file should be exists but takes no writes, whoever runs the test.
+    ASSERT_TRUE(QDir().mkpath(fnNativePath(path("Stat_scr.dat"))));
+    try {
+        fnAppendIniBlock(nullptr, path("Stat_scr.dat"), "0006", {"K"}, {"V"});
+        FAIL() << "no error raised";
+    } catch (const TFileOpenError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Error saving the file: " + path("Stat_scr.dat"), 0), 0u)
+            << error.what();
+    }
 }

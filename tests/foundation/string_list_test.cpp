@@ -1,3 +1,4 @@
+#include "platform/file_size_cap.h"
 #include "platform/string_list.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ TEST(StringList, FileRoundTripKeepsLatin1BytesAndWritesCrLf)
     EXPECT_EQ(readBytes(path), QByteArray(expected, sizeof expected - 1));
 
     StringList read;
-    ASSERT_TRUE(read.loadFromFile(path, &error)) << error.toStdString();
+    ASSERT_TRUE(read.loadFromFile(path, 64, &error)) << error.toStdString();
     EXPECT_EQ(read, written);
 }
 
@@ -75,7 +76,7 @@ TEST(StringList, ReadsLfFilesAndOverwritesWhole)
     const QString path = dir.filePath("games.dat");
     writeBytes(path, "one\ntwo\nthree\n");
     StringList list;
-    ASSERT_TRUE(list.loadFromFile(path));
+    ASSERT_TRUE(list.loadFromFile(path, 64));
     EXPECT_EQ(list.lines(), (std::vector<std::string> {"one", "two", "three"}));
 
     ASSERT_TRUE(StringList({"short"}).saveToFile(path));
@@ -89,9 +90,30 @@ TEST(StringList, MissingFileIsAVisibleErrorAndKeepsTheList)
     ASSERT_TRUE(dir.isValid());
     StringList list({"kept"});
     QString error;
-    EXPECT_FALSE(list.loadFromFile(dir.filePath("missing.dat"), &error));
+    EXPECT_FALSE(list.loadFromFile(dir.filePath("missing.dat"), 64, &error));
     EXPECT_TRUE(error.contains("missing.dat"));
     EXPECT_EQ(list.lines(), (std::vector<std::string> {"kept"}));
+}
+
+// A file larger than its reader's cap is refused before it is read, with the reason, and the list
+// keeps what it held; a file of exactly the cap is read.
+TEST(StringList, FileLargerThanTheCapIsRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("qelr.dat");
+    writeBytes(path, "0123456\r\n");
+    StringList list({"kept"});
+    QString error;
+    EXPECT_FALSE(list.loadFromFile(path, 8, &error));
+    EXPECT_TRUE(error.contains("qelr.dat") && error.contains("larger than 8 bytes")) << error.toStdString();
+    EXPECT_EQ(list.lines(), (std::vector<std::string> {"kept"}));
+    EXPECT_TRUE(fnFileOverCap(path, 8));
+
+    ASSERT_TRUE(list.loadFromFile(path, 9, &error)) << error.toStdString();
+    EXPECT_EQ(list.lines(), (std::vector<std::string> {"0123456"}));
+    EXPECT_FALSE(fnFileOverCap(path, 9));
+    EXPECT_FALSE(fnFileOverCap(dir.filePath("missing.dat"), 0));
 }
 
 TEST(StringList, FailedSaveIsReported)

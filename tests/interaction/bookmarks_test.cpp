@@ -1,5 +1,6 @@
 #include "interaction/bookmarks.h"
 
+#include "foundation/file_size_caps.h"
 #include "interaction/saved_games.h"
 #include "rules/score.h"
 #include "saved_game_fixture.h"
@@ -105,7 +106,7 @@ TEST_F(BookmarkTest, ADamagedBookmarkIsRefused)
 {
     fnInsertBookmark();
     StringList lines;
-    ASSERT_TRUE(lines.loadFromFile(QString::fromStdString(gMainGame->BookmarkFile)));
+    ASSERT_TRUE(lines.loadFromFile(QString::fromStdString(gMainGame->BookmarkFile), kSavedGameFileCap));
     lines.set(lines.count() - 1, "002,");
     ASSERT_TRUE(lines.saveToFile(QString::fromStdString(gMainGame->BookmarkFile)));
     const std::string before = gameState();

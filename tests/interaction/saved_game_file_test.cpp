@@ -2,6 +2,7 @@
 
 #include "engine/game_ids.h"
 
+#include "foundation/file_size_caps.h"
 #include "saved_game_fixture.h"
 
 #include <QFile>
@@ -138,7 +139,8 @@ TEST_F(SavedGameTest, GoldenFileFixesTheHeaderColumns)
 
     // The golden table is a few cards, no whole deck: the columns are read without the checks.
     StringList goldenLines;
-    ASSERT_TRUE(goldenLines.loadFromFile(QString::fromStdString(fixtureFile("golden.gam"))));
+    ASSERT_TRUE(
+        goldenLines.loadFromFile(QString::fromStdString(fixtureFile("golden.gam")), kSavedGameFileCap));
     TSavedGame read;
     std::string problem;
     ASSERT_TRUE(fnParseSavedGame(goldenLines, read, TSavedGameUpgrades::All, problem)) << problem;
@@ -329,6 +331,8 @@ TEST_F(SavedGameTest, DamagedFilesAreRefused)
         {"letters for a code", [=](StringList& l) { l.set(tableau1 + 1, "0a41"); }, "not a number"},
         {"log groups beyond the undo steps", [](StringList& l) { l.set(l.count() - 1, "002,,"); }, "groups"},
         {"log without its steps", [](StringList& l) { l.set(l.count() - 1, ""); }, "groups"},
+        {"thousands of empty places", [=](StringList& l) { l.set(tableau1 + 3, std::string(4 * 5000, '0')); },
+            "places"},
         {"log of no event codes", [](StringList& l) { l.set(l.count() - 1, "2x,"); }, "event codes"},
         {"half an undo step", [](StringList& l) { l.lines().erase(l.lines().end() - 4); }, "whole steps"},
         {"duplicate card in an undo step",
@@ -381,9 +385,9 @@ TEST_F(SavedGameTest, TheCardsAreTheGamesDeckExactlyOnce)
             += fnZeroPad(card, 3) + "1";
     game.UndoStock = StringList(std::vector<std::string>(kSavedGameStepLines[0]));
     game.UndoFoundations = StringList(std::vector<std::string>(kSavedGameStepLines[1]));
-    game.UndoTableau = StringList(std::vector<std::string>(
-        game.PileLines.begin() + kStockPileCount + kFoundationPileCount,
-        game.PileLines.begin() + kStockPileCount + kFoundationPileCount + kTableauPileCount));
+    game.UndoTableau
+        = StringList(std::vector<std::string>(game.PileLines.begin() + kStockPileCount + kFoundationPileCount,
+            game.PileLines.begin() + kStockPileCount + kFoundationPileCount + kTableauPileCount));
     game.UndoReserves = StringList(std::vector<std::string>(kSavedGameStepLines[3]));
     game.UndoLog = "002,";
     std::string problem;
@@ -397,7 +401,8 @@ TEST_F(SavedGameTest, TheCardsAreTheGamesDeckExactlyOnce)
         const char* Problem;
     };
     const Case cases[] = {
-        {"a card of another deck", [=](TSavedGame& g) { g.PileLines[tableau1] += "0531"; }, "not a card of the game's deck"},
+        {"a card of another deck", [=](TSavedGame& g) { g.PileLines[tableau1] += "0531"; },
+            "not a card of the game's deck"},
         {"a joker the game has not", [=](TSavedGame& g) { g.PileLines[tableau1] += "2091"; }, "not a card"},
         {"a card missing", [=](TSavedGame& g) { g.PileLines[tableau1].erase(0, 4); }, "51 of the 52"},
         {"an undo step without a card",
@@ -435,7 +440,8 @@ TEST_F(SavedGameTest, EveryCatalogueGameDealtPassesTheDeckCheck)
             fnSetSetting(TSettingsStore::GameId, fnZeroPad(id, 4));
             const TSavedGame game = fnCaptureSavedGame(0);
             std::string problem;
-            EXPECT_TRUE(fnCheckSavedGameDeck(game, fnSavedGameDeck(id), fnFoundationOneIsSelection(), problem))
+            EXPECT_TRUE(
+                fnCheckSavedGameDeck(game, fnSavedGameDeck(id), fnFoundationOneIsSelection(), problem))
                 << "game " << id << " number " << number << ": " << problem;
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/auto_save.h"
 #include "engine/game_end.h"
 #include "engine/stat_stamp.h"
+#include "foundation/file_size_caps.h"
 #include "interaction/saved_game_file.h"
 #include "platform/file_dialogs.h"
 #include "foundation/file_size_limit.h"
@@ -96,7 +97,7 @@ TEST_F(SavedGamesTest, SavingAsksBeforeReplacingAndRemembersTheName)
             (std::vector<std::string> {existing + "\rThis file already exists. Replace existing file?"}));
     }
     StringList kept;
-    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing)));
+    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing), kSavedGameFileCap));
     EXPECT_EQ(kept, (StringList {"keep me"}));
     EXPECT_TRUE(fnFileExists(chosen));
     EXPECT_EQ(dirSave() + "/", gDataFolder);
@@ -111,7 +112,7 @@ TEST_F(SavedGamesTest, SavingAsksBeforeReplacingAndRemembersTheName)
         EXPECT_EQ(dialogs.Requests()[0].FileName, chosen);
         EXPECT_EQ(dialogs.Requests()[0].Folder, dirSave());
     }
-    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing)));
+    ASSERT_TRUE(kept.loadFromFile(QString::fromStdString(existing), kSavedGameFileCap));
     EXPECT_EQ(kept.at(0).substr(0, 8), kSavedGameTag);
 }
 

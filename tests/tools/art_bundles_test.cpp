@@ -3,6 +3,7 @@
 #include "art/icon_files.h"
 #include "art/table_art.h"
 #include "art/vector_paths.h"
+#include "foundation/file_size_caps.h"
 #include "foundation/files.h"
 #include "foundation/sound_player.h"
 #include "foundation/window_skins.h"
@@ -288,7 +289,7 @@ TEST(ArtSkins, EverySkinOfTheListReadsWithEveryColourFilledIn)
 {
     const std::string folder = fnBuildProgramFolder();
     StringList list;
-    ASSERT_TRUE(list.loadFromFile(QString::fromStdString(fnBuildProgramFolder() + "qelk.dat")));
+    ASSERT_TRUE(list.loadFromFile(QString::fromStdString(fnBuildProgramFolder() + "qelk.dat"), kListFileCap));
     EXPECT_GE(list.count(), 3);
     std::vector<QColor> faces;
     for (const std::string& line : list) {

@@ -83,6 +83,23 @@ TEST_F(ChooserFixture, AGamePickedInTheAllGamesViewIsStoredAndReported)
     EXPECT_TRUE(mMessages.Messages().empty());
 }
 
+// A view number the settings cannot mean shows the list of all games, from which a game can be chosen.
+TEST_F(ChooserFixture, AnImpossibleViewInTheSettingsShowsAllGames)
+{
+    for (const int stored : {77, -3}) {
+        SCOPED_TRACE(stored);
+        settings().WriteInteger("Preference", "Game_TreeType", stored);
+        const TGameChooserResult result = chooseWith([](TfrmOpenGame& form) {
+            QTreeWidget* all = form.Tree(TfrmOpenGame::ViewAllGames);
+            EXPECT_TRUE(all->isVisible());
+            EXPECT_GT(all->topLevelItemCount(), 0);
+            pick(form, TfrmOpenGame::ViewAllGames, QStringLiteral("FreeCell"));
+        });
+        EXPECT_TRUE(result.GamePicked);
+        EXPECT_EQ(result.GameName, "FreeCell");
+    }
+}
+
 TEST_F(ChooserFixture, AGamePickedInATypeGroupReachesTheGameSwitch)
 {
     settings().WriteInteger("Preference", "Game_TreeType", 1);

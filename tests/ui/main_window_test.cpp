@@ -9,6 +9,7 @@
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/stopwatch.h"
+#include "interaction/saved_games.h"
 #include "platform/message_box.h"
 #include "engine/game_ids.h"
 #include "rendering/grid_slots.h"
@@ -141,6 +142,24 @@ TEST_F(ProgramRun, ADealtGameIsSavedAtCloseAndResumedAtTheNextStart)
     EXPECT_TRUE(resumed);
     EXPECT_TRUE(resumedFits) << why;
     EXPECT_FALSE(chooserShown);
+}
+
+// A bookmark lives as long as its game in this session: its temporary file goes when the window
+// closes on the game in progress, which is saved at exit without it.
+TEST_F(ProgramRun, ABookmarkFileGoesWhenTheWindowClosesOnAGameInProgress)
+{
+    std::string bookmark;
+    const int status = run([&] {
+        if (QDialog* chooser = waitForModal())
+            chooser->reject();
+        fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
+        fnSaveGame(kSaveToBookmark);
+        bookmark = gMainGame->BookmarkFile;
+        frmMain->close();
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_FALSE(bookmark.empty());
+    EXPECT_FALSE(fnFileExists(bookmark));
 }
 
 // The system's request to end the program (SIGTERM at log-out) closes it as the player's close does:

@@ -11,11 +11,13 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -142,6 +144,29 @@ TEST_F(StatisticsInTheWindow, F4ShowsThePlayersFiguresPerGameInTotalAndInTheList
         EXPECT_EQ(shown, 1);
     }),
         0);
+}
+
+// Statistics that cannot be read (a folder stands where the file should be) are not shown as those of
+// a player who never played without a word: the dialog first says which file and why.
+TEST_F(StatisticsInTheWindow, StatisticsThatCannotBeReadAreTold)
+{
+    std::string base;
+    fnGetAppDataFolder(base);
+    const QString stat = QString::fromStdString(base) + QStringLiteral("/Halvorn/Kestrow/Stat.dat");
+    ASSERT_TRUE(QFile::remove(stat) && QDir().mkpath(stat));
+    std::vector<std::string> texts;
+    EXPECT_EQ(run([&texts] {
+        const TScopedMessageRecorder messages;
+        fnSetStatisticsPresenter([](TfrmStatistics&) {});
+        key(Qt::Key_F4);
+        texts = messages.Texts();
+    }),
+        0);
+    const auto told = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find("Stat.dat") != std::string::npos
+            && text.find("The statistics cannot be shown.") != std::string::npos;
+    });
+    EXPECT_NE(told, texts.end());
 }
 
 TEST_F(StatisticsInTheWindow, PlayThisGameDealsTheListedGame)

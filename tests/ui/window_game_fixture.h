@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/card_position.h"
+#include "engine/game_rules.h"
 #include "engine/main_game.h"
 #include "engine/pile_geometry.h"
 #include "engine/pile_model.h"
@@ -8,6 +9,7 @@
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "platform/message_box.h"
+#include "rendering/grid_slots.h"
 #include "rendering/surfaces.h"
 #include "ui/main_window.h"
 #include "ui/program_entry.h"
@@ -134,13 +136,14 @@ protected:
     TTableWidget* table() const { return frmMain ? frmMain->findChild<TTableWidget*>() : nullptr; }
 
     // Sends one mouse event to the table widget as the window system delivers it.
-    void send(QEvent::Type type, QPoint at, ulong gap = 10, Qt::MouseButton button = Qt::LeftButton)
+    void send(QEvent::Type type, QPoint at, ulong gap = 10, Qt::MouseButton button = Qt::LeftButton,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         TTableWidget* widget = table();
         const Qt::MouseButtons held
             = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)),
-            type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+            type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
         mTime += gap;
         event.setTimestamp(mTime);
         QApplication::sendEvent(widget, &event);
@@ -154,10 +157,10 @@ protected:
         send(QEvent::MouseButtonRelease, to);
     }
 
-    void click(QPoint at)
+    void click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        send(QEvent::MouseButtonPress, at, 1000);
-        send(QEvent::MouseButtonRelease, at);
+        send(QEvent::MouseButtonPress, at, 1000, Qt::LeftButton, modifiers);
+        send(QEvent::MouseButtonRelease, at, 10, Qt::LeftButton, modifiers);
     }
 
     // The table's point (widget coordinates) of the card at a slot of a pile: the middle of the part of
@@ -168,11 +171,20 @@ protected:
         const int slots = fnPileSlotCount(line);
         const int skip = spot.Slot == 0 || slots == 0 ? 0 : slots - spot.Slot;
         const int index = spot.Pile.rfind("Mazzo", 0) == 0 ? 0 : TPileRef::Parse(spot.Pile).Index;
-        const int left = fnPileCardLeft(spot.Pile, index, skip, false);
-        const int top = fnPileCardTop(spot.Pile, index, skip, false);
+        int left = fnPileCardLeft(spot.Pile, index, skip, false);
+        int top = fnPileCardTop(spot.Pile, index, skip, false);
         int shown = gCardHeight;
         if (skip > 0)
             shown = fnPileCardTop(spot.Pile, index, skip - 1, false) - top;
+        // A row of slots (the memory, gap and board games) names a card by its slot from the left, gaps
+        // counted.
+        constexpr int kRowOfSlotsStyle = 9;
+        if (spot.Slot > 0 && spot.Pile.rfind("Fila", 0) == 0
+            && gGameRules[Rule::TableauFanStyle] == kRowOfSlotsStyle) {
+            left = fnTableauSlotX(spot.Slot - 1, index);
+            top = fnTableauY(index);
+            shown = gCardHeight;
+        }
         const int scroll = fnTableScrollPosition();
         cardCorner = QPoint(left, top - scroll);
         return {left + gCardWidth / 2, top - scroll + std::max(1, shown / 2)};

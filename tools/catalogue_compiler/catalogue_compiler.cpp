@@ -9,6 +9,7 @@
 #include "catalogue_compiler/test_deals_table.h"
 
 #include "foundation/catalogue_check.h"
+#include "foundation/file_size_caps.h"
 
 #include <QString>
 
@@ -91,7 +92,7 @@ bool fnReadCatalogueSourceFile(const std::string& path, TCatalogueSourceFile& fi
 {
     file.Name = path;
     QString message;
-    if (!file.Lines.loadFromFile(QString::fromStdString(path), &message)) {
+    if (!file.Lines.loadFromFile(QString::fromStdString(path), kCatalogueFileCap, &message)) {
         error = message.toStdString();
         return false;
     }
