@@ -93,8 +93,7 @@ void addCandidate(std::vector<std::string>& texts, const TRect& drag, TPileRef p
     int angle = 0;
     const TRect area = pileCardArea(pile.Name(), pile, angle);
     if (overlaps(drag, area, angle))
-        texts.push_back(
-            fnDropCandidateText(overlapMeasure(drag, area), static_cast<int>(pile.Kind), pile.Index));
+        texts.push_back(fnDropCandidateText(overlapMeasure(drag, area), pile.Kind, pile.Index));
 }
 
 // The rows of slots: every slot of every row is a place of its own, named by its row and slot.
@@ -106,8 +105,8 @@ void addRowSlotCandidates(std::vector<std::string>& texts, const TRect& drag)
             const int y = fnTableauY(row);
             const TRect area {x, y, x + gCardWidth, y + gCardHeight};
             if (overlaps(drag, area, 0))
-                texts.push_back(fnDropCandidateText(overlapMeasure(drag, area),
-                    static_cast<int>(TPileKind::Tableau), fnRowSlotCandidateIndex(row, slot)));
+                texts.push_back(fnDropCandidateText(
+                    overlapMeasure(drag, area), TPileKind::Tableau, fnRowSlotCandidateIndex(row, slot)));
         }
     }
 }
@@ -125,8 +124,7 @@ void addGridCardCandidates(std::vector<std::string>& texts, const TRect& drag)
                 continue;
             const TRect area {x, y, x + gCardWidth, y + gCardHeight};
             if (overlaps(drag, area, 0))
-                texts.push_back(fnDropCandidateText(
-                    overlapMeasure(drag, area), static_cast<int>(TPileKind::Tableau), pile));
+                texts.push_back(fnDropCandidateText(overlapMeasure(drag, area), TPileKind::Tableau, pile));
         }
     }
 }
@@ -239,9 +237,10 @@ bool pairedHalvesDrop(int card, int index, const TRect& area, bool markOnly)
 
 } // namespace
 
-std::string fnDropCandidateText(int measure, int kind, int index)
+std::string fnDropCandidateText(int measure, TPileKind kind, int index)
 {
-    return fnZeroPad(std::clamp(measure, 0, kMeasureLimit), 6) + fnZeroPad(kind, 3) + fnZeroPad(index, 3);
+    return fnZeroPad(std::clamp(measure, 0, kMeasureLimit), 6) + fnZeroPad(static_cast<int>(kind), 3)
+        + fnZeroPad(index, 3);
 }
 
 TDropCandidates fnRankDropTexts(const std::vector<std::string>& texts)
@@ -254,9 +253,9 @@ TDropCandidates fnRankDropTexts(const std::vector<std::string>& texts)
         int kind = -1;
         int index = -1;
         if (it->size() != 12 || !fnTryStrToInt(it->substr(6, 3), kind)
-            || !fnTryStrToInt(it->substr(9, 3), index))
+            || !fnTryStrToInt(it->substr(9, 3), index) || fnPileKindOfNumber(kind) == TPileKind::None)
             continue;
-        candidates[static_cast<std::size_t>(taken++)] = {static_cast<TPileKind>(kind), index};
+        candidates[static_cast<std::size_t>(taken++)] = {fnPileKindOfNumber(kind), index};
     }
     return candidates;
 }

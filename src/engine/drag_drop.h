@@ -18,8 +18,9 @@
 inline constexpr int kDropCandidateLimit = 4;
 using TDropCandidates = std::array<TPileRef, kDropCandidateLimit>;
 
-// The sort text of a candidate: 6 digits of overlap measure, 3 of kind, 3 of index, zero-filled.
-std::string fnDropCandidateText(int measure, int kind, int index);
+// The sort text of a candidate: 6 digits of overlap measure, 3 of the kind's number, 3 of index,
+// zero-filled.
+std::string fnDropCandidateText(int measure, TPileKind kind, int index);
 
 // Ranks candidate texts: the largest overlap first, at equal overlap the higher kind (reserve,
 // foundation, tableau, waste), then the higher index; at most four are kept.
