@@ -96,9 +96,12 @@ bool fansRightward(const PileBase& base)
     return (base.word == PileWord::Dest || base.word == PileWord::Appogg) && isOneOf(base.kind, {2, 4});
 }
 
+constexpr int kGridStyle = 8;
+constexpr int kRowOfSlotsStyle = 9;
+
 bool isGrid(const PileBase& base)
 {
-    return base.word == PileWord::Fila && (base.kind == 8 || base.kind == 9);
+    return base.word == PileWord::Fila && (base.kind == kGridStyle || base.kind == kRowOfSlotsStyle);
 }
 
 int faceStepX(int code)
@@ -140,13 +143,16 @@ template <typename Step> int sumCounted(const std::string& line, int skip, bool 
     return sum;
 }
 
-int gridSlot(const PileBase& base, int skip, bool wantY)
+// In a row of slots the last character of a card's code stands for the place beyond that card (where
+// one more card would go), so a card itself (not `next`) is measured to the end of the code before it.
+int gridSlot(const PileBase& base, int skip, bool next, bool wantY)
 {
     int x = 0;
     int y = 0;
     int card = 0;
     const int length = static_cast<int>(base.line.size());
-    fnGridSlotPosition(x, y, card, std::max(length - 3 * skip, 0), base.index);
+    const int counted = base.kind == kRowOfSlotsStyle && !next ? skip + 1 : skip;
+    fnGridSlotPosition(x, y, card, std::max(length - 3 * counted, 0), base.index);
     return wantY ? y : x;
 }
 
@@ -174,7 +180,7 @@ int fnPileCardTop(std::string_view name, int index, int skip, bool next)
         y += sumCounted(
             base.line, skip, next, [&base](int code) { return fnDownwardFanStep(base.kind, code); });
     if (isGrid(base))
-        y = gridSlot(base, skip, true);
+        y = gridSlot(base, skip, next, true);
     const int game = gGameRules[Rule::GameId];
     if (fnIsGameInFamily(TGameFamily::PilesOfFour, game) && base.word == PileWord::Fila && count == 1 && next
         && fnCardRank(fnPileSlotCode(base.line, 0)) != gGameRules[Rule::TableauStartRank + index]
@@ -202,7 +208,7 @@ int fnPileCardLeft(std::string_view name, int index, int skip, bool next)
     if (base.word == PileWord::Fila && base.kind == 10)
         x -= sumCounted(base.line, skip, next, [](int code) { return code > 0 ? faceStepX(code) : 0; });
     if (isGrid(base))
-        x = gridSlot(base, skip, false);
+        x = gridSlot(base, skip, next, false);
     if (base.word == PileWord::Fila && base.kind == 1 && fnGetSetting(TSettingsStore::PilesTT) != "N") {
         const int count = fnPileSlotCount(base.line);
         int d = skip == 0 && !next ? count - 1 : count - skip;
@@ -396,9 +402,6 @@ bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, TP
             const int skip = cardsAbove(line, code);
             x = fnPileCardLeft(name, i, skip, false);
             y = fnPileCardTop(name, i, skip, false);
-            if (group.kind == TPileKind::Tableau && gGameRules[Rule::TableauFanStyle] == 9)
-                x -= gCardWidth
-                    + fnFromGameObject([](const TMainGame& g) -> int { return g.HorizCardSpacing; });
             angle = fnPileAngleByName(name, i);
             pileIndex = i;
             pileKind = group.kind;

@@ -137,6 +137,26 @@ TEST_F(PileGeometryTest, CardPositionsPerFanKind)
     }
 }
 
+// A row of slots keeps its gaps: every card lies at its own slot, and the place beyond the top card is
+// the slot after it.
+TEST_F(PileGeometryTest, ARowOfSlotsPlacesEachCardAtItsOwnSlot)
+{
+    gGameRules.Set(Rule::TableauFanStyle, 9);
+    gGameRules.Set(Rule::TableauCount, 1);
+    lay(0, 100, 50, {1, 0, 3});
+    const auto slotX = [](int slot) { return 100 + slot * (kW + 4); };
+    EXPECT_EQ(fnPileCardLeft("Fila1", 0, 0, false), slotX(2));
+    EXPECT_EQ(fnPileCardLeft("Fila1", 0, 2, false), slotX(0));
+    EXPECT_EQ(fnPileCardLeft("Fila1", 0, 0, true), slotX(3));
+    EXPECT_EQ(fnPileCardLeft("Fila1", 0, 2, true), slotX(1));
+    EXPECT_EQ(fnPileCardTop("Fila1", 0, 0, false), fnTableauY(0));
+    int x = 0, y = 0, angle = 0, index = 0, kind = 0;
+    ASSERT_TRUE(fnFindCardPosition(1, x, y, angle, index, kind));
+    EXPECT_EQ(x, slotX(0));
+    ASSERT_TRUE(fnFindCardPosition(3, x, y, angle, index, kind));
+    EXPECT_EQ(x, slotX(2));
+}
+
 TEST_F(PileGeometryTest, EmptyPileAndUnknownNames)
 {
     gGameRules.Set(Rule::TableauFanStyle, 1);

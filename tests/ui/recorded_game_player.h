@@ -10,6 +10,7 @@
 #include "foundation/settings_store.h"
 #include "interaction/bookmarks.h"
 #include "platform/file_dialogs.h"
+#include "rendering/pile_drawing.h"
 #include "rendering/table_erase.h"
 #include "rendering/table_renderer.h"
 #include "ui/chooser_form.h"
@@ -116,6 +117,9 @@ private:
         fnEraseTable(DrawSurface::BackBuffer);
         bool outside = false;
         fnRedrawTable(DrawSurface::BackBuffer, false, true, outside);
+        // The cards a click game holds selected are marked over the table, as after the program's own
+        // redraws.
+        fnDrawSelectedCards(DrawSurface::BackBuffer, false);
         QImage shown(gWindowSurface.size(), QImage::Format_RGB32);
         shown.fill(Qt::black);
         {

@@ -21,4 +21,44 @@ TEST_F(ScreenShowsTable, CardGames)
     });
 }
 
+// The memory games: cards turned up two at a time in rows of slots, a pair taken away leaving its gaps.
+TEST_F(ScreenShowsTable, MemoryGames)
+{
+    playGames({
+        {"Pairs_4_x_3.txt", 14},
+        {"Pairs_8_x_5.txt", 14},
+        // Its first pairs come after twenty lines of pairs that do not match.
+        {"Pairs.txt", 24},
+    });
+}
+
+// The games of gaps and boards: cards moved within rows of slots and between the places of a board.
+TEST_F(ScreenShowsTable, GapAndBoardGames)
+{
+    playGames({
+        {"Montana.txt", 14},
+        {"Columns_of_Thirty.txt", 14},
+        {"Chess_Board_Exchange.txt", 14},
+        {"Tower_of_Hanoi.txt", 14},
+        {"Six_Places_to_Fill.txt", 14},
+    });
+}
+
+// One game of each of the other types of the chooser, played briefly.
+TEST_F(ScreenShowsTable, OtherGameTypes)
+{
+    playGames({
+        {"Canfield.txt", 10},
+        {"Forty_Thieves.txt", 10},
+        {"Aces_Up.txt", 10},
+        {"La_Belle_Lucie.txt", 10},
+        {"Bakers_Dozen.txt", 10},
+        {"Beleaguered_Castle.txt", 10},
+        {"Sir_Tommy.txt", 10},
+        {"Four_Seasons.txt", 10},
+        {"Flower_Garden.txt", 10},
+        {"Twenty.txt", 10},
+    });
+}
+
 } // namespace
