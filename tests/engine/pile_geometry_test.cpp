@@ -150,7 +150,8 @@ TEST_F(PileGeometryTest, ARowOfSlotsPlacesEachCardAtItsOwnSlot)
     EXPECT_EQ(fnPileCardLeft("Fila1", 0, 0, true), slotX(3));
     EXPECT_EQ(fnPileCardLeft("Fila1", 0, 2, true), slotX(1));
     EXPECT_EQ(fnPileCardTop("Fila1", 0, 0, false), fnTableauY(0));
-    int x = 0, y = 0, angle = 0, index = 0, kind = 0;
+    int x = 0, y = 0, angle = 0, index = 0;
+    TPileKind kind = TPileKind::None;
     ASSERT_TRUE(fnFindCardPosition(1, x, y, angle, index, kind));
     EXPECT_EQ(x, slotX(0));
     ASSERT_TRUE(fnFindCardPosition(3, x, y, angle, index, kind));
