@@ -1,7 +1,7 @@
 #include "bench_table.h"
 
-#include "engine/main_game.h"
 #include "foundation/program_state.h"
+#include "model/main_game.h"
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/table_erase.h"

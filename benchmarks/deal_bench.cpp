@@ -1,11 +1,11 @@
-#include "engine/cards_table.h"
-#include "engine/deal_order.h"
-#include "engine/game_rules.h"
-#include "engine/initial_deal.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
+#include "model/cards_table.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "model/deal_order.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "play/deal/initial_deal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "engine/cards_table.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
+#include "model/cards_table.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
 #include "rules/move_rules.h"
 
 #include <benchmark/benchmark.h>

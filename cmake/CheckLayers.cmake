@@ -1,33 +1,96 @@
 # Fails when a file of src/ includes a header of a layer it may not reach. Run with
 #   cmake -DKESTROW_SOURCE_DIR=<source folder> -P cmake/CheckLayers.cmake
-# (CTest runs it as the test "layers").
+# (CTest runs it as the test "layers", and as "layers_catch_upward" on a small tree that breaks the rule,
+# which must fail).
 #
-# The layers, from the lowest: platform < foundation < engine < rules, layouts < rendering <
-# interaction < ui. A file includes headers of its own layer and of the layers below it. Two
-# exceptions: the engine calls the rules, the layouts and rendering by name (asking whether a move is
-# allowed, placing the piles, drawing), and rules and layouts, side by side, include neither the other.
-# The window pieces of platform/window/ (Qt Widgets) are included by themselves and ui only, so every
-# library below ui stays free of them.
+# The floors, from the lowest: platform < foundation < model < rules, layouts < rendering < play <
+# interaction < ui. A file includes headers of its own layer and of the layers below it; rules and
+# layouts, side by side, include neither the other. The model is the game's plain data and the routines
+# that read and change it; play holds the procedures that move cards and draw the result. Play is one
+# layer of several rooms (src/play/<room>/): they call each other freely (a drop runs the move executor,
+# which runs the special games' follow-ups, which deal and redeal), so among them no order is kept, but
+# every play file lives in a room and nothing below play names one. Every folder of src/ is a layer: a
+# folder the check does not know is a fault, so no new room escapes it.
+# The window pieces of platform/window/ (Qt Widgets and Multimedia) are included by themselves and ui
+# only, so every library below ui stays free of them.
+#
+# Upward includes that remain to be turned into hook calls are listed one by one in known_upward; the
+# list only shrinks.
 
 cmake_minimum_required(VERSION 3.25)
 
 set(rank_platform 0)
 set(rank_foundation 1)
-set(rank_engine 2)
+set(rank_model 2)
 set(rank_rules 3)
 set(rank_layouts 3)
 set(rank_rendering 4)
-set(rank_interaction 5)
-set(rank_ui 6)
-set(layers platform foundation engine rules layouts rendering interaction ui)
+set(rank_play 5)
+set(rank_interaction 6)
+set(rank_ui 7)
+set(layers platform foundation model rules layouts rendering play interaction ui)
 
+set(known_upward
+  "model/drag_state.cpp|rendering/pile_drawing.h"
+  "model/main_game.cpp|layouts/layouts.h"
+  "model/main_game.cpp|play/commands/table.h"
+  "model/main_game.cpp|play/deal/redeal.h"
+  "model/main_game.cpp|play/session/background.h"
+  "model/main_game.cpp|play/session/game_start.h"
+  "model/main_game.cpp|play/session/scroll_bar.h"
+  "model/main_game.cpp|rendering/cards.h"
+  "model/main_game.cpp|rendering/status_bar.h"
+  "model/pile_dump.cpp|play/special/memory_games.h"
+  "model/pile_geometry.cpp|rendering/pile_drawing.h"
+  "rendering/card_images.cpp|play/session/game_setup.h"
+  "rendering/card_images.cpp|play/session/startup.h"
+  "rendering/card_overlays.cpp|play/commands/table.h"
+  "rendering/card_overlays.cpp|play/session/startup.h"
+  "rendering/card_sets.cpp|play/session/startup.h"
+  "rendering/pile_drawing.cpp|play/session/scroll_bar.h"
+  "rendering/pile_markers.cpp|play/session/startup.h"
+  "rendering/special_panels.cpp|play/special/calculation_games.h"
+  "rendering/special_panels.cpp|play/special/cribbage_rounds.h"
+  "rendering/special_panels.cpp|play/special/cycle_games.h"
+  "rendering/special_panels.cpp|play/special/poker_panel.h"
+  "rendering/special_panels.cpp|play/special/sum_panels.h"
+  "rendering/status_drawing.cpp|play/session/startup.h"
+  "rendering/table_renderer.cpp|play/commands/table.h"
+  "rendering/table_renderer.cpp|play/session/scroll_bar.h"
+  "rendering/table_renderer.cpp|play/special/calculation_games.h"
+  "rules/build_codes_card_sources.cpp|play/moves/move_validity.h"
+  "rules/build_codes_fed_piles.cpp|play/moves/move_validity.h"
+  "rules/counter_panels.cpp|play/session/game_setup.h"
+  "rules/counter_panels.cpp|rendering/note_boxes.h"
+  "rules/counter_panels.cpp|rendering/table_notes.h"
+  "rules/label_boxes.cpp|rendering/card_sets.h"
+  "rules/label_boxes.cpp|rendering/note_boxes.h"
+  "rules/label_boxes.cpp|rendering/table_notes.h"
+  "rules/pile_labels.cpp|rendering/note_boxes.h"
+  "rules/pile_labels.cpp|rendering/table_notes.h"
+  "rules/poker_scoring.cpp|play/moves/tableau_fill.h"
+  "rules/poker_scoring.cpp|play/special/poker_panel.h"
+  "rules/row_group_selection.cpp|play/rows/row_selection.h"
+  "rules/score.cpp|play/session/form_updates.h"
+  "rules/score.cpp|play/session/game_end.h"
+  "rules/score.cpp|play/special/memory_games.h"
+  "rules/score.cpp|play/special/sum_panels.h"
+  "rules/score.cpp|rendering/table_notes.h"
+  "rules/won_test.cpp|play/session/form_updates.h"
+  "rules/won_test.cpp|play/special/memory_games.h"
+)
+
+# The layer of a path below src/ (a file or an include), "" for a path outside every layer (a system or
+# generated header) and "?" for a folder of src/ that is no layer.
 function(layer_of path out)
   set(${out} "" PARENT_SCOPE)
   if(path MATCHES "^platform/window/")
     set(${out} "platform/window" PARENT_SCOPE)
-  elseif(path MATCHES "^([a-z]+)/")
+  elseif(path MATCHES "^([a-z_]+)/")
     if(CMAKE_MATCH_1 IN_LIST layers)
       set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    elseif(EXISTS "${KESTROW_SOURCE_DIR}/src/${CMAKE_MATCH_1}")
+      set(${out} "?" PARENT_SCOPE)
     endif()
   endif()
 endfunction()
@@ -44,8 +107,6 @@ function(may_include from to out)
     if(to STREQUAL "platform")
       set(allowed TRUE)
     endif()
-  elseif(from STREQUAL "engine" AND to MATCHES "^(rules|layouts|rendering)$")
-    set(allowed TRUE)
   elseif(rank_${to} LESS rank_${from})
     set(allowed TRUE)
   endif()
@@ -60,6 +121,13 @@ foreach(file IN LISTS files)
   if(from STREQUAL "")
     continue()
   endif()
+  if(from STREQUAL "?")
+    string(APPEND faults "  src/${file} lies in a folder that is no layer\n")
+    continue()
+  endif()
+  if(from STREQUAL "play" AND NOT file MATCHES "^play/[a-z_]+/[^/]+$")
+    string(APPEND faults "  src/${file} lies outside the rooms of play (src/play/<room>/)\n")
+  endif()
   file(STRINGS "${KESTROW_SOURCE_DIR}/src/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" header "${line}")
@@ -67,8 +135,12 @@ foreach(file IN LISTS files)
     if(to STREQUAL "")
       continue()
     endif()
+    if(to STREQUAL "?")
+      string(APPEND faults "  src/${file} includes ${header}, of a folder that is no layer\n")
+      continue()
+    endif()
     may_include("${from}" "${to}" allowed)
-    if(NOT allowed)
+    if(NOT allowed AND NOT "${file}|${header}" IN_LIST known_upward)
       string(APPEND faults "  src/${file} (${from}) includes ${header} (${to})\n")
     endif()
   endforeach()

@@ -26,12 +26,17 @@ function(kestrow_precompile_common_headers target)
   endif()
 endfunction()
 
-# kestrow_subsystem(<folder> [DEPENDS <targets>...])
+# kestrow_subsystem(<folder> [ROOMS] [DEPENDS <targets>...])
 # Builds every source file of src/<folder> into the static library
-# kestrow_<folder>. New files are picked up without editing a list.
+# kestrow_<folder>; with ROOMS, those of its sub-folders too (a layer made of
+# several rooms). New files are picked up without editing a list.
 function(kestrow_subsystem folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
+  cmake_parse_arguments(ARG "ROOMS" "" "DEPENDS" ${ARGN})
+  set(glob GLOB)
+  if(ARG_ROOMS)
+    set(glob GLOB_RECURSE)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp"
     "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h")
   set(target kestrow_${folder})

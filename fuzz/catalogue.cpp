@@ -3,12 +3,12 @@
 
 #include "support/fuzz_support.h"
 
-#include "engine/catalogue.h"
-#include "engine/headless_game.h"
-#include "engine/main_game.h"
 #include "foundation/catalogue_check.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
 #include "platform/one_based.h"
 #include "platform/string_list.h"
+#include "play/session/headless_game.h"
 
 #include <algorithm>
 #include <string>

@@ -3,13 +3,13 @@
 
 #include "support/fuzz_support.h"
 
-#include "engine/catalogue.h"
-#include "engine/main_game.h"
-#include "engine/status_bar.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
 #include "platform/one_based.h"
 #include "platform/string_list.h"
+#include "rendering/status_bar.h"
 
 #include <memory>
 #include <set>

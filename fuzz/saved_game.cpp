@@ -4,8 +4,8 @@
 
 #include "support/fuzz_support.h"
 
-#include "engine/headless_game.h"
 #include "interaction/saved_game_file.h"
+#include "play/session/headless_game.h"
 
 #include <string>
 

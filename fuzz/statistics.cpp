@@ -4,9 +4,9 @@
 
 #include "support/fuzz_support.h"
 
-#include "engine/game_end.h"
 #include "foundation/raw_ini.h"
 #include "foundation/stat_files.h"
+#include "play/session/game_end.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
 #include "support/fuzz_support.h"
 
-#include "engine/cards_table.h"
-#include "engine/catalogue.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
+#include "model/cards_table.h"
+#include "model/catalogue.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
 #include "platform/message_box.h"
 
 #include <QDir>

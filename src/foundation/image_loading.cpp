@@ -1,6 +1,8 @@
 #include "foundation/files.h"
 
 #include "foundation/file_size_caps.h"
+#include "foundation/picture_cache.h"
+#include "platform/bundle_check_record.h"
 #include "platform/file_lookup.h"
 #include "platform/file_size_cap.h"
 #include "platform/jpeg_decoder.h"
@@ -9,6 +11,10 @@
 #include <QPixmap>
 
 namespace {
+
+// The file of the cache folder that lists the modules that passed the bundle check
+// (platform/bundle_check_record.h).
+constexpr const char* kBundleCheckRecordFile = "bundle_checks.txt";
 
 // The picture becomes the bitmap's content at the picture's size, in the bitmap's own pixel
 // format; a bitmap without a format takes the 32-bit RGB format.
@@ -65,13 +71,14 @@ TModuleHandle fnLoadLibrary(const std::string& file)
     if (file.empty()) {
         return 0;
     }
-    // A module named without a folder is one of the program's own.
+    // A module named without a folder is one of the program's own. The check of the modules is
+    // remembered in the cache folder, so that a start reads no module whole that it read before.
     const bool absolute = file.front() == '/' || file.front() == '\\';
     const QString path = fnNativePath(absolute ? file : fnProgramFolder() + file);
     // Checked by size before it is opened, however the bundle is then read.
     if (fnFileOverCap(fnResolvePath(path), kResourceBundleCap))
         return 0;
-    return fnOpenResourceBundle(path);
+    return fnOpenRecordedResourceBundle(path, fnNativePath(fnProgramCacheFolder() + kBundleCheckRecordFile));
 }
 
 void fnFreeLibrary(TModuleHandle module)

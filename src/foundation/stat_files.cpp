@@ -126,6 +126,9 @@ bool fnEnsureStatFiles()
 int fnUpgradeScoreFile()
 {
     const std::string scoreFile = gDataFolder + "STAT_SCR.DAT";
+    // A file that is no longer text holds no version to upgrade from: it is kept aside first, or the
+    // upgrade would write its garbage over it.
+    fnRepairStatFile(scoreFile, kStatFileHeaders[1].VersionLine);
     if (!fnFileExists(scoreFile))
         return 0;
     const int upgraded = upgradeOldScoreFile(scoreFile);

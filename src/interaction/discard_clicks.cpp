@@ -1,12 +1,12 @@
 #include "interaction/discard_clicks.h"
 
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/pair_selection.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
-#include "engine/pile_ref.h"
 #include "foundation/card_codes.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "model/pile_ref.h"
+#include "play/rows/pair_selection.h"
 #include "rules/rule_predicates.h"
 
 namespace {

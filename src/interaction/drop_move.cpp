@@ -1,13 +1,13 @@
 #include "interaction/drop_move.h"
 
-#include "engine/autoplay.h"
-#include "engine/drag_drop.h"
-#include "engine/drag_state.h"
-#include "engine/game_end.h"
-#include "engine/main_game.h"
-#include "engine/status_bar.h"
-#include "engine/table.h"
 #include "foundation/program_state.h"
+#include "model/drag_state.h"
+#include "model/main_game.h"
+#include "play/commands/drag_drop.h"
+#include "play/commands/table.h"
+#include "play/moves/autoplay.h"
+#include "play/session/game_end.h"
+#include "rendering/status_bar.h"
 #include "rendering/table_erase.h"
 
 bool fnTryDropHeldCard(int& returnedCard, int left, int top, int right, int bottom, bool noPutBack)

@@ -1,13 +1,13 @@
 #include "interaction/gap_clicks.h"
 
-#include "engine/game_end.h"
-#include "engine/game_families.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/gap_games.h"
-#include "engine/pile_ref.h"
-#include "engine/row_gaps.h"
 #include "foundation/program_state.h"
+#include "model/game_families.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/pile_ref.h"
+#include "play/rows/gap_games.h"
+#include "play/rows/row_gaps.h"
+#include "play/session/game_end.h"
 
 bool fnGapGameRightPress(std::string_view pileName, int card)
 {

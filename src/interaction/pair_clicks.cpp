@@ -1,13 +1,13 @@
 #include "interaction/pair_clicks.h"
 
-#include "engine/card_position.h"
-#include "engine/game_families.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/pair_selection.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
-#include "engine/pile_ref.h"
+#include "model/game_families.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "model/pile_ref.h"
+#include "play/rows/pair_selection.h"
+#include "rendering/card_position.h"
 
 namespace {
 

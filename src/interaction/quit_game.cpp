@@ -1,8 +1,8 @@
 #include "interaction/quit_game.h"
 
-#include "engine/game_end.h"
-#include "engine/main_game.h"
-#include "engine/scroll_bar.h"
+#include "model/main_game.h"
+#include "play/session/game_end.h"
+#include "play/session/scroll_bar.h"
 #include "rendering/table_erase.h"
 
 TQuitGameHooks gQuitGameHooks;

@@ -1,17 +1,17 @@
 #include "interaction/random_game.h"
 
-#include "engine/catalogue.h"
-#include "engine/favourites.h"
-#include "engine/game_end.h"
-#include "engine/game_start.h"
-#include "engine/main_game.h"
 #include "foundation/app_config.h"
 #include "foundation/card_codes.h"
 #include "foundation/files.h"
 #include "foundation/random.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/favourites.h"
+#include "model/main_game.h"
 #include "platform/one_based.h"
+#include "play/session/game_end.h"
+#include "play/session/game_start.h"
 
 #include <vector>
 

@@ -1,16 +1,16 @@
-#include "engine/game_families.h"
-#include "engine/game_ids.h"
+#include "model/game_families.h"
 #include "interaction/saved_game_file.h"
+#include "model/game_ids.h"
 
-#include "engine/catalogue.h"
-#include "engine/deal_types.h"
-#include "engine/main_game.h"
-#include "engine/memory_games.h"
 #include "foundation/card_codes.h"
 #include "foundation/file_size_caps.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
 #include "platform/file_lookup.h"
+#include "play/deal/deal_types.h"
+#include "play/special/memory_games.h"
 
 #include <algorithm>
 #include <set>
@@ -132,7 +132,69 @@ bool checkSequenceRecords(const TSavedGame& game, std::string& problem)
     return true;
 }
 
+// The names of the four pile kinds in a problem text, in table order.
+constexpr std::array<const char*, 4> kPileKindNames {"stock", "foundation", "tableau", "reserve"};
+
+// Names the first pile of the picture that holds a card the game has no pile for.
+bool checkPilesFit(const std::vector<std::string_view>& pileLines, const TSavedGameTable& table,
+    bool selectionInFirstFoundation, std::string& problem)
+{
+    const std::array<int, 4> counts {table.StockGroup, table.Foundations, table.Tableau, table.Reserves};
+    std::size_t line = 0;
+    for (std::size_t kind = 0; kind < counts.size(); ++kind) {
+        for (int pile = 0; pile < kSavedGameStepLines[kind]; ++pile, ++line) {
+            const bool exists
+                = pile < counts[kind] || (kind == 0 && pile == kFifthGroupPile && table.FifthGroup);
+            const bool selectionLine = selectionInFirstFoundation && line == kStockPileCount;
+            if (exists || selectionLine || line >= pileLines.size()
+                || cardsOf({pileLines[line]}, false).empty())
+                continue;
+            problem = std::string(kPileKindNames[kind]) + " pile " + std::to_string(pile + 1)
+                + " holds cards, but the game has " + std::to_string(counts[kind]) + " "
+                + kPileKindNames[kind] + " piles";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+TSavedGameTable fnSavedGameTable(int rulesId)
+{
+    std::array<int, 9> rows {Rule::StockGroupCount, Rule::FoundationCount, Rule::TableauCount,
+        Rule::ReserveCount, Rule::FifthGroupCount, -1, -1, -1, -1};
+    std::array<int, 9> values {};
+    fnReadGameParameters(rulesId, rows, values);
+    if (std::any_of(values.begin(), values.begin() + 5, [](int v) { return v == kParameterNotRead; }))
+        return {};
+    TSavedGameTable table;
+    table.Known = true;
+    table.StockGroup = values[0];
+    table.Foundations = values[1];
+    table.Tableau = values[2];
+    table.Reserves = values[3];
+    table.FifthGroup = values[4] > 0;
+    return table;
+}
+
+bool fnCheckSavedGamePiles(const TSavedGame& game, const TSavedGameTable& table,
+    bool selectionInFirstFoundation, std::string& problem)
+{
+    if (!table.Known)
+        return true;
+    const std::vector<std::string_view> picture(game.PileLines.begin(), game.PileLines.end());
+    if (!checkPilesFit(picture, table, selectionInFirstFoundation, problem))
+        return false;
+    const int steps = game.UndoStock.count() / kSavedGameStepLines[0];
+    for (int step = 0; step < steps; ++step) {
+        if (!checkPilesFit(undoStepPicture(game, step), table, selectionInFirstFoundation, problem)) {
+            problem = "undo step " + std::to_string(step + 1) + ": " + problem;
+            return false;
+        }
+    }
+    return true;
+}
 
 TSavedGameDeck fnSavedGameDeck(int rulesId)
 {
@@ -270,8 +332,10 @@ bool fnReadSavedGameFile(
         TSavedGame cards = game;
         withoutSequenceRecord(cards);
         return checkSequenceRecords(game, problem) && fnValidateSavedGame(cards, selection, known, problem)
-            && fnCheckSavedGameDeck(cards, fnSavedGameDeck(rulesId), selection, problem);
+            && fnCheckSavedGameDeck(cards, fnSavedGameDeck(rulesId), selection, problem)
+            && fnCheckSavedGamePiles(cards, fnSavedGameTable(rulesId), selection, problem);
     }
     return fnValidateSavedGame(game, selection, known, problem)
-        && fnCheckSavedGameDeck(game, fnSavedGameDeck(rulesId), selection, problem);
+        && fnCheckSavedGameDeck(game, fnSavedGameDeck(rulesId), selection, problem)
+        && fnCheckSavedGamePiles(game, fnSavedGameTable(rulesId), selection, problem);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pile_model.h"
+#include "model/pile_model.h"
 #include "platform/string_list.h"
 
 #include <array>
@@ -150,9 +150,35 @@ TSavedGameDeck fnSavedGameDeck(int rulesId);
 bool fnCheckSavedGameDeck(const TSavedGame& game, const TSavedGameDeck& deck, bool selectionInFirstFoundation,
     std::string& problem);
 
+// The piles of a game's table as its rules count them (parameters 385..389): stock-group piles,
+// foundations, tableau piles and reserves, and whether the fifth group's pile (stock-group pile 3) is
+// there. Known is false when the catalogue cannot give the counts.
+struct TSavedGameTable {
+    bool Known = false;
+    int StockGroup = 0;
+    bool FifthGroup = false;
+    int Foundations = 0;
+    int Tableau = 0;
+    int Reserves = 0;
+};
+
+// The stock-group pile (from 0) that is the fifth group's pile.
+inline constexpr int kFifthGroupPile = 2;
+
+// The piles of the game's rules as the catalogue holds them.
+TSavedGameTable fnSavedGameTable(int rulesId);
+
+// Checks that the record's cards lie on piles the game has, on the table and in every undo step: a
+// table saved by another game (its cards on piles this game does not lay out) would open with cards
+// nobody sees. The selection line of the select-to-play games is not counted. Nothing is checked when
+// the counts are not known. False with the first fault in `problem`.
+bool fnCheckSavedGamePiles(const TSavedGame& game, const TSavedGameTable& table,
+    bool selectionInFirstFoundation, std::string& problem);
+
 // Reads, upgrades and parses the file (fnParseSavedGame) and checks it (fnValidateSavedGame) against
-// the catalogue of the running program, with the cards of its game's deck (fnCheckSavedGameDeck). False
-// with `problem` when the file is missing, cannot be read, or fails a check.
+// the catalogue of the running program, with the cards of its game's deck (fnCheckSavedGameDeck) on the
+// piles of its game (fnCheckSavedGamePiles). False with `problem` when the file is missing, cannot be
+// read, or fails a check.
 bool fnReadSavedGameFile(
     const std::string& path, TSavedGame& game, TSavedGameUpgrades steps, std::string& problem);
 

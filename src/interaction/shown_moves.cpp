@@ -1,9 +1,9 @@
 #include "interaction/shown_moves.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
 #include "foundation/text_routines.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
 #include "rendering/card_overlays.h"
 #include "rendering/pile_drawing.h"
 

@@ -1,12 +1,5 @@
 #include "interaction/special_clicks.h"
 
-#include "engine/cycle_games.h"
-#include "engine/game_end.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_ref.h"
-#include "engine/stock_play_through.h"
 #include "foundation/program_state.h"
 #include "interaction/discard_clicks.h"
 #include "interaction/gap_clicks.h"
@@ -16,6 +9,13 @@
 #include "interaction/pair_clicks.h"
 #include "interaction/point_clicks.h"
 #include "interaction/take_limits.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_ref.h"
+#include "play/commands/stock_play_through.h"
+#include "play/session/game_end.h"
+#include "play/special/cycle_games.h"
 
 // The games whose own presses are built answer here; every other press goes on as a plain one.
 

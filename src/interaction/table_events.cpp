@@ -1,11 +1,11 @@
 #include "interaction/table_events.h"
 
-#include "engine/main_game.h"
-#include "engine/scroll_bar.h"
 #include "interaction/auto_clicks.h"
 #include "interaction/shown_moves.h"
 #include "interaction/table_keys.h"
 #include "interaction/table_mouse.h"
+#include "model/main_game.h"
+#include "play/session/scroll_bar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/table.h"
 #include "interaction/table_mouse.h"
+#include "play/commands/table.h"
 
 class QEvent;
 

@@ -1,10 +1,10 @@
 #include "interaction/table_keys.h"
 
-#include "engine/autoplay.h"
-#include "engine/main_game.h"
-#include "engine/table.h"
-#include "engine/undo_snapshots.h"
 #include "interaction/shown_moves.h"
+#include "model/main_game.h"
+#include "model/undo_snapshots.h"
+#include "play/commands/table.h"
+#include "play/moves/autoplay.h"
 
 #include <Qt>
 

@@ -1,11 +1,11 @@
 #include "interaction/take_limits.h"
 
-#include "engine/cards_table.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
-#include "engine/pile_ref.h"
+#include "model/cards_table.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "model/pile_ref.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pile_model.h"
+#include "model/pile_model.h"
 #include "platform/string_list.h"
 
 // Undo and redo: whole table pictures exchanged between the table and the undo and redo stacks, with the

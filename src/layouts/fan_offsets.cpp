@@ -1,7 +1,7 @@
 #include "layouts/fan_offsets.h"
 
-#include "engine/game_ids.h"
 #include "foundation/card_sizes.h"
+#include "model/game_ids.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game_rules.h"
+#include "model/game_rules.h"
 
 // The spacings that come with a card size: how far the cards of a fanned pile step, the gaps of
 // side-by-side piles, of grid layouts and of tableau slots. They depend on the size letter, on the large

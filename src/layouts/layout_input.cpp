@@ -1,18 +1,18 @@
 #include "layouts/layout_input.h"
 
-#include "engine/cards_table.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
-#include "engine/pile_ref.h"
 #include "foundation/card_sizes.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "layouts/exact_arithmetic.h"
 #include "layouts/layouts.h"
+#include "model/cards_table.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "model/pile_ref.h"
 
 #include <cstddef>
 #include <string>

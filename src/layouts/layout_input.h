@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/game_rules.h"
 #include "layouts/pile_positions.h"
+#include "model/game_rules.h"
 
 #include <array>
 #include <string>

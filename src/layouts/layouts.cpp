@@ -45,8 +45,10 @@ void computeRowFrame(const TLayoutRun& run)
     f.RowGap = in.FormHeight < 500 ? 5 : 10;
     f.RowBand1 = in.AreaTop + f.RowGap + (run.Stock.Row == 1 ? 16 : 0);
     f.RowBand2 = f.RowBand1 + f.RowGap + h + (run.Stock.Row == 2 || run.Stock.Number == 3 ? 16 : 0);
-    f.RowBand3 = f.RowBand2 + f.RowGap + h;
-    f.RowBand4 = f.RowBand3 + f.RowGap + h;
+    // The band of the stock leaves room above it for the stock's thickest edge, which rises from its base
+    // by as much as 16 pixels and would otherwise overlap the row above.
+    f.RowBand3 = f.RowBand2 + f.RowGap + h + (run.Stock.Row == 3 ? 16 : 0);
+    f.RowBand4 = f.RowBand3 + f.RowGap + h + (run.Stock.Row == 4 ? 16 : 0);
     // The form height less the window frame is the client height.
     f.BottomBand
         = std::max(in.ClientHeight - in.StatusBarHeight - h - 11, f.RowBand4 + fnTrunc(fnDecimal("1.5") * h));

@@ -1,4 +1,4 @@
-#include "engine/game_ids.h"
+#include "model/game_ids.h"
 #include "layouts/exact_arithmetic.h"
 #include "layouts/layouts.h"
 

@@ -1,9 +1,9 @@
 #include "layouts/special_layouts_081_095.h"
 
-#include "engine/game_ids.h"
 #include "layouts/exact_arithmetic.h"
 #include "layouts/layout_steps.h"
 #include "layouts/special_layout_shapes.h"
+#include "model/game_ids.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,8 @@
 #include "platform/resource_bundle.h"
 
+#include "platform/bundle_check_record.h"
 #include "platform/file_lookup.h"
+#include "platform/file_stamp.h"
 #include "platform/resource_bundle_check.h"
 
 #include <QDir>
@@ -18,6 +20,9 @@ namespace {
 
 // Every bundle is mapped below this resource folder, each under its own handle number.
 const QString kBundlesRoot = QStringLiteral("/kestrow_bundles");
+
+// A bundle file whose check is remembered was changed at least this long ago.
+constexpr int kSettledSeconds = 2;
 
 constexpr TModuleHandle kBuiltInHandle = 1000;
 constexpr TModuleHandle kFirstBundleHandle = 1001;
@@ -125,8 +130,9 @@ QString normalizedRelativePath(QString path)
 }
 
 // The bundle file mapped into memory when its bytes are a sound bundle (resource_bundle_check.h), with
-// those bytes; else null.
-std::unique_ptr<QFile> mapSoundBundle(const QString& file, const uchar*& bytes)
+// those bytes; else null. With a check record, a file that passed the check before and is unchanged since
+// is not read again.
+std::unique_ptr<QFile> mapSoundBundle(const QString& file, const QString& checkRecord, const uchar*& bytes)
 {
     auto bundle = std::make_unique<QFile>(file);
     if (!bundle->open(QIODevice::ReadOnly) || bundle->size() <= 0)
@@ -134,16 +140,29 @@ std::unique_ptr<QFile> mapSoundBundle(const QString& file, const uchar*& bytes)
     // A bundle replaced while the program runs (as an installation replaces files) leaves the mapped
     // file as it was checked.
     bytes = bundle->map(0, bundle->size());
-    if (bytes == nullptr
-        || !fnCheckResourceBundle(QByteArray::fromRawData(
+    if (bytes == nullptr)
+        return nullptr;
+    // The stamp of the file that is open, not of whatever its name points to by now; a file changed
+    // moments ago is checked every time, as its stamp may not show its next change.
+    const bool settled = !checkRecord.isEmpty() && fnOpenFileSettled(bundle->handle(), kSettledSeconds);
+    const std::string stamp = settled ? fnOpenFileStamp(bundle->handle()) : std::string();
+    if (fnBundleCheckRecorded(checkRecord, file, stamp))
+        return bundle;
+    if (!fnCheckResourceBundle(QByteArray::fromRawData(
             reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(bundle->size()))))
         return nullptr;
+    fnRecordBundleCheck(checkRecord, file, stamp);
     return bundle;
 }
 
 } // namespace
 
 TModuleHandle fnOpenResourceBundle(const QString& filePath)
+{
+    return fnOpenRecordedResourceBundle(filePath, QString());
+}
+
+TModuleHandle fnOpenRecordedResourceBundle(const QString& filePath, const QString& checkRecord)
 {
     const QString file = fnResolvePath(filePath);
     const QFileInfo info(file);
@@ -160,7 +179,7 @@ TModuleHandle fnOpenResourceBundle(const QString& filePath)
     }
     // Qt is given the very bytes that were checked.
     const uchar* bytes = nullptr;
-    std::unique_ptr<QFile> mapped = mapSoundBundle(canonical, bytes);
+    std::unique_ptr<QFile> mapped = mapSoundBundle(canonical, checkRecord, bytes);
     if (!mapped) {
         return 0;
     }

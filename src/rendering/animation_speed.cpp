@@ -3,7 +3,10 @@
 #include "foundation/ini_file.h"
 #include "foundation/stopwatch.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -109,7 +112,10 @@ int C_TCardsSpeed::AnimationDuration(int kind, int tutorState) const
 
 void C_TCardsSpeed::Wait(std::int64_t microseconds)
 {
+    // The thread sleeps rather than spins: the wait is as long and handles no event either, but leaves
+    // the processor to the window system, which is drawing the frame just sent.
     C_TCounter counter;
     counter.Start();
-    while (counter.ElapsedMicroseconds() < microseconds) { }
+    const std::int64_t longest = std::numeric_limits<std::int32_t>::max();
+    counter.WaitMicroseconds(static_cast<std::int32_t>(std::clamp<std::int64_t>(microseconds, 0, longest)));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/game_rules.h"
 #include "foundation/ini_file.h"
 #include "layouts/layout_input.h"
 #include "layouts/pile_positions.h"
+#include "model/game_rules.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "rendering/card_animation.h"
 
-#include "engine/drag_state.h"
-#include "engine/main_game.h"
 #include "foundation/settings_store.h"
 #include "foundation/stopwatch.h"
+#include "model/drag_state.h"
+#include "model/main_game.h"
 #include "rendering/card_drawing.h"
 #include "rendering/cards.h"
 #include "rendering/drag_frame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pile_ref.h"
+#include "model/pile_ref.h"
 
 #include <vector>
 

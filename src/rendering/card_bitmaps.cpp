@@ -1,9 +1,9 @@
 #include "rendering/card_bitmaps.h"
 
-#include "engine/main_game.h"
-#include "engine/rotated_piles.h"
 #include "foundation/bitmap_filters.h"
+#include "model/main_game.h"
 #include "rendering/card_drawing.h"
+#include "rendering/rotated_piles.h"
 #include "rendering/surfaces.h"
 
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "rendering/card_drawing.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_geometry.h"
 #include "foundation/bitmap_filters.h"
 #include "foundation/card_codes.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
 #include "rendering/card_bitmaps.h"
 #include "rendering/card_images.h"
 #include "rendering/surfaces.h"
@@ -99,6 +99,66 @@ bool isLight(QRgb pixel)
     return qRed(pixel) > kLightChannel && qGreen(pixel) > kLightChannel && qBlue(pixel) > kLightChannel;
 }
 
+// Pixels of an image as QImage::pixel gives them, read straight from the rows where the format keeps one
+// QRgb per pixel (the table and card images): the corner rewrite reads and writes every pixel of up to
+// four corners of every card drawn, and a call through QImage for each one cost a good part of a redraw.
+class PixelRows {
+public:
+    explicit PixelRows(const QImage& image)
+        : mImage(&image)
+    {
+        const QImage::Format format = image.format();
+        if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
+            mBits = image.constBits();
+            mStride = image.bytesPerLine();
+            mAlpha = format == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+        }
+    }
+
+    // The pixel at (x, y), which lies inside the image.
+    QRgb operator()(int x, int y) const
+    {
+        if (mBits == nullptr)
+            return mImage->pixel(x, y);
+        return reinterpret_cast<const QRgb*>(mBits + y * mStride)[x] | mAlpha;
+    }
+    QRgb operator()(QPoint p) const { return (*this)(p.x(), p.y()); }
+
+private:
+    const QImage* mImage;
+    const uchar* mBits = nullptr;
+    qsizetype mStride = 0;
+    QRgb mAlpha = 0;
+};
+
+// Writes opaque pixels as QImage::setPixel does, straight into the rows where the format allows.
+class PixelWriter {
+public:
+    // Detaches the image first, so that readers made afterwards see what is written.
+    explicit PixelWriter(QImage& image)
+        : mImage(&image)
+    {
+        const QImage::Format format = image.format();
+        if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
+            mBits = image.bits();
+            mStride = image.bytesPerLine();
+        }
+    }
+
+    void Set(QPoint p, QRgb opaquePixel)
+    {
+        if (mBits == nullptr)
+            mImage->setPixel(p, opaquePixel);
+        else
+            reinterpret_cast<QRgb*>(mBits + p.y() * mStride)[p.x()] = opaquePixel;
+    }
+
+private:
+    QImage* mImage;
+    uchar* mBits = nullptr;
+    qsizetype mStride = 0;
+};
+
 // The corner rewrite itself. `clean` null: the target's own pixels are the clean card pixels.
 void rewriteCorners(const QImage& source, QRect cardRect, QImage& target, QRect targetRect, int code,
     int mode, const QImage* clean)
@@ -108,6 +168,10 @@ void rewriteCorners(const QImage& source, QRect cardRect, QImage& target, QRect 
     const auto* images = usableCornerImages(corner);
     if (!selected || !images || target.isNull())
         return;
+    PixelWriter write(target);
+    const PixelRows sourcePixels(source);
+    const PixelRows targetPixels(target);
+    const PixelRows cleanPixels(clean ? *clean : target);
     // Each rectangle on a table image moves down by the scroll position.
     cardRect.translate(0, fnImageOffsetY(source));
     targetRect.translate(0, fnImageOffsetY(target));
@@ -122,27 +186,27 @@ void rewriteCorners(const QImage& source, QRect cardRect, QImage& target, QRect 
         const QPoint to = cornerOrigin(targetRect, c, corner);
         const QPoint cleanAt = clean ? cornerOrigin(cleanRect, c, corner) : to;
         const QImage& cleanImage = clean ? *clean : target;
-        const QImage& alpha = (*images)[static_cast<std::size_t>(kAlphaImage + c)];
-        const QImage& region = (*images)[static_cast<std::size_t>(kRegionMask + c)];
-        const QImage& inverse = (*images)[static_cast<std::size_t>(kInverseMask + c)];
-        const QImage& outline = (*images)[static_cast<std::size_t>(kOutlineImage + c)];
+        const PixelRows alpha((*images)[static_cast<std::size_t>(kAlphaImage + c)]);
+        const PixelRows region((*images)[static_cast<std::size_t>(kRegionMask + c)]);
+        const PixelRows inverse((*images)[static_cast<std::size_t>(kInverseMask + c)]);
+        const PixelRows outline((*images)[static_cast<std::size_t>(kOutlineImage + c)]);
         // The card pixels and what lies beneath them are read before anything is written, since source and
         // target may be one image.
         for (int j = 0; j < h; ++j) {
             for (int i = 0; i < w; ++i) {
                 const QPoint offset(i, j);
                 const QPoint cardPoint = cleanAt + offset;
-                const QRgb card = inside(cleanImage, cardPoint) ? cleanImage.pixel(cardPoint) : 0;
+                const QRgb card = inside(cleanImage, cardPoint) ? cleanPixels(cardPoint) : 0;
                 // Beyond the edge of the source the card keeps its own pixel.
                 const QPoint sourcePoint = from + offset;
-                QRgb pixel = inside(source, sourcePoint) ? source.pixel(sourcePoint) : card;
+                QRgb pixel = inside(source, sourcePoint) ? sourcePixels(sourcePoint) : card;
                 if (mode == 1) {
-                    pixel = blendPixel(pixel, card, qGray(alpha.pixel(offset)));
-                    const QRgb border = outline.pixel(offset);
+                    pixel = blendPixel(pixel, card, qGray(alpha(offset)));
+                    const QRgb border = outline(offset);
                     if (!isBlackOrWhite(border) && isLight(pixel))
                         pixel = border;
                 }
-                work[static_cast<std::size_t>(j * w + i)] = pixel & region.pixel(offset);
+                work[static_cast<std::size_t>(j * w + i)] = pixel & region(offset);
             }
         }
         for (int j = 0; j < h; ++j) {
@@ -151,8 +215,8 @@ void rewriteCorners(const QImage& source, QRect cardRect, QImage& target, QRect 
                 const QPoint targetPoint = to + offset;
                 if (!inside(target, targetPoint))
                     continue;
-                const QRgb kept = target.pixel(targetPoint) & inverse.pixel(offset);
-                target.setPixel(targetPoint, opaque(kept ^ work[static_cast<std::size_t>(j * w + i)]));
+                const QRgb kept = targetPixels(targetPoint) & inverse(offset);
+                write.Set(targetPoint, opaque(kept ^ work[static_cast<std::size_t>(j * w + i)]));
             }
         }
     }

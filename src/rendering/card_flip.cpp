@@ -1,8 +1,8 @@
 #include "rendering/card_flip.h"
 
-#include "engine/main_game.h"
 #include "foundation/card_sizes.h"
 #include "foundation/stopwatch.h"
+#include "model/main_game.h"
 #include "rendering/card_images.h"
 #include "rendering/cards.h"
 #include "rendering/surfaces.h"

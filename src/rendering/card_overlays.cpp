@@ -1,11 +1,11 @@
 #include "rendering/card_overlays.h"
 
-#include "engine/hit_tests.h"
-#include "engine/main_game.h"
-#include "engine/startup.h"
-#include "engine/table.h"
 #include "foundation/resample.h"
 #include "foundation/stopwatch.h"
+#include "model/main_game.h"
+#include "play/commands/table.h"
+#include "play/session/startup.h"
+#include "rendering/hit_tests.h"
 #include "rendering/surfaces.h"
 #include "rendering/table_support.h"
 

@@ -1,9 +1,9 @@
 #include "rendering/card_size_file.h"
 
-#include "engine/catalogue.h"
 #include "foundation/card_sizes.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "rendering/cards.h"
 
-#include "engine/card_sets.h"
-#include "engine/main_game.h"
-#include "engine/rotated_piles.h"
 #include "foundation/app_config.h"
 #include "foundation/card_sizes.h"
 #include "foundation/settings_store.h"
+#include "model/main_game.h"
+#include "rendering/card_sets.h"
 #include "rendering/card_size_file.h"
 #include "rendering/pile_drawing.h"
+#include "rendering/rotated_piles.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "rendering/drag_frame.h"
 
-#include "engine/main_game.h"
+#include "model/main_game.h"
 #include "rendering/card_bitmaps.h"
 #include "rendering/card_drawing.h"
 #include "rendering/surfaces.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/drag_state.h"
-#include "engine/pile_ref.h"
 #include "foundation/files.h"
+#include "model/drag_state.h"
+#include "model/pile_ref.h"
 
 #include <QImage>
 

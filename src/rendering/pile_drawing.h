@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/pile_ref.h"
 #include "foundation/card_sizes.h"
 #include "foundation/files.h"
+#include "model/pile_ref.h"
 #include "platform/string_list.h"
 
 #include <QImage>
@@ -42,7 +42,8 @@ void fnEraseTableRect(DrawSurface surface, const TRect& rect);
 // Draws the whole table; `doesNotFit` reports that the cards do not fit the table.
 void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& doesNotFit);
 
-// Draws the selected cards of the select-to-play games.
+// Draws the selected cards of the select-to-play games on the back buffer again; on the window, shows them
+// as the back buffer holds them.
 void fnDrawSelectedCards(DrawSurface surface, bool onWindow);
 
 // Copies the visible part of the back buffer onto the main window.

@@ -1,16 +1,18 @@
 #include "rendering/pile_overlays.h"
 
-#include "engine/card_position.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
-#include "engine/pile_ref.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "model/pile_ref.h"
 #include "rendering/card_bitmaps.h"
 #include "rendering/card_drawing.h"
+#include "rendering/card_position.h"
 #include "rendering/surfaces.h"
 #include "rendering/table_erase.h"
 #include "rendering/table_support.h"
+#include "rules/group_selection.h"
 
 #include <QPainter>
 
@@ -53,6 +55,53 @@ void showOnWindow()
 {
     if (gMainGame)
         gMainGame->ProcessPaintMessages();
+}
+
+// The select-to-play games' marks on the back buffer: every selected card's face drawn again where it
+// lies, then inverted.
+void invertSelectedFaces()
+{
+    const int angle = gMainGame ? gMainGame->GetFoundationAngle(0) : 0;
+    const std::vector<int> cards = selectedCards();
+    for (int card : cards) {
+        TRect rect {};
+        if (fnFindCardRect(card, rect.Left, rect.Top, rect.Bottom, rect.Right))
+            fnDrawCardFace(card, rect.Left, rect.Top, TPileKind::Tableau, 0, DrawSurface::BackBuffer, false,
+                angle, kNoTint);
+    }
+    for (int card : cards) {
+        TRect rect {};
+        if (fnFindCardRect(card, rect.Left, rect.Top, rect.Bottom, rect.Right))
+            fnInvertCardArea(
+                DrawSurface::BackBuffer, rect.Left, rect.Top, rect.Right, rect.Bottom, TPileKind::None, -1);
+    }
+}
+
+// The covering pyramids' marks: an inverted image of each selected card, last to first, its top corners
+// fitted to the back buffer and its bottom corners to the background; on the back buffer, and first on
+// the window when asked.
+void drawInvertedImages(bool onWindow)
+{
+    const std::vector<int> cards = selectedCards();
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
+        int left = 0;
+        int top = 0;
+        int bottom = 0;
+        int right = 0;
+        if (!fnFindCardRect(*it, left, top, bottom, right))
+            continue;
+        const QRect cardRect(left, top, gCardWidth, gCardHeight);
+        QImage image(gCardWidth, gCardHeight, kBitmap24Format);
+        image.fill(Qt::black);
+        fnDrawLooseCardFace(*it, 0, 0, image, TLooseCorners::BackBuffer);
+        image.invertPixels();
+        const QRect imageRect(0, 0, gCardWidth, gCardHeight);
+        fnBlitRoundedTop(gBackBuffer, cardRect, image, imageRect);
+        fnBlitRoundedBottom(gBackgroundBitmap, cardRect, image, imageRect);
+        if (onWindow)
+            fnDrawCardBitmap(image, left, top, -1, 0, DrawSurface::MainWindow);
+        fnDrawCardBitmap(image, left, top, -1, 0, DrawSurface::BackBuffer);
+    }
 }
 
 } // namespace
@@ -198,53 +247,61 @@ void fnDrawSelectedCards(DrawSurface surface, bool onWindow)
 {
     const TDrawingTraceScope trace(std::string("fnDrawSelectedCards ") + fnSurfaceTraceName(surface) + " "
         + std::to_string(onWindow ? 1 : 0));
-    if (!selectionGame()) {
-        if (fnCurrentGameId() == GameId::CoveringPyramid)
-            fnDrawSelectedCardsInverted();
+    if (surface == DrawSurface::MainWindow) {
+        // The window takes the marks as the back buffer holds them: inverting the window's own picture of a
+        // card would take the back buffer's marked pixels and turn them back.
+        for (int card : selectedCards()) {
+            TRect rect {};
+            if (fnFindCardRect(card, rect.Left, rect.Top, rect.Bottom, rect.Right))
+                fnInvalidateMainRect(rect);
+        }
         return;
     }
-    const int angle = gMainGame ? gMainGame->GetFoundationAngle(0) : 0;
-    const std::vector<int> cards = selectedCards();
-    for (int card : cards) {
-        int left = 0;
-        int top = 0;
-        int bottom = 0;
-        int right = 0;
-        if (fnFindCardRect(card, left, top, bottom, right))
-            fnDrawCardFace(card, left, top, TPileKind::Tableau, 0, surface, false, angle, kNoTint);
+    // The marks of the games that draw each selected card afresh first may be drawn again at any time; an
+    // inverted area would turn back, so those stay as the last full redraw left them.
+    if (selectionGame())
+        invertSelectedFaces();
+    else if (fnCurrentGameId() == GameId::CoveringPyramid)
+        drawInvertedImages(false);
+}
+
+bool fnSelectionPending()
+{
+    const int id = fnCurrentGameId();
+    const bool selects = selectionGame() || id == GameId::CoveringPyramid
+        || fnIsGroupSelectionGame(id, gGameRules[Rule::Variant]);
+    return selects && !selectedCards().empty();
+}
+
+void fnDrawSelectionMarks()
+{
+    if (!fnSelectionPending())
+        return;
+    const int id = fnCurrentGameId();
+    if (selectionGame()) {
+        invertSelectedFaces();
+        return;
     }
-    showOnWindow();
-    for (int card : cards) {
-        int left = 0;
-        int top = 0;
-        int bottom = 0;
-        int right = 0;
-        if (fnFindCardRect(card, left, top, bottom, right))
-            fnInvertCardArea(surface, left, top, right, bottom, TPileKind::None, -1);
+    if (id == GameId::CoveringPyramid) {
+        drawInvertedImages(false);
+        return;
+    }
+    // The group games mark a card by inverting its area where it lies, as a click on it did.
+    for (int card : selectedCards()) {
+        const int location = fnLocateCard(card);
+        if (location != kLocationWaste && !fnIsTableauLocation(location))
+            continue;
+        const TPileRef pile = location == kLocationWaste ? kWastePile : fnTableauPile(location - 1);
+        TRect rect {};
+        if (fnFindCardRect(card, rect.Left, rect.Top, rect.Bottom, rect.Right))
+            fnInvertCardArea(
+                DrawSurface::BackBuffer, rect.Left, rect.Top, rect.Right, rect.Bottom, pile.Kind, pile.Index);
     }
 }
 
 void fnDrawSelectedCardsInverted()
 {
-    const std::vector<int> cards = selectedCards();
-    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
-        int left = 0;
-        int top = 0;
-        int bottom = 0;
-        int right = 0;
-        if (!fnFindCardRect(*it, left, top, bottom, right))
-            continue;
-        const QRect cardRect(left, top, gCardWidth, gCardHeight);
-        QImage image(gCardWidth, gCardHeight, kBitmap24Format);
-        image.fill(Qt::black);
-        fnDrawLooseCardFace(*it, 0, 0, image, TLooseCorners::BackBuffer);
-        image.invertPixels();
-        const QRect imageRect(0, 0, gCardWidth, gCardHeight);
-        fnBlitRoundedTop(gBackBuffer, cardRect, image, imageRect);
-        fnBlitRoundedBottom(gBackgroundBitmap, cardRect, image, imageRect);
-        fnDrawCardBitmap(image, left, top, -1, 0, DrawSurface::MainWindow);
-        fnDrawCardBitmap(image, left, top, -1, 0, DrawSurface::BackBuffer);
-    }
+    drawInvertedImages(true);
 }
 
 void fnClearCardSelection()

@@ -38,5 +38,13 @@ void fnInvertSelectionArea(
 // buffer.
 void fnDrawSelectedCardsInverted();
 
+// True while the player has cards selected in a game that selects to play (the first foundation's line
+// holds them).
+bool fnSelectionPending();
+
+// Marks the cards the player has selected (the first foundation's line of the games that select to play)
+// on a back buffer just drawn afresh: a full redraw keeps the selection, so it shows it as a click did.
+void fnDrawSelectionMarks();
+
 // Draws every selected card face up again and empties the selection.
 void fnClearCardSelection();

@@ -1,12 +1,12 @@
 #include "rendering/reserve_mode_panels.h"
 
-#include "engine/main_game.h"
-#include "engine/note_boxes.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
-#include "engine/table_notes.h"
 #include "foundation/card_codes.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
+#include "rendering/note_boxes.h"
 #include "rendering/special_panels.h"
+#include "rendering/table_notes.h"
 #include "rendering/table_support.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "rendering/surfaces.h"
 
-#include "engine/main_game.h"
-#include "engine/rotated_piles.h"
 #include "foundation/bitmap_filters.h"
+#include "model/main_game.h"
+#include "rendering/rotated_piles.h"
 
 #include <QPainter>
 

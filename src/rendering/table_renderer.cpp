@@ -1,25 +1,25 @@
 #include "rendering/table_renderer.h"
 
-#include "engine/calculation_games.h"
-#include "engine/card_position.h"
-#include "engine/cards_table.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
-#include "engine/pile_ref.h"
-#include "engine/rotated_piles.h"
-#include "engine/scroll_bar.h"
-#include "engine/table.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
 #include "foundation/stopwatch.h"
+#include "model/cards_table.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
+#include "model/pile_ref.h"
+#include "play/commands/table.h"
+#include "play/session/scroll_bar.h"
+#include "play/special/calculation_games.h"
 #include "rendering/card_animation.h"
 #include "rendering/card_drawing.h"
+#include "rendering/card_position.h"
 #include "rendering/cards.h"
 #include "rendering/pile_overlays.h"
+#include "rendering/rotated_piles.h"
 #include "rendering/special_panels.h"
 #include "rendering/surfaces.h"
 #include "rendering/table_erase.h"
@@ -419,6 +419,8 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
     for (const TDealVisit& visit : fnDealVisitOrder(origin.kind))
         drawReserveOrTableauCards(
             visit.kind, visit.pile, origin, animate, pileSurface, doesNotFit, visit.slot, visit.slot);
+    if (!animate)
+        fnDrawSelectionMarks();
     if (!animate && surface != DrawSurface::BackBuffer)
         fnFlipBackBuffer();
 

@@ -1,9 +1,9 @@
 #include "rendering/table_support.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
 #include "foundation/settings_store.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
 #include "rendering/surfaces.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "rendering/winning_animation_player.h"
 
-#include "engine/main_game.h"
-#include "engine/status_bar.h"
 #include "foundation/app_config.h"
 #include "foundation/ini_file.h"
 #include "foundation/program_state.h"
+#include "model/main_game.h"
 #include "rendering/card_drawing.h"
 #include "rendering/card_images.h"
 #include "rendering/cards.h"
+#include "rendering/status_bar.h"
 #include "rendering/surfaces.h"
 
 #include <QCoreApplication>

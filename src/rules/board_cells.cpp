@@ -1,7 +1,7 @@
 #include "rules/board_cells.h"
 
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "rules/board_tests.h"
 
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/board_cells.h"
 #include "rules/rule_predicates.h"
 

@@ -2,10 +2,10 @@
 // only while it is free on its board, only between cells that touch or share a line, or by jumping over
 // a card.
 
-#include "engine/foundation_base_tests.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/foundation_base_tests.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/board_cells.h"
 #include "rules/board_tests.h"
 #include "rules/build_rule.h"

@@ -1,11 +1,11 @@
 // Build-rule codes that judge a card by where it comes from (tableau, reserve, waste, stock group) or by
 // the state of the target's own tableau pile and the row it belongs to.
 
-#include "engine/game_rules.h"
-#include "engine/move_validity.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "play/moves/move_validity.h"
 #include "rules/build_code_tests.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"

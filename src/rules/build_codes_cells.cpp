@@ -2,11 +2,11 @@
 // moved to a neighbouring cell or jumped over one, the grid framed by border piles, the addition
 // pyramid and the columns of four.
 
-#include "engine/foundation_base_tests.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/foundation_base_tests.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/board_cells.h"
 #include "rules/build_rule.h"
 #include "rules/cell_rule_tests.h"

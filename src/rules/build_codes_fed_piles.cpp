@@ -1,12 +1,12 @@
 // Build-rule codes of piles that may be fed only from certain places: from the waste, from a reserve,
 // from the row below, from the pile before them in a ring, or never from the tableau.
 
-#include "engine/game_rules.h"
-#include "engine/move_validity.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/game_rules.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "play/moves/move_validity.h"
 #include "rules/build_code_tests.h"
 #include "rules/build_rule.h"
 #include "rules/query_steps.h"

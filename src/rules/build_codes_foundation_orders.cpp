@@ -2,14 +2,14 @@
 // that swing between the ends of the ranks, steps by position or by twos, foundations that open one
 // after another, and foundations whose pairs must stay in step.
 
-#include "engine/catalogue.h"
-#include "engine/foundation_base_tests.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
+#include "model/catalogue.h"
+#include "model/foundation_base_tests.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_code_tests.h"
 #include "rules/build_rule.h"
 #include "rules/query_steps.h"

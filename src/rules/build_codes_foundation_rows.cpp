@@ -1,10 +1,10 @@
 // Build-rule codes of foundations laid out in rows of four whose first cards must differ in suit or
 // colour, or that keep a pair of foundations for one suit apart from the others.
 
-#include "engine/foundation_base_tests.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/foundation_base_tests.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"
 

@@ -2,12 +2,12 @@
 // piles: suits kept per foundation, foundations opened in order, pairs of foundations, and the
 // foundations of single games.
 
-#include "engine/foundation_base_tests.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/foundation_base_tests.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_code_tests.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"

@@ -2,12 +2,12 @@
 // suits in a cycle, a step shared by every foundation, sums with a partner foundation, and foundations
 // that open one after the other.
 
-#include "engine/foundation_base_tests.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/foundation_base_tests.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_code_tests.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"

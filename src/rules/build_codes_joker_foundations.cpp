@@ -1,11 +1,11 @@
 // Build-rule codes of foundations that take jokers: a joker stands for the card its place in the
 // sequence asks for. Code 72 keeps jokers off empty foundations, code 75 lets one start a foundation.
 
-#include "engine/foundation_base_tests.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/foundation_base_tests.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"
 

@@ -2,11 +2,11 @@
 // rows whose base cards follow the row before them, foundations that open one after another, and
 // foundations fed from particular tableau piles.
 
-#include "engine/foundation_base_tests.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/foundation_base_tests.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_code_tests.h"
 #include "rules/build_rule.h"
 #include "rules/query_steps.h"

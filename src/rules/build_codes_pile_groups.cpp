@@ -2,9 +2,9 @@
 // foundations only in a set order, piles that take cards only from another group, and reserves that
 // hold back the others while one of them holds cards.
 
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"
 

@@ -1,10 +1,10 @@
 // Build-rule codes that judge a card by its rank alone or with its suit: neighbouring ranks, sums of
 // ranks, doubled ranks, ranks fixed by the pile's place, and the piles that take nothing.
 
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_rule.h"
 #include "rules/query_steps.h"
 #include "rules/rule_predicates.h"

@@ -1,10 +1,10 @@
 // Build-rule codes whose rule is a step in rank, with or without a suit condition, sometimes limited by
 // the state of the stock and the waste.
 
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
 #include "foundation/program_state.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"
 

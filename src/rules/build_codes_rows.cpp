@@ -2,9 +2,9 @@
 // and the edge of its row: rows of eight fed row by row, rows of ten opened from the middle, reserves in
 // rows of five, and tableau piles that block the reserve or the pile behind them.
 
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/board_tests.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"

@@ -2,9 +2,9 @@
 // on where the card comes from, on the pile's own length, or on the state of the stock and the
 // foundations.
 
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_rule.h"
 #include "rules/direction_digits.h"
 #include "rules/rule_predicates.h"

@@ -1,7 +1,7 @@
 #include "rules/direction_digits.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
 
 namespace {
 

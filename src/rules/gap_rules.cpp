@@ -1,10 +1,10 @@
 #include "rules/gap_rules.h"
 
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/piece_moves.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "rules/grid_chain.h"
 
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
 #include "foundation/card_codes.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
 #include "rules/rule_predicates.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "rules/group_selection.h"
 
-#include "engine/game_ids.h"
 #include "foundation/card_codes.h"
+#include "model/game_ids.h"
 #include "rules/board_cells.h"
 #include "rules/row_group_selection.h"
 

@@ -1,8 +1,8 @@
 #include "rules/label_boxes.h"
 
-#include "engine/card_sets.h"
-#include "engine/note_boxes.h"
-#include "engine/table_notes.h"
+#include "rendering/card_sets.h"
+#include "rendering/note_boxes.h"
+#include "rendering/table_notes.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 #include "rules/move_rules.h"
 
-#include "engine/foundation_base_tests.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
+#include "model/foundation_base_tests.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "rules/build_rule.h"
 #include "rules/rule_predicates.h"
 

@@ -1,12 +1,12 @@
 #include "rules/score.h"
 
-#include "engine/cards_table.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
-#include "engine/sum_puzzles.h"
 #include "foundation/card_codes.h"
 #include "foundation/text_routines.h"
+#include "model/cards_table.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "model/sum_puzzles.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "rules/pile_labels.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/note_boxes.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
-#include "engine/table_notes.h"
 #include "foundation/card_codes.h"
 #include "foundation/card_sizes.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
+#include "rendering/note_boxes.h"
+#include "rendering/table_notes.h"
 #include "rules/label_boxes.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pile_ref.h"
+#include "model/pile_ref.h"
 
 // Labels over the piles of a few games: pile numbers, card counts, suit marks and the chosen suit. Each is
 // redrawn whole from the current piles; none keeps state.

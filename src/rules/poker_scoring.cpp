@@ -1,15 +1,16 @@
 #include "rules/poker_scoring.h"
 
-#include "engine/pile_model.h"
-#include "engine/poker_panel.h"
-#include "engine/score_caption.h"
-#include "engine/tableau_fill.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/sounds.h"
+#include "model/pile_model.h"
+#include "model/score_caption.h"
+#include "play/moves/tableau_fill.h"
+#include "play/special/poker_panel.h"
 #include "rules/poker_hands.h"
 #include "rules/won_test.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ struct ScoredHand {
     std::string Name;
     int Points = 0;
     std::array<int, 5> Cells {};
+    std::array<int, 5> Cards {};
 };
+
+// The last hand announced stays on the panel. A full redraw draws the panel afresh and rescores the grid
+// without announcing, so the hand is written again, as long as its cells still hold its cards (a move
+// taken back leaves the total alone).
+ScoredHand gShownHand;
 
 int cellCard(int cell)
 {
@@ -81,6 +88,7 @@ void fnScorePokerHands(int placedCard)
             if (!complete)
                 continue;
             hand.Points = fnScorePokerHand(cards, hand.Name);
+            hand.Cards = cards;
             total += hand.Points;
             if (hand.Points > 0 && holdsPlaced)
                 announced.push_back(hand);
@@ -96,7 +104,15 @@ void fnScorePokerHands(int placedCard)
         announce(hand, total - later);
     }
 
-    fnDrawPokerPanelTexts({}, {}, kTotalCaption, totalText(total));
+    if (!announced.empty())
+        gShownHand = announced.back();
+    bool shownOnGrid = !gShownHand.Name.empty();
+    for (std::size_t k = 0; k < gShownHand.Cells.size(); ++k)
+        shownOnGrid = shownOnGrid && cellCard(gShownHand.Cells[k]) == gShownHand.Cards[k];
+    if (shownOnGrid)
+        fnDrawPokerPanelTexts(gShownHand.Name, pointsText(gShownHand.Points), kTotalCaption, totalText(total));
+    else
+        fnDrawPokerPanelTexts({}, {}, kTotalCaption, totalText(total));
     const std::string text = std::to_string(total);
     fnShowScore(text);
     fnSetSetting(TSettingsStore::Score, text);

@@ -1,7 +1,7 @@
 #include "rules/query_steps.h"
 
-#include "engine/pile_model.h"
 #include "foundation/card_codes.h"
+#include "model/pile_model.h"
 #include "rules/rule_predicates.h"
 
 bool fnUpInSuit(const TPlaceQuery& q)

@@ -1,7 +1,7 @@
 #include "rules/round_counter.h"
 
-#include "engine/pile_model.h"
 #include "foundation/history_log.h"
+#include "model/pile_model.h"
 
 #include <algorithm>
 

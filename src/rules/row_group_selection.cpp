@@ -1,7 +1,7 @@
 #include "rules/row_group_selection.h"
 
-#include "engine/game_ids.h"
-#include "engine/row_selection.h"
+#include "model/game_ids.h"
+#include "play/rows/row_selection.h"
 #include "rules/board_cells.h"
 
 #include <algorithm>

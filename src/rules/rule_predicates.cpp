@@ -1,10 +1,10 @@
 #include "rules/rule_predicates.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 
 #include <array>
 #include <cstddef>

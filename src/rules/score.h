@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/score_caption.h"
+#include "model/score_caption.h"
 
 // The score of the current position, computed from scratch by the game's own rule (chosen by rules
 // parameter 57) or by the default rule of the foundation cards. The stored copy is the settings field

@@ -1,8 +1,8 @@
 #include "ui/about_dialog.h"
 
-#include "engine/advice.h"
-#include "engine/form_updates.h"
 #include "foundation/help_links.h"
+#include "model/advice.h"
+#include "play/session/form_updates.h"
 #include "rendering/pile_drawing.h"
 #include "ui/commands.h"
 #include "ui/news_dialog.h"

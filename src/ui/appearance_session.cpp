@@ -1,12 +1,12 @@
 #include "ui/appearance_session.h"
 
-#include "engine/main_game.h"
-#include "engine/table.h"
 #include "foundation/app_config.h"
 #include "foundation/files.h"
 #include "foundation/graphics_packs.h"
 #include "foundation/program_state.h"
 #include "interaction/shown_moves.h"
+#include "model/main_game.h"
+#include "play/commands/table.h"
 #include "ui/small_controls.h"
 
 #include <QHeaderView>

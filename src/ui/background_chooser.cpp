@@ -1,8 +1,5 @@
 #include "ui/background_chooser.h"
 
-#include "engine/background.h"
-#include "engine/card_sets.h"
-#include "engine/game_setup.h"
 #include "foundation/app_config.h"
 #include "foundation/files.h"
 #include "foundation/gradient.h"
@@ -11,6 +8,9 @@
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "platform/message_box.h"
+#include "play/session/background.h"
+#include "play/session/game_setup.h"
+#include "rendering/card_sets.h"
 #include "ui/appearance_session.h"
 #include "ui/help_key.h"
 #include "ui/random_marks.h"

@@ -1,6 +1,6 @@
 #include "ui/calculation_controls.h"
 
-#include "engine/calculation_games.h"
+#include "play/special/calculation_games.h"
 
 #include <QFont>
 #include <QListWidget>

@@ -1,10 +1,10 @@
 #include "ui/card_back_chooser.h"
 
-#include "engine/card_sets.h"
-#include "engine/game_setup.h"
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "play/session/game_setup.h"
+#include "rendering/card_sets.h"
 #include "ui/appearance_session.h"
 #include "ui/help_key.h"
 #include "ui/thumbnail_grid.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/card_sets.h"
+#include "rendering/card_sets.h"
 #include "ui/form_base.h"
 
 #include <QSize>

@@ -1,19 +1,19 @@
 #include "ui/card_size_choice.h"
 
-#include "engine/advice.h"
-#include "engine/game_rules.h"
-#include "engine/game_setup.h"
-#include "engine/main_game.h"
-#include "engine/rotated_piles.h"
-#include "engine/table.h"
-#include "engine/window_metrics.h"
 #include "foundation/app_config.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "layouts/layout_input.h"
+#include "model/advice.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/window_metrics.h"
+#include "play/commands/table.h"
+#include "play/session/game_setup.h"
 #include "rendering/card_images.h"
 #include "rendering/card_size_file.h"
 #include "rendering/cards.h"
+#include "rendering/rotated_piles.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "ui/card_size_list_dialog.h"
 
-#include "engine/main_game.h"
 #include "foundation/ini_file.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
 #include "rendering/card_size_file.h"
 #include "ui/dialog_frame.h"

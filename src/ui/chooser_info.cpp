@@ -1,11 +1,11 @@
 // The game chooser's information panel and the commands on the selected game (rules and statistics).
 
-#include "engine/catalogue.h"
-#include "engine/game_start.h"
-#include "engine/main_game.h"
 #include "foundation/files.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
 #include "platform/one_based.h"
+#include "play/session/game_start.h"
 #include "ui/chooser_form.h"
 #include "ui/commands.h"
 #include "ui/game_info_panel.h"

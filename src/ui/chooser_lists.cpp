@@ -1,12 +1,12 @@
 #include "ui/chooser_lists.h"
 
-#include "engine/catalogue.h"
-#include "engine/catalogue_file.h"
-#include "engine/main_game.h"
 #include "foundation/card_codes.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/catalogue_file.h"
+#include "model/main_game.h"
 #include "platform/one_based.h"
 
 #include <algorithm>

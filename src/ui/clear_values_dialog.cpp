@@ -1,13 +1,13 @@
 #include "ui/clear_values_dialog.h"
 
-#include "engine/catalogue.h"
-#include "engine/main_game.h"
-#include "engine/stat_clearing.h"
 #include "foundation/app_config.h"
 #include "foundation/files.h"
 #include "foundation/raw_ini.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
+#include "model/stat_clearing.h"
 #include "platform/message_box.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ui/clock_timer.h"
 
-#include "engine/main_game.h"
-#include "engine/status_bar.h"
 #include "foundation/stopwatch.h"
+#include "model/main_game.h"
+#include "rendering/status_bar.h"
 
 #include <QTime>
 
@@ -90,14 +90,21 @@ bool fnClockTickHasWork()
     return gMainGame && (fnGetFlag(kFlagClockRunning) || gMainGame->RelayoutPending != 0);
 }
 
+void fnShowClockTime()
+{
+    if (!gMainGame || !fnGetFlag(kFlagClockRunning))
+        return;
+    const TDateTime now = gClockHooks.Now ? gClockHooks.Now() : fnTimeOfDayNow();
+    fnShowTime(fnElapsedClockText(fnGetTime(kTimeClockStart), now));
+}
+
 void fnClockTick(bool refreshHint)
 {
     if (!gMainGame)
         return;
     TMainGame& game = *gMainGame;
     if (fnGetFlag(kFlagClockRunning)) {
-        const TDateTime now = gClockHooks.Now ? gClockHooks.Now() : fnTimeOfDayNow();
-        fnShowTime(fnElapsedClockText(fnGetTime(kTimeClockStart), now));
+        fnShowClockTime();
         // A tick during a pause of a sequence only shows the time: the hint and a pending relayout
         // would draw on a table the sequence is still changing, so they wait for a later tick.
         if (!refreshHint || fnPauseRunning())

@@ -49,8 +49,14 @@ void fnNoteWindowResize();
 void fnCompletePendingRelayout();
 
 // Whether a tick has work: the clock runs (a game in progress) or a relayout is pending. The window runs
-// its timer only then.
+// its timer only then, and not while it is minimized: nobody sees the clock, and the time it shows
+// is brought up to date when the window comes back and before the window closes (the time shown is
+// the time the game's records keep).
 bool fnClockTickHasWork();
+
+// The elapsed time of the running clock shown (the first step of a tick); nothing when the clock does not
+// run.
+void fnShowClockTime();
 
 // The tick (TfrmMain.UpdateClock): the clock shown while it runs, the pile hint refreshed when
 // `refreshHint` is set and the pointer moved, and a pending relayout completed. During a pause of a

@@ -1,9 +1,9 @@
 #include "ui/command_actions.h"
 
-#include "engine/autoplay.h"
-#include "engine/score_caption.h"
-#include "engine/status_bar.h"
-#include "engine/undo_snapshots.h"
+#include "model/score_caption.h"
+#include "model/undo_snapshots.h"
+#include "play/moves/autoplay.h"
+#include "rendering/status_bar.h"
 #include "ui/commands.h"
 #include "ui/ribbon_bars.h"
 #include "ui/score_panel.h"

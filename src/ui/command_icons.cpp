@@ -1,9 +1,9 @@
 #include "ui/command_icons.h"
 
-#include "engine/card_sets.h"
-#include "engine/main_game.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
+#include "model/main_game.h"
+#include "rendering/card_sets.h"
 #include "ui/command_actions.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "ui/cribbage_panels.h"
 
-#include "engine/cribbage_rounds.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
 #include "foundation/card_sizes.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "play/special/cribbage_rounds.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "ui/cursors.h"
 
-#include "engine/startup.h"
 #include "foundation/files.h"
 #include "platform/resource_bundle.h"
+#include "play/session/startup.h"
 
 #include <QImage>
 #include <QPixmap>

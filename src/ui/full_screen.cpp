@@ -1,7 +1,7 @@
 #include "ui/full_screen.h"
 
-#include "engine/main_game.h"
 #include "foundation/files.h"
+#include "model/main_game.h"
 #include "ui/commands.h"
 
 C_TFullScreen::C_TFullScreen(QObject* owner)

@@ -1,12 +1,12 @@
 #include "ui/game_info_panel.h"
 
-#include "engine/catalogue.h"
-#include "engine/preview_data.h"
 #include "foundation/card_codes.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/preview_data.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "ui/game_menu.h"
 
-#include "engine/game_start.h"
 #include "foundation/settings_store.h"
 #include "interaction/saved_games.h"
+#include "play/session/game_start.h"
 #include "ui/game_chooser.h"
 
 #include <string>

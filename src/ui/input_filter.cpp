@@ -1,8 +1,8 @@
 #include "ui/input_filter.h"
 
-#include "engine/main_game.h"
 #include "foundation/program_state.h"
 #include "foundation/stopwatch.h"
+#include "model/main_game.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,19 +1,5 @@
 #include "ui/main_window.h"
 
-#include "engine/auto_save.h"
-#include "engine/autoplay.h"
-#include "engine/background.h"
-#include "engine/game_end.h"
-#include "engine/game_setup.h"
-#include "engine/game_start.h"
-#include "engine/hit_tests.h"
-#include "engine/main_game.h"
-#include "engine/redeal.h"
-#include "engine/scroll_bar.h"
-#include "engine/startup.h"
-#include "engine/status_bar.h"
-#include "engine/table.h"
-#include "engine/window_metrics.h"
 #include "foundation/app_config.h"
 #include "foundation/ini_file.h"
 #include "foundation/program_state.h"
@@ -24,16 +10,30 @@
 #include "interaction/saved_games.h"
 #include "interaction/shown_moves.h"
 #include "interaction/table_mouse.h"
+#include "model/auto_save.h"
+#include "model/main_game.h"
+#include "model/window_metrics.h"
 #include "platform/message_box.h"
+#include "play/commands/table.h"
+#include "play/deal/redeal.h"
+#include "play/moves/autoplay.h"
+#include "play/session/background.h"
+#include "play/session/game_end.h"
+#include "play/session/game_setup.h"
+#include "play/session/game_start.h"
+#include "play/session/scroll_bar.h"
+#include "play/session/startup.h"
 #include "rendering/cards.h"
+#include "rendering/hit_tests.h"
+#include "rendering/status_bar.h"
 #include "rendering/surfaces.h"
 #include "ui/calculation_controls.h"
 #include "ui/card_size_choice.h"
 #include "ui/clock_timer.h"
 #include "ui/command_actions.h"
+#include "ui/command_icons.h"
 #include "ui/commands.h"
 #include "ui/cribbage_panels.h"
-#include "ui/command_icons.h"
 #include "ui/cursors.h"
 #include "ui/fonts.h"
 #include "ui/game_chooser.h"
@@ -452,7 +452,7 @@ void TfrmMain::UpdateClock(bool refreshHint)
 
 void TfrmMain::SyncClockTimer()
 {
-    const bool needed = fnClockTickHasWork();
+    const bool needed = !isMinimized() && fnClockTickHasWork();
     if (needed && !Timer1.isActive())
         Timer1.start();
     else if (!needed && Timer1.isActive())
@@ -478,6 +478,14 @@ void TfrmMain::showEvent(QShowEvent* event)
         fnRepaintTable(true);
         mFirstActivationArmed = true;
     }
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    C_TAdvancedFormMain::changeEvent(event);
+    // The clock stood still while the window was minimized: it is right again at once.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        fnShowClockTime();
 }
 
 void TfrmMain::m_AppActivate()
@@ -648,6 +656,9 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A window closed while minimized has shown no tick for a while; what the game keeps of its time is
+    // read from the clock.
+    fnShowClockTime();
     // A close asked for while a sequence runs waits for its end (the sequence runs inside a handler
     // that must not find the window gone).
     if (fnInputBlocked()) {

@@ -42,7 +42,8 @@ public:
 
     // The tick's work: the clock, the pile hint (with `refreshHint`) and a pending relayout.
     void UpdateClock(bool refreshHint);
-    // Starts the one-second timer when its tick has work and stops it when it has none.
+    // Starts the one-second timer when its tick has work and the window is not minimized, and stops it
+    // otherwise.
     void SyncClockTimer();
 
     // Puts the status bar at the bottom of the client area over its full width.
@@ -59,10 +60,13 @@ public:
 
     // The close request refused while a sequence runs is carried out when it ends.
     bool ClosePending() const { return mClosePending; }
+    // True once the window has closed (the game saved); the program is on its way out.
+    bool Closed() const { return mClosed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,13 +1,13 @@
 #include "ui/memory_end_dialog.h"
 
-#include "engine/form_updates.h"
-#include "engine/game_end.h"
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/memory_games.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "play/session/form_updates.h"
+#include "play/session/game_end.h"
+#include "play/special/memory_games.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "ui/message_boxes.h"
 
-#include "engine/form_updates.h"
+#include "play/session/form_updates.h"
 
 #include <QApplication>
 #include <QFrame>

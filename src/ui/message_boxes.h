@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/advice.h"
+#include "model/advice.h"
 #include "platform/message_box.h"
 #include "ui/form_base.h"
 

@@ -1,12 +1,12 @@
 #include "ui/news_dialog.h"
 
-#include "engine/form_updates.h"
 #include "foundation/app_config.h"
 #include "foundation/files.h"
 #include "foundation/help_links.h"
 #include "foundation/ini_file.h"
 #include "foundation/stopwatch.h"
 #include "foundation/text_routines.h"
+#include "play/session/form_updates.h"
 #include "ui/commands.h"
 #include "ui/small_controls.h"
 

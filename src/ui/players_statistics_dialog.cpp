@@ -1,10 +1,10 @@
 #include "ui/players_statistics_dialog.h"
 
-#include "engine/main_game.h"
-#include "engine/stat_records.h"
 #include "foundation/files.h"
 #include "foundation/raw_ini.h"
 #include "foundation/text_routines.h"
+#include "model/main_game.h"
+#include "model/stat_records.h"
 #include "ui/hourglass.h"
 #include "ui/stat_bar_chart.h"
 #include "ui/statistics_controls.h"

@@ -1,10 +1,12 @@
 #include "ui/progression_chart.h"
 
-#include "engine/main_game.h"
+#include "foundation/files.h"
+#include "model/main_game.h"
+#include "platform/file_lookup.h"
+#include "ui/progression_plot.h"
 
-#include <QCategoryAxis>
-#include <QLineSeries>
-#include <QValueAxis>
+#include <QLibrary>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -13,41 +15,29 @@ namespace {
 constexpr int kFewPoints = 30;
 constexpr int kManyPoints = 150;
 
+// The chart library's maker, loaded with the first chart and kept loaded; null while the library is
+// missing or does not load (it is looked for again with the next chart).
+TProgressionPlotMaker plotMaker()
+{
+    static TProgressionPlotMaker maker = nullptr;
+    if (maker == nullptr) {
+        QLibrary library(fnNativePath(fnProgramFolder() + "libkestrow_charts.so"));
+        maker = reinterpret_cast<TProgressionPlotMaker>(library.resolve("kestrowMakeProgressionPlot"));
+    }
+    return maker;
+}
+
 } // namespace
 
 TProgressionChartView::TProgressionChartView(QWidget* parent)
-    // A view made without a chart makes one of its own, which it lets go when given another.
-    : QChartView(new QChart, parent)
+    : QWidget(parent)
 {
-    QChart* chart = this->chart();
-    chart->legend()->hide();
-    // Room on the right for the label of the last point, which is centred on it.
-    chart->setMargins(QMargins(2, 2, 18, 2));
-    chart->setBackgroundRoundness(0);
-    mSeries = new QLineSeries(chart);
-    mSeries->setObjectName(QStringLiteral("Series2"));
-    QPen pen(QColor(0xFF, 0xCC, 0x66));
-    pen.setWidth(2);
-    mSeries->setPen(pen);
-    chart->addSeries(mSeries);
-
-    mBottom = new QCategoryAxis(chart);
-    mBottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    mBottom->setLineVisible(false);
-    mBottom->setGridLineVisible(false);
-    mBottom->setRange(0, 25);
-    mLeft = new QValueAxis(chart);
-    QFont small = mLeft->labelsFont();
-    small.setPointSizeF(std::max(small.pointSizeF() - 1.5, 6.0));
-    mLeft->setLabelsFont(small);
-    mBottom->setLabelsFont(small);
-    mLeft->setGridLinePen(QPen(QColor(0xC0, 0xC0, 0xC0)));
-    mLeft->setRange(0, 100);
-    chart->addAxis(mBottom, Qt::AlignBottom);
-    chart->addAxis(mLeft, Qt::AlignLeft);
-    mSeries->attachAxis(mBottom);
-    mSeries->attachAxis(mLeft);
-    setRenderHint(QPainter::Antialiasing);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (const TProgressionPlotMaker make = plotMaker()) {
+        mPlot = make(this);
+        layout->addWidget(mPlot->Widget());
+    }
 }
 
 TProgressionChartView::TPeriods TProgressionChartView::Fill(bool fewPoints, bool allGames,
@@ -62,29 +52,27 @@ TProgressionChartView::TPeriods TProgressionChartView::Fill(bool fewPoints, bool
         read = fnReadProgression(player, gameId, fewPoints ? kFewPoints : kManyPoints, bounds);
     const TProgressionChart shown = fnProgressionChart(read.Points);
 
-    mSeries->clear();
-    for (const QString& label : mBottom->categoriesLabels())
-        mBottom->remove(label);
     QList<QPointF> points;
+    QList<TProgressionPlotLabel> labels;
     double lowest = 100;
     double highest = 0;
     for (std::size_t i = 0; i < shown.Points.size(); ++i) {
         const TProgressionPoint& point = shown.Points[i];
         points.append(QPointF(static_cast<double>(i), point.Percent));
         if (!point.Label.empty())
-            mBottom->append(QString::fromLatin1(point.Label), static_cast<double>(i));
+            labels.append({QString::fromLatin1(point.Label), static_cast<double>(i)});
         lowest = std::min(lowest, point.Percent);
         highest = std::max(highest, point.Percent);
     }
-    mSeries->replace(points);
-    if (shown.FixedValueAxis) {
-        mLeft->setRange(0, 100);
-    } else {
-        // Room above and below a flat line, so that it does not lie on the frame.
-        mLeft->setRange(std::max(lowest - 1, 0.0), std::min(highest + 1, 100.0));
-        mLeft->applyNiceNumbers();
+    mPointCount = points.size();
+    if (mPlot) {
+        if (shown.FixedValueAxis)
+            mPlot->SetPoints(points, labels, 0, 100, false, shown.WholeNumbers);
+        else
+            // Room above and below a flat line, so that it does not lie on the frame.
+            mPlot->SetPoints(points, labels, std::max(lowest - 1, 0.0), std::min(highest + 1, 100.0), true,
+                shown.WholeNumbers);
     }
-    mLeft->setLabelFormat(shown.WholeNumbers ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
     fitBottomAxis();
     return {read.FirstPeriod, read.LastPeriod};
 }
@@ -98,11 +86,34 @@ void TProgressionChartView::SetBottomAutomatic(bool automatic)
 void TProgressionChartView::SetBottomWindow(double first, double span)
 {
     mBottomAutomatic = false;
-    mBottom->setRange(first, first + span);
+    if (mPlot)
+        mPlot->SetBottomRange(first, first + span);
+}
+
+void TProgressionChartView::Zoom(double factor)
+{
+    if (mPlot)
+        mPlot->Zoom(factor);
+}
+
+void TProgressionChartView::SetColours(const QColor& chart, const QColor& plotArea)
+{
+    if (mPlot)
+        mPlot->SetColours(chart, plotArea);
+}
+
+QList<QPointF> TProgressionChartView::Points() const
+{
+    return mPlot ? mPlot->Points() : QList<QPointF>();
+}
+
+QPointF TProgressionChartView::BottomRange() const
+{
+    return mPlot ? mPlot->BottomRange() : QPointF();
 }
 
 void TProgressionChartView::fitBottomAxis()
 {
-    if (mBottomAutomatic)
-        mBottom->setRange(0, std::max<double>(static_cast<double>(mSeries->count()) - 1, 1));
+    if (mBottomAutomatic && mPlot)
+        mPlot->SetBottomRange(0, std::max<double>(static_cast<double>(mPointCount) - 1, 1));
 }

@@ -2,18 +2,19 @@
 
 #include "foundation/progression_points.h"
 
-#include <QChartView>
+#include <QList>
+#include <QPointF>
+#include <QWidget>
 
 #include <string>
 
-class QCategoryAxis;
-class QLineSeries;
-class QValueAxis;
+class TProgressionPlot;
 
 // A line chart of a player's running percentage of won games, for one game or for all games. The
 // bottom axis counts the points and names a few of them by month; it either shows every point or a
-// window of points that can be scrolled.
-class TProgressionChartView : public QChartView {
+// window of points that can be scrolled. The drawing is the chart library's (ui/progression_plot.h),
+// loaded with the first chart; without that library the chart stays empty.
+class TProgressionChartView : public QWidget {
 public:
     explicit TProgressionChartView(QWidget* parent = nullptr);
 
@@ -33,15 +34,18 @@ public:
     void SetBottomWindow(double first, double span);
     bool BottomAutomatic() const { return mBottomAutomatic; }
 
-    QLineSeries* Series() const { return mSeries; }
-    QCategoryAxis* BottomAxis() const { return mBottom; }
-    QValueAxis* LeftAxis() const { return mLeft; }
+    // Zooms in (a factor above 1) or out; the colours of the chart and of its plot area.
+    void Zoom(double factor);
+    void SetColours(const QColor& chart, const QColor& plotArea);
+
+    // What the chart shows: its points, and the span of the bottom axis as (first, last).
+    QList<QPointF> Points() const;
+    QPointF BottomRange() const;
 
 private:
     void fitBottomAxis();
 
-    QLineSeries* mSeries = nullptr;
-    QCategoryAxis* mBottom = nullptr;
-    QValueAxis* mLeft = nullptr;
+    TProgressionPlot* mPlot = nullptr;
+    qsizetype mPointCount = 0;
     bool mBottomAutomatic = true;
 };

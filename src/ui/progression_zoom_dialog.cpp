@@ -43,9 +43,7 @@ TfrmStatisProgression::TfrmStatisProgression(QWidget* owner)
 
     GraphProgressionGame = new TProgressionChartView(this);
     GraphProgressionGame->setObjectName(QStringLiteral("GraphProgressionGame"));
-    GraphProgressionGame->chart()->setBackgroundBrush(QColor(0xC0, 0xC0, 0xC0));
-    GraphProgressionGame->chart()->setPlotAreaBackgroundBrush(Qt::white);
-    GraphProgressionGame->chart()->setPlotAreaBackgroundVisible(true);
+    GraphProgressionGame->SetColours(QColor(0xC0, 0xC0, 0xC0), Qt::white);
     GraphProgressionGame->SetBottomWindow(0, kWindowPoints);
 
     auto* dates = new QGroupBox(QStringLiteral("Date  "), this);
@@ -108,9 +106,9 @@ TfrmStatisProgression::TfrmStatisProgression(QWidget* owner)
     connect(chkFitToScreen, &QCheckBox::toggled, this, [this] { fitToScreenChanged(); });
     connect(sbScrollbar, &QScrollBar::valueChanged, this, [this](int position) { scrolled(position); });
     connect(btnZoomPlus, &QPushButton::clicked, this,
-        [this] { GraphProgressionGame->chart()->zoom(kZoomInFactor); });
+        [this] { GraphProgressionGame->Zoom(kZoomInFactor); });
     connect(btnZoomMin, &QPushButton::clicked, this,
-        [this] { GraphProgressionGame->chart()->zoom(kZoomOutFactor); });
+        [this] { GraphProgressionGame->Zoom(kZoomOutFactor); });
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/session_statistics_dialog.h"
 
-#include "engine/stat_records.h"
 #include "foundation/files.h"
 #include "foundation/raw_ini.h"
+#include "model/stat_records.h"
 #include "ui/pie_chart.h"
 #include "ui/statistics_controls.h"
 

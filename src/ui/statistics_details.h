@@ -4,7 +4,7 @@
 // sequences of one game, the catalogue split into won / not won / not played or over / under the
 // average, and the best results of the current game.
 
-#include "engine/stat_records.h"
+#include "model/stat_records.h"
 #include "ui/statistics_figures.h"
 
 #include <QColor>

@@ -1,10 +1,10 @@
 #include "ui/statistics_figures.h"
 
-#include "engine/catalogue.h"
-#include "engine/main_game.h"
-#include "engine/stat_records.h"
 #include "foundation/file_size_caps.h"
 #include "foundation/text_routines.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
+#include "model/stat_records.h"
 #include "platform/file_lookup.h"
 #include "platform/file_size_cap.h"
 #include "platform/one_based.h"

@@ -4,7 +4,7 @@
 // catalogue, beside each game's tested chance of winning, and the list of games with their results.
 // Percentages are one-decimal figures of won × 100 / played (0 when nothing was played).
 
-#include "engine/stat_records.h"
+#include "model/stat_records.h"
 #include "platform/string_list.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/stored_size.h"
 
-#include "engine/startup.h"
+#include "play/session/startup.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
 #include "ui/table_overlays.h"
 #include "ui/wait_cursor.h"
 
-#include "engine/game_setup.h"
-#include "engine/main_game.h"
-#include "engine/table.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "interaction/piles_info.h"
+#include "model/main_game.h"
+#include "play/commands/table.h"
+#include "play/session/game_setup.h"
 #include "rendering/cards.h"
 #include "ui/input_filter.h"
 

@@ -59,6 +59,18 @@ void closeOnRequest(int signal)
         if (frmMain != nullptr)
             frmMain->close();
     });
+    // A step that was under way when the request came (the first activation resuming a game) may go on
+    // after the window has closed: its box kept the closed window from being the last one, so the
+    // program would not quit, and the dialog it opens next (the game chooser) would wait for nobody.
+    // Once the window is closed, every box and dialog is cancelled as it comes and the program quits.
+    auto* afterClose = new QTimer(qApp);
+    QObject::connect(afterClose, &QTimer::timeout, [] {
+        if (frmMain != nullptr && !frmMain->Closed())
+            return;
+        cancelOpenDialogs();
+        QCoreApplication::quit();
+    });
+    afterClose->start(20);
 }
 
 } // namespace

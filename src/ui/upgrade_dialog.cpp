@@ -1,7 +1,7 @@
 #include "ui/upgrade_dialog.h"
 
-#include "engine/form_updates.h"
 #include "foundation/help_links.h"
+#include "play/session/form_updates.h"
 #include "ui/commands.h"
 
 #include <QLabel>

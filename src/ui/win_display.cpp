@@ -1,9 +1,9 @@
 #include "ui/win_display.h"
 
-#include "engine/status_bar.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "rendering/status_bar.h"
 #include "rendering/winning_animation_player.h"
 #include "ui/input_filter.h"
 

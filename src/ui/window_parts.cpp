@@ -1,6 +1,6 @@
 #include "ui/window_parts.h"
 
-#include "engine/main_game.h"
+#include "model/main_game.h"
 #include "ui/game_menu.h"
 #include "ui/ribbon_bars.h"
 

@@ -1,13 +1,13 @@
 #include "ui/window_skin.h"
 
-#include "engine/form_updates.h"
-#include "engine/main_game.h"
-#include "engine/status_drawing.h"
 #include "foundation/app_config.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
 #include "foundation/window_skins.h"
+#include "model/main_game.h"
+#include "play/session/form_updates.h"
+#include "rendering/status_drawing.h"
 #include "ui/command_actions.h"
 #include "ui/ribbon_bars.h"
 

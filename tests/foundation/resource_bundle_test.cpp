@@ -1,8 +1,11 @@
 #include "foundation/files.h"
+#include "platform/bundle_check_record.h"
+#include "platform/file_stamp.h"
 #include "platform/resource_bundle.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -146,6 +149,74 @@ TEST(ResourceBundleOpen, AFileThatIsNoBundleDoesNotOpen)
     EXPECT_TRUE(fnFindBundleResource(0, "RCDATA", "note").isEmpty());
     EXPECT_TRUE(fnFindBundleFile(12345, QStringLiteral("docs/Sub/Page.txt")).isEmpty());
     fnCloseResourceBundle(12345);
+}
+
+TEST(BundleCheckRecord, ListsEachFileWithItsLatestStampAndForgetsTheOldest)
+{
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("cache/checks.txt"));
+    const QString a = QStringLiteral("/bundles/a.rgf");
+    const QString b = QStringLiteral("/bundles/b.rgf");
+    fnRecordBundleCheck(record, a, "1:2 3 4.0 4.0");
+    fnRecordBundleCheck(record, b, "1:5 6 7.0 7.0");
+    fnRecordBundleCheck(record, a, "1:2 3 9.0 9.0");
+    fnRecordBundleCheck(record, QStringLiteral("/bundles/new\nline.rgf"), "1:8 1 1.0 1.0");
+    struct Case {
+        QString File;
+        std::string Stamp;
+        bool Recorded;
+    };
+    const Case cases[] = {
+        {a, "1:2 3 9.0 9.0", true},
+        {a, "1:2 3 4.0 4.0", false}, // the file has changed since
+        {b, "1:5 6 7.0 7.0", true},
+        {b, "", false},
+        {QStringLiteral("/bundles/c.rgf"), "1:5 6 7.0 7.0", false},
+        {QStringLiteral("/bundles/new"), "1:8 1 1.0 1.0", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fnBundleCheckRecorded(record, c.File, c.Stamp), c.Recorded) << c.File.toStdString() << c.Stamp;
+
+    for (int i = 0; i < kBundleCheckRecordLines - 1; ++i)
+        fnRecordBundleCheck(record, QStringLiteral("/more/%1.rgf").arg(i), "1:1 1 1.0 1.0");
+    EXPECT_TRUE(fnBundleCheckRecorded(record, a, "1:2 3 9.0 9.0"));
+    EXPECT_FALSE(fnBundleCheckRecorded(record, b, "1:5 6 7.0 7.0"));
+
+    // A damaged record lists nothing and is written anew.
+    QFile damaged(record);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("\0\x01garbage\tno\n\t\n", 15));
+    damaged.close();
+    EXPECT_FALSE(fnBundleCheckRecorded(record, a, "1:2 3 9.0 9.0"));
+    fnRecordBundleCheck(record, a, "1:2 3 9.0 9.0");
+    EXPECT_TRUE(fnBundleCheckRecorded(record, a, "1:2 3 9.0 9.0"));
+}
+
+// The record spares the check of a bundle that passed it and is unchanged since; a file changed moments
+// ago is checked whatever the record says, since its stamp may not show its next change yet.
+TEST(ResourceBundleOpen, TheRecordSparesOnlyTheCheckOfASettledUnchangedFile)
+{
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("checks.txt"));
+    const QString fixture = QFileInfo(kFixture).canonicalFilePath();
+    for (int open = 0; open < 2; ++open) {
+        const TModuleHandle handle = fnOpenRecordedResourceBundle(kFixture, record);
+        ASSERT_NE(handle, 0);
+        EXPECT_EQ(readResource(fnFindBundleResource(handle, "RCDATA", "note")), QByteArray("note of the fixture\n"));
+        fnCloseResourceBundle(handle);
+        EXPECT_TRUE(fnBundleCheckRecorded(record, fixture, fnFileStamp(fixture)));
+    }
+
+    QByteArray truncated = readResource(kFixture);
+    truncated.truncate(truncated.size() / 2);
+    const QString damaged = dir.filePath(QStringLiteral("damaged.rgf"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(truncated);
+    file.close();
+    const QString canonical = QFileInfo(damaged).canonicalFilePath();
+    fnRecordBundleCheck(record, canonical, fnFileStamp(canonical));
+    EXPECT_EQ(fnOpenRecordedResourceBundle(damaged, record), 0);
 }
 
 TEST(ModuleLoading, LoadsModulesFromTheProgramFolderWithoutRegardToCase)

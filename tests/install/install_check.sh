@@ -11,7 +11,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "install check: $*" >&2; exit 1; }
 
 folder="$prefix/lib/kestrow"
-for file in kestrow libkestrow_sound.so QEL.RGF QEL2.RGF qelk.rgf qelk.dat GAMES.DAT qelr.dat qelp.dat kestrow.chm; do
+for file in kestrow libkestrow_sound.so libkestrow_charts.so QEL.RGF QEL2.RGF qelk.rgf qelk.dat GAMES.DAT qelr.dat qelp.dat kestrow.chm; do
   [ -s "$folder/$file" ] || fail "the program folder lacks $file"
 done
 [ -x "$folder/kestrow" ] || fail "the program is not executable"

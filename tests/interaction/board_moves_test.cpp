@@ -1,7 +1,7 @@
 #include "click_game_fixture.h"
 
-#include "engine/game_ids.h"
-#include "engine/pile_model.h"
+#include "model/game_ids.h"
+#include "model/pile_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "click_game_fixture.h"
 
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
-#include "engine/play_moves.h"
-#include "engine/undo_snapshots.h"
 #include "foundation/program_state.h"
 #include "interaction/undo_redo.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "model/undo_snapshots.h"
+#include "play/commands/play_moves.h"
 #include "rules/won_test.h"
 
 #include <gtest/gtest.h>

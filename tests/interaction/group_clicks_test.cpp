@@ -1,8 +1,8 @@
 #include "click_game_fixture.h"
 
-#include "engine/game_ids.h"
-#include "engine/pile_reading.h"
 #include "interaction/undo_redo.h"
+#include "model/game_ids.h"
+#include "model/pile_reading.h"
 
 #include <gtest/gtest.h>
 

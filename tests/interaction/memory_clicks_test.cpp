@@ -1,11 +1,11 @@
 #include "click_game_fixture.h"
-#include "engine/game_ids.h"
-#include "engine/main_game.h"
-#include "engine/memory_games.h"
-#include "engine/pile_reading.h"
-#include "engine/status_bar.h"
-#include "engine/tableau_fill.h"
 #include "interaction/undo_redo.h"
+#include "model/game_ids.h"
+#include "model/main_game.h"
+#include "model/pile_reading.h"
+#include "play/moves/tableau_fill.h"
+#include "play/special/memory_games.h"
+#include "rendering/status_bar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "click_game_fixture.h"
 
-#include "engine/tableau_fill.h"
 #include "interaction/undo_redo.h"
+#include "play/moves/tableau_fill.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "interaction/pile_reversal.h"
 
-#include "engine/game_flow_fixture.h"
-#include "engine/game_ids.h"
 #include "interaction/undo_redo.h"
+#include "model/game_ids.h"
+#include "play/game_flow_fixture.h"
 #include "rules/direction_digits.h"
 
 namespace {

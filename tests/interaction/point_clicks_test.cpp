@@ -1,9 +1,9 @@
 #include "click_game_fixture.h"
 
-#include "engine/game_ids.h"
-#include "engine/pile_reading.h"
-#include "engine/score_caption.h"
 #include "interaction/undo_redo.h"
+#include "model/game_ids.h"
+#include "model/pile_reading.h"
+#include "model/score_caption.h"
 #include "rules/won_test.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "interaction/random_game.h"
 
-#include "engine/favourites.h"
-#include "engine/main_game.h"
 #include "foundation/app_config.h"
 #include "foundation/program_state.h"
 #include "foundation/random.h"
 #include "foundation/settings_store.h"
+#include "model/favourites.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "engine/auto_save.h"
-#include "engine/game_ids.h"
-#include "engine/tableau_fill.h"
+#include "model/auto_save.h"
 #include "interaction/saved_game_file.h"
 #include "interaction/saved_games.h"
 #include "interaction/undo_redo.h"
+#include "model/game_ids.h"
+#include "play/moves/tableau_fill.h"
 #include "saved_game_fixture.h"
 
 namespace {

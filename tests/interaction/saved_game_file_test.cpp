@@ -1,6 +1,6 @@
 #include "interaction/saved_game_file.h"
 
-#include "engine/game_ids.h"
+#include "model/game_ids.h"
 
 #include "foundation/file_size_caps.h"
 #include "saved_game_fixture.h"
@@ -28,7 +28,22 @@ TPileList& listOfLine(int line, int& index)
     return gAppoggPiles;
 }
 
-// Deals the deck of game 0 at random over all 75 piles, with empty slots between some cards and random
+// The table lines of the piles game 0 has, the only ones a saved game of it may hold cards on.
+std::vector<int> gameZeroLines()
+{
+    const TSavedGameTable table = fnSavedGameTable(0);
+    const std::array<int, 4> counts {table.StockGroup, table.Foundations, table.Tableau, table.Reserves};
+    std::vector<int> lines;
+    int first = 0;
+    for (std::size_t kind = 0; kind < counts.size(); ++kind) {
+        for (int pile = 0; pile < counts[kind]; ++pile)
+            lines.push_back(first + pile);
+        first += kSavedGameStepLines[kind];
+    }
+    return lines;
+}
+
+// Deals the deck of game 0 at random over its piles, with empty slots between some cards and random
 // face flags, then plays random moves that leave undo steps and log codes.
 void dealRandomGame(std::mt19937& random)
 {
@@ -38,7 +53,10 @@ void dealRandomGame(std::mt19937& random)
     for (int code = 1; code <= deck.CardCount; ++code)
         codes.push_back(code);
     std::shuffle(codes.begin(), codes.end(), random);
-    std::uniform_int_distribution<int> pileOf(0, kTablePileCount - 1);
+    const std::vector<int> lines = gameZeroLines();
+    ASSERT_FALSE(lines.empty());
+    std::uniform_int_distribution<std::size_t> lineOf(0, lines.size() - 1);
+    const auto pileOf = [&](std::mt19937& r) { return lines[lineOf(r)]; };
     std::uniform_int_distribution<int> coin(0, 5);
     for (int code : codes) {
         int index = 0;
@@ -424,9 +442,9 @@ TEST_F(SavedGameTest, TheCardsAreTheGamesDeckExactlyOnce)
     EXPECT_TRUE(fnCheckSavedGameDeck(part, {52, 0, false}, false, problem)) << problem;
 }
 
-// Every game of the catalogue, freshly dealt and saved, passes the deck check: the deck each game's
-// rules give is the deck its deal hands out.
-TEST_F(SavedGameTest, EveryCatalogueGameDealtPassesTheDeckCheck)
+// Every game of the catalogue, freshly dealt and saved, passes the deck and pile checks: the deck each
+// game's rules give is the deck its deal hands out, onto piles its rules count.
+TEST_F(SavedGameTest, EveryCatalogueGameDealtPassesTheDeckAndPileChecks)
 {
     ASSERT_FALSE(gMainGame->CatalogueRows->empty());
     for (const std::string& row : *gMainGame->CatalogueRows) {
@@ -443,8 +461,42 @@ TEST_F(SavedGameTest, EveryCatalogueGameDealtPassesTheDeckCheck)
             EXPECT_TRUE(
                 fnCheckSavedGameDeck(game, fnSavedGameDeck(id), fnFoundationOneIsSelection(), problem))
                 << "game " << id << " number " << number << ": " << problem;
+            EXPECT_TRUE(
+                fnCheckSavedGamePiles(game, fnSavedGameTable(id), fnFoundationOneIsSelection(), problem))
+                << "game " << id << " number " << number << ": " << problem;
         }
     }
+}
+
+// A table saved under the id of another game with the same deck is refused: Klondike's stock and seven
+// piles named as FreeCell, which has no stock, would open with the stock's cards out of sight.
+TEST_F(SavedGameTest, ATableSavedAsAnotherGameIsRefused)
+{
+    const int freeCell = gMainGame->GameIdByName("FreeCell");
+    ASSERT_GE(freeCell, 0);
+    std::string reason;
+    ASSERT_TRUE(fnDealGameHeadless(GameId::Klondike, "0000000000001", reason)) << reason;
+    const std::string path = dataFile("renamed.gam");
+    TSavedGame read;
+    std::string problem;
+    fnSetSetting(TSettingsStore::GameId, fnZeroPad(GameId::Klondike, 4));
+    ASSERT_TRUE(fnWriteSavedGameFile(path, 60));
+    EXPECT_TRUE(fnReadSavedGameFile(path, read, TSavedGameUpgrades::All, problem)) << problem;
+
+    fnSetSetting(TSettingsStore::GameId, fnZeroPad(freeCell, 4));
+    ASSERT_TRUE(fnWriteSavedGameFile(path, 60));
+    EXPECT_FALSE(fnReadSavedGameFile(path, read, TSavedGameUpgrades::All, problem));
+    EXPECT_NE(problem.find("stock pile 1 holds cards"), std::string::npos) << problem;
+
+    // A card moved in an undo step onto a pile the game has not is refused as well.
+    TSavedGame game = fnCaptureSavedGame(0);
+    game.UndoStock = StringList(std::vector<std::string>(kSavedGameStepLines[0]));
+    game.UndoFoundations = StringList(std::vector<std::string>(kSavedGameStepLines[1]));
+    game.UndoTableau = StringList(std::vector<std::string>(kSavedGameStepLines[2]));
+    game.UndoReserves = StringList(std::vector<std::string>(kSavedGameStepLines[3]));
+    game.UndoTableau.set(kTableauPileCount - 1, "0011");
+    EXPECT_FALSE(fnCheckSavedGamePiles(game, fnSavedGameTable(GameId::Klondike), false, problem));
+    EXPECT_NE(problem.find("undo step 1: tableau pile 40"), std::string::npos) << problem;
 }
 
 // The sequence game keeps the cards found so far on reserve 1 as a record while they lie on the tableau:

@@ -1,12 +1,12 @@
 #include "interaction/saved_games.h"
 
-#include "engine/auto_save.h"
-#include "engine/game_end.h"
-#include "engine/stat_stamp.h"
 #include "foundation/file_size_caps.h"
-#include "interaction/saved_game_file.h"
-#include "platform/file_dialogs.h"
 #include "foundation/file_size_limit.h"
+#include "interaction/saved_game_file.h"
+#include "model/auto_save.h"
+#include "model/stat_stamp.h"
+#include "platform/file_dialogs.h"
+#include "play/session/game_end.h"
 #include "saved_game_fixture.h"
 
 #include <QFile>

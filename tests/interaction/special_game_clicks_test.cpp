@@ -1,10 +1,10 @@
 #include "click_game_fixture.h"
 
-#include "engine/click_moves.h"
-#include "engine/game_ids.h"
-#include "engine/pile_reading.h"
-#include "engine/pile_ref.h"
-#include "engine/play_moves.h"
+#include "model/game_ids.h"
+#include "model/pile_reading.h"
+#include "model/pile_ref.h"
+#include "play/commands/click_moves.h"
+#include "play/commands/play_moves.h"
 
 #include <random>
 

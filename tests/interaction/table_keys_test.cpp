@@ -1,8 +1,8 @@
 #include "interaction/table_keys.h"
 
-#include "engine/autoplay.h"
-#include "engine/main_game.h"
-#include "engine/undo_snapshots.h"
+#include "model/main_game.h"
+#include "model/undo_snapshots.h"
+#include "play/moves/autoplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "click_game_fixture.h"
 
-#include "engine/game_ids.h"
-#include "engine/scroll_bar.h"
-#include "engine/status_bar.h"
-#include "engine/window_metrics.h"
 #include "interaction/table_mouse.h"
+#include "model/game_ids.h"
+#include "model/window_metrics.h"
+#include "play/session/scroll_bar.h"
+#include "rendering/status_bar.h"
 #include "rendering/surfaces.h"
 
 #include <vector>

@@ -1,11 +1,11 @@
 #include "interaction/undo_redo.h"
 
-#include "engine/game_ids.h"
-#include "engine/play_fixture.h"
-#include "engine/score_caption.h"
 #include "foundation/history_log.h"
 #include "interaction/stock_clicks.h"
 #include "interaction/table_mouse.h"
+#include "model/game_ids.h"
+#include "model/score_caption.h"
+#include "play/play_fixture.h"
 
 #include <random>
 

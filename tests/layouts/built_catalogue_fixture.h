@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/catalogue.h"
-#include "engine/game_rules.h"
-#include "engine/headless_session.h"
-#include "engine/main_game.h"
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
+#include "model/catalogue.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
+#include "play/session/headless_session.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,4 @@
 #include "built_catalogue_fixture.h"
-#include "engine/catalogue.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
@@ -9,6 +6,9 @@
 #include "layouts/layout_input.h"
 #include "layouts/layout_run.h"
 #include "layouts/layouts.h"
+#include "model/catalogue.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
 #include "platform/one_based.h"
 

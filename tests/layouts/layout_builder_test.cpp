@@ -111,21 +111,27 @@ TEST(LayoutFrame, LeftEdgeFollowsTheStockGroup)
     }
 }
 
-TEST(LayoutFrame, StockRowWidensTheFirstBands)
+// The band the stock lies in leaves room above it for the stock's thickest edge; the bands below move
+// down with it.
+TEST(LayoutFrame, StockRowWidensItsBand)
 {
     struct Case {
         const char* StockCode;
         int Band1;
         int Band2;
+        int Band3;
+        int Band4;
     };
-    for (const Case c : {Case {"1001", 126, 232}, Case {"2001", 110, 232}, Case {"0003", 110, 232},
-             Case {"3001", 110, 216}}) {
+    for (const Case c : {Case {"1001", 126, 232, 338, 444}, Case {"2001", 110, 232, 338, 444},
+             Case {"0003", 110, 232, 338, 444}, Case {"3001", 110, 216, 338, 444},
+             Case {"4001", 110, 216, 322, 444}}) {
         TLayoutInput in = fnSampleLayoutInput();
         fnSetGroups(in, {.Stock = c.StockCode, .StockCount = 1});
         const TLayoutFrame f = frameOf(in);
         EXPECT_EQ(f.RowBand1, c.Band1) << c.StockCode;
         EXPECT_EQ(f.RowBand2, c.Band2) << c.StockCode;
-        EXPECT_EQ(f.RowBand3, c.Band2 + 106) << c.StockCode;
+        EXPECT_EQ(f.RowBand3, c.Band3) << c.StockCode;
+        EXPECT_EQ(f.RowBand4, c.Band4) << c.StockCode;
     }
 }
 

@@ -1,12 +1,12 @@
 #include "layout_fixture.h"
 
-#include "engine/cards_table.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
 #include "foundation/settings_store.h"
 #include "layouts/layout_input.h"
+#include "model/cards_table.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
 #include "rendering/pile_drawing.h"
 
 #include <gtest/gtest.h>

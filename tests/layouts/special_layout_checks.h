@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/game_rules.h"
 #include "layouts/layouts.h"
 #include "layouts/pile_positions.h"
+#include "model/game_rules.h"
 
 #include <string>
 #include <utility>

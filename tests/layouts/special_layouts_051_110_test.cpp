@@ -1,8 +1,8 @@
 #include "layout_fixture.h"
 #include "special_layout_checks.h"
 
-#include "engine/game_ids.h"
 #include "layouts/layout_run.h"
+#include "model/game_ids.h"
 
 #include <gtest/gtest.h>
 

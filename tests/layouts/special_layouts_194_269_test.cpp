@@ -1,9 +1,9 @@
 #include "layout_fixture.h"
 #include "special_layout_checks.h"
 
-#include "engine/game_rules.h"
 #include "layouts/layout_input.h"
 #include "layouts/layout_run.h"
+#include "model/game_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "layout_fixture.h"
 #include "special_layout_checks.h"
 
-#include "engine/game_rules.h"
+#include "model/game_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "layout_fixture.h"
 
-#include "engine/game_rules.h"
+#include "model/game_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "rendering/card_bitmaps.h"
 #include "plain_image.h"
 
-#include "engine/main_game.h"
-#include "engine/rotated_piles.h"
 #include "foundation/bitmap_filters.h"
+#include "model/main_game.h"
+#include "rendering/rotated_piles.h"
 #include "rendering/surfaces.h"
 
 #include <gtest/gtest.h>

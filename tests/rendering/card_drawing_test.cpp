@@ -1,9 +1,9 @@
 #include "plain_image.h"
 #include "rendering/card_drawing.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
 #include "foundation/bitmap_filters.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
 #include "rendering/card_images.h"
 #include "rendering/surfaces.h"
 

@@ -1,6 +1,6 @@
 #include "card_set_fixture.h"
 
-#include "engine/background.h"
+#include "play/session/background.h"
 #include "rendering/card_drawing.h"
 #include "rendering/surfaces.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/cards_table.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/startup.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
+#include "model/cards_table.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
+#include "play/session/startup.h"
 #include "rendering/card_images.h"
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"

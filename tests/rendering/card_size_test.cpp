@@ -4,7 +4,7 @@
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"
 
-#include "engine/rotated_piles.h"
+#include "rendering/rotated_piles.h"
 
 #include <gtest/gtest.h>
 

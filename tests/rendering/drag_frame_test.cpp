@@ -1,7 +1,7 @@
 #include "rendering/drag_frame.h"
 
-#include "engine/main_game.h"
 #include "foundation/settings_store.h"
+#include "model/main_game.h"
 #include "rendering/surfaces.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "table_window_fixture.h"
 
-#include "engine/card_position.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
-#include "engine/play_moves.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "play/commands/play_moves.h"
 #include "rendering/card_images.h"
+#include "rendering/card_position.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "rendering/grid_slots.h"
 
-#include "engine/window_metrics.h"
+#include "model/window_metrics.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
 #include "rendering/pile_drawing.h"
 
 #include <gtest/gtest.h>

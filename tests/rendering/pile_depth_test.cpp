@@ -1,8 +1,8 @@
 #include "rendering/pile_drawing.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
 #include "foundation/bitmap_filters.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
 #include "rendering/card_images.h"
 #include "rendering/surfaces.h"
 

@@ -1,10 +1,10 @@
 #include "rendering/pile_drawing.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
 #include "foundation/history_log.h"
 #include "foundation/program_state.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
 
 #include <gtest/gtest.h>
 

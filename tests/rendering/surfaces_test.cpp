@@ -1,7 +1,7 @@
 #include "rendering/surfaces.h"
 
-#include "engine/main_game.h"
 #include "foundation/bitmap_filters.h"
+#include "model/main_game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "rendering/table_erase.h"
 
-#include "engine/main_game.h"
+#include "model/main_game.h"
 #include "rendering/surfaces.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "rendering/table_renderer.h"
 
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
 #include "rendering/pile_drawing.h"
 
 #include <gtest/gtest.h>

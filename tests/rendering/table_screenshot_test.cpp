@@ -1,7 +1,7 @@
 #include "table_window_fixture.h"
 
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
 
 #include <QDir>
 

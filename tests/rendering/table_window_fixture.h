@@ -2,12 +2,12 @@
 
 #include "card_set_fixture.h"
 
-#include "engine/background.h"
-#include "engine/catalogue.h"
-#include "engine/game_setup.h"
-#include "engine/headless_game.h"
-#include "engine/pile_model.h"
 #include "layouts/layout_input.h"
+#include "model/catalogue.h"
+#include "model/pile_model.h"
+#include "play/session/background.h"
+#include "play/session/game_setup.h"
+#include "play/session/headless_game.h"
 #include "rendering/surfaces.h"
 #include "rendering/table_erase.h"
 

@@ -1,8 +1,8 @@
 #include "table_window_fixture.h"
 
-#include "engine/pile_model.h"
-#include "engine/undo_snapshots.h"
 #include "foundation/random.h"
+#include "model/pile_model.h"
+#include "model/undo_snapshots.h"
 #include "rendering/winning_animation_player.h"
 
 #include <QDir>

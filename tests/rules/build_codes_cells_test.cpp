@@ -1,6 +1,6 @@
 #include "build_code_cases.h"
 
-#include "engine/undo_snapshots.h"
+#include "model/undo_snapshots.h"
 #include "rules/cell_rule_tests.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 #include "build_code_cases.h"
 
-#include "engine/pile_reading.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "model/pile_reading.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "rules_fixture.h"
 
-#include "engine/undo_snapshots.h"
+#include "model/undo_snapshots.h"
 
 #include <algorithm>
 #include <numeric>

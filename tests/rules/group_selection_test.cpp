@@ -1,5 +1,5 @@
-#include "engine/game_ids.h"
-#include "engine/pile_model.h"
+#include "model/game_ids.h"
+#include "model/pile_model.h"
 #include "rules/group_selection.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "rules/poker_scoring.h"
 
-#include "engine/score_caption.h"
 #include "foundation/settings_store.h"
+#include "model/score_caption.h"
 #include "rules/poker_hands.h"
 #include "rules/rules_fixture.h"
 

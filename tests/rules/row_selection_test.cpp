@@ -1,11 +1,11 @@
 #include "rules_fixture.h"
 
-#include "engine/game_ids.h"
-#include "engine/pile_reading.h"
-#include "engine/row_selection.h"
-#include "engine/tableau_fill.h"
 #include "foundation/card_sizes.h"
 #include "foundation/text_routines.h"
+#include "model/game_ids.h"
+#include "model/pile_reading.h"
+#include "play/moves/tableau_fill.h"
+#include "play/rows/row_selection.h"
 #include "rules/grid_chain.h"
 
 #include <sstream>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/cards_table.h"
-#include "engine/drag_state.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
 #include "foundation/program_state.h"
+#include "model/cards_table.h"
+#include "model/drag_state.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
 #include "rendering/pile_drawing.h"
 #include "rules/move_rules.h"
 

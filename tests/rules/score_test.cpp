@@ -1,11 +1,11 @@
 #include "rules/score.h"
 
-#include "engine/memory_games.h"
-#include "engine/score_caption.h"
-#include "engine/sum_puzzles.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
+#include "model/score_caption.h"
+#include "model/sum_puzzles.h"
 #include "platform/message_box.h"
+#include "play/special/memory_games.h"
 #include "rules/rules_fixture.h"
 #include "rules/won_test.h"
 

@@ -1,8 +1,8 @@
 #include "catalogue_compiler/parameter_dictionary.h"
 #include "catalogue_fixtures.h"
-#include "engine/deal_order.h"
-#include "engine/deal_types.h"
-#include "engine/game_ids.h"
+#include "model/deal_order.h"
+#include "model/game_ids.h"
+#include "play/deal/deal_types.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/cards_table.h"
-#include "engine/catalogue.h"
-#include "engine/game_rules.h"
-#include "engine/headless_session.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
-#include "engine/play_moves.h"
-#include "engine/tableau_fill.h"
-#include "engine/undo_snapshots.h"
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
 #include "interaction/table_mouse.h"
+#include "model/cards_table.h"
+#include "model/catalogue.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "model/undo_snapshots.h"
 #include "platform/message_box.h"
+#include "play/commands/play_moves.h"
+#include "play/moves/tableau_fill.h"
+#include "play/session/headless_session.h"
 #include "support/build_folder.h"
 
 #include <QFileInfo>

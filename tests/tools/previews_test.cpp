@@ -1,14 +1,14 @@
 #include "headless_catalogue_fixture.h"
 
-#include "engine/headless_game.h"
-#include "engine/main_game.h"
-#include "engine/play_moves.h"
-#include "engine/preview_data.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/text_routines.h"
 #include "layouts/layout_input.h"
 #include "layouts/layouts.h"
 #include "layouts/pile_positions.h"
+#include "model/main_game.h"
+#include "model/preview_data.h"
+#include "play/commands/play_moves.h"
+#include "play/session/headless_game.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/game_setup.h"
-#include "engine/installed_game_fixture.h"
 #include "foundation/card_sizes.h"
+#include "play/installed_game_fixture.h"
+#include "play/session/game_setup.h"
 #include "rendering/card_images.h"
 #include "rendering/cards.h"
 

@@ -1,10 +1,10 @@
 #include "ui/card_size_dialog.h"
 
 #include "card_loads_fixture.h"
-#include "engine/rotated_piles.h"
 #include "foundation/card_sizes.h"
 #include "modal_answer.h"
 #include "rendering/card_size_file.h"
+#include "rendering/rotated_piles.h"
 #include "ui/card_size_choice.h"
 #include "ui/card_size_list_dialog.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/headless_session.h"
-#include "engine/main_game.h"
 #include "foundation/app_config.h"
 #include "foundation/files.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
+#include "play/session/headless_session.h"
 #include "support/build_folder.h"
 #include "ui/chooser_form.h"
 #include "ui/game_chooser.h"

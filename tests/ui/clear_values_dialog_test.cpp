@@ -1,8 +1,8 @@
 #include "ui/clear_values_dialog.h"
 
 #include "chooser_fixture.h"
-#include "engine/stat_records.h"
 #include "foundation/program_state.h"
+#include "model/stat_records.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "engine/headless_session.h"
-#include "engine/main_game.h"
-#include "engine/status_bar.h"
+#include "play/session/headless_session.h"
 #include "foundation/program_state.h"
+#include "model/main_game.h"
+#include "rendering/status_bar.h"
 #include "ui/clock_timer.h"
 #include "ui/status_bars.h"
 

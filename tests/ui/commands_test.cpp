@@ -2,11 +2,11 @@
 #include "ui/statistics_dialog.h"
 
 #include "chooser_fixture.h"
-#include "engine/autoplay.h"
-#include "engine/headless_game.h"
-#include "engine/undo_snapshots.h"
 #include "foundation/help_links.h"
 #include "interaction/random_game.h"
+#include "model/undo_snapshots.h"
+#include "play/moves/autoplay.h"
+#include "play/session/headless_game.h"
 #include "ui/command_actions.h"
 #include "ui/ribbon.h"
 

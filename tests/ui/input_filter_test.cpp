@@ -1,7 +1,7 @@
-#include "engine/headless_session.h"
-#include "engine/main_game.h"
+#include "play/session/headless_session.h"
 #include "foundation/program_state.h"
 #include "foundation/stopwatch.h"
+#include "model/main_game.h"
 #include "ui/input_filter.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/log_statistics_dialog.h"
 
-#include "engine/headless_game.h"
+#include "play/session/headless_game.h"
 #include "support/game_log_lines.h"
 #include "table_window_fixture.h"
 #include "ui/commands.h"

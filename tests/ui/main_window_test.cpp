@@ -1,25 +1,26 @@
-#include "engine/game_end.h"
-#include "engine/game_rules.h"
-#include "engine/game_start.h"
-#include "engine/main_game.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
-#include "engine/status_bar.h"
+#include "play/session/game_end.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/stopwatch.h"
 #include "interaction/saved_games.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
 #include "platform/message_box.h"
-#include "engine/game_ids.h"
+#include "play/session/game_start.h"
+#include "program_run.h"
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
+#include "rendering/status_bar.h"
 #include "ui/chooser_form.h"
+#include "ui/clock_timer.h"
 #include "ui/input_filter.h"
 #include "ui/main_window.h"
 #include "ui/program_entry.h"
 #include "ui/table_widget.h"
-#include "program_run.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -214,8 +215,8 @@ TEST_F(ProgramRun, ACloseDuringAPauseWaitsForThePauseToEnd)
     EXPECT_EQ(frmMain, nullptr);
 }
 
-// An idle window wakes only for the clock of a game in progress: the relayout after the start-up and after a
-// resize is done at once and leaves the timer nothing to do.
+// An idle window wakes only for the clock of a game in progress, and not while it is minimized: the relayout
+// after the start-up and after a resize is done at once and leaves the timer nothing to do.
 TEST_F(ProgramRun, TheOneSecondTimerRunsOnlyWhileItsTickHasWork)
 {
     struct TStep {
@@ -224,6 +225,7 @@ TEST_F(ProgramRun, TheOneSecondTimerRunsOnlyWhileItsTickHasWork)
     };
     std::vector<TStep> steps;
     int relayoutAfterStart = -1;
+    std::string timeWhenRestored;
     const int status = run([&] {
         if (QDialog* chooser = waitForModal())
             chooser->reject();
@@ -242,6 +244,14 @@ TEST_F(ProgramRun, TheOneSecondTimerRunsOnlyWhileItsTickHasWork)
         note("resized");
         fnSelectGame(0, "Klondike", fnGetSetting(TSettingsStore::PlayerName), TGameNumberMode::Draw, true);
         note("game in progress");
+        frmMain->showMinimized();
+        note("minimized");
+        // An hour passes unseen; the restored window shows it before any tick.
+        gClockHooks.Now = [] { return fnGetTime(kTimeClockStart) + 1.0 / 24; };
+        frmMain->showNormal();
+        timeWhenRestored = fnReadTimeCaption();
+        gClockHooks.Now = nullptr;
+        note("restored");
         {
             const TScopedMessageRecorder answerOk;
             fnEndGame();
@@ -251,7 +261,8 @@ TEST_F(ProgramRun, TheOneSecondTimerRunsOnlyWhileItsTickHasWork)
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(relayoutAfterStart, 0);
-    const std::vector<bool> expected = {false, false, true, false};
+    EXPECT_EQ(timeWhenRestored, "1:00:00");
+    const std::vector<bool> expected = {false, false, true, false, true, false};
     ASSERT_EQ(steps.size(), expected.size());
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(steps[i].Active, expected[i]) << steps[i].What;

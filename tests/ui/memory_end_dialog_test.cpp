@@ -1,10 +1,10 @@
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
+#include "model/game_ids.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
 #include "ui/memory_end_dialog.h"
 
 #include <QGroupBox>

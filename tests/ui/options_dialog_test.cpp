@@ -1,8 +1,8 @@
 #include "ui/options_dialog.h"
 
-#include "engine/installed_game_fixture.h"
-#include "rendering/cards.h"
 #include "modal_answer.h"
+#include "play/installed_game_fixture.h"
+#include "rendering/cards.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,15 +2,16 @@
 
 #include "window_game_fixture.h"
 
-#include "engine/game_end.h"
-#include "engine/game_start.h"
-#include "engine/pile_reading.h"
-#include "engine/play_moves.h"
-#include "engine/undo_snapshots.h"
 #include "foundation/settings_store.h"
 #include "interaction/bookmarks.h"
+#include "model/pile_reading.h"
+#include "model/undo_snapshots.h"
 #include "platform/file_dialogs.h"
+#include "play/commands/play_moves.h"
+#include "play/session/game_end.h"
+#include "play/session/game_start.h"
 #include "rendering/pile_drawing.h"
+#include "rendering/pile_overlays.h"
 #include "rendering/table_erase.h"
 #include "rendering/table_renderer.h"
 #include "ui/chooser_form.h"
@@ -246,13 +247,19 @@ private:
             pumpEvents(10);
     }
 
-    // A click that may or may not move something is compared, and a move it made is taken back.
-    void probe(const std::string& action, const std::function<void()>& act)
+    // A click on a card that may or may not move something is compared, and a move it made is taken back;
+    // a card it chose for a group is let go by a click on it, as the player lets it go (an undo would not).
+    void probe(const std::string& action, QPoint at, const std::function<void(QPoint)>& act)
     {
         const std::string before = tableNow();
-        act();
+        act(at);
         waitForInput();
         expectScreenShowsTable(action);
+        if (fnSelectionPending()) {
+            click(at);
+            waitForInput();
+            expectScreenShowsTable("click again after " + action);
+        }
         for (int undo = 0; undo < 3 && tableNow() != before; ++undo) {
             mnuUndoClick();
             expectScreenShowsTable("undo after " + action);
@@ -370,8 +377,11 @@ private:
                 return;
             }
             expectScreenShowsTable(line);
-
-            if (mLine % 5 == 4) {
+            // While cards are chosen for a group, undo, redo and the probing clicks wait: an undo lets the
+            // choice go and a probing click could complete the group, so the recorded line after would not be
+            // taken.
+            const bool choosing = fnSelectionPending();
+            if (mLine % 5 == 4 && !choosing) {
                 hover(someTopCard(mLine + 1));
                 mnuUndoClick();
                 expectScreenShowsTable("undo");
@@ -379,15 +389,15 @@ private:
                 mnuRedoClick();
                 expectScreenShowsTable("redo");
             }
-            if (mLine % 6 == 3)
-                probe("right click", [&] { rightClick(someTopCard(mLine + 3)); });
-            if (mLine % 9 == 7)
-                probe("double click", [&] { doubleClick(someTopCard(mLine + 4)); });
-            if (mLine % 8 == 5)
+            if (mLine % 6 == 3 && !choosing)
+                probe("right click", someTopCard(mLine + 3), [&](QPoint at) { rightClick(at); });
+            if (mLine % 9 == 7 && !choosing)
+                probe("double click", someTopCard(mLine + 4), [&](QPoint at) { doubleClick(at); });
+            if (mLine % 8 == 5 && !choosing)
                 // A click may select the card for a move by clicks; a second click on it lets it go.
-                probe("click", [&] {
-                    click(someTopCard(mLine + 1));
-                    click(someTopCard(mLine + 1));
+                probe("click", someTopCard(mLine + 1), [&](QPoint at) {
+                    click(at);
+                    click(at);
                 });
 
             if (mLine == kGoToBookmarkAfter && bookmarked && !wentBack) {

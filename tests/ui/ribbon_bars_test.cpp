@@ -1,7 +1,7 @@
 #include "ui/ribbon_bars.h"
 
 #include "chooser_fixture.h"
-#include "engine/startup.h"
+#include "play/session/startup.h"
 #include "ui/command_actions.h"
 #include "ui/commands.h"
 #include "ui/cursors.h"

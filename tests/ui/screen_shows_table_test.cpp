@@ -61,4 +61,35 @@ TEST_F(ScreenShowsTable, OtherGameTypes)
     });
 }
 
+// Cards chosen one by one and taken away in pairs: the chosen card shows its mark until the pair is made.
+TEST_F(ScreenShowsTable, PairRemovalGames)
+{
+    playGames({
+        {"Pyramid.txt", 10},
+        {"Monte_Carlo.txt", 12},
+    });
+}
+
+// Games played from a thick stock, whose edge shrinks as it deals.
+TEST_F(ScreenShowsTable, StockGames)
+{
+    playGames({
+        // The first move fills the tableau from the stock.
+        {"Queen_of_Italy.txt", 10},
+        // Two decks in the stock, on the row under three rows of piles.
+        {"Piles_of_Four.txt", 10},
+    });
+}
+
+// Games that count and score: foundations built by steps, the cribbage hands.
+TEST_F(ScreenShowsTable, ScoringGames)
+{
+    playGames({
+        {"Calculation.txt", 12},
+        // Far enough for the first scored hand, which stays named on the panel.
+        {"Poker_Squares.txt", 20},
+        {"Cribbage.txt", 12},
+    });
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include "ui/statistics_dialog.h"
 
-#include "engine/stat_records.h"
 #include "foundation/files.h"
+#include "model/stat_records.h"
 #include "table_window_fixture.h"
 #include "ui/chance_bars.h"
 #include "ui/clear_values_dialog.h"

@@ -1,4 +1,4 @@
-#include "engine/high_score_rows.h"
+#include "model/high_score_rows.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
 #include "table_window_fixture.h"
@@ -16,12 +16,10 @@
 #include "ui/statistics_totals_dialog.h"
 
 #include <QAction>
-#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -169,10 +167,12 @@ TEST_F(StatisticsViews, TheZoomedProgressionKeepsItsChosenMonths)
             auto& dialog = dynamic_cast<TfrmStatisProgression&>(view);
             ++shown;
             dialog.show();
-            QLineSeries* series = dialog.GraphProgressionGame->Series();
+            TProgressionChartView& chart = *dialog.GraphProgressionGame;
             // The opener's chart: every game; the months between the first and last, gaps too.
-            EXPECT_EQ(series->count(), 5);
-            EXPECT_DOUBLE_EQ(series->at(4).y(), 60.0);
+            EXPECT_EQ(chart.Points().size(), 5);
+            if (chart.Points().size() != 5)
+                return int(QDialog::Rejected);
+            EXPECT_DOUBLE_EQ(chart.Points().at(4).y(), 60.0);
             EXPECT_EQ(dialog.cboStart->count(), 7);
             EXPECT_EQ(dialog.cboStart->itemText(3), QStringLiteral("Mar 23"));
             EXPECT_FALSE(dialog.cboStart->isEnabled());
@@ -180,20 +180,20 @@ TEST_F(StatisticsViews, TheZoomedProgressionKeepsItsChosenMonths)
             dialog.chkAllValues->setChecked(false);
             dialog.cboStart->setCurrentText(QStringLiteral("Mar 23"));
             dialog.cboEnd->setCurrentText(QStringLiteral("Jun 23"));
-            const QList<QPointF> chosen = series->points();
+            const QList<QPointF> chosen = chart.Points();
             EXPECT_EQ(chosen.size(), 3);
             if (chosen.isEmpty())
                 return int(QDialog::Rejected);
             EXPECT_DOUBLE_EQ(chosen.back().y(), 66.7);
 
-            QCategoryAxis* axis = dialog.GraphProgressionGame->BottomAxis();
-            const double span = axis->max() - axis->min();
+            const auto span = [&chart] { return chart.BottomRange().y() - chart.BottomRange().x(); };
+            const double before = span();
             dialog.btnZoomPlus->click();
-            EXPECT_LT(axis->max() - axis->min(), span);
+            EXPECT_LT(span(), before);
             dialog.btnZoomMin->click();
             dialog.btnZoomMin->click();
-            EXPECT_GT(axis->max() - axis->min(), span * 0.98);
-            EXPECT_EQ(series->points(), chosen);
+            EXPECT_GT(span(), before * 0.98);
+            EXPECT_EQ(chart.Points(), chosen);
             EXPECT_EQ(dialog.cboStart->currentText(), QStringLiteral("Mar 23"));
             EXPECT_EQ(dialog.cboEnd->currentText(), QStringLiteral("Jun 23"));
 
@@ -201,20 +201,20 @@ TEST_F(StatisticsViews, TheZoomedProgressionKeepsItsChosenMonths)
             dialog.cboStart->setCurrentText(QStringLiteral("Jun 23"));
             dialog.cboEnd->setCurrentText(QStringLiteral("Jan 23"));
             EXPECT_EQ(messages.Texts().back(), "Start Date is more recent than End Date.");
-            EXPECT_EQ(series->count(), 2);
+            EXPECT_EQ(chart.Points().size(), 2);
 
             // Not fitting the screen: more points, a window of 25 of them, and the scroll bar moves it.
             dialog.chkAllValues->setChecked(true);
             dialog.chkFitToScreen->setChecked(false);
             EXPECT_TRUE(dialog.sbScrollbar->isEnabled());
             dialog.sbScrollbar->setValue(10);
-            EXPECT_DOUBLE_EQ(axis->min(), 10.0);
-            EXPECT_DOUBLE_EQ(axis->max(), 35.0);
+            EXPECT_DOUBLE_EQ(chart.BottomRange().x(), 10.0);
+            EXPECT_DOUBLE_EQ(chart.BottomRange().y(), 35.0);
             return int(QDialog::Accepted);
         });
         inStatistics([](TfrmStatistics& dialog) {
             ASSERT_TRUE(dialog.chkProgression->isChecked());
-            EXPECT_EQ(dialog.GraphProgressionGame->Series()->count(), 5);
+            EXPECT_EQ(dialog.GraphProgressionGame->Points().size(), 5);
             dialog.btnProgWonZoom->click();
             // Switched off, the charts go and stay gone at the next opening.
             dialog.chkProgression->setChecked(false);

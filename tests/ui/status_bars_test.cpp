@@ -1,9 +1,9 @@
 #include "ui/status_bars.h"
 
 #include "chooser_fixture.h"
-#include "engine/startup.h"
-#include "engine/status_bar.h"
 #include "platform/message_box.h"
+#include "play/session/startup.h"
+#include "rendering/status_bar.h"
 
 namespace {
 

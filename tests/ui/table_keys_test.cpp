@@ -1,9 +1,9 @@
 #include "table_window_fixture.h"
 
-#include "engine/autoplay.h"
-#include "engine/status_bar.h"
 #include "platform/file_dialogs.h"
 #include "platform/window/help_window.h"
+#include "play/moves/autoplay.h"
+#include "rendering/status_bar.h"
 #include "ui/clock_timer.h"
 #include "ui/command_actions.h"
 #include "ui/commands.h"

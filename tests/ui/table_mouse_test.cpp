@@ -1,12 +1,12 @@
-#include "engine/pile_ref.h"
+#include "model/pile_ref.h"
 #include "table_window_fixture.h"
 
-#include "engine/cards_table.h"
-#include "engine/game_setup.h"
-#include "engine/move_validity.h"
-#include "engine/pile_geometry.h"
-#include "engine/play_moves.h"
-#include "engine/scroll_bar.h"
+#include "model/cards_table.h"
+#include "model/pile_geometry.h"
+#include "play/commands/play_moves.h"
+#include "play/moves/move_validity.h"
+#include "play/session/game_setup.h"
+#include "play/session/scroll_bar.h"
 #include "rendering/surfaces.h"
 
 #include <QScrollBar>

@@ -1,9 +1,9 @@
 #include "table_window_fixture.h"
 
-#include "engine/cards_table.h"
-#include "engine/game_setup.h"
 #include "foundation/card_codes.h"
 #include "interaction/piles_info.h"
+#include "model/cards_table.h"
+#include "play/session/game_setup.h"
 #include "ui/table_overlays.h"
 
 #include <QGuiApplication>

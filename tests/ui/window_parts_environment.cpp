@@ -1,4 +1,4 @@
-#include "engine/main_game.h"
+#include "model/main_game.h"
 #include "ui/window_parts.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "ui/window_skin.h"
 
 #include "chooser_fixture.h"
-#include "engine/status_drawing.h"
 #include "foundation/window_skins.h"
 #include "program_run.h"
+#include "rendering/status_drawing.h"
 #include "ui/command_actions.h"
 #include "ui/commands.h"
 #include "ui/ribbon_bars.h"

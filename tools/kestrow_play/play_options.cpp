@@ -1,6 +1,6 @@
 #include "play_options.h"
 
-#include "engine/headless_game.h"
+#include "play/session/headless_game.h"
 
 #include <charconv>
 

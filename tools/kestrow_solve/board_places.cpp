@@ -2,12 +2,12 @@
 
 #include "solve_table.h"
 
-#include "engine/game_ids.h"
-#include "engine/game_rules.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
 #include "foundation/card_codes.h"
+#include "model/game_ids.h"
+#include "model/game_rules.h"
+#include "model/pile_geometry.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
 
 #include <algorithm>
 #include <climits>

@@ -8,17 +8,17 @@
 #include "solve_search.h"
 #include "waste_search.h"
 
-#include "engine/cards_table.h"
-#include "engine/catalogue.h"
-#include "engine/headless_game.h"
-#include "engine/headless_session.h"
-#include "engine/main_game.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_routines.h"
 #include "interaction/table_mouse.h"
+#include "model/cards_table.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
+#include "play/session/headless_game.h"
+#include "play/session/headless_session.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>

@@ -1,16 +1,16 @@
 #include "solve_score.h"
 #include "board_places.h"
-#include "engine/pile_ref.h"
+#include "model/pile_ref.h"
 #include "solve_table.h"
 
-#include "engine/cards_table.h"
-#include "engine/click_moves.h"
-#include "engine/game_rules.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
-#include "engine/shown_suit.h"
-#include "rules/score.h"
 #include "foundation/card_codes.h"
+#include "model/cards_table.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "model/shown_suit.h"
+#include "play/commands/click_moves.h"
+#include "rules/score.h"
 
 #include <algorithm>
 #include <array>

@@ -3,13 +3,13 @@
 #include "solve_score.h"
 #include "solve_table.h"
 
-#include "engine/headless_game.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
-#include "engine/tableau_fill.h"
-#include "engine/undo_snapshots.h"
 #include "foundation/program_state.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "model/undo_snapshots.h"
+#include "play/moves/tableau_fill.h"
+#include "play/session/headless_game.h"
 #include "rules/won_test.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/play_moves.h"
+#include "play/commands/play_moves.h"
 
 #include <string>
 #include <vector>

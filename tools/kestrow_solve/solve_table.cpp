@@ -1,12 +1,12 @@
 #include "solve_table.h"
 #include "board_places.h"
 
-#include "engine/calculation_games.h"
-#include "engine/cards_table.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
+#include "model/cards_table.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "play/special/calculation_games.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game_rules.h"
+#include "model/game_rules.h"
 
 #include <array>
 #include <cstdint>

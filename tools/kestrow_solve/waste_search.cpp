@@ -1,18 +1,18 @@
 #include "waste_search.h"
-#include "engine/pile_ref.h"
+#include "model/pile_ref.h"
 
 #include "compact_beam.h"
 #include "solve_table.h"
 
-#include "engine/cards_table.h"
-#include "engine/game_rules.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
-#include "engine/pile_reading.h"
-#include "engine/tableau_fill.h"
-#include "engine/undo_snapshots.h"
 #include "foundation/card_codes.h"
 #include "foundation/program_state.h"
+#include "model/cards_table.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "model/pile_reading.h"
+#include "model/undo_snapshots.h"
+#include "play/moves/tableau_fill.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,6 @@
 // kestrow-sweep: random walks through every game of the catalogue (or the games named), for many game
-// numbers each, checking the deck and undo and redo after every action.
+// numbers each, checking the deck (every card once, on a pile the game has) and undo and redo after
+// every action.
 //   kestrow-sweep [--dir PROGRAM_FOLDER] [--game ID]... [--numbers N] [--actions N] [--seed N]
 // Defaults: every game, 100 numbers, 300 actions, seed 1. The same seed walks the same way. Prints one
 // line per game and every fault; the exit status is 0 when no fault was found, 1 otherwise or when the
@@ -7,13 +8,13 @@
 
 #include "random_walk.h"
 
-#include "engine/catalogue.h"
-#include "engine/headless_session.h"
-#include "engine/main_game.h"
-#include "engine/play_moves.h"
-#include "engine/tableau_fill.h"
 #include "interaction/table_mouse.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
+#include "play/commands/play_moves.h"
+#include "play/moves/tableau_fill.h"
+#include "play/session/headless_session.h"
 
 #include <QCoreApplication>
 

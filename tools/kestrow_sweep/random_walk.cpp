@@ -1,17 +1,18 @@
 #include "random_walk.h"
 
-#include "engine/click_moves.h"
-#include "engine/deal_order.h"
-#include "engine/deal_types.h"
-#include "engine/game_rules.h"
-#include "engine/headless_game.h"
-#include "engine/memory_games.h"
-#include "engine/pile_model.h"
-#include "engine/play_moves.h"
-#include "engine/undo_snapshots.h"
 #include "foundation/program_state.h"
+#include "interaction/saved_game_file.h"
 #include "interaction/undo_redo.h"
+#include "model/deal_order.h"
+#include "model/game_rules.h"
+#include "model/pile_model.h"
+#include "model/undo_snapshots.h"
 #include "platform/string_list.h"
+#include "play/commands/click_moves.h"
+#include "play/commands/play_moves.h"
+#include "play/deal/deal_types.h"
+#include "play/session/headless_game.h"
+#include "play/special/memory_games.h"
 #include "rules/won_test.h"
 
 #include <algorithm>
@@ -65,14 +66,22 @@ int cardsInPlay()
     return cardsOnTable();
 }
 
-// Every card in play lies on the table, none twice; empty when so, else what is wrong.
-std::string deckFault(int inPlay)
+// Every card in play lies on the table, none twice, each on a pile the game's rules count (a saved game
+// of it opens only so); empty when so, else what is wrong.
+std::string deckFault(int inPlay, const TSavedGameTable& piles)
 {
     std::string problem;
     if (!fnCheckDeckInvariant(gGameRules[Rule::CardCount], jokersInDeck(), &problem))
         return problem;
     if (const int cards = cardsOnTable(); cards != inPlay)
         return std::to_string(cards) + " cards on the table of " + std::to_string(inPlay) + " in play";
+    TSavedGame game;
+    const TTable table = tableNow();
+    std::copy_n(table.begin(), std::min(table.size(), game.PileLines.size()), game.PileLines.begin());
+    if (fnReserveOneIsRecord())
+        game.PileLines[kSequenceRecordLine].clear();
+    if (!fnCheckSavedGamePiles(game, piles, false, problem))
+        return problem;
     return {};
 }
 
@@ -148,7 +157,8 @@ std::optional<TWalkFault> fnWalkDeal(
     fnSetFlag(kFlagGameWon, false);
     fnSetFlag(kFlagGameEnded, false);
     const int inPlay = cardsInPlay();
-    if (const std::string problem = deckFault(inPlay); !problem.empty())
+    const TSavedGameTable piles = fnSavedGameTable(id);
+    if (const std::string problem = deckFault(inPlay, piles); !problem.empty())
         return failed("the deal: " + problem);
 
     const bool undoAllowed = gGameRules[Rule::NoSaveNoUndo] != 1;
@@ -205,7 +215,7 @@ std::optional<TWalkFault> fnWalkDeal(
                 return failed("redo does not give back the table after the step\n" + fnDumpTable());
             break;
         }
-        if (const std::string problem = deckFault(inPlay); !problem.empty())
+        if (const std::string problem = deckFault(inPlay, piles); !problem.empty())
             return failed(what + ": " + problem + "\n" + fnDumpTable());
         if (gameWon()) {
             ++tally.Won;

@@ -1,7 +1,7 @@
 #include "file_check.h"
 
-#include "engine/auto_save.h"
 #include "interaction/saved_game_file.h"
+#include "model/auto_save.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -11,9 +11,9 @@
 #include "driven_session.h"
 #include "file_check.h"
 
-#include "engine/catalogue.h"
-#include "engine/main_game.h"
 #include "foundation/files.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
 
 #include <QApplication>

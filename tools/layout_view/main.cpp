@@ -15,16 +15,16 @@
 
 #include "layout_scene.h"
 
-#include "engine/catalogue.h"
-#include "engine/game_rules.h"
-#include "engine/headless_session.h"
-#include "engine/main_game.h"
 #include "foundation/files.h"
 #include "foundation/settings_store.h"
 #include "layouts/card_metrics.h"
 #include "layouts/layout_input.h"
 #include "layouts/layouts.h"
+#include "model/catalogue.h"
+#include "model/game_rules.h"
+#include "model/main_game.h"
 #include "platform/message_box.h"
+#include "play/session/headless_session.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

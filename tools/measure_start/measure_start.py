@@ -414,19 +414,22 @@ class Program:
 
 
 def turn_off_card_animation(home):
-    """This program's settings file in the HOME of a first run, with the card animation turned off."""
+    """This program's settings file in the HOME of a first run, with the card and deal animations turned
+    off."""
     for folder, _, files in os.walk(home):
         for file in files:
-            if not file.lower().endswith(".ini"):
+            # The settings file is "Cnfg.dat", an INI file under another name.
+            if not file.lower().endswith((".ini", ".dat")):
                 continue
             path = os.path.join(folder, file)
             with open(path, "rb") as f:
                 text = f.read()
             if b"[Preference]" not in text:
                 continue
-            lines = [line for line in text.split(b"\r\n") if not line.lower().startswith(b"cards_animate=")]
+            keys = (b"cards_animate=", b"deal_animation=")
+            lines = [line for line in text.split(b"\r\n") if not line.lower().startswith(keys)]
             at = lines.index(b"[Preference]") + 1
-            lines.insert(at, b"Cards_Animate=N")
+            lines[at:at] = [b"Cards_Animate=N", b"Deal_Animation=N"]
             with open(path, "wb") as f:
                 f.write(b"\r\n".join(lines))
 
@@ -458,7 +461,8 @@ def programs(args):
     result = []
     for program in args.program or ["kestrow=build/release/bin/kestrow"]:
         label, _, path = program.rpartition("=")
-        result.append(Program(label or "kestrow", [os.path.abspath(path)], False, "F2", (0.06, 0.12),
+        # The stock of the maximized window's Klondike, at 1600x1000 and at 800x600 alike.
+        result.append(Program(label or "kestrow", [os.path.abspath(path)], False, "F2", (0.145, 0.16),
                               args.cores))
     if args.peers:
         if installed("sol"):

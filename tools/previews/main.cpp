@@ -8,10 +8,10 @@
 
 #include "previews/preview_table.h"
 
-#include "engine/headless_session.h"
 #include "foundation/scramblers.h"
 #include "platform/message_box.h"
 #include "platform/string_list.h"
+#include "play/session/headless_session.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

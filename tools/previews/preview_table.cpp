@@ -1,11 +1,5 @@
 #include "previews/preview_table.h"
 
-#include "engine/card_position.h"
-#include "engine/cards_table.h"
-#include "engine/catalogue.h"
-#include "engine/headless_game.h"
-#include "engine/main_game.h"
-#include "engine/pile_model.h"
 #include "foundation/card_sizes.h"
 #include "foundation/rule_parameters.h"
 #include "foundation/settings_store.h"
@@ -14,6 +8,12 @@
 #include "layouts/layout_input.h"
 #include "layouts/layouts.h"
 #include "layouts/pile_positions.h"
+#include "model/cards_table.h"
+#include "model/catalogue.h"
+#include "model/main_game.h"
+#include "model/pile_model.h"
+#include "play/session/headless_game.h"
+#include "rendering/card_position.h"
 #include "rendering/cards.h"
 
 #include <algorithm>

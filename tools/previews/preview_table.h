@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/preview_data.h"
+#include "model/preview_data.h"
 
 #include <string>
 #include <vector>

@@ -1,3 +1,0 @@
-#include "engine/game_rules.h"
-
-TGameRules gGameRules;

@@ -1,0 +1,3 @@
+#include "model/game_rules.h"
+
+TGameRules gGameRules;
