@@ -9,9 +9,9 @@
 #include "model/main_game.h"
 #include "platform/message_box.h"
 #include "play/session/background.h"
-#include "play/session/game_parts.h"
 #include "play/session/game_setup.h"
 #include "play/session/headless_game.h"
+#include "play/session/play_hooks.h"
 #include "play/session/startup.h"
 #include "rendering/cards.h"
 #include "rendering/surfaces.h"
@@ -37,7 +37,7 @@ bool fnSetUpBenchTable(int gameId, const char* sizeLetter, int width, int height
     fnSetSetting(TSettingsStore::BackCard, "034");
     fnFillCardsTable(gCardsTable);
     gGraphicsModule = fnLoadLibrary("QEL.RGF");
-    fnInstallGameParts();
+    fnInstallPlayHooks();
     gMainGame = std::make_unique<TMainGame>();
     std::string reason;
     if (gGraphicsModule == 0 || !fnBuildCatalogueRows() || !fnDealGameHeadless(gameId, "1234567", reason))

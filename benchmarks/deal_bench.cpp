@@ -6,7 +6,7 @@
 #include "model/main_game.h"
 #include "model/pile_model.h"
 #include "play/deal/initial_deal.h"
-#include "play/session/game_parts.h"
+#include "play/session/play_hooks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +55,7 @@ std::array<std::string, 64> gameNumbers()
 struct TDealFixture {
     TDealFixture()
     {
-        fnInstallGameParts();
+        fnInstallPlayHooks();
         gMainGame = std::make_unique<TMainGame>();
         fnInitSettings(true);
         fnSetSetting(TSettingsStore::Score, "0");

@@ -4,7 +4,7 @@
 #include "foundation/settings_store.h"
 #include "model/game_rules.h"
 #include "model/main_game.h"
-#include "play/session/game_parts.h"
+#include "play/session/play_hooks.h"
 #include "play/session/startup.h"
 #include "rendering/card_images.h"
 #include "rendering/cards.h"
@@ -39,7 +39,7 @@ public:
         gGameRules.Values[Rule::SuitCount] = 4;
         fnFillCardsTable(gCardsTable);
         gGraphicsModule = fnLoadLibrary("QEL.RGF");
-        fnInstallGameParts();
+        fnInstallPlayHooks();
         gMainGame = std::make_unique<TMainGame>();
     }
     ~DefaultSet()

@@ -2,7 +2,7 @@
 #include "model/game_rules.h"
 #include "model/main_game.h"
 #include "model/pile_model.h"
-#include "play/session/game_parts.h"
+#include "play/session/play_hooks.h"
 #include "rules/move_rules.h"
 
 #include <benchmark/benchmark.h>
@@ -212,7 +212,7 @@ std::vector<TLoadedPosition> loadPositions()
 // "per_call" gives the time of one call.
 void canPlaceCardMixedWorkload(benchmark::State& state)
 {
-    fnInstallGameParts();
+    fnInstallPlayHooks();
     gMainGame = std::make_unique<TMainGame>();
     gMainGame->StockPass = 1;
     fnFillCardsTable(gCardsTable);

@@ -7,7 +7,7 @@
 #include "model/high_score_rows.h"
 #include "model/main_game.h"
 #include "platform/message_box.h"
-#include "play/session/game_parts.h"
+#include "play/session/play_hooks.h"
 #include "ui/game_information_dialog.h"
 #include "ui/high_score_dialog.h"
 #include "ui/log_statistics_dialog.h"
@@ -59,7 +59,7 @@ bool setUpFiles()
     fnSetSetting(TSettingsStore::PlayerName, kPlayer);
     fnSetSetting(TSettingsStore::GameId, "0000");
     fnSetSetting(TSettingsStore::ScoringType, "01");
-    fnInstallGameParts();
+    fnInstallPlayHooks();
     gMainGame = std::make_unique<TMainGame>();
     if (!fnBuildCatalogueRows())
         return false;

@@ -13,9 +13,6 @@
 # folder the check does not know is a fault, so no new room escapes it.
 # The window pieces of platform/window/ (Qt Widgets and Multimedia) are included by themselves and ui
 # only, so every library below ui stays free of them.
-#
-# Upward includes that remain to be turned into hook calls are listed one by one in known_upward; the
-# list only shrinks.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -29,30 +26,6 @@ set(rank_play 5)
 set(rank_interaction 6)
 set(rank_ui 7)
 set(layers platform foundation model rules layouts rendering play interaction ui)
-
-set(known_upward
-  "rendering/card_images.cpp|play/session/game_setup.h"
-  "rendering/card_overlays.cpp|play/commands/table.h"
-  "rendering/counter_panels.cpp|play/session/game_setup.h"
-  "rendering/pile_drawing.cpp|play/session/scroll_bar.h"
-  "rendering/special_panels.cpp|play/special/calculation_games.h"
-  "rendering/special_panels.cpp|play/special/cribbage_rounds.h"
-  "rendering/special_panels.cpp|play/special/cycle_games.h"
-  "rendering/special_panels.cpp|play/special/poker_panel.h"
-  "rendering/special_panels.cpp|play/special/sum_panels.h"
-  "rendering/status_drawing.cpp|play/session/startup.h"
-  "rendering/table_renderer.cpp|play/commands/table.h"
-  "rendering/table_renderer.cpp|play/session/scroll_bar.h"
-  "rendering/table_renderer.cpp|play/special/calculation_games.h"
-  "rules/poker_scoring.cpp|play/moves/tableau_fill.h"
-  "rules/poker_scoring.cpp|play/special/poker_panel.h"
-  "rules/row_group_selection.cpp|play/rows/row_selection.h"
-  "rules/score.cpp|play/session/game_end.h"
-  "rules/score.cpp|play/special/memory_games.h"
-  "rules/score.cpp|play/special/sum_panels.h"
-  "rules/score.cpp|rendering/next_rank_panels.h"
-  "rules/score.cpp|rendering/table_notes.h"
-)
 
 # The layer of a path below src/ (a file or an include), "" for a path outside every layer (a system or
 # generated header) and "?" for a folder of src/ that is no layer.
@@ -114,7 +87,7 @@ foreach(file IN LISTS files)
       continue()
     endif()
     may_include("${from}" "${to}" allowed)
-    if(NOT allowed AND NOT "${file}|${header}" IN_LIST known_upward)
+    if(NOT allowed)
       string(APPEND faults "  src/${file} (${from}) includes ${header} (${to})\n")
     endif()
   endforeach()

@@ -9,7 +9,7 @@
 #include "model/main_game.h"
 #include "platform/one_based.h"
 #include "platform/string_list.h"
-#include "play/session/game_parts.h"
+#include "play/session/play_hooks.h"
 #include "rendering/status_bar.h"
 
 #include <memory>
@@ -48,7 +48,7 @@ void lookUpWording(int gameId)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fnStartFuzzProcess();
-    fnInstallGameParts();
+    fnInstallPlayHooks();
     gMainGame = std::make_unique<TMainGame>();
     return 0;
 }

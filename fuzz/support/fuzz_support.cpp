@@ -9,7 +9,7 @@
 #include "model/main_game.h"
 #include "model/pile_model.h"
 #include "platform/message_box.h"
-#include "play/session/game_parts.h"
+#include "play/session/play_hooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,7 +128,7 @@ bool fnLoadFuzzCatalogue(const std::string& programFolder)
     fnSetProgramFolder(programFolder);
     gGameRules.Clear();
     fnClearPileLists();
-    fnInstallGameParts();
+    fnInstallPlayHooks();
     gMainGame = std::make_unique<TMainGame>();
     return fnBuildCatalogueRows();
 }

@@ -142,3 +142,16 @@ int fnThreeCardPoints(std::string_view line, int step)
     }
     return points;
 }
+
+int fnColumnRankSum(int slot)
+{
+    // The four rows of tableau piles 1 to 4; a gap counts more than a column of cards can reach.
+    constexpr int kRows = 4;
+    constexpr int kGapSum = 100;
+    int sum = 0;
+    for (int row = 0; row < kRows; ++row) {
+        const int code = fnPileSlotCode(gFilaPiles.line(row), slot);
+        sum += code > 0 ? fnCardRank(code) : kGapSum;
+    }
+    return sum;
+}

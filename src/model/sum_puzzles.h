@@ -32,3 +32,7 @@ int fnCardPointValue(int rank);
 // The points of up to three cards of a line, read at characters 1, step + 1 and 2 x step + 1: the first
 // two cards' values, less 10 when above 9; a third card's value is added, and a sum above 9 then gives 0.
 int fnThreeCardPoints(std::string_view line, int step);
+
+// The sum of the ranks of the cards at slot `slot` (0-based) of the four rows of game 74 (tableau piles 1 to
+// 4); a gap counts 100, so such a column never reaches 30.
+int fnColumnRankSum(int slot);

@@ -13,12 +13,12 @@
 #include "model/drag_state.h"
 #include "model/game_rules.h"
 #include "model/main_game.h"
-#include "play/session/game_setup.h"
 #include "rendering/card_overlays.h"
 #include "rendering/card_sets.h"
 #include "rendering/card_sheet.h"
 #include "rendering/cards.h"
 #include "rendering/pile_drawing.h"
+#include "rendering/table_drawing_hooks.h"
 #include "rendering/table_support.h"
 
 #include <QColor>
@@ -169,7 +169,7 @@ void C_TCardsLoad::ReloadCards(bool adoptSetSize)
     gDragBitmap = gCardBitmaps[0].copy();
     fnBuildCardOverlays();
     const TLayoutWindow window
-        = gGameSetupHooks.MeasureWindow ? gGameSetupHooks.MeasureWindow() : TLayoutWindow {};
+        = gTableDrawingHooks.MeasureWindow ? gTableDrawingHooks.MeasureWindow() : TLayoutWindow {};
     mOwner.ComputeFanOffsets(window.FormWidth, window.ClientWidth);
     mOwner.Speed.LoadSpeed(fnSettingsFile());
 }

@@ -4,9 +4,9 @@
 #include "foundation/resample.h"
 #include "foundation/stopwatch.h"
 #include "model/main_game.h"
-#include "play/commands/table.h"
 #include "rendering/hit_tests.h"
 #include "rendering/surfaces.h"
+#include "rendering/table_drawing_hooks.h"
 #include "rendering/table_support.h"
 
 #include <QPainter>
@@ -199,8 +199,7 @@ void fnShowHoverHighlight(int x, int y, bool tracking)
     fnRemoveHoverHighlight();
     int angle = 0;
     int covered = 0;
-    if (!g.Table || !g.Table->MouseOverCard
-        || !g.Table->MouseOverCard->IsTakeableCard(pile, card, angle, covered))
+    if (!gTableDrawingHooks.IsTakeableCard || !gTableDrawingHooks.IsTakeableCard(pile, card, angle, covered))
         return;
     const TOverlaySize glow = fnGlowSize(gCardWidth, gCardHeight);
     g.HoverPileName = pile;

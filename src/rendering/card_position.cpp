@@ -7,11 +7,11 @@
 #include "model/game_families.h"
 #include "model/game_ids.h"
 #include "model/game_rules.h"
+#include "model/grid_slots.h"
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
 #include "model/pile_reading.h"
 #include "model/pile_ref.h"
-#include "rendering/grid_slots.h"
 #include "rendering/hit_tests.h"
 #include "rendering/pile_drawing.h"
 

@@ -5,9 +5,9 @@
 #include "model/main_game.h"
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
-#include "play/session/game_setup.h"
 #include "rendering/label_boxes.h"
 #include "rendering/note_boxes.h"
+#include "rendering/table_drawing_hooks.h"
 #include "rendering/table_notes.h"
 #include "rules/direction_digits.h"
 #include "rules/round_counter.h"
@@ -83,7 +83,8 @@ void fnDrawPileCapacityCounters(bool show)
     if (show) {
         gGameRules.Set(Rule::WasteInUse, 1);
         if (!wastePlaced())
-            fnRepaintTable(true);
+            if (gTableDrawingHooks.RepaintTable)
+                gTableDrawingHooks.RepaintTable(true);
     } else {
         if (gGameRules[Rule::WasteInUse] != 0 && wastePlaced()) {
             const int x = gMainGame->StockFaceX[kWasteLine];

@@ -2,12 +2,12 @@
 
 #include "model/game_ids.h"
 #include "model/game_rules.h"
+#include "model/grid_slots.h"
 #include "model/main_game.h"
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
 #include "model/pile_ref.h"
 #include "rendering/card_position.h"
-#include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/rotated_piles.h"
 

@@ -7,13 +7,13 @@
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
 #include "model/pile_ref.h"
-#include "play/session/scroll_bar.h"
 #include "rendering/card_bitmaps.h"
 #include "rendering/card_drawing.h"
 #include "rendering/card_position.h"
 #include "rendering/cards.h"
 #include "rendering/status_bar.h"
 #include "rendering/surfaces.h"
+#include "rendering/table_drawing_hooks.h"
 #include "rendering/table_erase.h"
 #include "rendering/table_renderer.h"
 #include "rendering/table_support.h"
@@ -335,7 +335,7 @@ void fnCheckCardFitsTable(int x, int y, bool& cardOutside)
     }
     const int statusTop
         = gMainGame && gMainGame->StatusBar ? gMainGame->StatusBar->GetTop() : fnClientHeight();
-    const bool canScroll = gMainGame && gMainGame->ScrollBar && gMainGame->ScrollBar->TableCanScroll();
+    const bool canScroll = gTableDrawingHooks.TableCanScroll && gTableDrawingHooks.TableCanScroll();
     if (y + gCardHeight > fnClientHeight() && y + gCardHeight / 2 > statusTop && !canScroll)
         cardOutside = true;
 }

@@ -8,15 +8,13 @@
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
 #include "model/sum_puzzles.h"
-#include "play/special/calculation_games.h"
-#include "play/special/cribbage_rounds.h"
-#include "play/special/cycle_games.h"
-#include "play/special/poker_panel.h"
-#include "play/special/sum_panels.h"
 #include "rendering/counter_panels.h"
 #include "rendering/next_rank_panels.h"
 #include "rendering/note_boxes.h"
 #include "rendering/pile_labels.h"
+#include "rendering/poker_panel.h"
+#include "rendering/sum_panels.h"
+#include "rendering/table_drawing_hooks.h"
 #include "rendering/table_notes.h"
 #include "rendering/table_support.h"
 #include "rules/poker_scoring.h"
@@ -62,8 +60,8 @@ void fnShowPartialScoreBox(std::string_view cards)
 void fnMarkGameNumberPiles() { }
 void fnPlaceCribbagePanels()
 {
-    if (gCribbageHooks.PlacePanels)
-        gCribbageHooks.PlacePanels();
+    if (gTableDrawingHooks.PlaceCribbagePanels)
+        gTableDrawingHooks.PlaceCribbagePanels();
 }
 
 void fnDrawSpecialGamePanels()
@@ -100,8 +98,8 @@ void fnDrawSpecialGamePanels()
         fnDrawPileNumberLabels(TPileKind::Tableau);
         // A king shown on the kings' pile by the deal goes on under it; the redraw has drawn the table
         // first, and the cycle redraws only the piles it turns.
-        if (fnGetFlag(kFlagGameInProgress))
-            fnContinueCardCycle(12);
+        if (fnGetFlag(kFlagGameInProgress) && gTableDrawingHooks.ContinueClockCycle)
+            gTableDrawingHooks.ContinueClockCycle();
         return;
     case GameId::AscendingColumns:
         fnDrawTableauCardCounts();

@@ -2,9 +2,9 @@
 
 #include "foundation/window_skins.h"
 #include "model/main_game.h"
-#include "play/session/startup.h"
 #include "rendering/card_sets.h"
 #include "rendering/status_bar.h"
+#include "rendering/table_drawing_hooks.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -50,8 +50,7 @@ QColor fnSkinFaceColour()
 
 bool fnStatusSuitsWhite()
 {
-    const bool ribbonShown = gStartUpHooks.RibbonVisible && gStartUpHooks.RibbonVisible();
-    return ribbonShown && gStartUpHooks.RibbonColorScheme && gStartUpHooks.RibbonColorScheme() == "Black";
+    return gTableDrawingHooks.BlackRibbonShown && gTableDrawingHooks.BlackRibbonShown();
 }
 
 void fnDrawTransparentBitmap(QPainter& canvas, int x, int y, const QImage& bitmap)

@@ -11,9 +11,6 @@
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
 #include "model/pile_ref.h"
-#include "play/commands/table.h"
-#include "play/session/scroll_bar.h"
-#include "play/special/calculation_games.h"
 #include "rendering/card_animation.h"
 #include "rendering/card_drawing.h"
 #include "rendering/card_position.h"
@@ -22,6 +19,7 @@
 #include "rendering/rotated_piles.h"
 #include "rendering/special_panels.h"
 #include "rendering/surfaces.h"
+#include "rendering/table_drawing_hooks.h"
 #include "rendering/table_erase.h"
 #include "rendering/table_support.h"
 #include "rules/score.h"
@@ -367,12 +365,10 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
     fnPlaceCribbagePanels();
     if (id == GameId::CapacityPiles && fnStockGroupLine(kWasteLine).empty())
         gGameRules.Set(Rule::WasteInUse, 0);
-    fnShowOperatorListBoxes(1);
-    if (game.Table && game.Table->PointAndClick)
-        game.Table->PointAndClick->DiscardSelection();
-    if (game.ScrollBar) {
-        game.ScrollBar->Position = 0;
-        game.ScrollBar->ApplyScrollPosition(false, false);
+    for (const auto& step : {gTableDrawingHooks.ShowOperatorLists, gTableDrawingHooks.DiscardSelection,
+             gTableDrawingHooks.ScrollToTop}) {
+        if (step)
+            step();
     }
     game.ScrollOffset = 0;
     game.TableBottom = 0;
@@ -457,8 +453,8 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
     }
 
     fnDrawSpecialGamePanels();
-    if (game.ScrollBar)
-        game.ScrollBar->UpdateScrollBar();
+    if (gTableDrawingHooks.UpdateScrollBar)
+        gTableDrawingHooks.UpdateScrollBar();
     if (game.HighLights_Foundations_Mark != 0)
         fnMarkCompletedFoundations(-1);
     game.TableDrawn = 1;

@@ -5,9 +5,8 @@
 #include "foundation/sounds.h"
 #include "model/pile_model.h"
 #include "model/score_caption.h"
-#include "play/moves/tableau_fill.h"
-#include "play/special/poker_panel.h"
 #include "rules/poker_hands.h"
+#include "rules/score_hooks.h"
 #include "rules/won_test.h"
 
 #include <array>
@@ -57,14 +56,27 @@ std::string totalText(int total)
     return ": " + pointsText(total);
 }
 
+void drawPanelTexts(std::string_view handName, std::string_view handPoints, std::string_view total)
+{
+    if (gScoreHooks.DrawPokerPanelTexts)
+        gScoreHooks.DrawPokerPanelTexts(handName, handPoints, kTotalCaption, total);
+}
+
+void invertHand(const std::array<int, 5>& cells)
+{
+    if (gScoreHooks.InvertHandCards)
+        gScoreHooks.InvertHandCards(cells);
+}
+
 void announce(const ScoredHand& hand, int shownTotal)
 {
-    fnDrawPokerPanelTexts(hand.Name, pointsText(hand.Points), kTotalCaption, totalText(shownTotal));
+    drawPanelTexts(hand.Name, pointsText(hand.Points), totalText(shownTotal));
     fnShowScore(std::to_string(shownTotal));
-    fnInvertHandCards(hand.Cells);
+    invertHand(hand.Cells);
     fnPlaySound("Pairing", fnGetSetting(TSettingsStore::SoundsPairing) == "Y");
-    fnAutomaticPause(kAnnouncePauseMs);
-    fnInvertHandCards(hand.Cells);
+    if (gScoreHooks.Pause)
+        gScoreHooks.Pause(kAnnouncePauseMs);
+    invertHand(hand.Cells);
 }
 
 } // namespace
@@ -110,9 +122,9 @@ void fnScorePokerHands(int placedCard)
     for (std::size_t k = 0; k < gShownHand.Cells.size(); ++k)
         shownOnGrid = shownOnGrid && cellCard(gShownHand.Cells[k]) == gShownHand.Cards[k];
     if (shownOnGrid)
-        fnDrawPokerPanelTexts(gShownHand.Name, pointsText(gShownHand.Points), kTotalCaption, totalText(total));
+        drawPanelTexts(gShownHand.Name, pointsText(gShownHand.Points), totalText(total));
     else
-        fnDrawPokerPanelTexts({}, {}, kTotalCaption, totalText(total));
+        drawPanelTexts({}, {}, totalText(total));
     const std::string text = std::to_string(total);
     fnShowScore(text);
     fnSetSetting(TSettingsStore::Score, text);

@@ -1,8 +1,8 @@
 #include "rules/row_group_selection.h"
 
 #include "model/game_ids.h"
-#include "play/rows/row_selection.h"
 #include "rules/board_cells.h"
+#include "rules/row_queries.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -86,7 +86,9 @@ TGroupVerdict accordion(const Cards& cards)
 {
     if (cards.size() < 2)
         return TGroupVerdict::Open;
-    return fnGroupVerdict(cards.size() == 2 && fnJumpSelectedCardInRow(false), true);
+    int earlier = 0;
+    int later = 0;
+    return fnGroupVerdict(cards.size() == 2 && fnFindSelectedRowJump(earlier, later), true);
 }
 
 TGroupVerdict gridMarriage(const Cards& cards)

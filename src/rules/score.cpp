@@ -15,15 +15,13 @@
 #include "model/pile_reading.h"
 #include "model/score_caption.h"
 #include "model/sum_puzzles.h"
-#include "play/session/game_end.h"
-#include "play/special/memory_games.h"
-#include "play/special/sum_panels.h"
-#include "rendering/next_rank_panels.h"
-#include "rendering/table_notes.h"
+#include "rules/memory_counts.h"
 #include "rules/poker_scoring.h"
 #include "rules/rule_predicates.h"
+#include "rules/score_hooks.h"
 #include "rules/won_test.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -328,6 +326,12 @@ bool suitRowClockStopped()
     return true;
 }
 
+void showPanel(const std::function<void()>& draw)
+{
+    if (draw)
+        draw();
+}
+
 void showAndStore(int score)
 {
     const std::string text = std::to_string(score);
@@ -339,8 +343,8 @@ void declareLost()
 {
     fnShowInfoMessage(kGameLostMessage);
     fnUpdateMainForm();
-    fnEndGame();
-    fnShowBareTable();
+    if (gScoreHooks.EndLostGame)
+        gScoreHooks.EndLostGame();
 }
 
 void applyLostRules(int gameId, int score)
@@ -425,11 +429,11 @@ int fnComputeScore()
             return -n + 5 * cards(thirdPile());
         return -n;
     case GameId::AceToKing:
-        return -52 + 15 * fnCheckMemorySequence("") - memoryMisses();
+        return -52 + 15 * fnRisingRunLength(gAppoggPiles.line(0)) - memoryMisses();
     case GameId::Pairs:
         return -52 - 2 * memoryMisses() + 10 * pairsOnThirdPile();
     case GameId::ForgetMeNot:
-        return -n + 10 * fnCountTwinCardMatches(false);
+        return -n + 10 * fnTwinCardMatches();
     case GameId::Concentration:
         return -52 - memoryMisses() + 7 * pairsOnThirdPile();
     case GameId::Clock:
@@ -570,15 +574,15 @@ void fnUpdateScore()
     } else {
         const int score = fnComputeScore();
         if (gameId == GameId::ColumnsToThirty && gMainGame && gMainGame->TableDrawn == 1)
-            fnDrawColumnSumPanel();
+            showPanel(gScoreHooks.DrawColumnSumPanel);
         applyLostRules(gameId, score);
         showAndStore(score);
     }
 
     if (gameId == GameId::Calculation || gameId == GameId::BetsyRoss)
-        fnDrawFoundationNextRankLabels();
+        showPanel(gScoreHooks.DrawFoundationNextRankLabels);
     else if (gameId == GameId::FourOfEachRank)
-        fnDrawFoundationNextRankBox();
+        showPanel(gScoreHooks.DrawFoundationNextRankBox);
     if (gGameRules[Rule::FoundationBuildCode] == 72 || gGameRules[Rule::FoundationBuildCode] == 75)
-        fnShowJokerCaption();
+        showPanel(gScoreHooks.ShowJokerCaption);
 }

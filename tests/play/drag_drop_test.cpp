@@ -2,11 +2,11 @@
 
 #include "model/drag_state.h"
 #include "model/game_ids.h"
+#include "model/grid_slots.h"
 #include "model/pile_reading.h"
 #include "play_fixture.h"
 #include "rendering/card_position.h"
 #include "rendering/drag_frame.h"
-#include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 
 #include <vector>

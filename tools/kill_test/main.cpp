@@ -15,7 +15,7 @@
 #include "model/catalogue.h"
 #include "model/main_game.h"
 #include "platform/message_box.h"
-#include "play/session/game_parts.h"
+#include "play/session/play_hooks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,7 +112,7 @@ int runKillTest(int kills, unsigned seed)
     const QString folder = home.path();
     // The parent reads the saved games against the catalogue the sessions play.
     fnSetProgramFolder(programFolder().toStdString());
-    fnInstallGameParts();
+    fnInstallPlayHooks();
     gMainGame = std::make_unique<TMainGame>();
     if (!fnBuildCatalogueRows()) {
         std::fprintf(stderr, "kill test: the catalogue does not read in %s\n", qPrintable(programFolder()));

@@ -10,6 +10,7 @@
 #include "model/drag_state.h"
 #include "model/game_ids.h"
 #include "model/game_rules.h"
+#include "model/grid_slots.h"
 #include "model/main_game.h"
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
@@ -32,7 +33,6 @@
 #include "rendering/cards.h"
 #include "rendering/counter_panels.h"
 #include "rendering/drag_frame.h"
-#include "rendering/grid_slots.h"
 #include "rendering/hit_tests.h"
 #include "rendering/pile_drawing.h"
 

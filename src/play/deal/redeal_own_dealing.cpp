@@ -5,6 +5,7 @@
 #include "model/cards_table.h"
 #include "model/catalogue.h"
 #include "model/game_rules.h"
+#include "model/grid_slots.h"
 #include "model/main_game.h"
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
@@ -14,7 +15,6 @@
 #include "rendering/card_animation.h"
 #include "rendering/card_drawing.h"
 #include "rendering/card_position.h"
-#include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/pile_overlays.h"
 

@@ -6,7 +6,7 @@
 #include "model/main_game.h"
 #include "model/undo_snapshots.h"
 #include "play/moves/tableau_fill.h"
-#include "play/session/game_parts.h"
+#include "play/session/play_hooks.h"
 
 #include <cstddef>
 #include <utility>
@@ -105,7 +105,7 @@ bool THeadlessSession::Open(const std::string& programFolder, std::string& reaso
     gGameRules.Clear();
     fnClearPileLists();
     fnClearUndoRedo();
-    fnInstallGameParts();
+    fnInstallPlayHooks();
     gMainGame = std::make_unique<TMainGame>();
     if (!fnBuildCatalogueRows()) {
         reason = "the game catalogue " + fnProgramFolder() + kCatalogueFileName + " cannot be read";

@@ -18,8 +18,8 @@
 #include "play/commands/table.h"
 #include "play/moves/autoplay.h"
 #include "play/session/background.h"
-#include "play/session/game_parts.h"
 #include "play/session/game_setup.h"
+#include "play/session/play_hooks.h"
 #include "rendering/card_sets.h"
 #include "rendering/cards.h"
 #include "rendering/rotated_piles.h"
@@ -283,7 +283,7 @@ bool fnInitGlobals()
     fnRandomizeFromClock();
     if (!fnInitApplicationConfig("Halvorn\\Kestrow\\", "Halvorn\\Kestrow\\", "Halvorn\\Kestrow", 1))
         return false;
-    fnInstallGameParts();
+    fnInstallPlayHooks();
     gMainGame = std::make_unique<TMainGame>();
     if (gApplicationConfig->GraphicsPack)
         gApplicationConfig->GraphicsPack->SetFolder(fnProgramFolder() + "plus/");

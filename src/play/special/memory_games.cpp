@@ -6,6 +6,7 @@
 #include "model/cards_table.h"
 #include "model/game_ids.h"
 #include "model/game_rules.h"
+#include "model/grid_slots.h"
 #include "model/main_game.h"
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
@@ -19,11 +20,11 @@
 #include "play/session/game_end.h"
 #include "rendering/card_animation.h"
 #include "rendering/card_drawing.h"
-#include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/pile_overlays.h"
 #include "rendering/status_bar.h"
 #include "rendering/surfaces.h"
+#include "rules/memory_counts.h"
 #include "rules/score.h"
 
 #include <string>
@@ -31,8 +32,6 @@
 
 namespace {
 
-constexpr int kTwinOffset = 52;
-constexpr int kTwinPiles = 10;
 // The pause before each card turns face down again, so the player sees the cards that did not match.
 constexpr int kFaceDownPauseMs = 200;
 // The fan style that lays each tableau pile out as a row of slots.
@@ -96,32 +95,6 @@ void discardFaceUpCards()
     fnFlipBackBuffer();
 }
 
-// The length of the run rising by one from the first card of the line, as the sequence game counts it.
-int risingRunLength(std::string_view line)
-{
-    const int count = fnPileSlotCount(line);
-    if (count == 0)
-        return 0;
-    if (count == 1)
-        return fnCardRank(fnPileSlotCode(line, 0)) == 1 ? 1 : 0;
-    int following = 0;
-    for (int k = 1; k < count; ++k) {
-        if (fnCardRank(fnPileSlotCode(line, k)) != fnCardRank(fnPileSlotCode(line, k - 1)) + 1)
-            break;
-        ++following;
-    }
-    return following == 0 ? 0 : following + 1;
-}
-
-bool twinPilesFilled()
-{
-    for (int j = 0; j < kTwinPiles; ++j) {
-        if (gFilaPiles.line(j).empty())
-            return false;
-    }
-    return true;
-}
-
 // Each pair on the third stock pile is two three-digit codes.
 int pairsOnThirdPile()
 {
@@ -149,7 +122,7 @@ int fnCheckMemorySequence(std::string_view picked)
     if (!codes.empty())
         gAppoggPiles.setLine(0, gAppoggPiles.line(0) + codes);
     const int count = fnPileSlotCount(gAppoggPiles.line(0));
-    const int run = risingRunLength(gAppoggPiles.line(0));
+    const int run = fnRisingRunLength(gAppoggPiles.line(0));
     if (!codes.empty() && run != count) {
         gAppoggPiles.setLine(0, "");
         fnTurnTableauCardsFaceDown();
@@ -206,7 +179,7 @@ void fnMemoryPairClick(int card, int x, int y, int pileIndex)
 
 void fnCheckTwinCardsComplete()
 {
-    if (!twinPilesFilled())
+    if (!fnTwinPilesFilled())
         return;
     fnTurnFoundationCards();
     fnCountTwinCardMatches(true);
@@ -217,15 +190,11 @@ void fnCheckTwinCardsComplete()
 
 int fnCountTwinCardMatches(bool mark)
 {
-    if (!twinPilesFilled())
-        return 0;
-    int matches = 0;
+    const int matches = fnTwinCardMatches();
+    if (!mark)
+        return matches;
     for (int j = 0; j < kTwinPiles; ++j) {
-        const int base = fnPileBottomCode(gDestPiles.line(j));
-        if (base <= 0 || fnPileBottomCode(gFilaPiles.line(j)) != base + kTwinOffset)
-            continue;
-        ++matches;
-        if (!mark)
+        if (!fnIsTwinMatch(j))
             continue;
         const int left = fnTableauX(j);
         const int top = fnTableauY(j);

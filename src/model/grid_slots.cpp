@@ -1,12 +1,12 @@
-#include "rendering/grid_slots.h"
+#include "model/grid_slots.h"
 
 #include "model/window_metrics.h"
 
+#include "foundation/card_sizes.h"
 #include "model/game_rules.h"
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
 #include "platform/one_based.h"
-#include "rendering/pile_drawing.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "play/special/poker_panel.h"
+#include "rendering/poker_panel.h"
 
 #include "foundation/card_sizes.h"
 #include "model/main_game.h"

@@ -1,12 +1,12 @@
-#include "play/special/sum_panels.h"
+#include "rendering/sum_panels.h"
 
 #include "foundation/card_codes.h"
 #include "foundation/card_sizes.h"
+#include "model/grid_slots.h"
 #include "model/main_game.h"
 #include "model/pile_geometry.h"
 #include "model/pile_model.h"
 #include "model/sum_puzzles.h"
-#include "rendering/grid_slots.h"
 #include "rendering/note_boxes.h"
 #include "rendering/table_notes.h"
 
@@ -18,7 +18,6 @@ namespace {
 constexpr int kRows = 4;
 constexpr int kColumns = 13;
 constexpr int kColumnTarget = 30;
-constexpr int kGapSum = 100;
 constexpr int kSumBoxWidth = 58;
 constexpr int kBoxHeight = 18;
 constexpr int kSignWidth = 14;
@@ -37,16 +36,6 @@ std::size_t at(int i)
 }
 
 } // namespace
-
-int fnColumnRankSum(int slot)
-{
-    int sum = 0;
-    for (int row = 0; row < kRows; ++row) {
-        const int code = fnPileSlotCode(gFilaPiles.line(row), slot);
-        sum += code > 0 ? fnCardRank(code) : kGapSum;
-    }
-    return sum;
-}
 
 void fnDrawSumTargetPanel()
 {

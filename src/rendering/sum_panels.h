@@ -4,10 +4,6 @@
 // sums of the four rows of four piles with plus signs between the piles (game 57), and under each of the 13
 // columns of the four rows of game 74 a box with 30 when the column's ranks add up to exactly 30.
 
-// The sum of the ranks of the cards at slot `slot` (0-based) of the four rows of game 74 (tableau piles 1 to
-// 4); a gap counts 100, so such a column never reaches 30.
-int fnColumnRankSum(int slot);
-
 void fnDrawSumTargetPanel();
 void fnDrawSignBetweenPiles(const char* text, int pileIndex);
 void fnDrawSumPanels();

@@ -1,4 +1,4 @@
-#include "rendering/grid_slots.h"
+#include "model/grid_slots.h"
 
 #include "model/window_metrics.h"
 

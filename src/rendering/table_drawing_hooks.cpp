@@ -1,0 +1,3 @@
+#include "rendering/table_drawing_hooks.h"
+
+TTableDrawingHooks gTableDrawingHooks;

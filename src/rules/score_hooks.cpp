@@ -1,0 +1,3 @@
+#include "rules/score_hooks.h"
+
+TScoreHooks gScoreHooks;
