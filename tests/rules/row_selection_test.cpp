@@ -7,6 +7,7 @@
 #include "play/moves/tableau_fill.h"
 #include "play/rows/row_selection.h"
 #include "rules/grid_chain.h"
+#include "rules/row_queries.h"
 
 #include <sstream>
 

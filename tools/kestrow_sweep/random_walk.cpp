@@ -6,6 +6,7 @@
 #include "model/deal_order.h"
 #include "model/game_rules.h"
 #include "model/pile_model.h"
+#include "model/pile_reading.h"
 #include "model/undo_snapshots.h"
 #include "platform/string_list.h"
 #include "play/commands/click_moves.h"
