@@ -48,6 +48,10 @@ void TTableWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void TTableWidget::focusInEvent(QFocusEvent*) {}
+
+void TTableWidget::focusOutEvent(QFocusEvent*) {}
+
 void TTableWidget::leaveEvent(QEvent* event)
 {
     fnTableMouseLeave();

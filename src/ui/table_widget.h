@@ -20,4 +20,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The pointer left the table: the mouse-over glow goes with it.
     void leaveEvent(QEvent* event) override;
+    // The table shows no focus, so gaining or losing it repaints nothing (a widget's default repaints
+    // itself whole, which at the window's activation redrew the full table a second time).
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };

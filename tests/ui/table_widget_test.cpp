@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 
 #include <memory>
@@ -33,6 +36,43 @@ TEST(TableWidget, ShowsTheWindowSurfaceAtItsOwnSizeAndServesRepaintsWhileItLives
     // Once the widget is gone, repaint requests do nothing.
     widget.reset();
     fnRepaintWindowRect(QRect(0, 0, 10, 10));
+    gWindowSurface = QImage();
+}
+
+// Counts the paint events of the widget it watches.
+class TPaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+// The table shows no focus: taking or losing it (as at the window's first activation) repaints nothing.
+TEST(TableWidget, TakingOrLosingTheFocusRepaintsNothing)
+{
+    QWidget window;
+    auto* table = new TTableWidget(&window);
+    table->setFocusPolicy(Qt::StrongFocus);
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    table->resize(60, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    TPaintCounter counter;
+    table->installEventFilter(&counter);
+
+    table->setFocus();
+    QCoreApplication::processEvents();
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.Paints, 0);
     gWindowSurface = QImage();
 }
 
