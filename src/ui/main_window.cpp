@@ -11,6 +11,7 @@
 #include "interaction/shown_moves.h"
 #include "interaction/table_mouse.h"
 #include "model/auto_save.h"
+#include "model/game_rules.h"
 #include "model/main_game.h"
 #include "model/window_metrics.h"
 #include "platform/message_box.h"
@@ -339,7 +340,12 @@ void TfrmMain::InstallEngineHooks()
         if (C_TRibbonBars* bars = fnRibbonBars())
             bars->PlaceScoreTimePanel();
     };
-    gClockHooks.AutoSelectCardSize = [] { fnAutoSelectCardSizeForWindow(); };
+    // Without a game (the start-up before one is resumed or chosen) there is nothing to size: a size
+    // chosen for the empty table would load a card set that the first game's own choice replaces.
+    gClockHooks.AutoSelectCardSize = [] {
+        if (gGameRules[Rule::CardCount] != 0)
+            fnAutoSelectCardSizeForWindow();
+    };
     gClockHooks.UpdateScrollBar
         = [] { return gMainGame && gMainGame->ScrollBar && gMainGame->ScrollBar->UpdateScrollBar(); };
     // The background is painted for the new size even without a game, so that the next game is dealt

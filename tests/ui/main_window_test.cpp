@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "play/session/game_start.h"
 #include "program_run.h"
+#include "rendering/card_images.h"
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/status_bar.h"
@@ -76,14 +77,17 @@ bool fnAllPilesFit(std::string& why)
 
 } // namespace
 
-TEST_F(ProgramRun, FirstStartOpensTheChooserAndClosesCleanly)
+// Without a game there is no card size to choose: the first game's choice loads the only card set.
+TEST_F(ProgramRun, FirstStartOpensTheChooserBeforeAnyCardSetLoadsAndClosesCleanly)
 {
     bool chooserSeen = false;
     bool windowShown = false;
+    bool cardsLoaded = true;
     const int status = run([&] {
         QDialog* chooser = waitForModal();
         chooserSeen = chooser != nullptr && chooser->objectName() == QStringLiteral("frmOpenGame");
         windowShown = frmMain != nullptr && frmMain->isVisible();
+        cardsLoaded = !gCardBitmaps[0].isNull();
         if (chooser)
             chooser->reject();
         QTimer::singleShot(0, [] {
@@ -94,6 +98,7 @@ TEST_F(ProgramRun, FirstStartOpensTheChooserAndClosesCleanly)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(chooserSeen);
     EXPECT_TRUE(windowShown);
+    EXPECT_FALSE(cardsLoaded);
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(gMainGame, nullptr);
 }
