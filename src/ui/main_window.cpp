@@ -441,14 +441,28 @@ void TfrmMain::FormResize()
 {
     mTable->setGeometry(0, 0, mClient->width(), mClient->height());
     // The table images grow with the window at once, also before the first activation lays the table
-    // out again, so that nothing drawn meanwhile falls outside them.
-    if (gBackBuffer.width() < mClient->width() || gBackBuffer.height() < mClient->height())
+    // out again, so that nothing drawn meanwhile falls outside them. The resizes before the window is
+    // shown leave them alone: the show or the window system's first size sizes them.
+    const bool shown = !fnGetFlag(kFlagFirstActivationPending) || mFirstActivationArmed;
+    if (shown && !mTableAwaitsSize
+        && (gBackBuffer.width() < mClient->width() || gBackBuffer.height() < mClient->height()))
         fnSetTableBufferSize(std::max(gBackBuffer.width(), mClient->width()),
             std::max(gBackBuffer.height(), mClient->height()));
     tbRestoreAfterFS_Large->adjustSize();
     tbRestoreAfterFS_Large->move(mClient->width() - tbRestoreAfterFS_Large->width() - 2, 2);
     fnNoteWindowResize();
     LayoutStatusBar();
+    if (mTableAwaitsSize) {
+        mTableAwaitsSize = false;
+        PaintFirstTable();
+    }
+}
+
+void TfrmMain::PaintFirstTable()
+{
+    // The repaint covers the table images whole at once, so they are not cleared first.
+    SizeTableBuffers(TNewPixels::Unset);
+    fnRepaintTable(true);
 }
 
 void TfrmMain::UpdateClock(bool refreshHint)
@@ -478,10 +492,13 @@ void TfrmMain::showEvent(QShowEvent* event)
 {
     C_TAdvancedFormMain::showEvent(event);
     if (fnGetFlag(kFlagFirstActivationPending)) {
-        // The resizes of the start-up left the table images alone; the first game needs them sized. The
-        // repaint covers them whole at once, so they are not cleared first.
-        SizeTableBuffers(TNewPixels::Unset);
-        fnRepaintTable(true);
+        // The resizes of the start-up left the table images alone; the first game needs them sized. A
+        // window opening maximized gets its size from the window system right after this (before its
+        // first painting): its table is sized and painted then, once.
+        if (isMaximized())
+            mTableAwaitsSize = true;
+        else
+            PaintFirstTable();
         mFirstActivationArmed = true;
     }
 }
@@ -511,6 +528,11 @@ void TfrmMain::m_AppActivate()
 
 void TfrmMain::FirstActivation()
 {
+    // A window system that kept the size of a window opening maximized sent no resize.
+    if (mTableAwaitsSize) {
+        mTableAwaitsSize = false;
+        PaintFirstTable();
+    }
     fnSetFlag(kFlagFirstActivationPending, false);
     fnScaleRibbonStatusPanels();
     C_TRibbonBars* bars = fnRibbonBars();
