@@ -462,6 +462,7 @@ void TfrmMain::PaintFirstTable()
 {
     // The repaint covers the table images whole at once, so they are not cleared first.
     SizeTableBuffers(TNewPixels::Unset);
+    mTable->FitWindowSurface();
     fnRepaintTable(true);
     // No game is set up yet, so the table just painted is all the relayout the resizes of the start-up
     // left pending would paint again at the first activation; a later resize asks for it anew.

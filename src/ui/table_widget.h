@@ -14,6 +14,11 @@ public:
     TTableWidget(const TTableWidget&) = delete;
     TTableWidget& operator=(const TTableWidget&) = delete;
 
+    // The window surface follows the widget's size while its window is on screen. The resizes before
+    // that (the start-up's, a window system's maximizing) leave it alone: it is fitted once, by the
+    // first drawing of the table (this call) or at the latest by the first painting.
+    void FitWindowSurface();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

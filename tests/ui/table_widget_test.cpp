@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QTest>
 
 #include <memory>
 
@@ -17,8 +18,12 @@ namespace {
 TEST(TableWidget, ShowsTheWindowSurfaceAtItsOwnSizeAndServesRepaintsWhileItLives)
 {
     auto widget = std::make_unique<TTableWidget>();
+    // A resize before the window is on screen makes no surface: the first painting fits it, once.
     widget->resize(60, 40);
+    EXPECT_NE(gWindowSurface.size(), QSize(60, 40));
     widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    widget->repaint();
     EXPECT_EQ(gWindowSurface.size(), QSize(60, 40));
 
     gWindowSurface.fill(qRgb(0, 90, 0));
