@@ -66,17 +66,23 @@ TEST(TableWidget, TakingOrLosingTheFocusRepaintsNothing)
     table->setFocusPolicy(Qt::StrongFocus);
     auto* other = new QWidget(&window);
     other->setFocusPolicy(Qt::StrongFocus);
-    table->resize(60, 40);
+    table->setGeometry(0, 0, 60, 40);
+    other->setGeometry(70, 0, 20, 20);
     window.show();
-    QApplication::setActiveWindow(&window);
-    QCoreApplication::processEvents();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    // The paintings of the show are over before the counting starts.
+    QTest::qWait(20);
     TPaintCounter counter;
     table->installEventFilter(&counter);
 
     table->setFocus();
-    QCoreApplication::processEvents();
+    QTest::qWait(20);
+    EXPECT_TRUE(table->hasFocus());
     other->setFocus();
-    QCoreApplication::processEvents();
+    QTest::qWait(20);
+    EXPECT_TRUE(other->hasFocus());
     EXPECT_EQ(counter.Paints, 0);
     gWindowSurface = QImage();
 }
