@@ -83,10 +83,16 @@ TEST_F(ProgramRun, FirstStartOpensTheChooserBeforeAnyCardSetLoadsAndClosesCleanl
     bool chooserSeen = false;
     bool windowShown = false;
     bool cardsLoaded = true;
+    // As in a process of its own, no card image is left from an earlier run.
+    for (QImage& image : gCardBitmaps)
+        image = QImage();
     const int status = run([&] {
         QDialog* chooser = waitForModal();
         chooserSeen = chooser != nullptr && chooser->objectName() == QStringLiteral("frmOpenGame");
         windowShown = frmMain != nullptr && frmMain->isVisible();
+        // The relayout of a resize before any game is chosen has no cards to size either.
+        if (frmMain)
+            fnResizeAndRelayout(frmMain->width() - 40, frmMain->height() - 30);
         cardsLoaded = !gCardBitmaps[0].isNull();
         if (chooser)
             chooser->reject();
