@@ -34,5 +34,5 @@ void fnDealCardToTableau(std::string_view target, int index, int slot, TPileKind
 // the cards. A run without a window (the headless driver, the tests) switches them off; the order of the
 // steps does not change.
 extern bool gAutomaticPauses;
-// Busy-waits `ms` milliseconds when the pauses are on.
+// Pauses `ms` milliseconds when the pauses are on (fnWaitMs: repaints and timers run, input is dropped).
 void fnAutomaticPause(int ms);
