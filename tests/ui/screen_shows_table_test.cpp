@@ -78,6 +78,8 @@ TEST_F(ScreenShowsTable, StockGames)
         {"Queen_of_Italy.txt", 10},
         // Two decks in the stock, on the row under three rows of piles.
         {"Piles_of_Four.txt", 10},
+        // Far enough for a Jack that pulls its Ace onto the foundation four places before it.
+        {"Jacks_and_Kings.txt", 12},
     });
 }
 
