@@ -58,6 +58,8 @@ TEST_F(ScreenShowsTable, OtherGameTypes)
         {"Four_Seasons.txt", 10},
         {"Flower_Garden.txt", 10},
         {"Twenty.txt", 10},
+        // Sixteen foundations side by side in a row as wide as the window.
+        {"Sevens_Up_and_Aces_Aside.txt", 10},
     });
 }
 
@@ -67,6 +69,8 @@ TEST_F(ScreenShowsTable, PairRemovalGames)
     playGames({
         {"Pyramid.txt", 10},
         {"Monte_Carlo.txt", 12},
+        // The chosen card waits in the row while the first foundation keeps the choice.
+        {"Accordion.txt", 12},
     });
 }
 
