@@ -3,6 +3,7 @@
 #include "foundation/damaged_files.h"
 #include "foundation/files.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -98,7 +99,7 @@ void fnRepairStatFile(const std::string& path, std::string_view versionLine)
         QFile file(resolved);
         if (!file.open(QIODevice::ReadOnly))
             return;
-        data = file.read(kLargestStatFile);
+        data = fnReadAtMost(file, kLargestStatFile);
         if (startsWithUtf16Mark(data))
             problem = "the file was saved as UTF-16 text";
         else if (!std::all_of(data.begin(), data.end(), isTextByte))
