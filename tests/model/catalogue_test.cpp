@@ -498,7 +498,10 @@ TEST_F(Catalogue, LoadsThePileHintsOfOneGame)
     const std::string gameKey = fnAddKeyScramble(fnZeroPad(2, 4), kRulesDataKey);
     StringList file {hint(1, "Fila", "one"), hint(2, "Fila", "Tableau"), hint(2, "Dest", "Foundation"),
         hint(3, "Fila", "three"), hint(2, "Late", "not of the run")};
-    ASSERT_TRUE(file.saveToFile(QString::fromStdString(program + "QELR.DAT")));
+    StringList closed = file;
+    fnAppendCatalogueCheck(closed);
+    ASSERT_TRUE(closed.saveToFile(QString::fromStdString(program + "QELR.DAT")));
+    TScopedMessageRecorder messages;
 
     gMainGame->LoadPileHints(2);
     EXPECT_EQ(linesOf(*gMainGame->PileHints), (std::vector<std::string> {file.at(1), file.at(2)}));
@@ -508,7 +511,19 @@ TEST_F(Catalogue, LoadsThePileHintsOfOneGame)
     EXPECT_FALSE(gMainGame->FindPileHint("Main", gameKey + fnAddKeyScramble("Appogg", kRulesDataKey), value));
     EXPECT_EQ(value, "");
 
+    // A file that does not fit its check is told, once, and gives no hints.
+    closed.lines()[2] = hint(2, "Dest", "Foundatiom");
+    ASSERT_TRUE(closed.saveToFile(QString::fromStdString(program + "QELR.DAT")));
+    EXPECT_TRUE(messages.Messages().empty());
+    for (int load = 0; load < 2; ++load) {
+        gMainGame->LoadPileHints(2);
+        EXPECT_TRUE(gMainGame->PileHints->empty());
+    }
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "Error in reading the file: qelr.dat\rPlease install again the program.");
+
     QFile::remove(QString::fromStdString(program + "QELR.DAT"));
     gMainGame->LoadPileHints(2);
     EXPECT_TRUE(gMainGame->PileHints->empty());
+    EXPECT_EQ(messages.Texts().size(), 1u) << "a missing file is not told";
 }
