@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -18,6 +19,10 @@ constexpr std::array kSignals = {SIGTERM, SIGHUP, SIGINT};
 
 // The handler may only write to a descriptor; the event loop reads the other end.
 int gSignalPipe[2] = {-1, -1};
+
+// The main window whose close a request has started; a second request during that close ends the
+// program at once. It lapses with the window, so a later run in the same process starts afresh.
+QPointer<QWidget> gClosingWindow;
 
 void onSignal(int signal)
 {
@@ -48,12 +53,11 @@ void cancelOpenDialogs()
 
 void closeOnRequest(int signal)
 {
-    static bool requested = false;
-    if (requested || frmMain == nullptr) {
+    if (frmMain == nullptr || gClosingWindow == frmMain) {
         endAtOnce(signal);
         return;
     }
-    requested = true;
+    gClosingWindow = frmMain;
     cancelOpenDialogs();
     QTimer::singleShot(0, [] {
         if (frmMain != nullptr)
@@ -62,8 +66,9 @@ void closeOnRequest(int signal)
     // A step that was under way when the request came (the first activation resuming a game) may go on
     // after the window has closed: its box kept the closed window from being the last one, so the
     // program would not quit, and the dialog it opens next (the game chooser) would wait for nobody.
-    // Once the window is closed, every box and dialog is cancelled as it comes and the program quits.
-    auto* afterClose = new QTimer(qApp);
+    // Once the window is closed, every box and dialog is cancelled as it comes and the program quits,
+    // until the window itself goes at the end of the run.
+    auto* afterClose = new QTimer(frmMain);
     QObject::connect(afterClose, &QTimer::timeout, [] {
         if (frmMain != nullptr && !frmMain->Closed())
             return;

@@ -30,6 +30,11 @@ protected:
         mAutomatic = fnGetSetting(TSettingsStore::CardSizeLetter);
         mLoads.clear();
     }
+    void TearDown() override
+    {
+        expectEveryModalAnswerTaken();
+        CardLoadsFixture::TearDown();
+    }
 
     // Shows the dialog, answered by the test, and tells whether a card sticks out of the table.
     bool show(std::function<void(TfrmChooseCardsSize&)> answer)

@@ -178,6 +178,10 @@ TEST_F(ProgramRun, ARequestToEndSavesTheGameFirst)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_TRUE(fnFileExists(dataFolder + "Stat_e01.dat"));
+    // The request ended with its run: a dialog the process shows afterwards is not cancelled for it.
+    QDialog later;
+    QTimer::singleShot(100, &later, &QDialog::accept);
+    EXPECT_EQ(later.exec(), QDialog::Accepted);
 }
 
 TEST_F(ProgramRun, ACloseDuringBlockedInputWaitsForTheSequenceToEnd)

@@ -20,6 +20,12 @@ namespace {
 // The Options dialog over a game object and its settings file, answered by the test.
 class OptionsDialog : public InstalledGameFixture {
 protected:
+    void TearDown() override
+    {
+        expectEveryModalAnswerTaken();
+        InstalledGameFixture::TearDown();
+    }
+
     void open(std::function<void(TfrmOptions&)> answer)
     {
         answerNextModal<TfrmOptions>(std::move(answer));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/files.h"
+#include "modal_answer.h"
 #include "platform/message_box.h"
 #include "support/build_folder.h"
 
@@ -30,6 +31,7 @@ protected:
 
     void TearDown() override
     {
+        expectEveryModalAnswerTaken();
         for (const auto& [name, value] : mSaved)
             qputenv(name, value);
         fnSetProgramFolder("");
