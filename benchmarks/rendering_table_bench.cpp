@@ -59,12 +59,12 @@ void dragSteps(benchmark::State& state, bool shadow, int mode)
     fnSetSetting(178, 1, shadow ? " " : "N");
     gDragHeight = gCardHeight;
     gDragBitmap = QImage(gCardWidth, gCardHeight, kBitmap24Format);
-    fnDrawCardFace(1, 0, 0, -11, -1, gDragBitmap, false, 0, -1);
+    fnDrawLooseCardFace(1, 0, 0, gDragBitmap, TLooseCorners::BackBuffer);
     fnSetDragRects(300, 400, 300 + gCardWidth, 400 + gCardHeight);
     int x = 300;
     for (auto _ : state) {
         x = x > 1500 ? 300 : x + 13;
-        benchmark::DoNotOptimize(fnDrawDragFrame(x, 400 + x / 7, false, mode, 0, 4, 0));
+        benchmark::DoNotOptimize(fnDrawDragFrame(x, 400 + x / 7, false, mode, 0, TPileKind::Tableau, 0));
     }
 }
 

@@ -74,7 +74,8 @@ void fnPeekCoveredCard(std::string_view pileName, int card, const TRect& rect)
         if (fnIsPileOfKind(pileName, TPileKind::Tableau) && fan != 8 && fan != 9 && fan != 12 && fan != 13) {
             const int index = TPileRef::Parse(pileName).Index;
             if (faceUpOnLine(gFilaPiles.line(index), card)) {
-                fnDrawCardFace(card, rect.Left, rect.Top, 4, index, DrawSurface::MainWindow, false, 0, -1);
+                fnDrawCardFace(card, rect.Left, rect.Top, TPileKind::Tableau, index, DrawSurface::MainWindow,
+                    false, 0, -1);
                 gPeekX = rect.Left;
                 gPeekY = rect.Top;
             }
@@ -82,7 +83,8 @@ void fnPeekCoveredCard(std::string_view pileName, int card, const TRect& rect)
             && (gGameRules[Rule::ReserveFanStyle] == 1 || gGameRules[Rule::ReserveFanStyle] == 2)) {
             const int index = TPileRef::Parse(pileName).Index;
             if (faceUpOnLine(gAppoggPiles.line(index), card)) {
-                fnDrawCardFace(card, rect.Left, rect.Top, 6, index, DrawSurface::MainWindow, false, 0, -1);
+                fnDrawCardFace(card, rect.Left, rect.Top, TPileKind::Reserve, index, DrawSurface::MainWindow,
+                    false, 0, -1);
                 gPeekX = rect.Left;
                 gPeekY = rect.Top;
             }

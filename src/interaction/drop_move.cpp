@@ -43,7 +43,7 @@ bool fnTryDropHeldCard(int& returnedCard, int left, int top, int right, int bott
     // Point and click: the card never left its pile; only the selection mark goes.
     if (game.Table && game.Table->PointAndClick)
         game.Table->PointAndClick->Deselect(
-            true, true, game.SelectedCard, card, 0, 0, false, gDragRect, true);
+            true, true, game.SelectedCard, card, TPileKind::None, 0, false, gDragRect, true);
     return false;
 }
 

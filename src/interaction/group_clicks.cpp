@@ -122,8 +122,7 @@ bool isTopCard(const TPileRef& pile, int card)
 void toggleMark(const TPileRef& pile, const TRect& rect)
 {
     for (DrawSurface surface : {DrawSurface::MainWindow, DrawSurface::BackBuffer})
-        fnInvertCardArea(
-            surface, rect.Left, rect.Top, rect.Right, rect.Bottom, static_cast<int>(pile.Kind), pile.Index);
+        fnInvertCardArea(surface, rect.Left, rect.Top, rect.Right, rect.Bottom, pile.Kind, pile.Index);
 }
 
 void redrawWholeTable()

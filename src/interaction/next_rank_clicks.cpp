@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kFirstFoundationKind = 5;
 // The pause that lets the player see the wrong card before the tableau turns face down.
 constexpr int kWrongGuessPauseMs = 50;
 constexpr int kCardsDealtAfterMiss = 2;
@@ -52,7 +51,7 @@ void playToFoundation(int card, const TRect& rect)
     const int moves = fnGetIntValue(kIntMoves);
     fnLiftCardFromPile(card, true);
     fnAnimateCardMove(card, rect.Left, rect.Top, gMainGame->FoundationFaceX[0], gMainGame->FoundationFaceY[0],
-        4, kFirstFoundationKind, 0, false, false, false, true);
+        4, TPileKind::Foundation, 0, false, false, false, true);
     fnMoveToPile(card, "Dest01");
     takeBackMoves(fnGetIntValue(kIntMoves) - moves);
 }

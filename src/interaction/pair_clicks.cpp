@@ -31,7 +31,7 @@ bool fnPairGamePress(std::string_view pileName, int card, const TRect& rect)
     const bool waste = fnIsPileOfKind(pileName, TPileKind::Waste);
     TSelectionPlace place;
     place.Rect = rect;
-    place.PileKind = static_cast<int>(waste ? TPileKind::Waste : TPileKind::Tableau);
+    place.PileKind = waste ? TPileKind::Waste : TPileKind::Tableau;
     place.PileIndex = waste ? 0 : TPileRef::Parse(pileName).Index;
     bool free = false;
     if (id == GameId::GridChain)
@@ -54,7 +54,7 @@ bool fnPairGameStockPress()
         return false;
     const int card = fnPileTopCode(gMazzoPiles.line(kStockLine));
     TSelectionPlace place;
-    place.PileKind = static_cast<int>(TPileKind::Stock);
+    place.PileKind = TPileKind::Stock;
     fnFindCardRect(card, place.Rect.Left, place.Rect.Top, place.Rect.Bottom, place.Rect.Right);
     fnToggleCardSelection(card, place);
     return true;

@@ -20,10 +20,16 @@ int tutorState()
     return gMainGame ? gMainGame->TutorMode : 0;
 }
 
-std::string record(int card, int sourceKind, int sourceIndex, int targetKind, int targetIndex)
+std::string record(int card, TPileKind sourceKind, int sourceIndex, TPileKind targetKind, int targetIndex)
 {
-    return fnZeroPad(card, 3) + fnZeroPad(sourceKind, 2) + fnZeroPad(sourceIndex, 3)
-        + fnZeroPad(targetKind, 2) + fnZeroPad(targetIndex, 3);
+    return fnZeroPad(card, 3) + fnZeroPad(static_cast<int>(sourceKind), 2) + fnZeroPad(sourceIndex, 3)
+        + fnZeroPad(static_cast<int>(targetKind), 2) + fnZeroPad(targetIndex, 3);
+}
+
+// A record names a reserve without its index.
+int recordedIndex(TPileKind kind, int index)
+{
+    return kind == TPileKind::Reserve ? 0 : index;
 }
 
 } // namespace
@@ -40,12 +46,12 @@ void fnClearShownMoves(bool all)
     gShownMoves = gShownMoves.substr(gShownMoves.size() - kShownMoveRecordLength);
 }
 
-void fnLogShownMove(int card, int targetKind, int targetIndex)
+void fnLogShownMove(int card, TPileKind targetKind, int targetIndex)
 {
-    int sourceKind = -1;
+    TPileKind sourceKind = TPileKind::None;
     int sourceIndex = 0;
     fnLocateCardPile(card, sourceKind, sourceIndex);
-    gShownMoves += record(card, sourceKind, sourceIndex, targetKind, targetKind == 6 ? 0 : targetIndex);
+    gShownMoves += record(card, sourceKind, sourceIndex, targetKind, recordedIndex(targetKind, targetIndex));
     const std::size_t limit = static_cast<std::size_t>(kShownMoveRecordLength) * kShownMovesLimit;
     if (gShownMoves.size() > limit)
         gShownMoves = gShownMoves.substr(gShownMoves.size() - limit);
@@ -63,15 +69,15 @@ bool fnIsRecordInShownMoves(std::string_view record)
     return false;
 }
 
-bool fnWasMoveShown(int card, int targetKind, int targetIndex)
+bool fnWasMoveShown(int card, TPileKind targetKind, int targetIndex)
 {
-    if (targetKind == 3)
+    if (targetKind == TPileKind::Waste)
         return false;
-    int sourceKind = -1;
+    TPileKind sourceKind = TPileKind::None;
     int sourceIndex = 0;
     fnLocateCardPile(card, sourceKind, sourceIndex);
-    const int target = targetKind == 6 ? 0 : targetIndex;
-    const int source = sourceKind == 6 ? 0 : sourceIndex;
+    const int target = recordedIndex(targetKind, targetIndex);
+    const int source = recordedIndex(sourceKind, sourceIndex);
     return fnIsRecordInShownMoves(record(card, sourceKind, sourceIndex, targetKind, target))
         || fnIsRecordInShownMoves(record(card, targetKind, target, sourceKind, source));
 }

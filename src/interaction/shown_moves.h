@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/pile_ref.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,10 +17,10 @@ inline constexpr int kShownMovesLimit = 30;
 // All: empties the log. Otherwise, outside the automatic state, keeps only its last record.
 void fnClearShownMoves(bool all);
 // Appends the record of a move of the card (its source from where it lies now).
-void fnLogShownMove(int card, int targetKind, int targetIndex);
+void fnLogShownMove(int card, TPileKind targetKind, int targetIndex);
 bool fnIsRecordInShownMoves(std::string_view record);
-// False for target kind 3; otherwise whether the move or its reverse is in the log.
-bool fnWasMoveShown(int card, int targetKind, int targetIndex);
+// False for a move to the waste; otherwise whether the move or its reverse is in the log.
+bool fnWasMoveShown(int card, TPileKind targetKind, int targetIndex);
 
 // Ends the move demonstration: with `always` false only in the show and demo states. The held card is
 // forgotten, the suggested-move marks or the window are put back and the tutor state becomes 0.

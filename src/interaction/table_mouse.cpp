@@ -161,8 +161,8 @@ TTake takeFromReserve(std::string_view pileName, int card)
             take.Card = card;
         } else if (gMazzoPiles.line(kStockLine).empty()) {
             fnSetCardFace(gCardsTable, card, "1");
-            fnDrawPileByName(pileName, 6, index, DrawSurface::BackBuffer);
-            fnDrawPileByName(pileName, 6, index, DrawSurface::MainWindow);
+            fnDrawPileByName(pileName, TPileKind::Reserve, index, DrawSurface::BackBuffer);
+            fnDrawPileByName(pileName, TPileKind::Reserve, index, DrawSurface::MainWindow);
         }
         return take;
     default:
@@ -266,7 +266,7 @@ void pickUp(std::string_view pileName, const TTake& take, const TRect& rect, int
         fnLiftCardFromPile(take.Card, take.Single);
 
     const TPileRef pile = TPileRef::Parse(pileName);
-    const int kind = static_cast<int>(pile.Kind);
+    const TPileKind kind = pile.Kind;
     const int index = pile.Index;
     if (fnGetSetting(TSettingsStore::CardsShadowed) != "N") {
         if (mode != 1) {
@@ -287,7 +287,8 @@ void pickUp(std::string_view pileName, const TTake& take, const TRect& rect, int
     const int id = gGameRules[Rule::GameId];
     if (takenCardToThirdPile(id)) {
         fnAnimateCardMove(take.Card, gDragRect.Left, gDragRect.Top, game.GetStockX(kThirdStockLine),
-            game.GetStockY(kThirdStockLine), false, false, false, false, 0, 3, kThirdStockLine, 10);
+            game.GetStockY(kThirdStockLine), false, false, false, false, 0, TPileKind::ThirdStock,
+            kThirdStockLine, 10);
         fnMoveToPile(take.Card, fnPileWord(TPileKind::ThirdStock));
         game.HeldCard = 0;
         if (fnGetFlag(kFlagGameWon))
@@ -424,7 +425,7 @@ void fnTableMouseMove(int x, int y)
         game.DragStarted = 1;
         fnSetTableCursor(true);
         scrollWhileDragging(y);
-        fnDrawDragFrame(x - gGrabOffsetX, y - gGrabOffsetY, false, 1, 0, -1, -1);
+        fnDrawDragFrame(x - gGrabOffsetX, y - gGrabOffsetY, false, 1, 0, TPileKind::None, -1);
         gLastDragX = x;
         gLastDragY = y;
         fnMarkValidTargetWhileDragging(gDragRect);
@@ -497,7 +498,7 @@ bool fnTableMouseUp(int x, int y, int origin)
             dropped = fnTryDropHeldCard(ignored, target.Left, target.Top, target.Right, target.Bottom, true)
                 || dropped;
             game.SelectedCard = 0;
-            selection->Deselect(true, true, 0, 0, 0, 0, false, target, true);
+            selection->Deselect(true, true, 0, 0, TPileKind::None, 0, false, target, true);
             game.HeldCard = 0;
             if (fnIsPileOfKind(selection->PileName, TPileKind::Stock)) {
                 // The target was the stock: the stock click runs as a press and release of its own.
@@ -512,7 +513,7 @@ bool fnTableMouseUp(int x, int y, int origin)
             } else if (distance(x, y) < kClickDistance) {
                 selection->SelectCard(returnedCard);
                 selection->DrawSelection(
-                    true, true, game.SelectedCard, returnedCard, 0, 0, false, gDragRect, true);
+                    true, true, game.SelectedCard, returnedCard, TPileKind::None, 0, false, gDragRect, true);
             }
         }
     }

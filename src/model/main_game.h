@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/files.h"
+#include "model/pile_ref.h"
 #include "platform/string_list.h"
 
 #include <QImage>
@@ -235,7 +236,8 @@ public:
     std::int16_t HorizCardSpacing = 0;
     std::int16_t Background_Music_Play_Num = 0;
     std::int16_t TutorShownFlag = 0;
-    std::int16_t ValidMarkPileA = 0;
+    // The pile carrying the valid-target mark: its kind and index (None and -1 when none does).
+    TPileKind ValidMarkPileA = TPileKind::None;
     std::int16_t ValidMarkPileB = 0;
     std::int16_t HighLights_Valid_Tableau_Mark = 0;
     std::int16_t ApplyingSkin = 0;

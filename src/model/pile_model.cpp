@@ -293,19 +293,19 @@ int fnLocateCard(int code)
     return kLocationNone;
 }
 
-void fnLocateCardPile(int code, int& kind, int& index)
+void fnLocateCardPile(int code, TPileKind& kind, int& index)
 {
     const int location = fnLocateCard(code);
-    kind = -1;
+    kind = TPileKind::None;
     index = 0;
     if (location >= 1 && location <= kTableauPileCount) {
-        kind = 4;
+        kind = TPileKind::Tableau;
         index = location - 1;
     } else if (location >= -41 && location <= -21) {
-        kind = 6;
+        kind = TPileKind::Reserve;
         index = -location - 21;
     } else if (location == kLocationWaste) {
-        kind = 3;
+        kind = TPileKind::Waste;
     }
 }
 

@@ -113,8 +113,9 @@ TPileKind fnFindCardPileKind(int code, int operation);
 void fnRemoveCardFromPiles(int code);
 void fnBlankCardInPiles(int code);
 int fnLocateCard(int code);
-// Kind 4 tableau, 3 waste, 6 reserve, -1 anything else; the 0-based pile index (0 for kind -1 and 3).
-void fnLocateCardPile(int code, int& kind, int& index);
+// The tableau pile, reserve or the waste holding the code (None for anywhere else) and its 0-based
+// index (0 for the waste and for None).
+void fnLocateCardPile(int code, TPileKind& kind, int& index);
 
 // Runs: the card and every card above it on its pile. The out lists hold three-digit code texts.
 bool fnPileLineRun(TPileList& list, int index, int code, bool cut, StringList& out);

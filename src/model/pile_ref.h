@@ -74,6 +74,20 @@ inline constexpr TPileRef kStockPile {TPileKind::Stock, 0};
 inline constexpr TPileRef kWastePile {TPileKind::Waste, 1};
 inline constexpr TPileRef kThirdStockPile {TPileKind::ThirdStock, 2};
 
+// The kind a stored kind number names (the enumeration's own numbers); None for any number outside them.
+constexpr TPileKind fnPileKindOfNumber(int number)
+{
+    return number >= static_cast<int>(TPileKind::Stock) && number <= static_cast<int>(TPileKind::Reserve)
+        ? static_cast<TPileKind>(number)
+        : TPileKind::None;
+}
+
+// The kind of the stock group's pile on that line: 0 the stock, 1 the waste, 2 the third stock pile.
+constexpr TPileKind fnStockGroupKind(int line)
+{
+    return line == 0 ? TPileKind::Stock : (line == 1 ? TPileKind::Waste : TPileKind::ThirdStock);
+}
+
 inline TPileRef fnTableauPile(int index)
 {
     return {TPileKind::Tableau, index};

@@ -25,7 +25,7 @@ public:
     // tutor demonstrates a game (tutor state 3).
     int AnimationDuration(int kind, int tutorState = 0) const;
 
-    // Busy-waits the given microseconds without processing any event.
+    // Sleeps the given microseconds without processing any event.
     static void Wait(std::int64_t microseconds);
 
     int Level = kDefaultLevel;

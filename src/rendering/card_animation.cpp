@@ -123,7 +123,7 @@ TMovePath fnCardMovePath(
 }
 
 void fnAnimateCardMove(int card, int x1, int y1, int x2, int y2, bool settle, bool dealMode,
-    bool liftedLanding, bool renderImage, int angle, int kind, int pileIndex, int delayKind)
+    bool liftedLanding, bool renderImage, int angle, TPileKind kind, int pileIndex, int delayKind)
 {
     TMainGame* game = gMainGame.get();
     int delay = 0;
@@ -147,9 +147,9 @@ void fnAnimateCardMove(int card, int x1, int y1, int x2, int y2, bool settle, bo
         gDragBitmap = QImage(gCardWidth, gCardHeight, kBitmap24Format);
         gDragBitmap.fill(Qt::black);
         if (card == -1)
-            fnDrawCardBack(0, 0, gCardHeight, -11, -1, gDragBitmap, false);
+            fnDrawCardBack(0, 0, gCardHeight, TPileKind::None, -1, gDragBitmap, false);
         else
-            fnDrawCardFace(card, 0, 0, -11, -1, gDragBitmap, false, 0, -1);
+            fnDrawLooseCardFace(card, 0, 0, gDragBitmap, TLooseCorners::BackBuffer);
         if (game) {
             game->HeldCard = 0;
             game->HeldRunPile = 0;
@@ -205,7 +205,7 @@ void fnAnimateCardMove(int card, int x1, int y1, int x2, int y2, bool settle, bo
         game->ProcessPaintMessages();
 }
 
-void fnAnimateCardMove(int card, int startX, int startY, int endX, int endY, int kind, int pileKind,
+void fnAnimateCardMove(int card, int startX, int startY, int endX, int endY, int kind, TPileKind pileKind,
     int pileIndex, bool shortStep, bool keepImage, bool landingShadow, bool prepareRun)
 {
     fnAnimateCardMove(card, startX, startY, endX, endY, keepImage, shortStep, landingShadow, prepareRun, 0,

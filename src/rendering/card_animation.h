@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/pile_ref.h"
+
 #include <vector>
 
 // Moving the image of a card, a card back or a dragged run across the table, frame by frame, paced by the
@@ -33,10 +35,10 @@ int fnCardMoveStep(int distance, bool dealMode, bool curved);
 // lands half a shadow up-left first; `renderImage` builds the image from `card` first; `angle`, `kind` and
 // `pileIndex` describe the target pile; `delayKind` picks the step delay (7, 12, else 10).
 void fnAnimateCardMove(int card, int x1, int y1, int x2, int y2, bool settle, bool dealMode,
-    bool liftedLanding, bool renderImage, int angle, int kind, int pileIndex, int delayKind);
+    bool liftedLanding, bool renderImage, int angle, TPileKind kind, int pileIndex, int delayKind);
 
 // The engine's form of the same move (target pile upright): `kind` picks the step delay; `shortStep` is the
 // deal's shortened step, `keepImage` settles the image, `landingShadow` lands lifted, and `prepareRun`
 // renders the image from `card` first. It never changes a pile line.
-void fnAnimateCardMove(int card, int startX, int startY, int endX, int endY, int kind, int pileKind,
+void fnAnimateCardMove(int card, int startX, int startY, int endX, int endY, int kind, TPileKind pileKind,
     int pileIndex, bool shortStep, bool keepImage, bool landingShadow, bool prepareRun);

@@ -229,19 +229,19 @@ int tableauStyle(int pileIndex)
     return style == 11 ? fnMixedTableauPileKind(pileIndex) : style;
 }
 
-bool isTableau(int kind)
+bool isTableau(TPileKind kind)
 {
-    return kind == 4;
+    return kind == TPileKind::Tableau;
 }
 
-bool isReserve(int kind)
+bool isReserve(TPileKind kind)
 {
-    return kind == 6;
+    return kind == TPileKind::Reserve;
 }
 
-bool isFoundation(int kind)
+bool isFoundation(TPileKind kind)
 {
-    return kind == 5;
+    return kind == TPileKind::Foundation;
 }
 
 void raiseTableBottom(int y)
@@ -356,8 +356,8 @@ void fnBlitRoundedBottomFromBackBuffer(const QImage&, QRect cardRect, QImage& ta
     fnBlitRoundedCorners(gBackBuffer, cardRect, target, targetRect, 7, 1);
 }
 
-void fnBlitRoundedByPileKind(
-    const QImage& source, QRect cardRect, QImage& target, QRect targetRect, int kind, int pileIndex, int mode)
+void fnBlitRoundedByPileKind(const QImage& source, QRect cardRect, QImage& target, QRect targetRect,
+    TPileKind kind, int pileIndex, int mode)
 {
     if (mode == 2) {
         fnBlitRoundedCorners(source, cardRect, target, targetRect, 0, 2);
@@ -368,14 +368,14 @@ void fnBlitRoundedByPileKind(
     fnBlitRoundedCorners(squared ? gBackgroundBitmap : source, cardRect, target, targetRect, 0, 1);
 }
 
-void fnBlitRoundedForPile(const QImage& source, QRect cardRect, QImage& target, QRect targetRect, int kind,
-    int pileIndex, bool flagB, bool flagA)
+void fnBlitRoundedForPile(const QImage& source, QRect cardRect, QImage& target, QRect targetRect,
+    TPileKind kind, int pileIndex, bool flagB, bool flagA)
 {
     const int style = isFoundation(kind) ? gGameRules[Rule::FoundationFanStyle] : tableauStyle(pileIndex);
     auto blit = [&](const QImage& from, int code) {
         fnBlitRoundedCorners(from, cardRect, target, targetRect, code, 1);
     };
-    const bool stockOrWaste = kind >= 0 && kind <= 2;
+    const bool stockOrWaste = kind == TPileKind::None || kind == TPileKind::Stock || kind == TPileKind::Waste;
     if (isTableau(kind) && (style == 1 || style == 5 || style == 12)) {
         blit(gBackBuffer, 1);
         blit(gBackgroundBitmap, 2);
@@ -411,7 +411,7 @@ void fnRestoreCardCorners(int code)
     }
 }
 
-void fnDrawCardFace(int card, int x, int y, int kind, int pileIndex, QImage& canvas,
+void fnDrawCardFace(int card, int x, int y, TPileKind kind, int pileIndex, QImage& canvas,
     bool bottomFromBackBuffer, int angle, int tint)
 {
     const QImage* face = fnCardFace(card);
@@ -433,11 +433,6 @@ void fnDrawCardFace(int card, int x, int y, int kind, int pileIndex, QImage& can
                 drawCardImage(*face, *face, x, y, face->height(), canvas, {{0, &background}});
             else if (isFoundation(kind) && gGameRules[Rule::FoundationFanStyle] == 2)
                 drawCardImage(*face, *face, x, y, face->height(), canvas, {{4, &canvas}, {3, &background}});
-            else if (kind == -1)
-                drawCardImage(*face, *face, x, y, face->height(), canvas, {{0, &canvas}});
-            else if (kind == -11)
-                drawCardImage(
-                    *face, *face, x, y, face->height(), canvas, {{1, &gBackBuffer}, {2, &gBackBuffer}});
             else
                 drawCardImage(*face, *face, x, y, face->height(), canvas,
                     {{1, &canvas}, {2, bottomFromBackBuffer ? &gBackBuffer : &background}});
@@ -446,13 +441,25 @@ void fnDrawCardFace(int card, int x, int y, int kind, int pileIndex, QImage& can
     raiseTableBottom(y);
 }
 
-void fnDrawCardFace(int card, int x, int y, int kind, int pileIndex, DrawSurface surface,
+void fnDrawCardFace(int card, int x, int y, TPileKind kind, int pileIndex, DrawSurface surface,
     bool bottomFromBackBuffer, int angle, int tint)
 {
     fnDrawCardFace(card, x, y, kind, pileIndex, fnSurfaceImage(surface), bottomFromBackBuffer, angle, tint);
 }
 
-void fnDrawCardBack(int x, int y, int height, int kind, int pileIndex, QImage& canvas, bool stockLook)
+void fnDrawLooseCardFace(int card, int x, int y, QImage& canvas, TLooseCorners corners)
+{
+    const QImage* face = fnCardFace(card);
+    if (face && !face->isNull()) {
+        if (corners == TLooseCorners::Canvas)
+            drawCardImage(*face, *face, x, y, face->height(), canvas, {{0, &canvas}});
+        else
+            drawCardImage(*face, *face, x, y, face->height(), canvas, {{1, &gBackBuffer}, {2, &gBackBuffer}});
+    }
+    raiseTableBottom(y);
+}
+
+void fnDrawCardBack(int x, int y, int height, TPileKind kind, int pileIndex, QImage& canvas, bool stockLook)
 {
     if (fnIsUnplacedPosition(x) || fnIsUnplacedPosition(y))
         return;
@@ -467,7 +474,8 @@ void fnDrawCardBack(int x, int y, int height, int kind, int pileIndex, QImage& c
     raiseTableBottom(y);
 }
 
-void fnDrawCardBack(int x, int y, int height, int kind, int pileIndex, DrawSurface surface, bool stockLook)
+void fnDrawCardBack(
+    int x, int y, int height, TPileKind kind, int pileIndex, DrawSurface surface, bool stockLook)
 {
     fnDrawCardBack(x, y, height, kind, pileIndex, fnSurfaceImage(surface), stockLook);
 }

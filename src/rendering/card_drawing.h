@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/pile_ref.h"
 #include "rendering/pile_drawing.h"
 
 #include <QImage>
@@ -53,14 +54,14 @@ void fnBlitRoundedBottomFromBackBuffer(
 
 // All four corners: mode 2 a plain copy from source; otherwise from the background bitmap for a tableau
 // pile of fan style 3 or a reserve of reserve style 3, else from source.
-void fnBlitRoundedByPileKind(const QImage& source, QRect cardRect, QImage& target, QRect targetRect, int kind,
-    int pileIndex, int mode);
+void fnBlitRoundedByPileKind(const QImage& source, QRect cardRect, QImage& target, QRect targetRect,
+    TPileKind kind, int pileIndex, int mode);
 
 // The corners by pile kind and fan style, each from source, the back buffer or the background bitmap.
 // flagB and flagA take the top-left and top-right corner of a side-by-side tableau pile (style 4) from
 // source.
-void fnBlitRoundedForPile(const QImage& source, QRect cardRect, QImage& target, QRect targetRect, int kind,
-    int pileIndex, bool flagB, bool flagA);
+void fnBlitRoundedForPile(const QImage& source, QRect cardRect, QImage& target, QRect targetRect,
+    TPileKind kind, int pileIndex, bool flagB, bool flagA);
 
 // Puts the clean corners back into a card image: for a card code of 0 or more that face's image, for -1
 // the card back. Any other code does nothing. The loaded images are never drawn on, so this only
@@ -68,22 +69,28 @@ void fnBlitRoundedForPile(const QImage& source, QRect cardRect, QImage& target, 
 void fnRestoreCardCorners(int code);
 
 // Draws the face of a card code with its top-left corner at (x, y) on the canvas, whatever its face
-// flag. The corners come from the canvas, the back buffer or the background bitmap by pile kind (0 or 1
-// stock, 2 waste, 3 third stock pile, 4 tableau, 5 foundation, 6 reserve, -1 a free-standing card, -11
-// a card over the back buffer's own picture) and fan style; bottomFromBackBuffer takes the bottom two
-// from the back buffer for the kinds without their own rule. A non-zero angle draws the face rotated
-// with the tint (negative: none). A code without a face image draws nothing. In every case TableBottom
-// of the game object is raised to y + card height + the scroll position.
-void fnDrawCardFace(int card, int x, int y, int kind, int pileIndex, QImage& canvas,
+// flag. The corners come from the canvas, the back buffer or the background bitmap by the kind of the
+// pile the card lies on and its fan style; bottomFromBackBuffer takes the bottom two from the back buffer
+// for the kinds without their own rule. A non-zero angle draws the face rotated with the tint (negative:
+// none). A code without a face image draws nothing. In every case TableBottom of the game object is
+// raised to y + card height + the scroll position.
+void fnDrawCardFace(int card, int x, int y, TPileKind kind, int pileIndex, QImage& canvas,
     bool bottomFromBackBuffer, int angle, int tint);
-void fnDrawCardFace(int card, int x, int y, int kind, int pileIndex, DrawSurface surface,
+void fnDrawCardFace(int card, int x, int y, TPileKind kind, int pileIndex, DrawSurface surface,
     bool bottomFromBackBuffer, int angle, int tint);
+
+// A card face drawn upright on no pile: its corners come from the canvas itself (a card in flight over
+// the table) or all from the back buffer (a card image built over the back buffer's own picture).
+// TableBottom is raised as by fnDrawCardFace.
+enum class TLooseCorners { Canvas, BackBuffer };
+void fnDrawLooseCardFace(int card, int x, int y, QImage& canvas, TLooseCorners corners);
 
 // Draws the top `height` rows of the card back at (x, y) on the canvas with rounded corners; stockLook
 // gives the corners of a stock pile. Nothing (and TableBottom unchanged) when x or y is -10000 or less;
 // otherwise TableBottom is raised by the full card height.
-void fnDrawCardBack(int x, int y, int height, int kind, int pileIndex, QImage& canvas, bool stockLook);
-void fnDrawCardBack(int x, int y, int height, int kind, int pileIndex, DrawSurface surface, bool stockLook);
+void fnDrawCardBack(int x, int y, int height, TPileKind kind, int pileIndex, QImage& canvas, bool stockLook);
+void fnDrawCardBack(
+    int x, int y, int height, TPileKind kind, int pileIndex, DrawSurface surface, bool stockLook);
 
 // Called after drawing a card by some callers; they do nothing.
 void fnPaintTopCornerPixels();

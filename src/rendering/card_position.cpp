@@ -383,7 +383,7 @@ int cardsAbove(const std::string& line, int code)
 
 } // namespace
 
-bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, int& pileKind)
+bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, TPileKind& pileKind)
 {
     struct Group {
         TPileKind kind;
@@ -404,7 +404,7 @@ bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, in
             y = fnPileCardTop(name, i, skip, false);
             angle = fnPileAngleByName(name, i);
             pileIndex = i;
-            pileKind = static_cast<int>(group.kind);
+            pileKind = group.kind;
             return true;
         }
     }
@@ -416,7 +416,7 @@ bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, in
         y = stockY;
         angle = 0;
         pileIndex = i;
-        pileKind = 0;
+        pileKind = fnStockGroupKind(i);
         return true;
     }
     return false;

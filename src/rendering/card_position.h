@@ -27,8 +27,8 @@ int fnCardAtPointInPile(TPileKind pileKind, std::string_view line, int index, bo
     int& x, int pointY, int pointX);
 
 // Finds the card on a tableau pile, reserve, foundation or placed stock-group pile: true with its x and
-// y, the pile's angle, 0-based index and kind (4 tableau, 6 reserve, 5 foundation, 0 stock group).
-bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, int& pileKind);
+// y, the pile's angle, 0-based index (for the stock group, its line) and kind.
+bool fnFindCardPosition(int code, int& x, int& y, int& angle, int& pileIndex, TPileKind& pileKind);
 
 // The rectangle of the card where it shows on the table: true when it can be hit there, otherwise false
 // and all four 0. A covered card of a fanned pile is not found.

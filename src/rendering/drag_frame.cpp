@@ -55,7 +55,7 @@ TRect fnDragFrameArea(const TRect& previous, int x, int y, int width, int height
     return area;
 }
 
-bool fnDrawDragFrame(int x, int y, bool settle, int mode, int angle, int kind, int pileIndex)
+bool fnDrawDragFrame(int x, int y, bool settle, int mode, int angle, TPileKind kind, int pileIndex)
 {
     bool drawn = false;
     const int pickUpX = gMainGame ? gMainGame->DragX : 0;
@@ -168,7 +168,7 @@ void fnRestoreDragArea(const TRect& rect)
 void fnSettleDragImage()
 {
     const int half = gMainGame ? gMainGame->DragShadowOffset : 0;
-    fnDrawDragFrame(gDragRect.Left - half, gDragRect.Top - half, false, 1, 0, -1, -1);
+    fnDrawDragFrame(gDragRect.Left - half, gDragRect.Top - half, false, 1, 0, TPileKind::None, -1);
     gGrabOffsetX += half;
     gGrabOffsetY += half;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/files.h"
 #include "model/drag_state.h"
+#include "model/pile_ref.h"
 
 #include <QImage>
 
@@ -26,7 +27,7 @@ TRect fnDragFrameArea(const TRect& previous, int x, int y, int width, int height
 // Draws one frame with the image's top-left corner at (x, y), window coordinates. Mode 1 fits all four
 // corners of the image to the table, mode 2 those of the pile kind. With `settle` (and angle 0) the image
 // stays in the back buffer. False when the image already was at (x, y).
-bool fnDrawDragFrame(int x, int y, bool settle, int mode, int angle, int kind, int pileIndex);
+bool fnDrawDragFrame(int x, int y, bool settle, int mode, int angle, TPileKind kind, int pileIndex);
 
 // Puts the table back on the window under the shadow strips of the last frame.
 void fnRestoreShadowStrips();

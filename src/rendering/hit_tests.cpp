@@ -219,7 +219,7 @@ bool foundationHit(int x, int y, THit& hit)
             continue;
         const std::string name = fnFoundationPile(i).Name();
         const std::string& line = gDestPiles.line(i);
-        const int angle = fnPileAngle(5, i);
+        const int angle = fnPileAngle(TPileKind::Foundation, i);
         if (angle != 0) {
             TRect box {};
             if (gMainGame)

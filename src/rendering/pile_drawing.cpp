@@ -28,19 +28,14 @@ namespace {
 StringList* gTrace = nullptr;
 int gTraceDepth = 0;
 
-int pileKindOfName(std::string_view name)
+TPileKind pileKindOfName(std::string_view name)
 {
-    if (fnIsPileOfKind(name, TPileKind::Tableau))
-        return 4;
-    if (fnIsPileOfKind(name, TPileKind::Foundation))
-        return 5;
-    if (fnIsPileOfKind(name, TPileKind::Reserve))
-        return 6;
-    if (fnIsPileOfKind(name, TPileKind::Waste))
-        return 2;
-    if (fnIsPileOfKind(name, TPileKind::Stock))
-        return 1;
-    return 0;
+    for (const TPileKind kind :
+        {TPileKind::Tableau, TPileKind::Foundation, TPileKind::Reserve, TPileKind::Waste, TPileKind::Stock}) {
+        if (fnIsPileOfKind(name, kind))
+            return kind;
+    }
+    return TPileKind::None;
 }
 
 int foundationAngle(int i)
@@ -88,7 +83,7 @@ bool stockGroupShowsBack(int i)
 // look or its top card face up.
 void drawStockGroupTop(int i, int top, DrawSurface surface, bool back)
 {
-    const int kind = i == 0 ? 0 : (i == 1 ? 2 : 3);
+    const TPileKind kind = fnStockGroupKind(i);
     if (back)
         fnDrawCardBack(stockX(i), stockY(i), gCardHeight, kind, i, surface, true);
     else
@@ -122,10 +117,11 @@ const char* fnSurfaceTraceName(DrawSurface surface)
 // ---------------------------------------------------------------------------------------------
 // The engine's calls.
 
-void fnDrawPileByName(std::string_view name, int kind, int index, DrawSurface surface)
+void fnDrawPileByName(std::string_view name, TPileKind kind, int index, DrawSurface surface)
 {
-    const TDrawingTraceScope trace("fnDrawPileByName " + std::string(name) + " " + std::to_string(kind) + " "
-        + std::to_string(index) + " " + fnSurfaceTraceName(surface));
+    const TDrawingTraceScope trace("fnDrawPileByName " + std::string(name) + " "
+        + std::to_string(static_cast<int>(kind)) + " " + std::to_string(index) + " "
+        + fnSurfaceTraceName(surface));
     fnDrawPile(name, kind, index, surface, fnPileCardLeft(name, index, 0, false),
         fnPileCardTop(name, index, 0, false), kNoTint);
 }
@@ -146,48 +142,51 @@ void fnEraseGridCard(int code)
 // ---------------------------------------------------------------------------------------------
 // Single piles.
 
-void fnDrawPile(std::string_view name, int kind, int pileIndex, DrawSurface surface, int x, int y, int tint)
+void fnDrawPile(
+    std::string_view name, TPileKind kind, int pileIndex, DrawSurface surface, int x, int y, int tint)
 {
-    const int pileKind = pileKindOfName(name);
-    const int stockIndex = pileKind == 2 ? 1 : (pileIndex == 2 ? 2 : 0);
-    const int top = gMainGame ? gMainGame->TopCardOfPile(name, pileKind == 1 ? stockIndex : pileIndex) : 0;
-    if (pileKind == 1 || pileKind == 2) {
+    const TPileKind pileKind = pileKindOfName(name);
+    const int stockIndex = pileKind == TPileKind::Waste ? 1 : (pileIndex == 2 ? 2 : 0);
+    const int top = gMainGame
+        ? gMainGame->TopCardOfPile(name, pileKind == TPileKind::Stock ? stockIndex : pileIndex)
+        : 0;
+    if (pileKind == TPileKind::Stock || pileKind == TPileKind::Waste) {
         const std::string& line = fnStockGroupLine(stockIndex);
         if (top == 0) {
             // The edge the pile showed while it held cards goes with its last card.
             fnDrawPileDepth(surface, 0, stockIndex, 0);
-            const int markerKind = stockIndex == 2 ? 7 : (stockIndex == 1 ? 2 : 1);
-            fnDrawEmptyPile(markerKind, stockX(stockIndex), stockY(stockIndex), -1, surface,
+            fnDrawEmptyPile(fnStockGroupKind(stockIndex), stockX(stockIndex), stockY(stockIndex), -1, surface,
                 stockAngle(stockIndex), tint);
             return;
         }
         fnDrawPileDepth(surface, 0, stockIndex, static_cast<int>(line.size()));
         const bool faceDown = fnIsCardFaceDown(top);
-        drawStockGroupTop(
-            stockIndex, top, surface, faceDown && pileKind == 2 ? true : stockGroupShowsBack(stockIndex));
+        drawStockGroupTop(stockIndex, top, surface,
+            faceDown && pileKind == TPileKind::Waste ? true : stockGroupShowsBack(stockIndex));
         return;
     }
     if (top == 0) {
-        if (pileKind == 5)
-            fnDrawEmptyPile(3, x, y, pileIndex, surface, foundationAngle(pileIndex), tint);
-        else if (pileKind == 6)
-            fnDrawEmptyPile(5, x, y, pileIndex, surface, reserveAngle(pileIndex), tint);
+        if (pileKind == TPileKind::Foundation)
+            fnDrawEmptyPile(pileKind, x, y, pileIndex, surface, foundationAngle(pileIndex), tint);
+        else if (pileKind == TPileKind::Reserve)
+            fnDrawEmptyPile(pileKind, x, y, pileIndex, surface, reserveAngle(pileIndex), tint);
         return;
     }
     if (fnIsCardFaceDown(top)) {
-        if (pileKind >= 4)
+        if (pileKind == TPileKind::Tableau || pileKind == TPileKind::Foundation
+            || pileKind == TPileKind::Reserve)
             fnDrawCardBack(x, y, gCardHeight, pileKind, pileIndex, surface, false);
         return;
     }
     switch (pileKind) {
-    case 4:
-        fnDrawCardFace(top, x, y, 4, pileIndex, surface, false,
+    case TPileKind::Tableau:
+        fnDrawCardFace(top, x, y, pileKind, pileIndex, surface, false,
             gFilaAngle[static_cast<std::size_t>(std::clamp(pileIndex, 0, kTableauPositionCount - 1))], tint);
         break;
-    case 6:
-        fnDrawCardFace(top, x, y, 6, pileIndex, surface, false, reserveAngle(pileIndex), tint);
+    case TPileKind::Reserve:
+        fnDrawCardFace(top, x, y, pileKind, pileIndex, surface, false, reserveAngle(pileIndex), tint);
         break;
-    case 5: {
+    case TPileKind::Foundation: {
         const bool depth
             = gGameRules[Rule::FoundationFanStyle] != 2 && gGameRules[Rule::FoundationFanStyle] != 7;
         const std::string& line = gDestPiles.line(pileIndex);
@@ -195,7 +194,7 @@ void fnDrawPile(std::string_view name, int kind, int pileIndex, DrawSurface surf
             fnDrawPileDepth(surface, 5, pileIndex, static_cast<int>(line.size()));
         const int fx = foundationX(pileIndex);
         const int fy = foundationY(pileIndex);
-        fnDrawCardFace(top, fx, fy, 5, pileIndex, surface, depth, foundationAngle(pileIndex), tint);
+        fnDrawCardFace(top, fx, fy, pileKind, pileIndex, surface, depth, foundationAngle(pileIndex), tint);
         if (fnLineCardCount(line) == 1 && foundationAngle(pileIndex) == 0)
             fnCutCardCornersOnBoth(fx, fy, fx + gCardWidth, fy + gCardHeight);
         break;
@@ -206,11 +205,10 @@ void fnDrawPile(std::string_view name, int kind, int pileIndex, DrawSurface surf
     (void)kind;
 }
 
-void fnDrawPileOfKind(int kind, int pileIndex, DrawSurface surface, int& x, int& y, int tint)
+void fnDrawPileOfKind(TPileKind kind, int pileIndex, DrawSurface surface, int& x, int& y, int tint)
 {
-    // Kind 0 is the stock group, drawn by the stock's name.
     const std::string name
-        = kind == 0 ? kStockPile.Name() : TPileRef {static_cast<TPileKind>(kind), pileIndex}.PaddedName();
+        = kind == TPileKind::Stock ? kStockPile.Name() : TPileRef {kind, pileIndex}.PaddedName();
     if (x < -999 || y < -999) {
         x = fnPileCardLeft(name, pileIndex, 0, false);
         y = fnPileCardTop(name, pileIndex, 0, false);
@@ -269,7 +267,7 @@ void fnDrawPileDepth(std::optional<DrawSurface> surface, int group, int pileInde
     if (faces && !fnStackFaceImage().isNull())
         card = fnStackFaceImage();
     else
-        fnDrawCardBack(0, 0, gCardHeight, -11, -1, card, true);
+        fnDrawCardBack(0, 0, gCardHeight, TPileKind::None, -1, card, true);
 
     QImage& target = fnSurfaceImage(*surface);
     // A table without a window (the headless tools) has no surface to draw the edge on.

@@ -2,6 +2,7 @@
 
 #include "foundation/card_sizes.h"
 #include "foundation/files.h"
+#include "model/pile_ref.h"
 #include "platform/string_list.h"
 
 #include <QImage>
@@ -23,9 +24,9 @@ enum class DrawSurface { MainWindow, BackBuffer };
 // Installs a list that receives one line per drawing call; nullptr (the default) records nothing.
 void fnSetDrawingTrace(StringList* trace);
 
-// Draws the named pile ("Mazzo", "Mazzo_Vis", "Fila" + n, "Dest" + n, "Appogg" + n; kind 0, 4, 5 or 6;
-// 0-based index) at its layout position: its top card, its depth edge or its empty-pile marker.
-void fnDrawPileByName(std::string_view name, int kind, int index, DrawSurface surface);
+// Draws the named pile ("Mazzo", "Mazzo_Vis", "Fila" + n, "Dest" + n, "Appogg" + n; its kind and 0-based
+// index) at its layout position: its top card, its depth edge or its empty-pile marker.
+void fnDrawPileByName(std::string_view name, TPileKind kind, int index, DrawSurface surface);
 
 // Redraws every card of a named tableau or reserve pile slot by slot at its fan positions (a foundation
 // through fnDrawPileByName).
@@ -33,7 +34,7 @@ void fnRedrawPileByName(std::string_view name, int x, int y, DrawSurface surface
 
 // When the two lines differ: erases the area the old line covered and redraws the pile from the new line.
 void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int x, DrawSurface surface,
-    int index, int kind, std::string_view name);
+    int index, TPileKind kind, std::string_view name);
 
 // Copies that rectangle of the background image onto the surface.
 void fnEraseTableRect(DrawSurface surface, const TRect& rect);
@@ -64,11 +65,12 @@ inline constexpr int kNoTint = -1;
 // Draws the named pile's top card (or its marker) with its thickness edge at (x, y) in window coordinates.
 // The stock group and face-up foundations are drawn at their stored positions, which the thickness edge
 // moves; an empty tableau pile draws nothing.
-void fnDrawPile(std::string_view name, int kind, int pileIndex, DrawSurface surface, int x, int y, int tint);
+void fnDrawPile(
+    std::string_view name, TPileKind kind, int pileIndex, DrawSurface surface, int x, int y, int tint);
 
-// fnDrawPile for pile kind 4 "Fila", 5 "Dest", 6 "Appogg" or 0 "Mazzo" with pile number pileIndex + 1. An x
-// or y below -999 is first replaced by the top card's position.
-void fnDrawPileOfKind(int kind, int pileIndex, DrawSurface surface, int& x, int& y, int tint);
+// fnDrawPile for a tableau, foundation or reserve pile with pile number pileIndex + 1, or for the stock
+// ("Mazzo"). An x or y below -999 is first replaced by the top card's position.
+void fnDrawPileOfKind(TPileKind kind, int pileIndex, DrawSurface surface, int& x, int& y, int tint);
 
 // The thickness of a pile of `cardCount` cards in pixels: 0 up to one card, 2 for two, then two more per
 // 14 cards, at most 16 for the stock group (group 0) and 2 for a foundation (group 5).
@@ -96,17 +98,16 @@ struct TPileMarker {
 // 94, nothing for any other code).
 TPileMarker fnFoundationMarkerFor(int code);
 
-// The marker of an empty pile of marker kind 1 stock, 2 waste, 3 foundation, 5 reserve, 6 tableau or 7 third
-// stock pile, from the rules, the stock pass and the undo log; a negative pile index reads the first pile's
-// parameters. Any other kind shows nothing.
-TPileMarker fnEmptyPileMarkerFor(int kind, int pileIndex);
+// The marker of an empty pile of that kind, from the rules, the stock pass and the undo log; a negative
+// pile index reads the first pile's parameters. None shows nothing.
+TPileMarker fnEmptyPileMarkerFor(TPileKind kind, int pileIndex);
 
 // Loads the marker image of that name (any case; "StockUp", "Foundation", "Position" ...) from the graphics
 // module at the card size. False, and a null image, for an unknown name or a missing resource.
 bool fnLoadPileMarker(QImage& bitmap, std::string_view name);
 
 // Draws the empty-pile marker of that kind at (x, y) with the pile's angle and tint.
-void fnDrawEmptyPile(int kind, int x, int y, int pileIndex, DrawSurface surface, int angle, int tint);
+void fnDrawEmptyPile(TPileKind kind, int x, int y, int pileIndex, DrawSurface surface, int angle, int tint);
 
 // Draws the marker of a foundation marker code; false when the code has none.
 bool fnDrawFoundationMarker(int code, int x, int y, DrawSurface surface, int angle, int tint);

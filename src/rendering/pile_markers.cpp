@@ -204,34 +204,35 @@ TPileMarker fnFoundationMarkerFor(int code)
     return {};
 }
 
-TPileMarker fnEmptyPileMarkerFor(int kind, int pileIndex)
+TPileMarker fnEmptyPileMarkerFor(TPileKind kind, int pileIndex)
 {
     const int index = std::max(pileIndex, 0);
     switch (kind) {
-    case 1:
+    case TPileKind::Stock:
         return stockMarker();
-    case 2:
+    case TPileKind::Waste:
         return wasteMarker();
-    case 3: {
+    case TPileKind::Foundation: {
         const TPileMarker marker = fnFoundationMarkerFor(gGameRules[Rule::FoundationBuildCode + index] == 10
                 ? 12
                 : gGameRules[Rule::FoundationStartRank + index]);
         return marker.look == TPileMarker::Look::Nothing ? image("Foundation") : marker;
     }
-    case 5:
+    case TPileKind::Reserve:
         return reserveMarker(index);
-    case 6: {
+    case TPileKind::Tableau: {
         const int m = gGameRules[Rule::TableauStartRank + index];
         const TPileMarker marker = fnFoundationMarkerFor(m);
         if (marker.look != TPileMarker::Look::Nothing)
             return marker;
         return image(m != 0 ? "FirstTableauAll" : "Position");
     }
-    case 7:
+    case TPileKind::ThirdStock:
         return image("stockvisible");
-    default:
-        return {};
+    case TPileKind::None:
+        break;
     }
+    return {};
 }
 
 namespace {
@@ -246,7 +247,7 @@ void drawMarker(const TPileMarker& marker, int x, int y, DrawSurface surface, in
         break;
     }
     case TPileMarker::Look::StockBack:
-        fnDrawCardBack(x, y, gCardHeight, 1, 0, DrawSurface::BackBuffer, true);
+        fnDrawCardBack(x, y, gCardHeight, TPileKind::Stock, 0, DrawSurface::BackBuffer, true);
         break;
     case TPileMarker::Look::Background: {
         // The bare table, taken where the marker goes.
@@ -269,7 +270,7 @@ void raiseTableBottom(int y)
 
 } // namespace
 
-void fnDrawEmptyPile(int kind, int x, int y, int pileIndex, DrawSurface surface, int angle, int tint)
+void fnDrawEmptyPile(TPileKind kind, int x, int y, int pileIndex, DrawSurface surface, int angle, int tint)
 {
     if (!fnIsPlacedPosition(x) || !fnIsPlacedPosition(y))
         return;
@@ -293,13 +294,13 @@ void fnDrawEmptyMarkersBeforeDeal(DrawSurface surface)
     for (int i = 0; i < fnTableauCount(); ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (gFilaX[k] > kUnplacedY && gFilaY[k] > kUnplacedY)
-            fnDrawEmptyPile(6, gFilaX[k], fnTableauY(i), i, surface, gFilaAngle[k], kNoTint);
+            fnDrawEmptyPile(TPileKind::Tableau, gFilaX[k], fnTableauY(i), i, surface, gFilaAngle[k], kNoTint);
     }
     if (gMainGame) {
         for (int i = 0; i < fnReserveCount(); ++i) {
             if (fnIsPlacedPosition(gMainGame->GetReserveX(i)))
-                fnDrawEmptyPile(5, gMainGame->GetReserveX(i), gMainGame->GetReserveY(i), i, surface,
-                    gMainGame->GetReserveAngle(i), kNoTint);
+                fnDrawEmptyPile(TPileKind::Reserve, gMainGame->GetReserveX(i), gMainGame->GetReserveY(i), i,
+                    surface, gMainGame->GetReserveAngle(i), kNoTint);
         }
     }
     if (gMainGame && gMainGame->Cards)

@@ -66,12 +66,14 @@ void invertSelectedFaces()
     for (int card : cards) {
         TRect rect {};
         if (fnFindCardRect(card, rect.Left, rect.Top, rect.Bottom, rect.Right))
-            fnDrawCardFace(card, rect.Left, rect.Top, 4, 0, DrawSurface::BackBuffer, false, angle, kNoTint);
+            fnDrawCardFace(card, rect.Left, rect.Top, TPileKind::Tableau, 0, DrawSurface::BackBuffer, false,
+                angle, kNoTint);
     }
     for (int card : cards) {
         TRect rect {};
         if (fnFindCardRect(card, rect.Left, rect.Top, rect.Bottom, rect.Right))
-            fnInvertCardArea(DrawSurface::BackBuffer, rect.Left, rect.Top, rect.Right, rect.Bottom, -1, -1);
+            fnInvertCardArea(
+                DrawSurface::BackBuffer, rect.Left, rect.Top, rect.Right, rect.Bottom, TPileKind::None, -1);
     }
 }
 
@@ -91,7 +93,7 @@ void drawInvertedImages(bool onWindow)
         const QRect cardRect(left, top, gCardWidth, gCardHeight);
         QImage image(gCardWidth, gCardHeight, kBitmap24Format);
         image.fill(Qt::black);
-        fnDrawCardFace(*it, 0, 0, -11, -1, image, false, 0, kNoTint);
+        fnDrawLooseCardFace(*it, 0, 0, image, TLooseCorners::BackBuffer);
         image.invertPixels();
         const QRect imageRect(0, 0, gCardWidth, gCardHeight);
         fnBlitRoundedTop(gBackBuffer, cardRect, image, imageRect);
@@ -132,7 +134,7 @@ void fnSetOverlayBrush(QBrush& brush, int type)
 }
 
 void fnDrawPileOverlay(int x, int y, int width, int height, DrawSurface surface, int type, int colourIndex,
-    bool noCorners, unsigned colour, int kind, int pileIndex, int card, int angle)
+    bool noCorners, unsigned colour, TPileKind kind, int pileIndex, int card, int angle)
 {
     if (type == 0 || width <= 0 || height <= 0)
         return;
@@ -201,12 +203,12 @@ void fnMarkCompletedFoundations(int start)
         const int top = line.empty() ? -1 : fnLineTopCode(line);
         for (DrawSurface surface : {DrawSurface::BackBuffer, DrawSurface::MainWindow})
             fnDrawPileOverlay(x, y, gCardWidth, gCardHeight, surface, gMainGame->HighLights_Foundations_Mark,
-                5, false, 0, 5, i, top, gMainGame->GetFoundationAngle(i));
+                5, false, 0, TPileKind::Foundation, i, top, gMainGame->GetFoundationAngle(i));
         fnInvalidateMainRect(fnCardRectAt(x, y));
     }
 }
 
-void fnDrawInvertedCardArea(DrawSurface surface, int left, int top, int right, int bottom, int kind,
+void fnDrawInvertedCardArea(DrawSurface surface, int left, int top, int right, int bottom, TPileKind kind,
     int pileIndex, bool flagB, bool flagA)
 {
     const QRect cardRect(left, top, right - left, bottom - top);
@@ -229,13 +231,14 @@ void fnDrawInvertedCardArea(DrawSurface surface, int left, int top, int right, i
     fnImageChanged(target, QRect(at, piece.size()));
 }
 
-void fnInvertCardArea(DrawSurface surface, int left, int top, int right, int bottom, int kind, int pileIndex)
+void fnInvertCardArea(
+    DrawSurface surface, int left, int top, int right, int bottom, TPileKind kind, int pileIndex)
 {
     fnDrawInvertedCardArea(surface, left, top, right, bottom, kind, pileIndex, false, false);
 }
 
 void fnInvertSelectionArea(
-    DrawSurface surface, int left, int top, int right, int bottom, int kind, int pileIndex)
+    DrawSurface surface, int left, int top, int right, int bottom, TPileKind kind, int pileIndex)
 {
     fnDrawInvertedCardArea(surface, left, top, right, bottom, kind, pileIndex, false, false);
 }
@@ -291,8 +294,8 @@ void fnDrawSelectionMarks()
         const TPileRef pile = location == kLocationWaste ? kWastePile : fnTableauPile(location - 1);
         TRect rect {};
         if (fnFindCardRect(card, rect.Left, rect.Top, rect.Bottom, rect.Right))
-            fnInvertCardArea(DrawSurface::BackBuffer, rect.Left, rect.Top, rect.Right, rect.Bottom,
-                static_cast<int>(pile.Kind), pile.Index);
+            fnInvertCardArea(
+                DrawSurface::BackBuffer, rect.Left, rect.Top, rect.Right, rect.Bottom, pile.Kind, pile.Index);
     }
 }
 
@@ -314,8 +317,10 @@ void fnClearCardSelection()
         int right = 0;
         if (!fnFindCardRect(card, left, top, bottom, right))
             continue;
-        fnDrawCardFace(card, left, top, 4, 0, DrawSurface::BackBuffer, false, angle, kNoTint);
-        fnDrawCardFace(card, left, top, 4, 0, DrawSurface::MainWindow, false, angle, kNoTint);
+        fnDrawCardFace(
+            card, left, top, TPileKind::Tableau, 0, DrawSurface::BackBuffer, false, angle, kNoTint);
+        fnDrawCardFace(
+            card, left, top, TPileKind::Tableau, 0, DrawSurface::MainWindow, false, angle, kNoTint);
     }
     gDestPiles.setLine(0, "");
     showOnWindow();

@@ -18,20 +18,21 @@ void fnSetOverlayBrush(QBrush& brush, int type);
 
 // Draws an overlay of `type` (0 none, 1 a 30 % colour blend, 2 diagonal lines, 3.. hatching) over a
 // card-sized area at (x, y), window coordinates. A colour of 0 takes the colour of `colourIndex`
-// ($BBGGRR otherwise). Kind, pile index and card describe the pile underneath (negative when none), angle
-// its rotation.
+// ($BBGGRR otherwise). Kind, pile index and card describe the pile underneath (None and negative when
+// none), angle its rotation.
 void fnDrawPileOverlay(int x, int y, int width, int height, DrawSurface surface, int type, int colourIndex,
-    bool noCorners, unsigned colour, int kind, int pileIndex, int card, int angle);
+    bool noCorners, unsigned colour, TPileKind kind, int pileIndex, int card, int angle);
 
 // Overlays the complete foundations (all when start is negative) with the game object's foundation mark.
 void fnMarkCompletedFoundations(int start);
 
 // The back buffer's pixels of the area inverted and drawn on the surface with rounded corners.
-void fnDrawInvertedCardArea(DrawSurface surface, int left, int top, int right, int bottom, int kind,
+void fnDrawInvertedCardArea(DrawSurface surface, int left, int top, int right, int bottom, TPileKind kind,
     int pileIndex, bool flagB, bool flagA);
-void fnInvertCardArea(DrawSurface surface, int left, int top, int right, int bottom, int kind, int pileIndex);
+void fnInvertCardArea(
+    DrawSurface surface, int left, int top, int right, int bottom, TPileKind kind, int pileIndex);
 void fnInvertSelectionArea(
-    DrawSurface surface, int left, int top, int right, int bottom, int kind, int pileIndex);
+    DrawSurface surface, int left, int top, int right, int bottom, TPileKind kind, int pileIndex);
 
 // The selected cards (the first foundation's line) drawn inverted, last to first, on the window and the back
 // buffer.

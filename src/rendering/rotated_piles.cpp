@@ -105,14 +105,14 @@ bool fnRBIC(int cardWidth, int cardHeight, int pileLeft, int bottom, int right, 
     return false;
 }
 
-int fnPileAngle(int kind, int index)
+int fnPileAngle(TPileKind kind, int index)
 {
     switch (kind) {
-    case 4:
+    case TPileKind::Tableau:
         return index >= 0 && index < kTableauPositionCount ? gFilaAngle[static_cast<std::size_t>(index)] : 0;
-    case 5:
+    case TPileKind::Foundation:
         return fnFromGameObject([index](const TMainGame& game) { return game.GetFoundationAngle(index); });
-    case 6:
+    case TPileKind::Reserve:
         return fnFromGameObject([index](const TMainGame& game) { return game.GetReserveAngle(index); });
     default:
         return 0;

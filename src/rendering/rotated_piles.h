@@ -1,14 +1,15 @@
 #pragma once
 
 #include "foundation/files.h"
+#include "model/pile_ref.h"
 
 #include <QImage>
 
 #include <array>
 
 // Rotated piles. A card drawn at an angle is rendered once per angle into a mask (black card on white,
-// cut to the rotated card's bounding box within its frame) that drawing and hit tests share. The cache has 15 slots;
-// an angle of 0.0 marks a free slot and at most 14 are ever filled.
+// cut to the rotated card's bounding box within its frame) that drawing and hit tests share. The cache has 15
+// slots; an angle of 0.0 marks a free slot and at most 14 are ever filled.
 
 inline constexpr int kRotationCacheSlots = 15;
 
@@ -35,9 +36,9 @@ bool fnAPRM(int width, int height, TRect& rect, float angle);
 bool fnRBIC(int cardWidth, int cardHeight, int pileLeft, int bottom, int right, int top, int testLeft,
     int pileTop, float angle);
 
-// The rotation angle of a pile by kind (4 tableau, 5 foundation, 6 reserve) and 0-based index; every
-// other kind is upright (0).
-int fnPileAngle(int kind, int index);
+// The rotation angle of a pile by kind and 0-based index; the tableau, foundation and reserve piles have
+// one, every other kind is upright (0).
+int fnPileAngle(TPileKind kind, int index);
 
 // The drawn table and the bare background, installed by the renderer (nullptr while there is none).
 // The table shows something at a point when the two differ there.

@@ -97,7 +97,7 @@ void fnDrawSpecialGamePanels()
     }
     switch (id) {
     case GameId::Clock:
-        fnDrawPileNumberLabels(4);
+        fnDrawPileNumberLabels(TPileKind::Tableau);
         // A king shown on the kings' pile by the deal goes on under it; the redraw has drawn the table
         // first, and the cycle redraws only the piles it turns.
         if (fnGetFlag(kFlagGameInProgress))

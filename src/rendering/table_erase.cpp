@@ -176,11 +176,11 @@ void fnHidePeekedCard()
 // Redrawing a pile after cards left it.
 
 void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int x, DrawSurface surface,
-    int index, int kind, std::string_view name)
+    int index, TPileKind kind, std::string_view name)
 {
-    const TDrawingTraceScope trace("fnRedrawChangedPile " + std::string(name) + " " + std::to_string(kind)
-        + " " + std::to_string(index) + " " + std::to_string(x) + " " + fnSurfaceTraceName(surface) + " ["
-        + std::string(newLine) + "] [" + std::string(oldLine) + "]");
+    const TDrawingTraceScope trace("fnRedrawChangedPile " + std::string(name) + " "
+        + std::to_string(static_cast<int>(kind)) + " " + std::to_string(index) + " " + std::to_string(x) + " "
+        + fnSurfaceTraceName(surface) + " [" + std::string(newLine) + "] [" + std::string(oldLine) + "]");
     if (!fnPileLineChanged(newLine, oldLine))
         return;
     const bool tableau = fnIsPileOfKind(name, TPileKind::Tableau);
@@ -233,8 +233,8 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
                 const int fx = game->GetFoundationX(j);
                 if (game->GetFoundationY(j) > y
                     && (within(fx, x, x + gCardWidth) || within(x, fx, fx + gCardWidth))) {
-                    fnDrawPile(fnFoundationPile(j).PaddedName(), 5, j, DrawSurface::BackBuffer,
-                        game->GetFoundationX(j), game->GetFoundationY(j), kNoTint);
+                    fnDrawPile(fnFoundationPile(j).PaddedName(), TPileKind::Foundation, j,
+                        DrawSurface::BackBuffer, game->GetFoundationX(j), game->GetFoundationY(j), kNoTint);
                     break;
                 }
             }
@@ -243,7 +243,7 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
         int left = fnPileCardLeft(name, e, 0, true);
         const int y = tableau ? fnTableauY(e) : (reserve && game ? game->GetReserveY(e) : 0);
         const int top = fnLineTopCode(gFilaPiles.line(index));
-        if (kind == 4 && top != 0 && fnIsCardFaceDown(top) && game)
+        if (kind == TPileKind::Tableau && top != 0 && fnIsCardFaceDown(top) && game)
             left += game->FanDownX;
         const TRect area = fnCardRectAt(left, y);
         eraseArea(surface, area);
@@ -257,21 +257,23 @@ void fnRedrawChangedPile(std::string_view newLine, std::string_view oldLine, int
             }
             for (int j = 0; game && j < fnFoundationCount(); ++j) {
                 if (game->GetFoundationX(j) > x && within(game->GetFoundationY(j), y, y + gCardHeight)) {
-                    fnDrawPile(fnFoundationPile(j).PaddedName(), 5, j, DrawSurface::BackBuffer,
-                        game->GetFoundationX(j), game->GetFoundationY(j), kNoTint);
+                    fnDrawPile(fnFoundationPile(j).PaddedName(), TPileKind::Foundation, j,
+                        DrawSurface::BackBuffer, game->GetFoundationX(j), game->GetFoundationY(j), kNoTint);
                     break;
                 }
             }
         }
     }
     if (tableau && gFilaPiles.line(e).empty()) {
-        fnDrawEmptyPile(6, fnPileCardLeft(tableauName(e), e, 0, false), fnTableauY(e), e, surface,
-            gFilaAngle[static_cast<std::size_t>(std::clamp(e, 0, kTableauPositionCount - 1))], kNoTint);
+        fnDrawEmptyPile(TPileKind::Tableau, fnPileCardLeft(tableauName(e), e, 0, false), fnTableauY(e), e,
+            surface, gFilaAngle[static_cast<std::size_t>(std::clamp(e, 0, kTableauPositionCount - 1))],
+            kNoTint);
     }
     if (fnCurrentGameId() == GameId::FourteenOut && game) {
         if (fnStockGroupLine(kStockLine).empty())
-            fnDrawEmptyPile(1, game->GetStockX(0), game->GetStockY(0), 0, surface, 0, kNoTint);
+            fnDrawEmptyPile(TPileKind::Stock, game->GetStockX(0), game->GetStockY(0), 0, surface, 0, kNoTint);
         else
-            fnDrawCardBack(game->GetStockX(0), game->GetStockY(0), gCardHeight, 1, 0, surface, true);
+            fnDrawCardBack(
+                game->GetStockX(0), game->GetStockY(0), gCardHeight, TPileKind::Stock, 0, surface, true);
     }
 }

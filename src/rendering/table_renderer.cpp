@@ -72,10 +72,10 @@ bool isAnyOf(int value, std::initializer_list<int> values)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-void drawReserveOrTableauCards(int kind, int i, const TDealOrigin& origin, bool animate, DrawSurface surface,
-    bool& cardOutside, int fromSlot, int toSlot)
+void drawReserveOrTableauCards(TPileKind kind, int i, const TDealOrigin& origin, bool animate,
+    DrawSurface surface, bool& cardOutside, int fromSlot, int toSlot)
 {
-    const bool reserve = kind == 6;
+    const bool reserve = kind == TPileKind::Reserve;
     const std::string name
         = numbered(reserve ? fnPileWord(TPileKind::Reserve) : fnPileWord(TPileKind::Tableau), i);
     const std::string& line = reserve ? gAppoggPiles.line(i) : gFilaPiles.line(i);
@@ -103,18 +103,18 @@ TDealOrigin fnChooseDealOrigin(int windowWidth, int windowHeight)
     const TMainGame& game = *gMainGame;
     const bool stockEmpty = fnStockGroupLine(kStockLine).empty();
     const bool wasteEmpty = fnStockGroupLine(kWasteLine).empty();
-    origin = {1, game.GetStockX(0), game.GetStockY(0), stockEmpty};
+    origin = {TPileKind::Stock, game.GetStockX(0), game.GetStockY(0), stockEmpty};
     if (origin.x < -3 || (stockEmpty && !wasteEmpty))
-        origin = {5, game.GetStockX(1), game.GetStockY(1), false};
+        origin = {TPileKind::Waste, game.GetStockX(1), game.GetStockY(1), false};
     if (origin.x < -3 && fnLineCardCount(gAppoggPiles.line(0)) <= 1)
-        origin = {2, game.GetReserveX(0), game.GetReserveY(0), true};
+        origin = {TPileKind::Reserve, game.GetReserveX(0), game.GetReserveY(0), true};
     if (origin.x < -3)
-        origin = {3, game.GetStockX(2), game.GetStockY(2), true};
+        origin = {TPileKind::ThirdStock, game.GetStockX(2), game.GetStockY(2), true};
     if (origin.x < -3)
-        origin = {4, game.GetFoundationX(0), game.GetFoundationY(0), true};
+        origin = {TPileKind::Foundation, game.GetFoundationX(0), game.GetFoundationY(0), true};
     const bool belowWindowGame = isAnyOf(fnCurrentGameId(), {46, 74, 96, 98, 113, 131});
     if (origin.x < -3) {
-        origin = {6, fnTableauX(0), fnTableauY(0), true};
+        origin = {TPileKind::Tableau, fnTableauX(0), fnTableauY(0), true};
         if (belowWindowGame) {
             origin.x = (windowWidth - gCardWidth) / 2;
             origin.y = windowHeight + 10;
@@ -127,14 +127,14 @@ TDealOrigin fnChooseDealOrigin(int windowWidth, int windowHeight)
     return origin;
 }
 
-std::vector<TDealVisit> fnDealVisitOrder(int originKind)
+std::vector<TDealVisit> fnDealVisitOrder(TPileKind originKind)
 {
     std::vector<TDealVisit> visits;
     for (int i = 0; i < fnReserveCount(); ++i) {
-        if (!reservePlaced(i) || (originKind == 2 && i == 0))
+        if (!reservePlaced(i) || (originKind == TPileKind::Reserve && i == 0))
             continue;
         for (int slot = 0; slot <= fnLineCardCount(gAppoggPiles.line(i)); ++slot)
-            visits.push_back({6, i, slot});
+            visits.push_back({TPileKind::Reserve, i, slot});
     }
     const int longest = fnLongestTableauLength();
     if (gGameRules[Rule::PileByPileOrder] != 0) {
@@ -142,13 +142,13 @@ std::vector<TDealVisit> fnDealVisitOrder(int originKind)
             if (!tableauPlaced(i))
                 continue;
             for (int slot = 0; slot <= longest; ++slot)
-                visits.push_back({4, i, slot});
+                visits.push_back({TPileKind::Tableau, i, slot});
         }
     } else {
         for (int slot = 0; slot <= longest; ++slot) {
             for (int i = 0; i < fnTableauCount(); ++i) {
-                if (tableauPlaced(i) && !(originKind == 6 && i == 0))
-                    visits.push_back({4, i, slot});
+                if (tableauPlaced(i) && !(originKind == TPileKind::Tableau && i == 0))
+                    visits.push_back({TPileKind::Tableau, i, slot});
             }
         }
     }
@@ -159,7 +159,7 @@ std::vector<TDealVisit> fnDealVisitOrder(int originKind)
 // The stock group and the foundations.
 
 void fnDrawStockGroupAndFoundations(
-    DrawSurface surface, bool animate, int originX, int originY, int originKind, bool& cardOutside)
+    DrawSurface surface, bool animate, int originX, int originY, TPileKind originKind, bool& cardOutside)
 {
     (void)originX;
     (void)originY;
@@ -180,11 +180,11 @@ void fnDrawStockGroupAndFoundations(
         const int y = game.GetStockY(i);
         const bool back = gGameRules[Rule::StockFaceDown + i] != 0;
         if (line.empty()) {
-            fnDrawEmptyPile(i == 0 ? 1 : (i == 1 ? 2 : 7), x, y, -1, surface, game.GetStockAngle(i), kNoTint);
+            fnDrawEmptyPile(fnStockGroupKind(i), x, y, -1, surface, game.GetStockAngle(i), kNoTint);
         } else if (back) {
-            fnDrawCardBack(x, y, gCardHeight, i == 0 ? 1 : i + 1, i, surface, true);
+            fnDrawCardBack(x, y, gCardHeight, fnStockGroupKind(i), i, surface, true);
         } else {
-            fnDrawCardFace(fnLineTopCode(line), x, y, i == 0 ? 1 : i + 1, i, surface, true,
+            fnDrawCardFace(fnLineTopCode(line), x, y, fnStockGroupKind(i), i, surface, true,
                 game.GetStockAngle(i), kNoTint);
         }
         if (fnLineCardCount(line) == 1 && (i == 0 || !back)) {
@@ -217,8 +217,8 @@ void fnDrawStockGroupAndFoundations(
         for (int slot = 0; slot < std::max(n, 1); ++slot) {
             if (depth && slot == n - 1 && n > 1)
                 fnDrawPileDepth(surface, 5, i, static_cast<int>(line.size()));
-            fnDrawPileCard(fnPileWord(TPileKind::Foundation), line, 5, i, slot, 0, 0, x, y, false, surface,
-                false, depth, angle, cardOutside);
+            fnDrawPileCard(fnPileWord(TPileKind::Foundation), line, TPileKind::Foundation, i, slot, 0, 0, x,
+                y, false, surface, false, depth, angle, cardOutside);
         }
         updateWindow();
         if (n == 1 && angle == 0) {
@@ -232,17 +232,17 @@ void fnDrawStockGroupAndFoundations(
 // ---------------------------------------------------------------------------------------------
 // One slot of a pile.
 
-void fnDrawPileCard(std::string_view pileName, std::string_view cards, int kind, int pileIndex, int slot,
-    int originX, int originY, int pileX, int pileY, bool animate, DrawSurface surface, bool originEmpties,
-    bool bottomFromBackBuffer, int angle, bool& cardOutside)
+void fnDrawPileCard(std::string_view pileName, std::string_view cards, TPileKind kind, int pileIndex,
+    int slot, int originX, int originY, int pileX, int pileY, bool animate, DrawSurface surface,
+    bool originEmpties, bool bottomFromBackBuffer, int angle, bool& cardOutside)
 {
     const int n = fnLineCardCount(cards);
     const int card = fnLineCode(cards, slot);
     const std::string name = numbered(pileName, pileIndex);
-    const bool tableau = kind == 4;
-    const int style = tableau
-        ? fnTableauPileKind(pileIndex)
-        : (kind == 6 ? gGameRules[Rule::ReserveFanStyle] : gGameRules[Rule::FoundationFanStyle]);
+    const bool tableau = kind == TPileKind::Tableau;
+    const int style = tableau ? fnTableauPileKind(pileIndex)
+                              : (kind == TPileKind::Reserve ? gGameRules[Rule::ReserveFanStyle]
+                                                            : gGameRules[Rule::FoundationFanStyle]);
     const int id = fnCurrentGameId();
 
     if (card == 0 && slot < n && tableau && style == 12) {
@@ -252,7 +252,7 @@ void fnDrawPileCard(std::string_view pileName, std::string_view cards, int kind,
         const int top = slot == 0 ? y : y + gCardHeight - step;
         fnEraseTableRect(surface, {pileX, top, pileX + gCardWidth, y + gCardHeight});
         // Only the pile's top card is drawn again: a redraw of every slot would come back to this gap.
-        fnDrawPileByName(name, 4, pileIndex, surface);
+        fnDrawPileByName(name, TPileKind::Tableau, pileIndex, surface);
     } else if (card != 0) {
         const int x = fnPileCardLeft(name, pileIndex, n - slot, true);
         const int y = fnPileCardTop(name, pileIndex, n - slot, true);
@@ -263,15 +263,17 @@ void fnDrawPileCard(std::string_view pileName, std::string_view cards, int kind,
         if (animate) {
             C_TCounter counter;
             counter.Start();
-            fnDrawCardBack(originX, originY, gCardHeight, 1, 0, DrawSurface::MainWindow, true);
+            fnDrawCardBack(originX, originY, gCardHeight, TPileKind::Stock, 0, DrawSurface::MainWindow, true);
             if (originEmpties)
                 fnCutCardCornersOnBoth(originX, originY, originX + gCardWidth, originY + gCardHeight);
             const int fromX = originX + gCardWidth / 7;
             const int fromY = originY + gCardHeight / 7;
             if (faceUp)
-                fnDrawCardFace(card, fromX, fromY, -1, -1, DrawSurface::MainWindow, false, 0, kNoTint);
+                fnDrawLooseCardFace(
+                    card, fromX, fromY, fnSurfaceImage(DrawSurface::MainWindow), TLooseCorners::Canvas);
             else
-                fnDrawCardBack(fromX, fromY, gCardHeight, -1, -1, DrawSurface::MainWindow, false);
+                fnDrawCardBack(
+                    fromX, fromY, gCardHeight, TPileKind::None, -1, DrawSurface::MainWindow, false);
             counter.WaitMicroseconds(delay);
             fnAnimateCardMove(
                 faceUp ? card : -1, fromX, fromY, x, y, true, true, false, true, angle, kind, pileIndex, 7);
@@ -282,8 +284,8 @@ void fnDrawPileCard(std::string_view pileName, std::string_view cards, int kind,
                 fnDrawCardBack(x, y, gCardHeight, kind, pileIndex, DrawSurface::BackBuffer, false);
         } else if (faceUp) {
             fnDrawCardFace(card, x, y, kind, pileIndex, surface, bottomFromBackBuffer, angle, kNoTint);
-            const bool shownHidden
-                = fnIsCardFaceDown(card) || (kind == 6 && gGameRules[Rule::ReserveFanStyle] == 5 && slot > 0);
+            const bool shownHidden = fnIsCardFaceDown(card)
+                || (kind == TPileKind::Reserve && gGameRules[Rule::ReserveFanStyle] == 5 && slot > 0);
             if (hiddenView && shownHidden) {
                 fnDrawPileOverlay(x, y, gCardWidth, gCardHeight, surface, 1, 0, false, 0x80FFFF, kind,
                     pileIndex, card, angle);
@@ -302,18 +304,17 @@ void fnDrawPileCard(std::string_view pileName, std::string_view cards, int kind,
             fnCutCardCorners(surface, left, top, left + gCardWidth, top + gCardHeight);
     };
     if (slot == 0 && n == 0) {
-        const int markerKind = tableau ? 6 : (kind == 5 ? 3 : 5);
         if (animate) {
-            fnDrawEmptyPile(markerKind, pileX, pileY, pileIndex, DrawSurface::MainWindow, angle, kNoTint);
-            fnDrawEmptyPile(markerKind, pileX, pileY, pileIndex, DrawSurface::BackBuffer, angle, kNoTint);
+            fnDrawEmptyPile(kind, pileX, pileY, pileIndex, DrawSurface::MainWindow, angle, kNoTint);
+            fnDrawEmptyPile(kind, pileX, pileY, pileIndex, DrawSurface::BackBuffer, angle, kNoTint);
         } else {
-            fnDrawEmptyPile(markerKind, pileX, pileY, pileIndex, surface, angle, kNoTint);
+            fnDrawEmptyPile(kind, pileX, pileY, pileIndex, surface, angle, kNoTint);
         }
     } else if (slot == 0 && n > 1 && angle == 0) {
         const int y = tableau ? fnPileCardTop(name, pileIndex, n - slot, true) : pileY;
         if (!isAnyOf(id, {4, 67, 83, 87, 104}))
             recut(pileX, y);
-    } else if (slot != 0 && kind != 5 && style == 3) {
+    } else if (slot != 0 && kind != TPileKind::Foundation && style == 3) {
         if (!isAnyOf(id, {4, 67, 83, 87, 104, 145}))
             recut(pileX, pileY);
     } else if (slot == 0 && n == 1 && angle == 0) {
@@ -332,21 +333,21 @@ void fnRedrawPileCards(std::string_view name, DrawSurface surface)
             return;
         const std::string& line = gFilaPiles.line(i);
         for (int slot = 0; slot <= fnLineCardCount(line); ++slot)
-            fnDrawPileCard(fnPileWord(TPileKind::Tableau), line, 4, i, slot, 0, 0, fnTableauX(i),
-                fnTableauY(i), false, surface, false, false, tableauAngle(i), outside);
+            fnDrawPileCard(fnPileWord(TPileKind::Tableau), line, TPileKind::Tableau, i, slot, 0, 0,
+                fnTableauX(i), fnTableauY(i), false, surface, false, false, tableauAngle(i), outside);
     } else if (fnIsPileOfKind(name, TPileKind::Reserve)) {
         const int i = TPileRef::Parse(name).Index;
         if (i < 0 || !reservePlaced(i))
             return;
         const std::string& line = gAppoggPiles.line(i);
         for (int slot = 0; slot <= fnLineCardCount(line); ++slot)
-            fnDrawPileCard(fnPileWord(TPileKind::Reserve), line, 6, i, slot, 0, 0, gMainGame->GetReserveX(i),
-                gMainGame->GetReserveY(i), false, surface, false, false, gMainGame->GetReserveAngle(i),
-                outside);
+            fnDrawPileCard(fnPileWord(TPileKind::Reserve), line, TPileKind::Reserve, i, slot, 0, 0,
+                gMainGame->GetReserveX(i), gMainGame->GetReserveY(i), false, surface, false, false,
+                gMainGame->GetReserveAngle(i), outside);
     } else if (fnIsPileOfKind(name, TPileKind::Foundation) && gGameRules[Rule::FoundationFanStyle] != 2) {
         const int i = TPileRef::Parse(name).Index;
-        fnDrawPile(name, 5, i, surface, fnPileCardLeft(name, i, 0, false), fnPileCardTop(name, i, 0, false),
-            kNoTint);
+        fnDrawPile(name, TPileKind::Foundation, i, surface, fnPileCardLeft(name, i, 0, false),
+            fnPileCardTop(name, i, 0, false), kNoTint);
     }
 }
 
@@ -384,7 +385,7 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
 
     if (animate && gGameRules[Rule::TableauFanStyle] != 4)
         fnDrawEmptyMarkersBeforeDeal(DrawSurface::BackBuffer);
-    fnDrawStockGroupAndFoundations(DrawSurface::BackBuffer, animate, 0, 0, 0, doesNotFit);
+    fnDrawStockGroupAndFoundations(DrawSurface::BackBuffer, animate, 0, 0, TPileKind::None, doesNotFit);
 
     TDealOrigin origin;
     if (animate && hasCards)
@@ -392,10 +393,11 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
 
     if (animate) {
         if (hasCards)
-            fnDrawCardBack(origin.x, origin.y, gCardHeight, 1, 0, DrawSurface::BackBuffer, true);
+            fnDrawCardBack(
+                origin.x, origin.y, gCardHeight, TPileKind::Stock, 0, DrawSurface::BackBuffer, true);
         fnFlipBackBuffer();
         if (hasCards) {
-            fnDrawCardBack(origin.x, origin.y, gCardHeight, 1, 0, surface, true);
+            fnDrawCardBack(origin.x, origin.y, gCardHeight, TPileKind::Stock, 0, surface, true);
             if (origin.empties)
                 fnCutCardCorners(surface, origin.x, origin.y, origin.x + gCardWidth, origin.y + gCardHeight);
         }
@@ -427,24 +429,27 @@ void fnRedrawTable(DrawSurface surface, bool animate, bool noCacheWrite, bool& d
             fnStopSounds();
         for (DrawSurface finish : {DrawSurface::MainWindow, DrawSurface::BackBuffer}) {
             switch (origin.kind) {
-            case 1:
-            case 5:
-                fnDrawPile(origin.kind == 1 ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste), 0,
-                    origin.kind == 1 ? 0 : 1, finish, 0, 0, kNoTint);
+            case TPileKind::Stock:
+            case TPileKind::Waste:
+                fnDrawPile(fnPileWord(origin.kind), origin.kind, origin.kind == TPileKind::Stock ? 0 : 1,
+                    finish, 0, 0, kNoTint);
                 break;
-            case 2:
-                fnDrawPile(fnReservePile(0).PaddedName(), 6, 0, finish, origin.x, origin.y, kNoTint);
+            case TPileKind::Reserve:
+                fnDrawPile(
+                    fnReservePile(0).PaddedName(), origin.kind, 0, finish, origin.x, origin.y, kNoTint);
                 break;
-            case 3:
-                fnDrawPile(fnPileWord(TPileKind::Stock), 0, 2, finish, 0, 0, kNoTint);
+            case TPileKind::ThirdStock:
+                // The third stock pile is drawn through the stock's name with its line.
+                fnDrawPile(fnPileWord(TPileKind::Stock), origin.kind, 2, finish, 0, 0, kNoTint);
                 break;
-            case 4:
-                fnDrawPile(fnFoundationPile(0).PaddedName(), 5, 0, finish, origin.x, origin.y, kNoTint);
+            case TPileKind::Foundation:
+                fnDrawPile(
+                    fnFoundationPile(0).PaddedName(), origin.kind, 0, finish, origin.x, origin.y, kNoTint);
                 break;
-            case 6:
+            case TPileKind::Tableau:
                 fnRedrawPileCards(fnTableauPile(0).PaddedName(), finish);
                 break;
-            default:
+            case TPileKind::None:
                 break;
             }
         }

@@ -9,11 +9,11 @@
 // The full table redraw (fnRedrawTable, declared with the pile drawing) and its workers, and the deal
 // animation's choice of where the cards fly from and in which order the piles are visited.
 
-// Where the deal animation takes its cards from. Kind: 0 none, 1 stock, 2 first reserve, 3 third stock pile,
-// 4 first foundation, 5 waste, 6 first tableau pile. `empties` is true when the origin pile ends up empty
+// Where the deal animation takes its cards from: the stock, the waste, the third stock pile, the first
+// reserve, foundation or tableau pile, or none. `empties` is true when the origin pile ends up empty
 // during the deal (its corners are re-cut against the background after each card).
 struct TDealOrigin {
-    int kind = 0;
+    TPileKind kind = TPileKind::None;
     int x = 0;
     int y = 0;
     bool empties = false;
@@ -25,9 +25,9 @@ struct TDealOrigin {
 // from below the window, horizontally centred. `windowWidth` and `windowHeight` are the client size.
 TDealOrigin fnChooseDealOrigin(int windowWidth, int windowHeight);
 
-// One call of fnDrawPileCard in a full redraw: pile kind 6 reserve or 4 tableau, 0-based pile and slot.
+// One call of fnDrawPileCard in a full redraw: a reserve or tableau pile, 0-based pile and slot.
 struct TDealVisit {
-    int kind = 0;
+    TPileKind kind = TPileKind::None;
     int pile = 0;
     int slot = 0;
     bool operator==(const TDealVisit&) const = default;
@@ -35,22 +35,23 @@ struct TDealVisit {
 
 // The reserves pile by pile, then the tableau pile by pile (rules parameter 26) or layer by layer, each pile
 // up to one slot past its top (the tableau up to the longest pile's length). Unplaced piles are left out;
-// with `originKind` 2 the first reserve, with 6 the first tableau pile is skipped in the layered order.
-std::vector<TDealVisit> fnDealVisitOrder(int originKind);
+// the first reserve when the deal comes from it, and the first tableau pile in the layered order when the
+// deal comes from that.
+std::vector<TDealVisit> fnDealVisitOrder(TPileKind originKind);
 
 // The stock group (each a back, its top card face up or its empty marker, with its thickness edge) and every
 // foundation, card by card, never animated themselves. With `animate` (the redraw deals with its animation)
 // one and a half deal steps pass between the stock group and the foundations; a redraw without the
 // animation shows the table at once.
 void fnDrawStockGroupAndFoundations(
-    DrawSurface surface, bool animate, int originX, int originY, int originKind, bool& cardOutside);
+    DrawSurface surface, bool animate, int originX, int originY, TPileKind originKind, bool& cardOutside);
 
-// Draws slot `slot` of a tableau pile ("Fila", kind 4), foundation ("Dest", 5) or reserve ("Appogg", 6) whose
+// Draws slot `slot` of a tableau pile ("Fila"), foundation ("Dest") or reserve ("Appogg") of that kind whose
 // line is `cards`; the slot one past the top only finishes the pile (marker, corner re-cuts). With
 // `animate` the card flies in from the origin.
-void fnDrawPileCard(std::string_view pileName, std::string_view cards, int kind, int pileIndex, int slot,
-    int originX, int originY, int pileX, int pileY, bool animate, DrawSurface surface, bool originEmpties,
-    bool bottomFromBackBuffer, int angle, bool& cardOutside);
+void fnDrawPileCard(std::string_view pileName, std::string_view cards, TPileKind kind, int pileIndex,
+    int slot, int originX, int originY, int pileX, int pileY, bool animate, DrawSurface surface,
+    bool originEmpties, bool bottomFromBackBuffer, int angle, bool& cardOutside);
 
 // Every card of a tableau pile or reserve, slot by slot at the pile's position and angle (nothing for an
 // unplaced pile); a foundation's top card unless the foundations fan out; other names draw nothing.

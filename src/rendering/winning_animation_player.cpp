@@ -137,7 +137,7 @@ TWindowWinningAnimation::TWindowWinningAnimation(const std::string& name, int se
     : mPlayer(fnMakeWinningAnimation(fnResolveWinningAnimationName(name), windowArea()),
         static_cast<std::int64_t>(std::max(seconds, 0)) * 1000000,
         [this](int card, int x, int y) {
-            fnDrawCardFace(card, x, y + fnTableScrollPosition(), -1, 0, gBackBuffer, false, 0, -1);
+            fnDrawLooseCardFace(card, x, y + fnTableScrollPosition(), gBackBuffer, TLooseCorners::Canvas);
             mChanged = mChanged.united(QRect(x, y, gCardWidth, gCardHeight));
         })
     , mTableBottom(gMainGame ? gMainGame->TableBottom : std::int16_t {0})
@@ -186,7 +186,8 @@ void fnPlayWinningAnimation(const std::string& name, int seconds)
         chosen = settings.ReadString("Preference", "Winning_Animations", kRandomWinningAnimation);
         seconds = settings.ReadInteger("Preference", "Winning_Animations_Time", kDefaultSeconds);
     }
-    if (QCoreApplication::instance() == nullptr || gCardWidth <= 0 || gCardHeight <= 0 || gBackBuffer.isNull())
+    if (QCoreApplication::instance() == nullptr || gCardWidth <= 0 || gCardHeight <= 0
+        || gBackBuffer.isNull())
         return;
 
     TWindowWinningAnimation animation(chosen, seconds);

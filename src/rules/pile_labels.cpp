@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTableauKind = 4;
 constexpr int kNumberWidth = 18;
 constexpr int kCompleteWidth = 69;
 constexpr int kCountWidth = 54;
@@ -55,9 +54,9 @@ void drawCardCount(int x, int y, int cards)
 
 } // namespace
 
-void fnDrawPileNumberLabels(int pileKind)
+void fnDrawPileNumberLabels(TPileKind pileKind)
 {
-    if (pileKind == kTableauKind) {
+    if (pileKind == TPileKind::Tableau) {
         for (int i = 0; i < gGameRules[Rule::TableauCount]; ++i)
             drawNumber(fnTableauX(i), fnTableauY(i) - kNumberWidth, i + 1);
         return;
@@ -65,12 +64,13 @@ void fnDrawPileNumberLabels(int pileKind)
     if (gMainGame == nullptr)
         return;
     for (int i = 0; i < gGameRules[Rule::FoundationCount]; ++i)
-        drawNumber(gMainGame->FoundationFaceX[at(i)], gMainGame->FoundationFaceY[at(i)] - kNumberWidth, i + 1);
+        drawNumber(
+            gMainGame->FoundationFaceX[at(i)], gMainGame->FoundationFaceY[at(i)] - kNumberWidth, i + 1);
 }
 
 void fnDrawPileNumbersWithKingMark()
 {
-    fnDrawPileNumberLabels(kTableauKind);
+    fnDrawPileNumberLabels(TPileKind::Tableau);
     if (gMainGame == nullptr)
         return;
     const int y = gMainGame->GetReserveY(0) - kNumberWidth;
@@ -81,7 +81,8 @@ void fnDrawTenPileNumbers()
 {
     for (int i = 0; i < 10; ++i) {
         const std::string text = std::to_string(i + 1);
-        fnDrawCentredLabel((gCardWidth - kNumberWidth) / 2 + fnTableauX(i), fnTableauY(i) - 21, kNumberWidth, text);
+        fnDrawCentredLabel(
+            (gCardWidth - kNumberWidth) / 2 + fnTableauX(i), fnTableauY(i) - 21, kNumberWidth, text);
     }
     const int h = fnCaptionLineHeight();
     for (int k = 0; k < 4; ++k)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/pile_ref.h"
+
 // Labels over the piles of a few games: pile numbers, card counts, suit marks and the chosen suit. Each is
 // redrawn whole from the current piles; none keeps state.
 
-// The number (1, 2 ...) over every tableau pile (`pileKind` 4) or foundation (5).
-void fnDrawPileNumberLabels(int pileKind);
+// The number (1, 2 ...) over every tableau pile or every foundation.
+void fnDrawPileNumberLabels(TPileKind pileKind);
 // Game 56: the tableau numbers and "13" over the first reserve.
 void fnDrawPileNumbersWithKingMark();
 // Game 100: numbers 1 to 10 over the first ten tableau piles and a suit mark left of each of its four rows.

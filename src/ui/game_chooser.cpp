@@ -5,8 +5,11 @@
 
 void fnCreateGameChooser()
 {
-    if (!frmOpenGame)
-        frmOpenGame = std::make_unique<TfrmOpenGame>(fnMainForm());
+    if (frmOpenGame)
+        return;
+    frmOpenGame = std::make_unique<TfrmOpenGame>(fnMainForm());
+    // Made when first shown, after the main window's first activation: the size it had comes with it.
+    frmOpenGame->RestoreWindowSize();
 }
 
 void fnFreeGameChooser()

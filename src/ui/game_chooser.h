@@ -3,8 +3,8 @@
 #include <string>
 
 // The game chooser as the rest of the program sees it. The window itself (TfrmOpenGame,
-// ui/chooser_form.h) is created once and kept for the whole run; every routine below that acts on it
-// does nothing while it does not exist.
+// ui/chooser_form.h) is created when it is first shown (a start that resumes a game needs none) and kept
+// for the rest of the run; every routine below that acts on it does nothing while it does not exist.
 
 // What the game chooser reports when it closes: a game picked (its id and name), or closed without one
 // (cancelled, or a saved game was opened from it instead).
@@ -15,7 +15,7 @@ struct TGameChooserResult {
     std::string GameName;
 };
 
-// Creates the chooser (when it does not exist yet) and frees it.
+// Creates the chooser (when it does not exist yet), at the size the settings keep, and frees it.
 void fnCreateGameChooser();
 void fnFreeGameChooser();
 
@@ -34,7 +34,7 @@ bool fnChooserRefreshGameIcon(int gameId);
 // between its branches after a game ended with another result state.
 void fnChooserRefreshWonList();
 void fnChooserUpdateWonListForGame(int gameId, const std::string& gameName, int oldState, int newState);
-// The chooser's size in the settings file: restored once at the first activation of the main window,
-// saved when the main window closes.
+// The chooser's size in the settings file: restored when it is created and at the first activation of
+// the main window (when it exists by then), saved when the main window closes.
 void fnChooserRestoreWindowSize();
 void fnChooserSaveWindowSize();

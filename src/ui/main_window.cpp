@@ -11,6 +11,7 @@
 #include "interaction/shown_moves.h"
 #include "interaction/table_mouse.h"
 #include "model/auto_save.h"
+#include "model/game_rules.h"
 #include "model/main_game.h"
 #include "model/window_metrics.h"
 #include "platform/message_box.h"
@@ -339,7 +340,12 @@ void TfrmMain::InstallEngineHooks()
         if (C_TRibbonBars* bars = fnRibbonBars())
             bars->PlaceScoreTimePanel();
     };
-    gClockHooks.AutoSelectCardSize = [] { fnAutoSelectCardSizeForWindow(); };
+    // Without a game (the start-up before one is resumed or chosen) there is nothing to size: a size
+    // chosen for the empty table would load a card set that the first game's own choice replaces.
+    gClockHooks.AutoSelectCardSize = [] {
+        if (gGameRules[Rule::CardCount] != 0)
+            fnAutoSelectCardSizeForWindow();
+    };
     gClockHooks.UpdateScrollBar
         = [] { return gMainGame && gMainGame->ScrollBar && gMainGame->ScrollBar->UpdateScrollBar(); };
     // The background is painted for the new size even without a game, so that the next game is dealt
@@ -435,14 +441,33 @@ void TfrmMain::FormResize()
 {
     mTable->setGeometry(0, 0, mClient->width(), mClient->height());
     // The table images grow with the window at once, also before the first activation lays the table
-    // out again, so that nothing drawn meanwhile falls outside them.
-    if (gBackBuffer.width() < mClient->width() || gBackBuffer.height() < mClient->height())
+    // out again, so that nothing drawn meanwhile falls outside them. The resizes before the window is
+    // shown leave them alone: the show or the window system's first size sizes them.
+    const bool shown = !fnGetFlag(kFlagFirstActivationPending) || mFirstActivationArmed;
+    if (shown && !mTableAwaitsSize
+        && (gBackBuffer.width() < mClient->width() || gBackBuffer.height() < mClient->height()))
         fnSetTableBufferSize(std::max(gBackBuffer.width(), mClient->width()),
             std::max(gBackBuffer.height(), mClient->height()));
     tbRestoreAfterFS_Large->adjustSize();
     tbRestoreAfterFS_Large->move(mClient->width() - tbRestoreAfterFS_Large->width() - 2, 2);
     fnNoteWindowResize();
     LayoutStatusBar();
+    if (mTableAwaitsSize) {
+        mTableAwaitsSize = false;
+        PaintFirstTable();
+    }
+}
+
+void TfrmMain::PaintFirstTable()
+{
+    // The repaint covers the table images whole at once, so they are not cleared first.
+    SizeTableBuffers(TNewPixels::Unset);
+    mTable->FitWindowSurface();
+    fnRepaintTable(true);
+    // No game is set up yet, so the table just painted is all the relayout the resizes of the start-up
+    // left pending would paint again at the first activation; a later resize asks for it anew.
+    if (gMainGame)
+        gMainGame->RelayoutPending = 0;
 }
 
 void TfrmMain::UpdateClock(bool refreshHint)
@@ -472,10 +497,13 @@ void TfrmMain::showEvent(QShowEvent* event)
 {
     C_TAdvancedFormMain::showEvent(event);
     if (fnGetFlag(kFlagFirstActivationPending)) {
-        // The resizes of the start-up left the table images alone; the first game needs them sized. The
-        // repaint covers them whole at once, so they are not cleared first.
-        SizeTableBuffers(TNewPixels::Unset);
-        fnRepaintTable(true);
+        // The resizes of the start-up left the table images alone; the first game needs them sized. A
+        // window opening maximized gets its size from the window system right after this (before its
+        // first painting): its table is sized and painted then, once.
+        if (isMaximized())
+            mTableAwaitsSize = true;
+        else
+            PaintFirstTable();
         mFirstActivationArmed = true;
     }
 }
@@ -505,6 +533,11 @@ void TfrmMain::m_AppActivate()
 
 void TfrmMain::FirstActivation()
 {
+    // A window system that kept the size of a window opening maximized sent no resize.
+    if (mTableAwaitsSize) {
+        mTableAwaitsSize = false;
+        PaintFirstTable();
+    }
     fnSetFlag(kFlagFirstActivationPending, false);
     fnScaleRibbonStatusPanels();
     C_TRibbonBars* bars = fnRibbonBars();

@@ -79,8 +79,10 @@ private:
     void SaveWindowState();
     void PublishMetrics();
     void MirrorScrollBar();
-    // The back buffer and the background image at the screen size, or the client size when larger.
+    // The back buffer and the background image at the client size.
     void SizeTableBuffers(TNewPixels newPixels);
+    // The table of the start-up sized and painted, before the window's first painting.
+    void PaintFirstTable();
     void FirstActivation();
     static void CarryOutPendingClose();
 
@@ -101,6 +103,9 @@ private:
     bool mClosed = false;
     bool mFirstActivationArmed = false;
     bool mFirstActivationQueued = false;
+    // A window opening maximized waits for the size the window system gives it before its table is sized
+    // and painted: whatever is painted at the size before is never seen.
+    bool mTableAwaitsSize = false;
     bool mScrollQuiet = false;
 };
 

@@ -104,7 +104,6 @@ int fnRunProgram()
         }
         gSavedOnMessage = fnInputFilterMode();
         fnRestoreMainWindowState();
-        fnCreateGameChooser();
         // Every later activation of the application goes to the main window too (the first one runs as
         // soon as the window is on screen).
         TfrmMain* mainWindow = window.get();

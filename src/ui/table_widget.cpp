@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QWindow>
 
 TTableWidget::TTableWidget(QWidget* parent)
     : QWidget(parent)
@@ -29,8 +30,15 @@ bool TTableWidget::event(QEvent* event)
     return fnRouteTableEvent(event) || QWidget::event(event);
 }
 
+void TTableWidget::FitWindowSurface()
+{
+    fnResizeWindowSurface(width(), height());
+}
+
 void TTableWidget::paintEvent(QPaintEvent* event)
 {
+    if (gWindowSurface.size() != size())
+        FitWindowSurface();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect area = event->rect();
@@ -44,9 +52,15 @@ void TTableWidget::paintEvent(QPaintEvent* event)
 
 void TTableWidget::resizeEvent(QResizeEvent* event)
 {
-    fnResizeWindowSurface(event->size().width(), event->size().height());
+    const QWindow* shown = window()->windowHandle();
+    if (shown != nullptr && shown->isExposed())
+        fnResizeWindowSurface(event->size().width(), event->size().height());
     QWidget::resizeEvent(event);
 }
+
+void TTableWidget::focusInEvent(QFocusEvent*) {}
+
+void TTableWidget::focusOutEvent(QFocusEvent*) {}
 
 void TTableWidget::leaveEvent(QEvent* event)
 {

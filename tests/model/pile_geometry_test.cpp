@@ -150,7 +150,8 @@ TEST_F(PileGeometryTest, ARowOfSlotsPlacesEachCardAtItsOwnSlot)
     EXPECT_EQ(fnPileCardLeft("Fila1", 0, 0, true), slotX(3));
     EXPECT_EQ(fnPileCardLeft("Fila1", 0, 2, true), slotX(1));
     EXPECT_EQ(fnPileCardTop("Fila1", 0, 0, false), fnTableauY(0));
-    int x = 0, y = 0, angle = 0, index = 0, kind = 0;
+    int x = 0, y = 0, angle = 0, index = 0;
+    TPileKind kind = TPileKind::None;
     ASSERT_TRUE(fnFindCardPosition(1, x, y, angle, index, kind));
     EXPECT_EQ(x, slotX(0));
     ASSERT_TRUE(fnFindCardPosition(3, x, y, angle, index, kind));
@@ -359,7 +360,8 @@ TEST_F(PileGeometryTest, RandomPilesOfEveryStyleHitTheirCardsWhereTheyLie)
                 lay(p, 20 + p * 400, 30 + p * 10, codes);
             }
             for (int code = 1; code <= 52; ++code) {
-                int x = 0, y = 0, angle = 0, index = 0, pileKind = 0;
+                int x = 0, y = 0, angle = 0, index = 0;
+                TPileKind pileKind = TPileKind::None;
                 if (!fnFindCardPosition(code, x, y, angle, index, pileKind))
                     continue;
                 int left = 0, top = 0, bottom = 0, right = 0;
@@ -373,7 +375,8 @@ TEST_F(PileGeometryTest, RandomPilesOfEveryStyleHitTheirCardsWhereTheyLie)
                 const std::string line = gFilaPiles.line(p);
                 const int count = fnPileSlotCount(line);
                 const int topCode = fnPileSlotCode(line, count - (kind == 8 ? 2 : 1));
-                int x = 0, y = 0, angle = 0, index = 0, pileKind = 0;
+                int x = 0, y = 0, angle = 0, index = 0;
+                TPileKind pileKind = TPileKind::None;
                 ASSERT_TRUE(fnFindCardPosition(topCode, x, y, angle, index, pileKind));
                 int left = 0, top = 0, bottom = 0, right = 0;
                 SCOPED_TRACE(testing::Message() << "kind " << kind << " pile " << p);

@@ -186,28 +186,28 @@ TEST_F(PileModelTest, SearchOrdersAndLocationCodes)
     const struct {
         int code;
         int location;
-        int kind;
+        TPileKind kind;
         int index;
         TPileKind pileKind;
     } cases[] = {
-        {1, kLocationStock, -1, 0, TPileKind::Stock},
-        {2, kLocationWaste, 3, 0, TPileKind::Waste},
-        {3, kLocationThirdStock, -1, 0, TPileKind::ThirdStock},
-        {4, -1, -1, 0, TPileKind::Foundation},
-        {5, -16, -1, 0, TPileKind::Foundation},
-        {6, 1, 4, 0, TPileKind::Tableau},
-        {7, 10, 4, 9, TPileKind::Tableau},
+        {1, kLocationStock, TPileKind::None, 0, TPileKind::Stock},
+        {2, kLocationWaste, TPileKind::Waste, 0, TPileKind::Waste},
+        {3, kLocationThirdStock, TPileKind::None, 0, TPileKind::ThirdStock},
+        {4, -1, TPileKind::None, 0, TPileKind::Foundation},
+        {5, -16, TPileKind::None, 0, TPileKind::Foundation},
+        {6, 1, TPileKind::Tableau, 0, TPileKind::Tableau},
+        {7, 10, TPileKind::Tableau, 9, TPileKind::Tableau},
         // Past the game's tableau count (10) and reserve count (4): not located; the pile-kind search
         // skips the unused tableau piles but looks at all 16 reserves.
-        {8, kLocationNone, -1, 0, TPileKind::None},
-        {9, -21, 6, 0, TPileKind::Reserve},
-        {10, -24, 6, 3, TPileKind::Reserve},
-        {11, kLocationNone, -1, 0, TPileKind::Reserve},
-        {12, kLocationNone, -1, 0, TPileKind::None},
+        {8, kLocationNone, TPileKind::None, 0, TPileKind::None},
+        {9, -21, TPileKind::Reserve, 0, TPileKind::Reserve},
+        {10, -24, TPileKind::Reserve, 3, TPileKind::Reserve},
+        {11, kLocationNone, TPileKind::None, 0, TPileKind::Reserve},
+        {12, kLocationNone, TPileKind::None, 0, TPileKind::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fnLocateCard(c.code), c.location) << c.code;
-        int kind = 99;
+        TPileKind kind = TPileKind::Stock;
         int index = 99;
         fnLocateCardPile(c.code, kind, index);
         EXPECT_EQ(kind, c.kind) << c.code;
@@ -351,8 +351,8 @@ TEST_F(PileModelTest, TakeCardRedrawsItsSourcePile)
         int code;
         std::vector<std::string> calls;
     } cases[] = {
-        {"waste", 1, 0, 0, "Mazzo_Vis: AH 2H\n", 2, {"fnDrawPileByName Mazzo_Vis 0 1 back"}},
-        {"stock", 1, 0, 0, "Mazzo: AH 2H\n", 2, {"fnDrawPileByName Mazzo 0 0 back"}},
+        {"waste", 1, 0, 0, "Mazzo_Vis: AH 2H\n", 2, {"fnDrawPileByName Mazzo_Vis 2 1 back"}},
+        {"stock", 1, 0, 0, "Mazzo: AH 2H\n", 2, {"fnDrawPileByName Mazzo 1 0 back"}},
         {"third stock pile", 1, 0, 0, "Waste: AH 2H\n", 2, {}},
         {"upright foundation", 1, 0, 0, "Dest2: AH\n", 1, {"fnDrawPileByName Dest2 5 1 back"}},
         {"rotated foundation", 1, 0, 0, "Dest3: AH\n", 1,
@@ -449,10 +449,12 @@ TEST_F(PileModelTest, TakeCutAndAppendConserveTheCards)
             const std::vector<int> codes = tableCodes();
             const int code = codes[std::uniform_int_distribution<std::size_t>(0, codes.size() - 1)(random)];
             // A run is taken from the tableau and the reserves only, as the callers do.
-            int kind = 0;
+            TPileKind kind = TPileKind::None;
             int index = 0;
             fnLocateCardPile(code, kind, index);
-            const bool single = kind != 4 && kind != 6 ? true : std::bernoulli_distribution(0.5)(random);
+            const bool single = kind != TPileKind::Tableau && kind != TPileKind::Reserve
+                ? true
+                : std::bernoulli_distribution(0.5)(random);
             StringList moved {fnZeroPad(code, 3)};
             if (!single)
                 fnCollectCardRun(moved, code);

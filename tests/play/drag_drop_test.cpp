@@ -15,9 +15,9 @@ namespace {
 
 TEST(DropCandidates, AreWrittenAsOverlapKindAndIndex)
 {
-    EXPECT_EQ(fnDropCandidateText(4312, 4, 2), "004312004002");
-    EXPECT_EQ(fnDropCandidateText(-5, 5, 0), "000000005000");
-    EXPECT_EQ(fnDropCandidateText(12345678, 6, 15), "999999006015");
+    EXPECT_EQ(fnDropCandidateText(4312, TPileKind::Tableau, 2), "004312004002");
+    EXPECT_EQ(fnDropCandidateText(-5, TPileKind::Foundation, 0), "000000005000");
+    EXPECT_EQ(fnDropCandidateText(12345678, TPileKind::Reserve, 15), "999999006015");
 }
 
 TEST(DropCandidates, RankByOverlapThenKindThenIndexAndKeepFour)
@@ -29,17 +29,23 @@ TEST(DropCandidates, RankByOverlapThenKindThenIndexAndKeepFour)
     const auto text = fnDropCandidateText;
     const Case cases[] = {
         // Equal overlap: the foundation before the tableau pile.
-        {{text(3000, 4, 1), text(3000, 5, 0)}, {{TPileKind::Foundation, 0}, {TPileKind::Tableau, 1}}},
+        {{text(3000, TPileKind::Tableau, 1), text(3000, TPileKind::Foundation, 0)},
+            {{TPileKind::Foundation, 0}, {TPileKind::Tableau, 1}}},
         // One square pixel more puts the tableau pile first.
-        {{text(3001, 4, 1), text(3000, 5, 0)}, {{TPileKind::Tableau, 1}, {TPileKind::Foundation, 0}}},
+        {{text(3001, TPileKind::Tableau, 1), text(3000, TPileKind::Foundation, 0)},
+            {{TPileKind::Tableau, 1}, {TPileKind::Foundation, 0}}},
         // Reserve, foundation, tableau, waste at equal overlap; then the higher index.
-        {{text(10, 2, 1), text(10, 4, 3), text(10, 6, 0), text(10, 4, 7)},
+        {{text(10, TPileKind::Waste, 1), text(10, TPileKind::Tableau, 3), text(10, TPileKind::Reserve, 0),
+             text(10, TPileKind::Tableau, 7)},
             {{TPileKind::Reserve, 0}, {TPileKind::Tableau, 7}, {TPileKind::Tableau, 3},
                 {TPileKind::Waste, 1}}},
         // Five piles: the smallest overlap is left out.
-        {{text(50, 4, 0), text(10, 4, 1), text(40, 4, 2), text(30, 4, 3), text(20, 4, 4)},
+        {{text(50, TPileKind::Tableau, 0), text(10, TPileKind::Tableau, 1), text(40, TPileKind::Tableau, 2),
+             text(30, TPileKind::Tableau, 3), text(20, TPileKind::Tableau, 4)},
             {{TPileKind::Tableau, 0}, {TPileKind::Tableau, 2}, {TPileKind::Tableau, 3},
                 {TPileKind::Tableau, 4}}},
+        // A text whose kind number names no kind is no candidate.
+        {{"000010009001", "000010000001", text(5, TPileKind::Tableau, 0)}, {{TPileKind::Tableau, 0}}},
         {{}, {}},
     };
     for (const Case& c : cases) {
@@ -75,7 +81,7 @@ TEST_F(DragDrop, AForcedDropMovesWhatTheRulesAllowAndNothingElse)
     const StringList marked = snapshot();
     EXPECT_TRUE(fnDropCard(1, drag, fnFoundationPile(2), {.TutorCheck = true, .MarkOnly = true}));
     EXPECT_EQ(snapshot(), marked);
-    EXPECT_EQ(gMainGame->ValidMarkPileA, static_cast<int>(TPileKind::Foundation));
+    EXPECT_EQ(gMainGame->ValidMarkPileA, TPileKind::Foundation);
     EXPECT_EQ(gMainGame->ValidMarkPileB, 2);
 }
 
@@ -117,7 +123,7 @@ TEST_F(DragDrop, ARowCardCoversTheMatchingCardItIsDroppedOn)
     gMainGame->HighLights_Valid_Tableau_Mark = 1;
     EXPECT_TRUE(fnDropCard(sevenOfHearts, over(fiveOfHearts), {}, {.TutorCheck = true, .MarkOnly = true}));
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(gMainGame->ValidMarkPileA, static_cast<int>(TPileKind::Tableau));
+    EXPECT_EQ(gMainGame->ValidMarkPileA, TPileKind::Tableau);
 
     EXPECT_TRUE(fnDropCard(sevenOfHearts, over(fiveOfHearts), {}, playersMove));
     EXPECT_EQ(fnDumpPile(gFilaPiles.line(0)), "AH .. 7H .. .. 9C .. 5S");

@@ -147,7 +147,8 @@ TEST_F(InfoPanels, EachPanelDrawsItsBoxWithTextAtItsPlace)
             QRect(160, 300 - 19, 54, h)},
         {"foundation card count", GameId::FoundationCardCounts, "Dest2: 5H",
             [] { fnDrawFoundationCardCounts(); }, QRect(190, 120 - 24, 54, h)},
-        {"pile number", GameId::Clock, "", [] { fnDrawPileNumberLabels(4); }, QRect(80, 300 - 18, 18, h)},
+        {"pile number", GameId::Clock, "", [] { fnDrawPileNumberLabels(TPileKind::Tableau); },
+            QRect(80, 300 - 18, 18, h)},
         {"cribbage caption", GameId::Cribbage, "", [] { fnDrawCribbageCaptions(); },
             QRect(80 - 50, 300 + 48 - h / 2, 39, h)},
         {"suit label", GameId::LabelledFoundations, "Dest1: 5H", [] { fnDrawFoundationSuitLabels(-1); },
@@ -199,8 +200,8 @@ TEST_F(InfoPanels, CapacityCountersShowTheRoomLeftWhileTheWasteHoldsCards)
     gGameRules.Set(Rule::TableauDealCount + 1, 2);
     gGameRules.Set(Rule::TableauDealCount + 2, 2);
     const auto counter = [](int pile) {
-        return QRect(80 + 80 * pile + (71 - 21) / 2, 300 - fnCaptionLineHeight() * 6 / 5, 21,
-            fnCaptionLineHeight());
+        return QRect(
+            80 + 80 * pile + (71 - 21) / 2, 300 - fnCaptionLineHeight() * 6 / 5, 21, fnCaptionLineHeight());
     };
     load("Mazzo_Vis: 5H\nFila1: 6H\nFila2: 7H 8H\nFila3: 9H TH JH");
     fnDrawPileCapacityCounters(true);

@@ -117,7 +117,7 @@ TEST_F(StockCommands, ThePressOnlyShowsThePressedStockAndTheReleaseTurnsOver)
             EXPECT_EQ(fnDumpPile(gMazzoPiles.line(kStockLine)), face == 1 ? "3s 2s as" : "3S 2S AS");
             EXPECT_TRUE(gMazzoPiles.line(kWasteLine).empty());
             EXPECT_EQ(fnSnapshotStepCount(1), 1);
-            EXPECT_EQ(std::ranges::count(trace.lines(), std::string("fnDrawPileByName Mazzo 0 0 back")),
+            EXPECT_EQ(std::ranges::count(trace.lines(), std::string("fnDrawPileByName Mazzo 1 0 back")),
                 animated == 1 ? 3 : 1)
                 << animated << " " << face;
         }

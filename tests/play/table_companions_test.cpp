@@ -227,14 +227,15 @@ TEST_F(TableCompanions, HoverAcceptanceOfTheStockGroupAndEmptyPiles)
 
 TEST_F(TableCompanions, CoverGamesHighlightOnlyCardsUnderOthers)
 {
-    EXPECT_FALSE(highlights().CanHighlight(0, 4)) << "not a game whose cards cover each other";
+    EXPECT_FALSE(highlights().CanHighlight(0, TPileKind::Tableau))
+        << "not a game whose cards cover each other";
     gGameRules.Set(Rule::TableauFanStyle, 12);
     gGameRules.Set(Rule::TableauCount, 1);
     std::string error;
     ASSERT_TRUE(fnLoadTableDump("Fila1: AH 2H 3H\n", &error)) << error;
-    EXPECT_TRUE(highlights().CanHighlight(1, 4));
-    EXPECT_FALSE(highlights().CanHighlight(3, 4)) << "the top card";
-    EXPECT_FALSE(highlights().CanHighlight(0, 5));
+    EXPECT_TRUE(highlights().CanHighlight(1, TPileKind::Tableau));
+    EXPECT_FALSE(highlights().CanHighlight(3, TPileKind::Tableau)) << "the top card";
+    EXPECT_FALSE(highlights().CanHighlight(0, TPileKind::Foundation));
 }
 
 TEST_F(TableCompanions, PyramidHoverAcceptsOnlyCardsNoOtherCardCovers)

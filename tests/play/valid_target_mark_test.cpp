@@ -51,22 +51,22 @@ TEST_F(ValidTargetMark, MarksThePileOnTheTableAndPutsTheTableBackWhenItMovesOrGo
 {
     const QPoint first(45, 60);
     const QPoint second(185, 60);
-    fnMarkValidTarget(4, 0, 1, 10, 20, 81, 116);
+    fnMarkValidTarget(TPileKind::Tableau, 0, 1, 10, 20, 81, 116);
     EXPECT_NE(gBackBuffer.pixel(first), mBare.pixel(first)) << "the mark is drawn into the table";
     EXPECT_EQ(gWindowSurface.pixel(first), gBackBuffer.pixel(first)) << "and shown";
     EXPECT_EQ(gBackBuffer.pixel(second), mBare.pixel(second));
-    EXPECT_EQ(gMainGame->ValidMarkPileA, 4);
+    EXPECT_EQ(gMainGame->ValidMarkPileA, TPileKind::Tableau);
     EXPECT_EQ(gMainGame->ValidMarkPileB, 0);
 
-    fnMarkValidTarget(4, 1, 1, 150, 20, 221, 116);
+    fnMarkValidTarget(TPileKind::Tableau, 1, 1, 150, 20, 221, 116);
     EXPECT_EQ(gBackBuffer.pixel(first), mBare.pixel(first)) << "the old pile gets its table back";
     EXPECT_EQ(gWindowSurface.pixel(first), mBare.pixel(first));
     EXPECT_NE(gWindowSurface.pixel(second), mBare.pixel(second));
 
-    fnMarkValidTarget(-1, -1, 1, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(1);
     EXPECT_EQ(gBackBuffer, mBare);
     EXPECT_EQ(gWindowSurface, mBare);
-    EXPECT_EQ(gMainGame->ValidMarkPileA, -1);
+    EXPECT_EQ(gMainGame->ValidMarkPileA, TPileKind::None);
 }
 
 // The dragged card lies over the pile it would go to: the mark shows around it, never over it.
@@ -77,11 +77,11 @@ TEST_F(ValidTargetMark, StaysUnderTheDraggedCard)
     gDragBitmap = QImage(71, 96, kBitmap24Format);
     gDragBitmap.fill(qRgb(200, 0, 0));
     gDragRect = {40, 50, 111, 146};
-    fnMarkValidTarget(4, 0, 1, 10, 20, 81, 116);
+    fnMarkValidTarget(TPileKind::Tableau, 0, 1, 10, 20, 81, 116);
     EXPECT_EQ(gWindowSurface.pixel(60, 80), qRgb(200, 0, 0));
     EXPECT_EQ(gWindowSurface.pixel(20, 30), gBackBuffer.pixel(20, 30));
     EXPECT_NE(gWindowSurface.pixel(20, 30), mBare.pixel(20, 30));
-    fnMarkValidTarget(-1, -1, 1, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(1);
     EXPECT_EQ(gWindowSurface.pixel(60, 80), qRgb(200, 0, 0));
     EXPECT_EQ(gWindowSurface.pixel(20, 30), mBare.pixel(20, 30));
 }
@@ -89,7 +89,7 @@ TEST_F(ValidTargetMark, StaysUnderTheDraggedCard)
 TEST_F(ValidTargetMark, MarksOffDrawNothing)
 {
     gMainGame->HighLights_Valid_Tableau_Mark = 0;
-    fnMarkValidTarget(4, 0, 1, 10, 20, 81, 116);
+    fnMarkValidTarget(TPileKind::Tableau, 0, 1, 10, 20, 81, 116);
     EXPECT_EQ(gBackBuffer, mBare);
     EXPECT_EQ(gWindowSurface, mBare);
 }

@@ -1,5 +1,5 @@
-#include "rendering/card_drawing.h"
 #include "plain_image.h"
+#include "rendering/card_drawing.h"
 
 #include "foundation/bitmap_filters.h"
 #include "model/game_rules.h"
@@ -213,7 +213,7 @@ TEST_F(CardDrawingTest, FaceInADownwardFanTakesTopCornersFromTheTableAndBottomFr
     fnSetTableBufferSize(50, 120);
     gBackBuffer.fill(qRgb(0, 0, 90));
     gBackgroundBitmap.fill(qRgb(0, 70, 0));
-    fnDrawCardFace(1, 5, 10, 4, 0, DrawSurface::BackBuffer, false, 0, -1);
+    fnDrawCardFace(1, 5, 10, TPileKind::Tableau, 0, DrawSurface::BackBuffer, false, 0, -1);
     EXPECT_EQ(gBackBuffer.pixel(5, 40), qRgb(0, 0, 90));
     EXPECT_EQ(gBackBuffer.pixel(5, 40 + kCardHeight - 1), qRgb(0, 70, 0));
     EXPECT_EQ(gBackBuffer.pixel(5 + 6, 40 + 8), qRgb(200, 0, 0));
@@ -227,11 +227,11 @@ TEST_F(CardDrawingTest, CardBacksAreSkippedWhenUnplacedAndRaiseTheBottomByAFullC
     gCardBackBitmap = plainImage(kCardWidth, kCardHeight, qRgb(0, 0, 200));
     gWindowSurface = plainImage(40, 40, qRgb(9, 9, 9));
     const QImage before = gWindowSurface;
-    fnDrawCardBack(-10000, 5, kCardHeight, 4, 0, gWindowSurface, false);
+    fnDrawCardBack(-10000, 5, kCardHeight, TPileKind::Tableau, 0, gWindowSurface, false);
     EXPECT_EQ(gWindowSurface, before);
     EXPECT_EQ(gMainGame->TableBottom, 0);
 
-    fnDrawCardBack(3, 4, 9, 4, 0, gWindowSurface, false);
+    fnDrawCardBack(3, 4, 9, TPileKind::Tableau, 0, gWindowSurface, false);
     EXPECT_EQ(gWindowSurface.pixel(8, 12), qRgb(0, 0, 200));
     EXPECT_EQ(gWindowSurface.pixel(8, 13), qRgb(9, 9, 9));
     EXPECT_EQ(gMainGame->TableBottom, 4 + kCardHeight);

@@ -31,9 +31,10 @@ TEST(PileOverlay, ColourTableTypeZeroAndTheBlend)
 
     fnResizeWindowSurface(100, 100);
     gWindowSurface.fill(QColor(100, 100, 100));
-    fnDrawPileOverlay(10, 10, 20, 20, DrawSurface::MainWindow, 0, 6, true, 0, -1, -1, -1, 0);
+    fnDrawPileOverlay(10, 10, 20, 20, DrawSurface::MainWindow, 0, 6, true, 0, TPileKind::None, -1, -1, 0);
     EXPECT_EQ(gWindowSurface.pixelColor(15, 15), QColor(100, 100, 100));
-    fnDrawPileOverlay(10, 10, 20, 20, DrawSurface::MainWindow, 1, 6, true, 0x0000FF, -1, -1, -1, 0);
+    fnDrawPileOverlay(
+        10, 10, 20, 20, DrawSurface::MainWindow, 1, 6, true, 0x0000FF, TPileKind::None, -1, -1, 0);
     EXPECT_EQ(gWindowSurface.pixelColor(15, 15), QColor(146, 70, 70))
         << "an explicit colour wins over the index";
     EXPECT_EQ(gWindowSurface.pixelColor(35, 15), QColor(100, 100, 100));

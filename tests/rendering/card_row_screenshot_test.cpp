@@ -48,11 +48,11 @@ TEST_F(CardRowScreenshot, FacesAndABackBlendIntoTheTableAtEverySize)
         std::vector<QPoint> corners;
         int x = gap;
         for (const int card : faces) {
-            fnDrawCardFace(card, x, gap, -1, -1, gBackBuffer, false, 0, -1);
+            fnDrawCardFace(card, x, gap, TPileKind::None, -1, gBackBuffer, false, 0, -1);
             corners.push_back(QPoint(x, gap));
             x += w + gap;
         }
-        fnDrawCardBack(x, gap, h, -1, -1, gBackBuffer, false);
+        fnDrawCardBack(x, gap, h, TPileKind::None, -1, gBackBuffer, false);
         corners.push_back(QPoint(x, gap));
 
         // A downward fan of three faces on the second row: the upper corners of a covering card show
@@ -60,7 +60,8 @@ TEST_F(CardRowScreenshot, FacesAndABackBlendIntoTheTableAtEverySize)
         gGameRules.Set(Rule::TableauFanStyle, 1);
         const int fanTop = 2 * gap + h;
         for (int i = 0; i < 3; ++i)
-            fnDrawCardFace(40 - i * 13, gap, fanTop + i * (h / 4), 4, 0, gBackBuffer, false, 0, -1);
+            fnDrawCardFace(
+                40 - i * 13, gap, fanTop + i * (h / 4), TPileKind::Tableau, 0, gBackBuffer, false, 0, -1);
         gGameRules.Set(Rule::TableauFanStyle, 0);
 
         for (const QPoint p : corners) {

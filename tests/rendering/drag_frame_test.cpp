@@ -46,18 +46,18 @@ protected:
 
 TEST_F(DragFrameTest, DrawsOnceOnTheWindowOnlyAndSettlesIntoTheBackBuffer)
 {
-    EXPECT_TRUE(fnDrawDragFrame(50, 60, false, 1, 0, -1, -1));
-    EXPECT_FALSE(fnDrawDragFrame(50, 60, false, 1, 0, -1, -1));
+    EXPECT_TRUE(fnDrawDragFrame(50, 60, false, 1, 0, TPileKind::None, -1));
+    EXPECT_FALSE(fnDrawDragFrame(50, 60, false, 1, 0, TPileKind::None, -1));
     EXPECT_EQ(gWindowSurface.pixelColor(60, 75), QColor(Qt::red));
     EXPECT_EQ(gBackBuffer.pixelColor(60, 75), QColor(Qt::darkGreen))
         << "a frame never stays in the back buffer";
     EXPECT_EQ(gDragRect, (TRect {50, 60, 70, 90}));
 
-    EXPECT_TRUE(fnDrawDragFrame(100, 60, false, 1, 0, -1, -1));
+    EXPECT_TRUE(fnDrawDragFrame(100, 60, false, 1, 0, TPileKind::None, -1));
     EXPECT_EQ(gWindowSurface.pixelColor(60, 75), QColor(Qt::darkGreen))
         << "the old place shows the table again";
 
-    EXPECT_TRUE(fnDrawDragFrame(120, 100, true, 1, 0, -1, -1));
+    EXPECT_TRUE(fnDrawDragFrame(120, 100, true, 1, 0, TPileKind::None, -1));
     EXPECT_EQ(gBackBuffer.pixelColor(130, 115), QColor(Qt::red));
 }
 

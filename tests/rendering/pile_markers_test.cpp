@@ -111,43 +111,43 @@ TEST_F(PileMarkersTest, StockMarkerFollowsRedealsAndPasses)
         gGameRules.Set(Rule::RedealKind, c.kind);
         gMainGame->StockPass = static_cast<std::int16_t>(c.pass);
         gMazzoPiles.setLine(kWasteLine, c.waste);
-        EXPECT_EQ(fnEmptyPileMarkerFor(1, 0), c.marker) << c.what;
+        EXPECT_EQ(fnEmptyPileMarkerFor(TPileKind::Stock, 0), c.marker) << c.what;
     }
     gGameRules.Set(Rule::GameId, 73);
     fnHistoryAppend(1, "004,");
-    EXPECT_EQ(fnEmptyPileMarkerFor(1, 0), named("StockUp")) << "game 73 after its exchange";
+    EXPECT_EQ(fnEmptyPileMarkerFor(TPileKind::Stock, 0), named("StockUp")) << "game 73 after its exchange";
     gGameRules.Set(Rule::GameId, 134);
     gMazzoPiles.setLine(kStockLine, "001");
-    EXPECT_EQ(fnEmptyPileMarkerFor(1, 0), (TPileMarker {Look::StockBack, ""}));
+    EXPECT_EQ(fnEmptyPileMarkerFor(TPileKind::Stock, 0), (TPileMarker {Look::StockBack, ""}));
 }
 
 TEST_F(PileMarkersTest, WasteReserveTableauAndThirdPileMarkers)
 {
     struct Case {
         const char* what;
-        int kind;
+        TPileKind kind;
         int index;
         std::initializer_list<std::pair<int, int>> parameters;
         TPileMarker marker;
     };
     const Case cases[] = {
-        {"waste shown as a pile", 2, 0, {{10, 1}}, named("stockvisible")},
-        {"waste without redeals", 2, 0, {}, named("StockStop")},
-        {"waste of game 133", 2, 0, {{57, 133}}, named("stockvisible")},
-        {"waste with redeals left", 2, 0, {{16, 3}, {17, 1}}, named("StockUp")},
-        {"waste with redeals but no kind", 2, 0, {{16, 3}}, {}},
-        {"foundation by its base rank", 3, 1, {{60, 13}}, named("Foundation13")},
-        {"foundation with code 10", 3, 0, {{91, 10}, {59, 1}}, named("Foundation12")},
-        {"foundation without a code", 3, 0, {}, named("Foundation")},
-        {"reserve position", 5, 1, {{340, 4}}, named("Position")},
-        {"reserve of jacks, queens and kings", 5, 1, {{339, 9}}, named("emptypositionjqk")},
-        {"reserve for aces", 5, 0, {{339, 147}}, named("FoundationA")},
-        {"plain reserve", 5, 0, {}, named("EmptyPosition")},
-        {"tableau with a king start", 6, 2, {{141, 13}}, named("Foundation13")},
-        {"tableau with another code", 6, 0, {{139, 55}}, named("FirstTableauAll")},
-        {"tableau of any card", 6, 0, {}, named("Position")},
-        {"third stock pile", 7, 0, {}, named("stockvisible")},
-        {"no such kind", 4, 0, {}, {}},
+        {"waste shown as a pile", TPileKind::Waste, 0, {{10, 1}}, named("stockvisible")},
+        {"waste without redeals", TPileKind::Waste, 0, {}, named("StockStop")},
+        {"waste of game 133", TPileKind::Waste, 0, {{57, 133}}, named("stockvisible")},
+        {"waste with redeals left", TPileKind::Waste, 0, {{16, 3}, {17, 1}}, named("StockUp")},
+        {"waste with redeals but no kind", TPileKind::Waste, 0, {{16, 3}}, {}},
+        {"foundation by its base rank", TPileKind::Foundation, 1, {{60, 13}}, named("Foundation13")},
+        {"foundation with code 10", TPileKind::Foundation, 0, {{91, 10}, {59, 1}}, named("Foundation12")},
+        {"foundation without a code", TPileKind::Foundation, 0, {}, named("Foundation")},
+        {"reserve position", TPileKind::Reserve, 1, {{340, 4}}, named("Position")},
+        {"reserve of jacks, queens and kings", TPileKind::Reserve, 1, {{339, 9}}, named("emptypositionjqk")},
+        {"reserve for aces", TPileKind::Reserve, 0, {{339, 147}}, named("FoundationA")},
+        {"plain reserve", TPileKind::Reserve, 0, {}, named("EmptyPosition")},
+        {"tableau with a king start", TPileKind::Tableau, 2, {{141, 13}}, named("Foundation13")},
+        {"tableau with another code", TPileKind::Tableau, 0, {{139, 55}}, named("FirstTableauAll")},
+        {"tableau of any card", TPileKind::Tableau, 0, {}, named("Position")},
+        {"third stock pile", TPileKind::ThirdStock, 0, {}, named("stockvisible")},
+        {"no kind", TPileKind::None, 0, {}, {}},
     };
     for (const Case& c : cases) {
         gGameRules.Clear();

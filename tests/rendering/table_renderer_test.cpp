@@ -48,24 +48,33 @@ protected:
 
 TEST_F(DealOrderTest, LayerByLayerOrPileByPile)
 {
-    const std::vector<TDealVisit> layered = {{6, 0, 0}, {6, 0, 1}, {6, 1, 0}, {4, 0, 0}, {4, 1, 0}, {4, 2, 0},
-        {4, 0, 1}, {4, 1, 1}, {4, 2, 1}, {4, 0, 2}, {4, 1, 2}, {4, 2, 2}};
-    EXPECT_EQ(fnDealVisitOrder(1), layered);
+    const std::vector<TDealVisit> layered
+        = {{TPileKind::Reserve, 0, 0}, {TPileKind::Reserve, 0, 1}, {TPileKind::Reserve, 1, 0},
+            {TPileKind::Tableau, 0, 0}, {TPileKind::Tableau, 1, 0}, {TPileKind::Tableau, 2, 0},
+            {TPileKind::Tableau, 0, 1}, {TPileKind::Tableau, 1, 1}, {TPileKind::Tableau, 2, 1},
+            {TPileKind::Tableau, 0, 2}, {TPileKind::Tableau, 1, 2}, {TPileKind::Tableau, 2, 2}};
+    EXPECT_EQ(fnDealVisitOrder(TPileKind::Stock), layered);
 
     gGameRules.Set(Rule::PileByPileOrder, 1);
-    const std::vector<TDealVisit> pileByPile = {{6, 0, 0}, {6, 0, 1}, {6, 1, 0}, {4, 0, 0}, {4, 0, 1},
-        {4, 0, 2}, {4, 1, 0}, {4, 1, 1}, {4, 1, 2}, {4, 2, 0}, {4, 2, 1}, {4, 2, 2}};
-    EXPECT_EQ(fnDealVisitOrder(1), pileByPile);
+    const std::vector<TDealVisit> pileByPile
+        = {{TPileKind::Reserve, 0, 0}, {TPileKind::Reserve, 0, 1}, {TPileKind::Reserve, 1, 0},
+            {TPileKind::Tableau, 0, 0}, {TPileKind::Tableau, 0, 1}, {TPileKind::Tableau, 0, 2},
+            {TPileKind::Tableau, 1, 0}, {TPileKind::Tableau, 1, 1}, {TPileKind::Tableau, 1, 2},
+            {TPileKind::Tableau, 2, 0}, {TPileKind::Tableau, 2, 1}, {TPileKind::Tableau, 2, 2}};
+    EXPECT_EQ(fnDealVisitOrder(TPileKind::Stock), pileByPile);
 }
 
 TEST_F(DealOrderTest, SkipsTheOriginPileAndUnplacedPiles)
 {
     gFilaY[1] = -10000;
-    EXPECT_EQ(fnDealVisitOrder(2),
-        (std::vector<TDealVisit> {
-            {6, 1, 0}, {4, 0, 0}, {4, 2, 0}, {4, 0, 1}, {4, 2, 1}, {4, 0, 2}, {4, 2, 2}}));
-    EXPECT_EQ(fnDealVisitOrder(6),
-        (std::vector<TDealVisit> {{6, 0, 0}, {6, 0, 1}, {6, 1, 0}, {4, 2, 0}, {4, 2, 1}, {4, 2, 2}}));
+    EXPECT_EQ(fnDealVisitOrder(TPileKind::Reserve),
+        (std::vector<TDealVisit> {{TPileKind::Reserve, 1, 0}, {TPileKind::Tableau, 0, 0},
+            {TPileKind::Tableau, 2, 0}, {TPileKind::Tableau, 0, 1}, {TPileKind::Tableau, 2, 1},
+            {TPileKind::Tableau, 0, 2}, {TPileKind::Tableau, 2, 2}}));
+    EXPECT_EQ(fnDealVisitOrder(TPileKind::Tableau),
+        (std::vector<TDealVisit> {{TPileKind::Reserve, 0, 0}, {TPileKind::Reserve, 0, 1},
+            {TPileKind::Reserve, 1, 0}, {TPileKind::Tableau, 2, 0}, {TPileKind::Tableau, 2, 1},
+            {TPileKind::Tableau, 2, 2}}));
 }
 
 TEST_F(DealOrderTest, OriginCascade)
@@ -82,12 +91,15 @@ TEST_F(DealOrderTest, OriginCascade)
         TDealOrigin origin;
     };
     const Case cases[] = {
-        {"the stock", 30, "005", "", 130, -10000, -10000, 0, {1, 30, 5, false}},
-        {"an empty stock", 30, "", "", 130, -10000, -10000, 0, {1, 30, 5, true}},
-        {"the waste when the stock is empty", 30, "", "005", 130, -10000, -10000, 0, {5, 130, 5, false}},
-        {"the waste when there is no stock", -10000, "", "005", 130, -10000, -10000, 0, {5, 130, 5, false}},
-        {"the first reserve", -10000, "", "", -10000, -10000, -10000, 0, {2, 400, 20, true}},
-        {"from below the window in game 137", -10000, "", "", 130, 0, 0, 137, {5, 364, 610, false}},
+        {"the stock", 30, "005", "", 130, -10000, -10000, 0, {TPileKind::Stock, 30, 5, false}},
+        {"an empty stock", 30, "", "", 130, -10000, -10000, 0, {TPileKind::Stock, 30, 5, true}},
+        {"the waste when the stock is empty", 30, "", "005", 130, -10000, -10000, 0,
+            {TPileKind::Waste, 130, 5, false}},
+        {"the waste when there is no stock", -10000, "", "005", 130, -10000, -10000, 0,
+            {TPileKind::Waste, 130, 5, false}},
+        {"the first reserve", -10000, "", "", -10000, -10000, -10000, 0, {TPileKind::Reserve, 400, 20, true}},
+        {"from below the window in game 137", -10000, "", "", 130, 0, 0, 137,
+            {TPileKind::Waste, 364, 610, false}},
     };
     for (const Case& c : cases) {
         gMainGame->SetStockX(0, c.stockX);
@@ -109,14 +121,14 @@ TEST_F(DealOrderTest, AFullFirstReserveIsPassedOverForTheThirdPileThenTheFoundat
         gMainGame->SetStockX(i, -10000);
     gAppoggPiles.setLine(0, "004006");
     gMainGame->SetStockX(2, 60);
-    EXPECT_EQ(fnChooseDealOrigin(800, 600).kind, 3);
+    EXPECT_EQ(fnChooseDealOrigin(800, 600).kind, TPileKind::ThirdStock);
     gMainGame->SetStockX(2, -10000);
     gMainGame->SetFoundationX(0, 70);
-    EXPECT_EQ(fnChooseDealOrigin(800, 600).kind, 4);
+    EXPECT_EQ(fnChooseDealOrigin(800, 600).kind, TPileKind::Foundation);
     gMainGame->SetFoundationX(0, -10000);
-    EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {6, 10, 200, true}));
+    EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {TPileKind::Tableau, 10, 200, true}));
     gGameRules.Set(Rule::GameId, 46);
-    EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {6, 364, 610, true}));
+    EXPECT_EQ(fnChooseDealOrigin(800, 600), (TDealOrigin {TPileKind::Tableau, 364, 610, true}));
 }
 
 // A row pile (tableau style 12) keeps its gaps as "000" slots: redrawing it wipes each gap and draws the

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "play/session/game_start.h"
 #include "program_run.h"
+#include "rendering/card_images.h"
 #include "rendering/grid_slots.h"
 #include "rendering/pile_drawing.h"
 #include "rendering/status_bar.h"
@@ -76,14 +77,23 @@ bool fnAllPilesFit(std::string& why)
 
 } // namespace
 
-TEST_F(ProgramRun, FirstStartOpensTheChooserAndClosesCleanly)
+// Without a game there is no card size to choose: the first game's choice loads the only card set.
+TEST_F(ProgramRun, FirstStartOpensTheChooserBeforeAnyCardSetLoadsAndClosesCleanly)
 {
     bool chooserSeen = false;
     bool windowShown = false;
+    bool cardsLoaded = true;
+    // As in a process of its own, no card image is left from an earlier run.
+    for (QImage& image : gCardBitmaps)
+        image = QImage();
     const int status = run([&] {
         QDialog* chooser = waitForModal();
         chooserSeen = chooser != nullptr && chooser->objectName() == QStringLiteral("frmOpenGame");
         windowShown = frmMain != nullptr && frmMain->isVisible();
+        // The relayout of a resize before any game is chosen has no cards to size either.
+        if (frmMain)
+            fnResizeAndRelayout(frmMain->width() - 40, frmMain->height() - 30);
+        cardsLoaded = !gCardBitmaps[0].isNull();
         if (chooser)
             chooser->reject();
         QTimer::singleShot(0, [] {
@@ -94,6 +104,7 @@ TEST_F(ProgramRun, FirstStartOpensTheChooserAndClosesCleanly)
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(chooserSeen);
     EXPECT_TRUE(windowShown);
+    EXPECT_FALSE(cardsLoaded);
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(gMainGame, nullptr);
 }

@@ -159,7 +159,7 @@ protected:
         int y = 0;
         int angle = 0;
         int index = 0;
-        int kind = 0;
+        TPileKind kind = TPileKind::None;
         if (card > 0 && fnFindCardPosition(card, x, y, angle, index, kind))
             return {x + 12, y + 12 - fnTableScrollPosition()};
         const int pileIndex = TPileRef::Parse(pile).Index;

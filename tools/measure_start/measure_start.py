@@ -55,6 +55,12 @@ IDLE_SECONDS = 10.0
 # A deal or an undo has reached the screen when no large paint followed for this long (seconds).
 ACTION_QUIET = 0.3
 ACTION_LIMIT = 3.0
+# A deal or a move may start automatic moves after a pause of its own (nearly a second), during which
+# a click or a key is dropped: the stock is clicked, and the undo key pressed, only after this long
+# without a large paint; the stock is clicked again (up to STOCK_CLICKS times) while a click turns no
+# card.
+DEAL_SETTLE = 1.5
+STOCK_CLICKS = 3
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -177,15 +183,15 @@ class ScreenWatch:
         self.xtest.XTestFakeButtonEvent(self.dpy, 1, 0, 0)
         self.x11.XFlush(self.dpy)
 
-    def quiet_after(self, since, rect):
-        """Waits until no large paint inside rect came for ACTION_QUIET seconds; returns the large paints
+    def quiet_after(self, since, rect, quiet=ACTION_QUIET):
+        """Waits until no large paint inside rect came for `quiet` seconds; returns the large paints
         inside rect from `since` on."""
         while True:
             self.poll(0.02)
             now = time.monotonic()
             painted = [p for p in self.paints if p[0] >= since and large(p) and overlap(p, rect) > 0]
             last = painted[-1][0] if painted else since
-            if now - last >= ACTION_QUIET or now - since >= ACTION_LIMIT:
+            if now - last >= quiet or now - since >= max(ACTION_LIMIT, 2 * quiet):
                 return painted
 
     def top_level_of(self, window):
@@ -368,8 +374,15 @@ def deal_and_undo(display, watch, program, window):
     pressed = watch.key(program.new_deal_key)
     painted = watch.quiet_after(pressed, rect)
     deal = (painted[0][0] - pressed) * 1000 if painted else float("nan")
-    watch.click(x + int(w * program.stock[0]), y + int(h * program.stock[1]))
-    watch.quiet_after(time.monotonic(), rect)
+    watch.quiet_after(time.monotonic(), rect, DEAL_SETTLE)
+    for _ in range(STOCK_CLICKS):
+        clicked = time.monotonic()
+        watch.click(x + int(w * program.stock[0]), y + int(h * program.stock[1]))
+        if watch.quiet_after(clicked, rect, DEAL_SETTLE):
+            break
+        watch.quiet_after(time.monotonic(), rect, DEAL_SETTLE)
+    else:
+        return {"deal": deal, "undo": float("nan")}
     pressed = watch.key("ctrl+z")
     painted = watch.quiet_after(pressed, rect)
     undo = (painted[-1][0] - pressed) * 1000 if painted else float("nan")

@@ -142,9 +142,9 @@ void drawStockBeforeTake()
     const int lengthAfter = std::max(0, static_cast<int>(gMazzoPiles.line(kStockLine).size()) - kCodeWidth);
     fnDrawPileDepth(DrawSurface::BackBuffer, 0, kStockLine, lengthAfter);
     if (left > 1)
-        fnDrawCardBack(stockX(), stockY(), gCardHeight, 1, 0, DrawSurface::BackBuffer, true);
+        fnDrawCardBack(stockX(), stockY(), gCardHeight, TPileKind::Stock, 0, DrawSurface::BackBuffer, true);
     else
-        fnDrawEmptyPile(1, stockX(), stockY(), 0, DrawSurface::BackBuffer, 0, kNoTint);
+        fnDrawEmptyPile(TPileKind::Stock, stockX(), stockY(), 0, DrawSurface::BackBuffer, 0, kNoTint);
     invalidateStock();
 }
 
@@ -161,11 +161,10 @@ int dealOneCard(bool reserve, int number, bool faceDown, bool travelAsBack, int&
     const std::string name = pile.Name();
     fnAddCardToNamedPile(name, card, faceDown ? "0" : "1");
     fnSetCardFace(gCardsTable, card, faceDown ? "0" : "1");
-    const int kind = static_cast<int>(pile.Kind);
     const int x = fnPileCardLeft(name, number - 1, 0, false);
     y = fnPileCardTop(name, number - 1, 0, false);
-    fnAnimateCardMove(travelAsBack || faceDown ? -1 : card, stockX(), stockY(), x, y, 12, kind, number - 1,
-        false, false, false, true);
+    fnAnimateCardMove(travelAsBack || faceDown ? -1 : card, stockX(), stockY(), x, y, 12, pile.Kind,
+        number - 1, false, false, false, true);
     fnRedrawPileByName(name, 0, 0, DrawSurface::BackBuffer);
     return card;
 }
@@ -192,14 +191,15 @@ void fillEmptyPilesFromStock(int& lastCard)
 {
     for (int i = 0; i < fnTableauPilesInPlay(); ++i) {
         if (!tableauHoldsCards(i) && !stockEmpty()) {
-            fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
+            fnDrawPileByName(
+                fnPileWord(TPileKind::Stock), TPileKind::Stock, kStockLine, DrawSurface::BackBuffer);
             invalidateStock();
             const int card = stockTop();
             fnPileFindCard(gMazzoPiles, kStockLine, card, kFindRemove);
             gFilaPiles.setLine(i, fnZeroPad(card, 3));
             fnSetCardFace(gCardsTable, card, "1");
-            fnAnimateCardMove(
-                card, stockX(), stockY(), fnTableauX(i), fnTableauY(i), 1, 4, i, false, false, false, true);
+            fnAnimateCardMove(card, stockX(), stockY(), fnTableauX(i), fnTableauY(i), 1, TPileKind::Tableau,
+                i, false, false, false, true);
             fnRedrawPileByName(fnTableauPile(i).Name(), 0, 0, DrawSurface::BackBuffer);
             lastCard = card;
         }
@@ -321,10 +321,10 @@ bool fnCloseTableauGapsAndRefill(int& lastCard)
             ++j;
         if (j >= piles)
             break;
-        fnDrawEmptyPile(6, fnTableauX(j), fnTableauY(j), j, DrawSurface::BackBuffer,
+        fnDrawEmptyPile(TPileKind::Tableau, fnTableauX(j), fnTableauY(j), j, DrawSurface::BackBuffer,
             gFilaAngle[static_cast<std::size_t>(j)], kNoTint);
         fnAnimateCardMove(fnPileBottomCode(gFilaPiles.line(j)), fnTableauX(j), fnTableauY(j), fnTableauX(i),
-            fnTableauY(i), 1, 4, i, false, false, false, true);
+            fnTableauY(i), 1, TPileKind::Tableau, i, false, false, false, true);
         gFilaPiles.setLine(i, gFilaPiles.line(j));
         gFilaPiles.setLine(j, "");
         fnRedrawPileByName(fnTableauPile(i).Name(), 0, 0, DrawSurface::BackBuffer);

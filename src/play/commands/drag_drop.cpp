@@ -93,8 +93,7 @@ void addCandidate(std::vector<std::string>& texts, const TRect& drag, TPileRef p
     int angle = 0;
     const TRect area = pileCardArea(pile.Name(), pile, angle);
     if (overlaps(drag, area, angle))
-        texts.push_back(
-            fnDropCandidateText(overlapMeasure(drag, area), static_cast<int>(pile.Kind), pile.Index));
+        texts.push_back(fnDropCandidateText(overlapMeasure(drag, area), pile.Kind, pile.Index));
 }
 
 // The rows of slots: every slot of every row is a place of its own, named by its row and slot.
@@ -106,8 +105,8 @@ void addRowSlotCandidates(std::vector<std::string>& texts, const TRect& drag)
             const int y = fnTableauY(row);
             const TRect area {x, y, x + gCardWidth, y + gCardHeight};
             if (overlaps(drag, area, 0))
-                texts.push_back(fnDropCandidateText(overlapMeasure(drag, area),
-                    static_cast<int>(TPileKind::Tableau), fnRowSlotCandidateIndex(row, slot)));
+                texts.push_back(fnDropCandidateText(
+                    overlapMeasure(drag, area), TPileKind::Tableau, fnRowSlotCandidateIndex(row, slot)));
         }
     }
 }
@@ -125,8 +124,7 @@ void addGridCardCandidates(std::vector<std::string>& texts, const TRect& drag)
                 continue;
             const TRect area {x, y, x + gCardWidth, y + gCardHeight};
             if (overlaps(drag, area, 0))
-                texts.push_back(fnDropCandidateText(
-                    overlapMeasure(drag, area), static_cast<int>(TPileKind::Tableau), pile));
+                texts.push_back(fnDropCandidateText(overlapMeasure(drag, area), TPileKind::Tableau, pile));
         }
     }
 }
@@ -156,11 +154,11 @@ bool rowJumpDrop(int card, const TRect& drag, bool markOnly)
     if (best == 0)
         return false;
     if (markOnly) {
-        fnMarkValidTarget(static_cast<int>(TPileKind::Tableau), 0, card, bestArea.Left, bestArea.Top,
-            bestArea.Right, bestArea.Bottom);
+        fnMarkValidTarget(
+            TPileKind::Tableau, 0, card, bestArea.Left, bestArea.Top, bestArea.Right, bestArea.Bottom);
         return true;
     }
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     return fnJumpHeldCardInRow(card, best, true);
 }
 
@@ -182,7 +180,7 @@ bool wastePairDrop(int card, int top)
 {
     if (fnCardRank(top) != fnCardRank(card))
         return false;
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     fnLiftCardFromPile(card, fnIsSingleCardDrag());
     if (!fnMoveToPile(card, "Stock02"))
         return false;
@@ -213,10 +211,10 @@ bool doWasteMove(int card, const TRect& drag, bool markOnly)
         || fnCardSuit(top) != fnCardSuit(card))
         return false;
     if (markOnly) {
-        fnMarkValidTarget(3, kWasteLine, card, area.Left, area.Top, area.Right, area.Bottom);
+        fnMarkValidTarget(TPileKind::Waste, kWasteLine, card, area.Left, area.Top, area.Right, area.Bottom);
         return true;
     }
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     return fnMoveToPile(card, "Stock02");
 }
 
@@ -229,19 +227,20 @@ bool pairedHalvesDrop(int card, int index, const TRect& area, bool markOnly)
         int cardFoundation = 0;
         if (!fnCanPairOntoTableauCard(card, index, source, targetFoundation, cardFoundation))
             return false;
-        fnMarkValidTarget(static_cast<int>(TPileKind::Tableau), index, card, area.Left, area.Top,
-            area.Left + gCardWidth, area.Top + gCardHeight);
+        fnMarkValidTarget(TPileKind::Tableau, index, card, area.Left, area.Top, area.Left + gCardWidth,
+            area.Top + gCardHeight);
         return true;
     }
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     return fnPairOntoTableauCard(card, index, false);
 }
 
 } // namespace
 
-std::string fnDropCandidateText(int measure, int kind, int index)
+std::string fnDropCandidateText(int measure, TPileKind kind, int index)
 {
-    return fnZeroPad(std::clamp(measure, 0, kMeasureLimit), 6) + fnZeroPad(kind, 3) + fnZeroPad(index, 3);
+    return fnZeroPad(std::clamp(measure, 0, kMeasureLimit), 6) + fnZeroPad(static_cast<int>(kind), 3)
+        + fnZeroPad(index, 3);
 }
 
 TDropCandidates fnRankDropTexts(const std::vector<std::string>& texts)
@@ -254,9 +253,9 @@ TDropCandidates fnRankDropTexts(const std::vector<std::string>& texts)
         int kind = -1;
         int index = -1;
         if (it->size() != 12 || !fnTryStrToInt(it->substr(6, 3), kind)
-            || !fnTryStrToInt(it->substr(9, 3), index))
+            || !fnTryStrToInt(it->substr(9, 3), index) || fnPileKindOfNumber(kind) == TPileKind::None)
             continue;
-        candidates[static_cast<std::size_t>(taken++)] = {static_cast<TPileKind>(kind), index};
+        candidates[static_cast<std::size_t>(taken++)] = {fnPileKindOfNumber(kind), index};
     }
     return candidates;
 }
@@ -312,11 +311,11 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
     if (!overlaps(drag, area, angle) || !fnCanDropOnPile(card, name))
         return false;
     if (options.MarkOnly) {
-        fnMarkValidTarget(static_cast<int>(kind), index, card, area.Left, area.Top, area.Left + gCardWidth,
-            area.Top + gCardHeight);
+        fnMarkValidTarget(
+            kind, index, card, area.Left, area.Top, area.Left + gCardWidth, area.Top + gCardHeight);
         return true;
     }
-    fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+    fnTakeValidTargetMarkOff(card);
     // A point-and-click move drops its selection and is not a drag.
     const bool pointAndClick = gMainGame
         && (gMainGame->MoveMode == 1 || (gMainGame->MoveMode == 2 && gMainGame->SelectedCard != 0));
@@ -337,8 +336,8 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
         const int speed = !advanced ? 1 : (options.Autoplay ? 2 : 3);
         const int endX = fnPileCardLeft(name, index, 0, kind == TPileKind::Tableau);
         const int endY = fnPileCardTop(name, index, 0, kind == TPileKind::Tableau);
-        fnAnimateCardMove(card, gDragRect.Left, gDragRect.Top, endX, endY, speed, static_cast<int>(kind),
-            index, false, false, false, false);
+        fnAnimateCardMove(
+            card, gDragRect.Left, gDragRect.Top, endX, endY, speed, kind, index, false, false, false, false);
     }
     std::string moveTarget = name;
     if (kind == TPileKind::Foundation && options.Autoplay)
@@ -358,7 +357,7 @@ bool fnDropCard(int card, const TRect& drag, TPileRef forced, const TDropOptions
     if (forced.Kind != TPileKind::None)
         candidates[0] = forced;
     else if (!fnCollectDropTargets(drag, candidates)) {
-        fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+        fnTakeValidTargetMarkOff(card);
         return false;
     }
 
@@ -396,12 +395,12 @@ bool fnDropCard(int card, const TRect& drag, TPileRef forced, const TDropOptions
         gMainGame->FirstMoveMark = 1;
     // A mark-only pass that found no pile, and every real drop, leave no mark behind.
     if (!options.MarkOnly || !moved)
-        fnMarkValidTarget(-1, -1, card, 0, 0, 0, 0);
+        fnTakeValidTargetMarkOff(card);
     return moved;
 }
 
-bool fnMoveCardsAnimated(
-    int card, std::string_view pileLine, std::string_view pileName, int x, int y, int pileIndex, int kind)
+bool fnMoveCardsAnimated(int card, std::string_view pileLine, std::string_view pileName, int x, int y,
+    int pileIndex, TPileKind kind)
 {
     bool found = false;
     for (int slot = 0; slot < fnPileSlotCount(pileLine) && !found; ++slot)
@@ -420,13 +419,11 @@ bool fnMoveCardsAnimated(
 
 void fnReturnCardToPile(int card)
 {
-    // The waste is drawn as pile kind 0, the stock group.
     auto tryPile = [card](const TPileList& list, TPileRef pile) {
         const std::string name = pile.Name();
         const int x = fnPileCardLeft(name, pile.Index, 0, false);
         const int y = fnPileCardTop(name, pile.Index, 0, false);
-        const int kind = pile.Kind == TPileKind::Waste ? 0 : static_cast<int>(pile.Kind);
-        return fnMoveCardsAnimated(card, list.line(pile.Index), name, x, y, pile.Index, kind);
+        return fnMoveCardsAnimated(card, list.line(pile.Index), name, x, y, pile.Index, pile.Kind);
     };
     if (tryPile(gMazzoPiles, kWastePile))
         return;

@@ -18,8 +18,9 @@
 inline constexpr int kDropCandidateLimit = 4;
 using TDropCandidates = std::array<TPileRef, kDropCandidateLimit>;
 
-// The sort text of a candidate: 6 digits of overlap measure, 3 of kind, 3 of index, zero-filled.
-std::string fnDropCandidateText(int measure, int kind, int index);
+// The sort text of a candidate: 6 digits of overlap measure, 3 of the kind's number, 3 of index,
+// zero-filled.
+std::string fnDropCandidateText(int measure, TPileKind kind, int index);
 
 // Ranks candidate texts: the largest overlap first, at equal overlap the higher kind (reserve,
 // foundation, tableau, waste), then the higher index; at most four are kept.
@@ -53,8 +54,8 @@ bool fnDoMove(int card, const TRect& drag, TPileRef target, const TDropOptions& 
 void fnReturnCardToPile(int card);
 
 // The step of fnReturnCardToPile for one pile: true when the card lies on it.
-bool fnMoveCardsAnimated(
-    int card, std::string_view pileLine, std::string_view pileName, int x, int y, int pileIndex, int kind);
+bool fnMoveCardsAnimated(int card, std::string_view pileLine, std::string_view pileName, int x, int y,
+    int pileIndex, TPileKind kind);
 
 // Draws the image of the held card (or of the run from it) into gDragBitmap.
 void fnRenderDragImage();

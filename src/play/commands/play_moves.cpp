@@ -173,7 +173,7 @@ void setDragHeight(const TPileRef& pile, int card, bool single)
     int x = 0;
     int angle = 0;
     int index = 0;
-    int kind = 0;
+    TPileKind kind = TPileKind::None;
     fnFindCardPosition(card, x, top, angle, index, kind);
     gDragHeight = std::max(fnPileBottom(name) - top, gCardHeight + cards - 1);
 }
@@ -446,9 +446,8 @@ namespace {
 
 constexpr std::string_view kButtonWord = "button";
 
-constexpr std::pair<std::string_view, TTableClick> kClickWords[] {
-    {"click", TTableClick::Left}, {"right", TTableClick::Right}, {"double", TTableClick::Double},
-    {"ctrl", TTableClick::Ctrl}};
+constexpr std::pair<std::string_view, TTableClick> kClickWords[] {{"click", TTableClick::Left},
+    {"right", TTableClick::Right}, {"double", TTableClick::Double}, {"ctrl", TTableClick::Ctrl}};
 
 // "Pile" or "Pile:n": the pile and the 1-based slot (0 when none is given).
 bool parsePileAndSlot(std::string_view text, std::string& pile, int& slot, std::string& error)
@@ -478,8 +477,8 @@ bool parseOperatorPick(std::string_view rest, TPlayMove& move, std::string& erro
     const std::size_t blank = text.find_first_of(" \t");
     const std::string box = text.substr(0, blank);
     const std::string item = blank == std::string::npos ? "" : trimmed(std::string_view(text).substr(blank));
-    const auto found = std::find_if(kOperatorItems.begin(), kOperatorItems.end(),
-        [&item](const char* word) { return item == word; });
+    const auto found = std::find_if(
+        kOperatorItems.begin(), kOperatorItems.end(), [&item](const char* word) { return item == word; });
     if (box.size() != 1 || box[0] < '1' || box[0] > '0' + static_cast<int>(gOperatorChoices.size())
         || found == kOperatorItems.end()) {
         error = "an operator pick is \"operator N OP\", N the box from 1 to 3 and OP one of + - * /";
@@ -782,7 +781,8 @@ std::vector<TPlayMove> fnListPlayMoves()
         }
     }
     // An empty stock still answers a click in the games that gather and deal the tableau again.
-    if (!gMazzoPiles.line(kStockLine).empty() || !gMazzoPiles.line(kWasteLine).empty() || fnStockClickRedeals()) {
+    if (!gMazzoPiles.line(kStockLine).empty() || !gMazzoPiles.line(kWasteLine).empty()
+        || fnStockClickRedeals()) {
         TPlayMove stock;
         stock.Stock = true;
         moves.push_back(stock);

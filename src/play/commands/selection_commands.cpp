@@ -106,7 +106,8 @@ void landOnDestination(int card, TDestination destination)
     else
         fnAppendCardToPile(gMazzoPiles, kThirdStockLine, card, "1");
     fnSetCardFace(gCardsTable, card, destination == TDestination::ThirdStockDown ? "0" : "1");
-    fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kThirdStockLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(
+        fnPileWord(TPileKind::Stock), TPileKind::ThirdStock, kThirdStockLine, DrawSurface::BackBuffer);
 }
 
 // The window shows the third stock pile again from the back buffer.
@@ -123,13 +124,13 @@ void flyToDestination(const TPlace& from, TDestination destination)
         return;
     if (destination == TDestination::Reserve) {
         fnAnimateCardMove(from.Card, from.Left, from.Top, gMainGame->GetReserveX(0),
-            gMainGame->GetReserveY(0), 1, 6, 0, false, false, false, true);
+            gMainGame->GetReserveY(0), 1, TPileKind::Reserve, 0, false, false, false, true);
         fnRedrawPileByName(fnReservePile(0).Name(), 0, 0, DrawSurface::BackBuffer);
     } else {
         const int x = gMainGame->GetStockX(kThirdStockLine);
         const int y = gMainGame->GetStockY(kThirdStockLine);
         fnAnimateCardMove(destination == TDestination::ThirdStockDown ? -1 : from.Card, from.Left, from.Top,
-            x, y, 1, 0, kThirdStockLine, false, false, false, true);
+            x, y, 1, TPileKind::ThirdStock, kThirdStockLine, false, false, false, true);
         showThirdStockPile();
     }
 }

@@ -92,15 +92,15 @@ void carryWasteTopToStock(const std::string& face)
     const std::string& waste = gMazzoPiles.line(kWasteLine);
     const int card = fnPileTopCode(waste);
     gMazzoPiles.setLine(kWasteLine, waste.substr(0, waste.size() - 3));
-    fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnPileWord(TPileKind::Waste), TPileKind::Waste, kWasteLine, DrawSurface::BackBuffer);
     fnInvalidateMainRect(stockGroupArea(kWasteLine));
     const int travelling = gGameRules[Rule::StockFaceDown] == 1 ? -1 : card;
     fnAnimateCardMove(travelling, gMainGame->GetStockX(kWasteLine), gMainGame->GetStockY(kWasteLine),
-        gMainGame->GetStockX(kStockLine), gMainGame->GetStockY(kStockLine), 1, 0, kStockLine, false, false,
-        false, true);
+        gMainGame->GetStockX(kStockLine), gMainGame->GetStockY(kStockLine), 1, TPileKind::Stock, kStockLine,
+        false, false, false, true);
     fnAppendCardToPile(gMazzoPiles, kStockLine, card, face);
     fnSetCardFace(gCardsTable, card, face);
-    fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnPileWord(TPileKind::Stock), TPileKind::Stock, kStockLine, DrawSurface::BackBuffer);
     fnInvalidateMainRect(stockGroupArea(kStockLine));
 }
 
@@ -123,8 +123,8 @@ void turnWasteOver()
         const int wasteX = gMainGame->GetStockX(kWasteLine);
         const int wasteY = gMainGame->GetStockY(kWasteLine);
         for (DrawSurface surface : {DrawSurface::MainWindow, DrawSurface::BackBuffer})
-            fnDrawEmptyPile(
-                2, wasteX, wasteY, kWasteLine, surface, gMainGame->GetStockAngle(kWasteLine), kNoTint);
+            fnDrawEmptyPile(TPileKind::Waste, wasteX, wasteY, kWasteLine, surface,
+                gMainGame->GetStockAngle(kWasteLine), kNoTint);
         gMainGame->ProcessPaintMessages();
         fnAutomaticPause(kEmptyWastePauseMs);
         fnStopSounds();
@@ -138,8 +138,8 @@ void turnWasteOver()
         }
         gMazzoPiles.setLine(kStockLine, stock);
         gMazzoPiles.setLine(kWasteLine, "");
-        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
-        fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), TPileKind::Stock, kStockLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Waste), TPileKind::Waste, kWasteLine, DrawSurface::BackBuffer);
         fnInvalidateMainRect(stockGroupArea(kStockLine));
         fnInvalidateMainRect(stockGroupArea(kWasteLine));
     }
@@ -181,8 +181,8 @@ void turnDealtCardOver(int card, int receiver)
 // exactly the table.
 void showDealtCard(int receiver)
 {
-    fnDrawPileByName(receiver == kWasteLine ? fnPileWord(TPileKind::Waste) : fnPileWord(TPileKind::Stock), 0,
-        receiver, DrawSurface::BackBuffer);
+    fnDrawPileByName(receiver == kWasteLine ? fnPileWord(TPileKind::Waste) : fnPileWord(TPileKind::Stock),
+        fnStockGroupKind(receiver), receiver, DrawSurface::BackBuffer);
     fnInvalidateMainRect(stockGroupArea(receiver));
 }
 
@@ -198,7 +198,7 @@ int dealFromStock(std::string_view target)
         gMazzoPiles.setLine(kStockLine, stock.substr(0, stock.size() - 3));
         fnAppendCardToPile(gMazzoPiles, receiver, card, "1");
         fnSetCardFace(gCardsTable, card, "1");
-        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), TPileKind::Stock, kStockLine, DrawSurface::BackBuffer);
         fnInvalidateMainRect(stockGroupArea(kStockLine));
         turnDealtCardOver(card, receiver);
         showDealtCard(receiver);

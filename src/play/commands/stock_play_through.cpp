@@ -43,7 +43,7 @@ void turnUp(int card, std::string_view pile)
 }
 
 // The card goes to the named pile through the executor, flying from (x, y).
-void place(int card, std::string_view target, int x, int y, int kind, int index)
+void place(int card, std::string_view target, int x, int y, TPileKind kind, int index)
 {
     int toX = 0;
     int toY = 0;
@@ -91,7 +91,7 @@ bool fnSendCardToFoundation(int card, int source, int x, int y)
                 turnUp(fnPileSlotCode(pile, slots - 2), fnTableauPile(source).Name());
             }
         }
-        place(card, fnFoundationPile(f).Name(), x, y, 5, f);
+        place(card, fnFoundationPile(f).Name(), x, y, TPileKind::Foundation, f);
         return true;
     }
     return false;
@@ -119,12 +119,12 @@ bool fnPlayStockCard()
         const int rank = fnCardRank(card);
         if (rank == kKing || rank < 1 || rank > fnTableauPilesInPlay()) {
             if (fnReservePilesInPlay() > 0)
-                place(card, fnReservePile(0).Name(), x, y, 6, 0);
+                place(card, fnReservePile(0).Name(), x, y, TPileKind::Reserve, 0);
             fnSendCardToFoundation(uncovered, -1, x, y);
             break;
         }
         const int pile = rank - 1;
-        place(card, fnTableauPile(pile).Name(), x, y, 4, pile);
+        place(card, fnTableauPile(pile).Name(), x, y, TPileKind::Tableau, pile);
         // The card just placed goes under the pile; the pile's top card plays on.
         const std::string line = gFilaPiles.line(pile);
         gFilaPiles.setLine(pile, line.substr(line.size() - 3) + line.substr(0, line.size() - 3));

@@ -155,11 +155,11 @@ void C_TMouseOverCard::HoverCard(int x, int y, int card) const
     int cardY = 0;
     int angle = 0;
     int index = 0;
-    int kind = 0;
+    TPileKind kind = TPileKind::None;
     if (!fnFindCardPosition(card, cardX, cardY, angle, index, kind))
         return;
     int style = 0;
-    if (!gMainGame->Table->PileRuleKind(TPileRef {static_cast<TPileKind>(kind), index}.Name(), style))
+    if (!gMainGame->Table->PileRuleKind(TPileRef {kind, index}.Name(), style))
         return;
     HotSpot(cardX, cardY, style);
     fnShowHoverHighlight(cardX, cardY, false);
@@ -208,7 +208,7 @@ void C_TPointAndClick::ClearSelection()
 }
 
 void C_TPointAndClick::DrawSelection(bool onWindow, bool onBackBuffer, int selectedCard, int card,
-    int pileKind, int pileIndex, bool run, const TRect& area, bool draw)
+    TPileKind pileKind, int pileIndex, bool run, const TRect& area, bool draw)
 {
     (void)run;
     (void)draw;
@@ -229,8 +229,8 @@ void C_TPointAndClick::DrawSelection(bool onWindow, bool onBackBuffer, int selec
         fnRemoveSelectionHighlight(true);
 }
 
-void C_TPointAndClick::Deselect(bool onWindow, bool onBackBuffer, int selectedCard, int card, int pileKind,
-    int pileIndex, bool run, const TRect& area, bool draw)
+void C_TPointAndClick::Deselect(bool onWindow, bool onBackBuffer, int selectedCard, int card,
+    TPileKind pileKind, int pileIndex, bool run, const TRect& area, bool draw)
 {
     if (!active())
         return;
@@ -320,7 +320,7 @@ void C_THighLightCards::ResetHighlightState() const
     game.SelectionRect = kNoRect;
 }
 
-bool C_THighLightCards::CanHighlight(int card, int pileKind) const
+bool C_THighLightCards::CanHighlight(int card, TPileKind pileKind) const
 {
     const bool coverTableau = gGameRules[Rule::TableauFanStyle] == kCoverFanStyle;
     const bool coverReserve = gGameRules[Rule::ReserveTakeRule] == kCoveredReserveRule;
@@ -329,8 +329,8 @@ bool C_THighLightCards::CanHighlight(int card, int pileKind) const
     bool onTableau = false;
     bool onReserve = false;
     if (card == 0) {
-        onTableau = pileKind == 4;
-        onReserve = pileKind == 6;
+        onTableau = pileKind == TPileKind::Tableau;
+        onReserve = pileKind == TPileKind::Reserve;
         if (!onTableau && !onReserve)
             return false;
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/files.h"
+#include "model/pile_ref.h"
 #include "platform/string_list.h"
 
 #include <functional>
@@ -83,10 +84,10 @@ public:
     void ClearSelection();
     // Mode 1 inverts the selection area on each surface asked for; mode 2 shows the selection overlay
     // while a card is selected and takes it off otherwise.
-    void DrawSelection(bool onWindow, bool onBackBuffer, int selectedCard, int card, int pileKind,
+    void DrawSelection(bool onWindow, bool onBackBuffer, int selectedCard, int card, TPileKind pileKind,
         int pileIndex, bool run, const TRect& area, bool draw);
-    void Deselect(bool onWindow, bool onBackBuffer, int selectedCard, int card, int pileKind, int pileIndex,
-        bool run, const TRect& area, bool draw);
+    void Deselect(bool onWindow, bool onBackBuffer, int selectedCard, int card, TPileKind pileKind,
+        int pileIndex, bool run, const TRect& area, bool draw);
     // Clears the selection and takes its overlay off.
     void CancelSelection();
     // Clears the selection and forgets its rectangle without repainting (a full repaint follows).
@@ -122,7 +123,7 @@ public:
     void ResetHighlightState() const;
     // Only in games with the tableau fan style 12 or the reserve rule -11: true for a card of such a pile
     // that is not its top card. Card 0 stands for a tableau card (kind 4) or a reserve card (kind 6).
-    bool CanHighlight(int card, int pileKind) const;
+    bool CanHighlight(int card, TPileKind pileKind) const;
     // How far the selection frame reaches beyond a card on each side.
     int SelectionOverlayMargin() const;
 };

@@ -45,8 +45,8 @@ void redrawNeighbours(int index, int kind)
     const int y = fnTableauY(index);
     const std::string name = tableauName(index);
     if (kind == 13 && gGameRules[Rule::GameId] == GameId::GapKeepingFans) {
-        fnRedrawChangedPile(
-            gFilaPiles.line(index), gSavedFilaPiles.line(index), x, DrawSurface::BackBuffer, index, 4, name);
+        fnRedrawChangedPile(gFilaPiles.line(index), gSavedFilaPiles.line(index), x, DrawSurface::BackBuffer,
+            index, TPileKind::Tableau, name);
         fnRedrawPileByName(name, x, y, DrawSurface::BackBuffer);
     }
     if (kind == 1 || kind == 13) {
@@ -65,8 +65,8 @@ void redrawNeighbours(int index, int kind)
             }
         }
     } else if (kind == 12) {
-        fnRedrawChangedPile(
-            gFilaPiles.line(index), gSavedFilaPiles.line(index), x, DrawSurface::BackBuffer, index, 4, name);
+        fnRedrawChangedPile(gFilaPiles.line(index), gSavedFilaPiles.line(index), x, DrawSurface::BackBuffer,
+            index, TPileKind::Tableau, name);
         fnRedrawPileByName(name, x, y, DrawSurface::BackBuffer);
     } else {
         return;
@@ -100,8 +100,8 @@ void redrawTableauSource(int index)
     }
     const std::string name = tableauName(index);
     fnRedrawChangedPile(gFilaPiles.line(index), gSavedFilaPiles.line(index), fnTableauX(index),
-        DrawSurface::BackBuffer, index, 4, name);
-    fnDrawPileByName(name, 4, index, DrawSurface::BackBuffer);
+        DrawSurface::BackBuffer, index, TPileKind::Tableau, name);
+    fnDrawPileByName(name, TPileKind::Tableau, index, DrawSurface::BackBuffer);
     redrawNeighbours(index, kind);
 }
 
@@ -110,14 +110,14 @@ void redrawReserveSource(int index)
     const std::string name = fnReservePile(index).Name();
     const int x = fnFromGameObject([index](const TMainGame& g) { return g.GetReserveX(index); });
     const int y = fnFromGameObject([index](const TMainGame& g) { return g.GetReserveY(index); });
-    fnRedrawChangedPile(
-        gAppoggPiles.line(index), gSavedAppoggPiles.line(index), x, DrawSurface::BackBuffer, index, 6, name);
+    fnRedrawChangedPile(gAppoggPiles.line(index), gSavedAppoggPiles.line(index), x, DrawSurface::BackBuffer,
+        index, TPileKind::Reserve, name);
     if (gGameRules[Rule::ReserveTakeRule] == -11) {
         fnRedrawPileByName(name, 0, 0, DrawSurface::BackBuffer);
         fnFlipBackBuffer();
         return;
     }
-    fnDrawPileByName(name, 6, index, DrawSurface::BackBuffer);
+    fnDrawPileByName(name, TPileKind::Reserve, index, DrawSurface::BackBuffer);
     const int style = gGameRules[Rule::ReserveFanStyle];
     if (style != 3 && style != 13)
         return;
@@ -146,15 +146,15 @@ void fnTakeCardFromPile(int code, bool single)
     } else if (location >= -kFoundationPileCount && location <= -1) {
         const int index = -location - 1;
         const std::string name = fnFoundationPile(index).Name();
-        fnDrawPileByName(name, 5, index, DrawSurface::BackBuffer);
+        fnDrawPileByName(name, TPileKind::Foundation, index, DrawSurface::BackBuffer);
         if (fnFromGameObject([index](const TMainGame& g) { return g.GetFoundationAngle(index); }) != 0)
-            fnDrawPileByName(name, 5, index, DrawSurface::MainWindow);
+            fnDrawPileByName(name, TPileKind::Foundation, index, DrawSurface::MainWindow);
     } else if (location <= -21 && location >= -20 - kReservePileCount) {
         redrawReserveSource(-location - 21);
     } else if (location == kLocationWaste) {
-        fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Waste), TPileKind::Waste, kWasteLine, DrawSurface::BackBuffer);
     } else if (location == kLocationStock) {
-        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), TPileKind::Stock, kStockLine, DrawSurface::BackBuffer);
     }
     fnAssertDeckInvariant();
 }

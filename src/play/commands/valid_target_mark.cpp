@@ -37,7 +37,7 @@ void takeMarkOff()
 
 } // namespace
 
-void fnMarkValidTarget(int kind, int index, int card, int left, int top, int right, int bottom)
+void fnMarkValidTarget(TPileKind kind, int index, int card, int left, int top, int right, int bottom)
 {
     if (!gMainGame || gMainGame->HighLights_Valid_Tableau_Mark == 0)
         return;
@@ -45,12 +45,12 @@ void fnMarkValidTarget(int kind, int index, int card, int left, int top, int rig
     if (game.ValidMarkPileA == kind && game.ValidMarkPileB == index)
         return;
     // A game start forgets the mark (its table is gone); the saved picture then belongs to no mark.
-    if (game.ValidMarkPileA < 0 && game.ValidMarkPileB < 0)
+    if (game.ValidMarkPileA == TPileKind::None && game.ValidMarkPileB < 0)
         gSavedUnderMark = QImage();
     takeMarkOff();
-    game.ValidMarkPileA = static_cast<std::int16_t>(kind);
+    game.ValidMarkPileA = kind;
     game.ValidMarkPileB = static_cast<std::int16_t>(index);
-    if (kind < 0 && index < 0)
+    if (kind == TPileKind::None)
         return;
     gMarkRect = {left, top, right, bottom};
     gSavedUnderMark = gBackBuffer.copy(toQRect(gMarkRect).translated(0, fnTableScrollPosition()));
@@ -58,4 +58,9 @@ void fnMarkValidTarget(int kind, int index, int card, int left, int top, int rig
         game.HighLights_Valid_Tableau_Mark, kMarkColourIndex, false, 0, kind, index, card,
         fnPileAngle(kind, index));
     fnRestoreDragArea(gMarkRect);
+}
+
+void fnTakeValidTargetMarkOff(int card)
+{
+    fnMarkValidTarget(TPileKind::None, -1, card, 0, 0, 0, 0);
 }

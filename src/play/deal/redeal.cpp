@@ -192,7 +192,7 @@ void C_TRedeal::Redeal()
     }
     if (run.BackAtEnd) {
         const int g = run.GatherPile;
-        fnDrawCardBack(gMainGame->GetStockX(g), gMainGame->GetStockY(g), gCardHeight, 1, g,
+        fnDrawCardBack(gMainGame->GetStockX(g), gMainGame->GetStockY(g), gCardHeight, TPileKind::Stock, g,
             DrawSurface::BackBuffer, true);
         for (int s = 0; s <= 1; ++s)
             if (gMainGame->GetStockX(s) >= 0)
@@ -208,13 +208,15 @@ void C_TRedeal::AnimateCardToStockGroup(int card, int fromX, int fromY, int toX,
     const bool faceDown = fnIsCardFaceDown(card);
     fnSavePileLists();
     fnTakeCardFromPile(card, true);
-    fnAnimateCardMove(faceDown ? -1 : card, fromX, fromY, toX, toY, 0, 0, g, true, false, false, true);
+    fnAnimateCardMove(
+        faceDown ? -1 : card, fromX, fromY, toX, toY, 0, fnStockGroupKind(g), g, true, false, false, true);
     const std::string& line = gMazzoPiles.line(g);
     if (!line.empty()) {
-        fnDrawPileByName(stockGroupName(g), 0, g, DrawSurface::BackBuffer);
+        fnDrawPileByName(stockGroupName(g), fnStockGroupKind(g), g, DrawSurface::BackBuffer);
     } else {
         fnDrawPileDepth(DrawSurface::BackBuffer, 0, g, 0);
-        fnDrawCardFace(faceDown ? -1 : card, toX, toY, 0, g, DrawSurface::BackBuffer, false, 0, -1);
+        fnDrawCardFace(
+            faceDown ? -1 : card, toX, toY, fnStockGroupKind(g), g, DrawSurface::BackBuffer, false, 0, -1);
     }
     const int margin = gMainGame ? std::max(gMainGame->ShadowSize, kInvalidateMargin) : kInvalidateMargin;
     fnInvalidateMainRect(pileRect(toX, toY, margin));
@@ -222,7 +224,7 @@ void C_TRedeal::AnimateCardToStockGroup(int card, int fromX, int fromY, int toX,
 }
 
 void C_TRedeal::AnimateCardFromStockGroup(
-    int card, int toX, int toY, int next, int s, int pileKind, int pileIndex)
+    int card, int toX, int toY, int next, int s, TPileKind pileKind, int pileIndex)
 {
     if (!gMainGame)
         return;
@@ -230,17 +232,17 @@ void C_TRedeal::AnimateCardFromStockGroup(
     if (next > 0) {
         shown = fnIsCardFaceDown(next) ? -1 : card;
         if (!gMazzoPiles.line(s).empty()) {
-            fnDrawPileByName(stockGroupName(s), 0, s, DrawSurface::BackBuffer);
+            fnDrawPileByName(stockGroupName(s), fnStockGroupKind(s), s, DrawSurface::BackBuffer);
         } else {
             for (DrawSurface surface : {DrawSurface::BackBuffer, DrawSurface::MainWindow})
-                fnDrawCardBack(
-                    gMainGame->GetStockX(s), gMainGame->GetStockY(s), gCardHeight, 1, s, surface, true);
+                fnDrawCardBack(gMainGame->GetStockX(s), gMainGame->GetStockY(s), gCardHeight,
+                    TPileKind::Stock, s, surface, true);
         }
     } else {
         // The kinds that deal from the waste show the emptied stock.
         const int kind = gGameRules[Rule::RedealKind];
         const int marker = kind == 6 || kind == 30 ? 0 : s;
-        fnDrawEmptyPile(1, gMainGame->GetStockX(marker), gMainGame->GetStockY(marker), marker,
+        fnDrawEmptyPile(TPileKind::Stock, gMainGame->GetStockX(marker), gMainGame->GetStockY(marker), marker,
             DrawSurface::BackBuffer, gMainGame->GetStockAngle(marker), kNoTint);
     }
     fnRedealInvalidateStockGroupPile(s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/pile_ref.h"
 #include "platform/string_list.h"
 
 #include <functional>
@@ -32,7 +33,8 @@ public:
     void AnimateCardToStockGroup(int card, int fromX, int fromY, int toX, int toY, int g);
     // The deal step: a card flies from stock-group pile s to its place; `next` is the card that remains
     // (0 or less when none does). No pile line changes.
-    void AnimateCardFromStockGroup(int card, int toX, int toY, int next, int s, int pileKind, int pileIndex);
+    void AnimateCardFromStockGroup(
+        int card, int toX, int toY, int next, int s, TPileKind pileKind, int pileIndex);
 
     // The stock reordering of kind 16: starting at the middle card, each card taken moves the pick five
     // cards on while an even number is left, else three, wrapping to the bottom card.

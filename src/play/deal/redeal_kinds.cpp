@@ -208,8 +208,8 @@ void fnRedealTableauAndWasteOnce(TRedealRun& run)
         fnAppendCardToPile(gMazzoPiles, kStockLine, card, "0");
         fnRedealShowOnGatherPile(run, card);
     }
-    fnDrawPileByName(kStockPile.Name(), 0, 0, DrawSurface::BackBuffer);
-    fnDrawPileByName(kWastePile.Name(), 0, 1, DrawSurface::BackBuffer);
+    fnDrawPileByName(kStockPile.Name(), TPileKind::Stock, 0, DrawSurface::BackBuffer);
+    fnDrawPileByName(kWastePile.Name(), TPileKind::Waste, 1, DrawSurface::BackBuffer);
     fnRedealInvalidateStockGroupPile(0);
     fnRedealInvalidateStockGroupPile(1);
     run.Redeal->ShufflePileString();
@@ -245,8 +245,8 @@ void fnRedealFoundationsToStock(TRedealRun& run)
 {
     constexpr int kHighestSlot = 13;
     run.GatherPile = 0;
-    fnDrawEmptyPile(1, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0, DrawSurface::BackBuffer,
-        gMainGame->GetStockAngle(0), kNoTint);
+    fnDrawEmptyPile(TPileKind::Stock, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0,
+        DrawSurface::BackBuffer, gMainGame->GetStockAngle(0), kNoTint);
     fnRedealInvalidateStockGroupPile(0);
     for (int f = fnFoundationPilesInPlay() - 1; f >= 0; --f) {
         const std::string name = fnFoundationPile(f).Name();
@@ -306,7 +306,8 @@ void fnRedealThirteenPositions(TRedealRun& run)
         const bool onReserve = place.Piles == &gAppoggPiles;
         const int x = onReserve ? gMainGame->GetReserveX(0) : fnTableauX(place.Line);
         const int y = onReserve ? fnPileCardTop(reserve, 0, 0, false) : fnTableauY(place.Line);
-        run.Redeal->AnimateCardFromStockGroup(card, x, y, card, 0, onReserve ? 6 : 4, place.Line);
+        run.Redeal->AnimateCardFromStockGroup(
+            card, x, y, card, 0, onReserve ? TPileKind::Reserve : TPileKind::Tableau, place.Line);
     }
     run.Gather.clear();
 }

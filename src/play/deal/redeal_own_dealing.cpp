@@ -92,7 +92,7 @@ void acesToEmptyFoundations(TRedealRun& run)
         }
         fnAppendCardToPile(gDestPiles, f, card, "1");
         fnAnimateCardMove(card, wasteX(), wasteY(), gMainGame->GetFoundationX(f),
-            gMainGame->GetFoundationY(f), 0, 5, f, true, true, false, true);
+            gMainGame->GetFoundationY(f), 0, TPileKind::Foundation, f, true, true, false, true);
         run.Deal.removeAt(q);
     }
 }
@@ -130,8 +130,8 @@ void fnRedealThreePilesAndWaste(TRedealRun& run)
 {
     constexpr int kPiles = 3;
     constexpr int kKept = 6;
-    fnDrawEmptyPile(1, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0, DrawSurface::BackBuffer,
-        gMainGame->GetStockAngle(0), kNoTint);
+    fnDrawEmptyPile(TPileKind::Stock, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0,
+        DrawSurface::BackBuffer, gMainGame->GetStockAngle(0), kNoTint);
     fnRedealInvalidateStockGroupPile(0);
     for (int i = kPiles - 1; i >= 0; --i) {
         for (int j = run.LongestTableau - 1; j >= 0; --j) {
@@ -161,7 +161,7 @@ void fnRedealThreePilesAndWaste(TRedealRun& run)
             const int next = dealt <= run.Deal.count() - 1 ? code : 0;
             ++dealt;
             run.Redeal->AnimateCardFromStockGroup(
-                code, fnRedealSlotX(i, j), fnRedealSlotY(i, j), next, 1, 4, i);
+                code, fnRedealSlotX(i, j), fnRedealSlotY(i, j), next, 1, TPileKind::Tableau, i);
         }
     }
     for (int i = 0; i < kPiles; ++i) {
@@ -176,10 +176,10 @@ void fnRedealThreePilesAndWaste(TRedealRun& run)
     const bool wasteEmpty = gMazzoPiles.line(kWasteLine).empty();
     fnDrawPileDepth(DrawSurface::BackBuffer, 0, 1, static_cast<int>(gMazzoPiles.line(kWasteLine).size()));
     if (wasteEmpty)
-        fnDrawEmptyPile(
-            2, wasteX(), wasteY(), 1, DrawSurface::BackBuffer, gMainGame->GetStockAngle(1), kNoTint);
+        fnDrawEmptyPile(TPileKind::Waste, wasteX(), wasteY(), 1, DrawSurface::BackBuffer,
+            gMainGame->GetStockAngle(1), kNoTint);
     else
-        fnDrawCardBack(wasteX(), wasteY(), gCardHeight, 1, 1, DrawSurface::BackBuffer, true);
+        fnDrawCardBack(wasteX(), wasteY(), gCardHeight, TPileKind::Stock, 1, DrawSurface::BackBuffer, true);
     fnRedealInvalidateStockGroupPile(1);
     run.BackAtEnd = false;
 }
@@ -235,7 +235,7 @@ void fnRedealRowTails(TRedealRun& run)
             fnAppendCardToPile(gFilaPiles, i, card, "1");
             takeOffStockLine(kStockLine, card);
             run.Redeal->AnimateCardFromStockGroup(
-                card, fnTableauSlotX(s, i), fnTableauY(i), lastOnStock ? 0 : card, 0, 4, i);
+                card, fnTableauSlotX(s, i), fnTableauY(i), lastOnStock ? 0 : card, 0, TPileKind::Tableau, i);
         }
     }
 }
@@ -257,7 +257,8 @@ void fnRedealInnerCells(TRedealRun& run)
                 continue;
             fnRedealGather(run, card, fnTableauX(i), fnTableauY(i));
             run.Gather.append(std::to_string(card));
-            fnDrawCardBack(wasteX(), wasteY(), gCardHeight, 1, 1, DrawSurface::BackBuffer, true);
+            fnDrawCardBack(
+                wasteX(), wasteY(), gCardHeight, TPileKind::Stock, 1, DrawSurface::BackBuffer, true);
             fnRedealInvalidateStockGroupPile(1);
         }
     }
@@ -276,14 +277,15 @@ void fnRedealInnerCells(TRedealRun& run)
         if (card <= 0)
             break;
         const bool last = fnPileSlotCount(gMazzoPiles.line(kWasteLine)) == 1;
-        run.Redeal->AnimateCardFromStockGroup(card, fnTableauX(i), fnTableauY(i), last ? 0 : card, 1, 4, i);
+        run.Redeal->AnimateCardFromStockGroup(
+            card, fnTableauX(i), fnTableauY(i), last ? 0 : card, 1, TPileKind::Tableau, i);
         fnAppendCardToPile(gFilaPiles, i, card, "1");
         takeOffStockLine(kWasteLine, card);
     }
-    fnDrawEmptyPile(1, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0, DrawSurface::BackBuffer,
-        gMainGame->GetStockAngle(0), kNoTint);
+    fnDrawEmptyPile(TPileKind::Stock, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0,
+        DrawSurface::BackBuffer, gMainGame->GetStockAngle(0), kNoTint);
     fnRedealInvalidateStockGroupPile(0);
-    fnDrawPileByName(kWastePile.Name(), 0, 1, DrawSurface::BackBuffer);
+    fnDrawPileByName(kWastePile.Name(), TPileKind::Waste, 1, DrawSurface::BackBuffer);
     fnRedealInvalidateStockGroupPile(1);
     run.BackAtEnd = false;
 }

@@ -50,9 +50,11 @@ std::string bottomCardOnTop(const std::string& line)
 // A card hops onto a pile: first to a point up-left of `to`, a short wait, then onto it.
 void hop(int card, int fromX, int fromY, int toX, int toY, int upLeft, int index)
 {
-    fnAnimateCardMove(card, fromX, fromY, toX - upLeft, toY - upLeft, 0, 4, index, false, false, true, true);
+    fnAnimateCardMove(card, fromX, fromY, toX - upLeft, toY - upLeft, 0, TPileKind::Tableau, index, false,
+        false, true, true);
     fnAutomaticPause(10);
-    fnAnimateCardMove(card, toX - upLeft, toY - upLeft, toX, toY, 0, 4, index, false, true, true, true);
+    fnAnimateCardMove(
+        card, toX - upLeft, toY - upLeft, toX, toY, 0, TPileKind::Tableau, index, false, true, true, true);
 }
 
 void redrawTableauPile(int i)
@@ -67,8 +69,8 @@ void redrawTableauPile(int i)
 
 void showEmptyStock()
 {
-    fnDrawEmptyPile(1, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0, DrawSurface::BackBuffer,
-        gMainGame->GetStockAngle(0), kNoTint);
+    fnDrawEmptyPile(TPileKind::Stock, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0,
+        DrawSurface::BackBuffer, gMainGame->GetStockAngle(0), kNoTint);
     fnRedealInvalidateStockGroupPile(0);
 }
 
@@ -138,16 +140,17 @@ void C_TRedeal::SpreadNextPile()
     const int px = fnTableauX(p);
     const int py = fnTableauY(p);
     for (const DrawSurface surface : {DrawSurface::MainWindow, DrawSurface::BackBuffer})
-        fnDrawCardBack(px, py, gCardHeight, 4, p, surface, true);
+        fnDrawCardBack(px, py, gCardHeight, TPileKind::Tableau, p, surface, true);
     int t = 0;
     for (int slot = 0; slot < fnPileSlotCount(spread); ++slot) {
         const int card = fnPileSlotCode(spread, slot);
         if (card <= 0)
             continue;
-        fnAnimateCardMove(card, px, py, px - kSpreadHop, py - kSpreadHop, 0, 4, p, false, false, true, true);
+        fnAnimateCardMove(card, px, py, px - kSpreadHop, py - kSpreadHop, 0, TPileKind::Tableau, p, false,
+            false, true, true);
         fnAutomaticPause(10);
-        fnAnimateCardMove(card, px - kSpreadHop, py - kSpreadHop, fnTableauX(t), fnTableauY(t), 0, 4, t,
-            false, true, true, true);
+        fnAnimateCardMove(card, px - kSpreadHop, py - kSpreadHop, fnTableauX(t), fnTableauY(t), 0,
+            TPileKind::Tableau, t, false, true, true, true);
         fnAppendCardToPile(gFilaPiles, t, card, "");
         redrawTableauPile(t);
         fnAutomaticPause(50);
@@ -208,12 +211,12 @@ void C_TRedeal::DealWasteToReserves()
         if (card <= 0)
             continue;
         fnAppendCardToPile(gAppoggPiles, i, card, "1");
-        fnAnimateCardMove(card, wasteX, wasteY, gMainGame->GetReserveX(i), gMainGame->GetReserveY(i), 0, 6, i,
-            false, true, false, true);
+        fnAnimateCardMove(card, wasteX, wasteY, gMainGame->GetReserveX(i), gMainGame->GetReserveY(i), 0,
+            TPileKind::Reserve, i, false, true, false, true);
         fnAutomaticPause(10);
         fnRedealInvalidateStockGroupPile(kWasteLine);
     }
-    fnDrawPileByName(kWastePile.Name(), 0, 1, DrawSurface::BackBuffer);
+    fnDrawPileByName(kWastePile.Name(), TPileKind::Waste, 1, DrawSurface::BackBuffer);
     fnRedealInvalidateStockGroupPile(kWasteLine);
     showEmptyStock();
     QCoreApplication::processEvents();

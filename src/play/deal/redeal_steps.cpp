@@ -81,10 +81,10 @@ void fnRedealShowOnGatherPile(const TRedealRun& run, int card)
     const int g = run.GatherPile;
     fnDrawPileDepth(DrawSurface::BackBuffer, 0, g, static_cast<int>(gMazzoPiles.line(g).size()));
     if (g == 1)
-        fnDrawCardFace(card, gMainGame->GetStockX(g), gMainGame->GetStockY(g), 2, g, DrawSurface::BackBuffer,
-            false, gMainGame->GetStockAngle(g), -1);
+        fnDrawCardFace(card, gMainGame->GetStockX(g), gMainGame->GetStockY(g), TPileKind::Waste, g,
+            DrawSurface::BackBuffer, false, gMainGame->GetStockAngle(g), -1);
     else
-        fnDrawCardBack(gMainGame->GetStockX(g), gMainGame->GetStockY(g), gCardHeight, 1, g,
+        fnDrawCardBack(gMainGame->GetStockX(g), gMainGame->GetStockY(g), gCardHeight, TPileKind::Stock, g,
             DrawSurface::BackBuffer, true);
     fnRedealInvalidateStockGroupPile(g);
 }
@@ -104,9 +104,10 @@ void fnRedealRedrawStock()
     const int x = gMainGame->GetStockX(0);
     const int y = gMainGame->GetStockY(0);
     if (line.empty())
-        fnDrawEmptyPile(1, x, y, 0, DrawSurface::BackBuffer, gMainGame->GetStockAngle(0), kNoTint);
+        fnDrawEmptyPile(
+            TPileKind::Stock, x, y, 0, DrawSurface::BackBuffer, gMainGame->GetStockAngle(0), kNoTint);
     else
-        fnDrawCardBack(x, y, gCardHeight, 1, 0, DrawSurface::BackBuffer, true);
+        fnDrawCardBack(x, y, gCardHeight, TPileKind::Stock, 0, DrawSurface::BackBuffer, true);
     fnRedealInvalidateStockGroupPile(0);
 }
 
@@ -241,7 +242,7 @@ void fnRedealDealBack(TRedealRun& run)
         else
             next = m <= count - 1 ? code : 0;
         run.Redeal->AnimateCardFromStockGroup(
-            code, fnRedealSlotX(i, j), fnRedealSlotY(i, j), next, run.GatherPile, 4, i);
+            code, fnRedealSlotX(i, j), fnRedealSlotY(i, j), next, run.GatherPile, TPileKind::Tableau, i);
     };
     if (gGameRules[Rule::PileByPileOrder] == 0) {
         for (int j = 0; j < longest; ++j)
@@ -255,14 +256,14 @@ void fnRedealDealBack(TRedealRun& run)
     if (run.Kind == 6) {
         // The stock group shown again: the stock empty, the waste with what it kept.
         const int g = run.GatherPile;
-        fnDrawEmptyPile(1, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0, DrawSurface::BackBuffer,
-            gMainGame->GetStockAngle(0), kNoTint);
+        fnDrawEmptyPile(TPileKind::Stock, gMainGame->GetStockX(0), gMainGame->GetStockY(0), 0,
+            DrawSurface::BackBuffer, gMainGame->GetStockAngle(0), kNoTint);
         fnDrawPileDepth(DrawSurface::BackBuffer, 0, g, static_cast<int>(gMazzoPiles.line(g).size()));
         if (gMazzoPiles.line(g).empty())
-            fnDrawEmptyPile(2, gMainGame->GetStockX(g), gMainGame->GetStockY(g), g, DrawSurface::BackBuffer,
-                gMainGame->GetStockAngle(g), kNoTint);
+            fnDrawEmptyPile(TPileKind::Waste, gMainGame->GetStockX(g), gMainGame->GetStockY(g), g,
+                DrawSurface::BackBuffer, gMainGame->GetStockAngle(g), kNoTint);
         else
-            fnDrawCardBack(gMainGame->GetStockX(g), gMainGame->GetStockY(g), gCardHeight, 1, g,
+            fnDrawCardBack(gMainGame->GetStockX(g), gMainGame->GetStockY(g), gCardHeight, TPileKind::Stock, g,
                 DrawSurface::BackBuffer, true);
         fnRedealInvalidateStockGroupPile(0);
         fnRedealInvalidateStockGroupPile(g);

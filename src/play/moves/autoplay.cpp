@@ -283,14 +283,16 @@ void fnTurnCardFaceUp(int card, int x, int y, int pileIndex)
         ? gFilaAngle[static_cast<std::size_t>(pileIndex)]
         : 0;
     if (!flip) {
-        fnDrawCardFace(card, liftedX, liftedY, 4, pileIndex, DrawSurface::MainWindow, false, angle, kNoTint);
+        fnDrawCardFace(card, liftedX, liftedY, TPileKind::Tableau, pileIndex, DrawSurface::MainWindow, false,
+            angle, kNoTint);
         if (shadowed)
-            fnAnimateCardMove(card, liftedX, liftedY, x, y, 1, 4, pileIndex, false, false, false, true);
+            fnAnimateCardMove(
+                card, liftedX, liftedY, x, y, 1, TPileKind::Tableau, pileIndex, false, false, false, true);
     }
     fnPlaySound("Face_up", fnGetSetting(TSettingsStore::SoundsFaceUp) == "Y");
     if (flip)
         fnAnimateCardFlip(card, x, y, x, y);
-    fnDrawCardFace(card, x, y, 4, pileIndex, DrawSurface::BackBuffer, false, angle, kNoTint);
+    fnDrawCardFace(card, x, y, TPileKind::Tableau, pileIndex, DrawSurface::BackBuffer, false, angle, kNoTint);
     // The window shows the card as the back buffer now holds it, with no trace of the lifted image or its
     // shadow.
     fnInvalidateMainRect(

@@ -38,11 +38,15 @@ void playCardUp()
 
 void fnBounceCard(int card, int index, int x, int y)
 {
-    fnAnimateCardMove(card, x, y, x - kBounce, y - kBounce, 0, 4, index, false, false, false, true);
+    fnAnimateCardMove(
+        card, x, y, x - kBounce, y - kBounce, 0, TPileKind::Tableau, index, false, false, false, true);
     fnAutomaticPause(10);
-    fnAnimateCardMove(card, x - kBounce, y - kBounce, x, y, 0, 4, index, false, false, false, true);
-    fnDrawCardFace(card, x, y, 4, index, DrawSurface::MainWindow, false, angleOf(index), kNoTint);
-    fnDrawCardFace(card, x, y, 4, index, DrawSurface::BackBuffer, false, angleOf(index), kNoTint);
+    fnAnimateCardMove(
+        card, x - kBounce, y - kBounce, x, y, 0, TPileKind::Tableau, index, false, false, false, true);
+    fnDrawCardFace(
+        card, x, y, TPileKind::Tableau, index, DrawSurface::MainWindow, false, angleOf(index), kNoTint);
+    fnDrawCardFace(
+        card, x, y, TPileKind::Tableau, index, DrawSurface::BackBuffer, false, angleOf(index), kNoTint);
     fnInvalidateMainRect(
         TRect {x - kBounce, y - kBounce, x + gCardWidth + kBounce, y + gCardHeight + kBounce});
     fnAutomaticPause(50);
@@ -64,10 +68,10 @@ void fnSwapTableauCards(int a, int b)
         return;
     fnPushUndoState(1, 1);
     playCardUp();
-    fnAnimateCardMove(cardA, fnTableauX(a), fnTableauY(a), fnTableauX(b), fnTableauY(b), 0, 4, b, false,
-        false, false, true);
-    fnAnimateCardMove(cardB, fnTableauX(b), fnTableauY(b), fnTableauX(a), fnTableauY(a), 0, 4, a, false,
-        false, false, true);
+    fnAnimateCardMove(cardA, fnTableauX(a), fnTableauY(a), fnTableauX(b), fnTableauY(b), 0,
+        TPileKind::Tableau, b, false, false, false, true);
+    fnAnimateCardMove(cardB, fnTableauX(b), fnTableauY(b), fnTableauX(a), fnTableauY(a), 0,
+        TPileKind::Tableau, a, false, false, false, true);
     gFilaPiles.setLine(a, fnZeroPad(cardB, 3));
     gFilaPiles.setLine(b, fnZeroPad(cardA, 3));
     fnRedrawPileByName(fnTableauPile(a).Name(), 0, 0, DrawSurface::BackBuffer);
@@ -84,8 +88,10 @@ void fnSwapCardsAnimated(int a, int b)
     const int locationB = fnLocateCard(b);
     fnPushUndoState(1, 1);
     playCardUp();
-    fnAnimateCardMove(a, leftA, topA, leftB, topB, 0, 4, locationB - 1, false, false, false, true);
-    fnAnimateCardMove(b, leftB, topB, leftA, topA, 0, 4, locationA - 1, false, false, false, true);
+    fnAnimateCardMove(
+        a, leftA, topA, leftB, topB, 0, TPileKind::Tableau, locationB - 1, false, false, false, true);
+    fnAnimateCardMove(
+        b, leftB, topB, leftA, topA, 0, TPileKind::Tableau, locationA - 1, false, false, false, true);
 }
 
 void fnMoveTableauPileCards(int source, int target)
@@ -100,11 +106,12 @@ void fnMoveTableauPileCards(int source, int target)
         gFilaPiles.setLine(target, gFilaPiles.line(target) + from.substr(0, 3));
         gFilaPiles.setLine(source, from.substr(std::min<std::size_t>(3, from.size())));
         if (gFilaPiles.line(source).empty())
-            fnDrawEmptyPile(6, fnTableauX(source), fnTableauY(source), source, DrawSurface::BackBuffer,
-                angleOf(source), kNoTint);
+            fnDrawEmptyPile(TPileKind::Tableau, fnTableauX(source), fnTableauY(source), source,
+                DrawSurface::BackBuffer, angleOf(source), kNoTint);
         if (card > 0)
             fnAnimateCardMove(faceDown ? -1 : card, fnTableauX(source), fnTableauY(source),
-                fnTableauX(target), fnTableauY(target), 0, 4, target, false, false, false, true);
+                fnTableauX(target), fnTableauY(target), 0, TPileKind::Tableau, target, false, false, false,
+                true);
         fnAutomaticPause(10);
     }
     fnRedrawPileByName(fnTableauPile(target).Name(), 0, 0, DrawSurface::BackBuffer);

@@ -124,7 +124,8 @@ void moveToFoundation(TMoveCall& call, int index, bool autoplay)
 
     const int style = gGameRules[Rule::FoundationFanStyle];
     if (style != 2 && style != 7 && gMainGame) {
-        fnDrawPileByName(fnFoundationPile(index).Name(), 5, index, DrawSurface::BackBuffer);
+        fnDrawPileByName(
+            fnFoundationPile(index).Name(), TPileKind::Foundation, index, DrawSurface::BackBuffer);
         invalidateAround(gMainGame->FoundationFaceX[static_cast<std::size_t>(index)],
             gMainGame->FoundationFaceY[static_cast<std::size_t>(index)]);
     }
@@ -170,7 +171,7 @@ void moveToTableau(TMoveCall& call, int index)
         fnMoveCompletedRunToFoundation(call.SourceLocation - 1);
     fnRedrawPileByName(fnTableauPile(index).Name(), 0, 0, DrawSurface::BackBuffer);
     if (wasShort)
-        fnDrawPileByName(fnTableauPile(index).Name(), 4, index, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnTableauPile(index).Name(), TPileKind::Tableau, index, DrawSurface::BackBuffer);
     fnMoveCompletedRunToFoundation(index);
     fnPlaySound("Tableau", settingIsYes(TSettingsStore::SoundsTableau));
     call.Moved = true;
@@ -185,7 +186,7 @@ void moveToReserve(TMoveCall& call, int index)
     fnAppendCardToPile(gAppoggPiles, index, card, "1");
     fnSetCardFace(gCardsTable, card, "1");
     call.LastY = fnPileCardTop(fnReservePile(index).Name(), index, 0, false);
-    fnDrawPileByName(fnReservePile(index).Name(), 6, index, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnReservePile(index).Name(), TPileKind::Reserve, index, DrawSurface::BackBuffer);
     fnPlaySound("Tableau", settingIsYes(TSettingsStore::SoundsTableau));
     call.Moved = true;
     fnReserveMoveFollowUps(card, index);
@@ -207,8 +208,8 @@ void moveToStockGroup(TMoveCall& call, int line)
     fnSetCardFace(gCardsTable, card, "1");
     if (gMainGame)
         call.LastY = gMainGame->GetStockY(line);
-    fnDrawPileByName(line == kThirdStockLine ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste), 0,
-        line, DrawSurface::BackBuffer);
+    fnDrawPileByName(line == kThirdStockLine ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste),
+        fnStockGroupKind(line), line, DrawSurface::BackBuffer);
     if (gMainGame)
         invalidateAround(gMainGame->GetStockX(line), gMainGame->GetStockY(line));
     markWon();
@@ -231,8 +232,8 @@ void closingSteps(TMoveCall& call, std::string_view target)
 {
     // 1. The empty-stock marker, when this call exhausted the stock and the waste.
     if (!call.ExhaustedAtStart && stockAndWasteExhausted()) {
-        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::MainWindow);
-        fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kStockLine, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), TPileKind::Stock, kStockLine, DrawSurface::MainWindow);
+        fnDrawPileByName(fnPileWord(TPileKind::Stock), TPileKind::Stock, kStockLine, DrawSurface::BackBuffer);
     }
     // 2. The move count and the score.
     if (call.Moved) {

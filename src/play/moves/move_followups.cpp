@@ -500,7 +500,8 @@ void fnShowStockPressed()
     if (gMazzoPiles.line(kStockLine).empty()) {
         const int x = gMainGame->GetStockX(kStockLine);
         const int y = gMainGame->GetStockY(kStockLine);
-        fnDrawEmptyPile(1, x, y, 0, DrawSurface::MainWindow, gMainGame->GetStockAngle(kStockLine), kNoTint);
+        fnDrawEmptyPile(TPileKind::Stock, x, y, 0, DrawSurface::MainWindow,
+            gMainGame->GetStockAngle(kStockLine), kNoTint);
         fnInvalidateMainRect(TRect {x, y, x + gCardWidth, y + gCardHeight});
     }
 }

@@ -31,7 +31,7 @@ bool fnMoveCardOnItsOwn(int card, std::string_view target, int x, int y, bool co
     int fromY = 0;
     int angle = 0;
     int index = 0;
-    int kind = 0;
+    TPileKind kind = TPileKind::None;
     if (!fnFindCardPosition(card, fromX, fromY, angle, index, kind)) {
         // A card of an unplaced pile starts its flight where it lands.
         fromX = x;
@@ -41,7 +41,7 @@ bool fnMoveCardOnItsOwn(int card, std::string_view target, int x, int y, bool co
     const int dragHeight = gDragHeight;
     gDragHeight = gCardHeight;
     fnLiftCardFromPile(card, true);
-    fnAnimateCardMove(card, fromX, fromY, x, y, 1, 0, 0, false, false, false, true);
+    fnAnimateCardMove(card, fromX, fromY, x, y, 1, TPileKind::None, 0, false, false, false, true);
     const int before = fnSnapshotStepCount(1);
     const bool moved = fnMoveToPile(card, target);
     const int pushed = fnSnapshotStepCount(1) - before;

@@ -136,8 +136,8 @@ void performDraw(int card)
         return;
 
     const int x = fnTableauX(index);
-    fnAnimateCardMove(card, x, fnTableauY(index), x, fnPileBottom(name) - gCardHeight, 1, 4, index, false,
-        false, false, false);
+    fnAnimateCardMove(card, x, fnTableauY(index), x, fnPileBottom(name) - gCardHeight, 1, TPileKind::Tableau,
+        index, false, false, false, false);
     fnRedrawPileByName(name, x, fnTableauY(index), DrawSurface::MainWindow);
     fnRedrawPileByName(name, x, fnTableauY(index), DrawSurface::BackBuffer);
     gMainGame->GameValue1 = 1;

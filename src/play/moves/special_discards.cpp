@@ -191,15 +191,15 @@ void fnDiscardCardToWaste(int card, int index, TPileKind kind, std::string_view 
     const int fromX = fnPileCardLeft(name, index, 0, false);
     const int fromY = fnPileCardTop(name, index, 0, false);
     fnLiftCardFromPile(card, true);
-    fnAnimateCardMove(card, fromX, fromY, x, y, 1, 0, 0, false, false, false, true);
+    fnAnimateCardMove(card, fromX, fromY, x, y, 1, TPileKind::None, 0, false, false, false, true);
     moveAsFollowUp(card, target);
 }
 
 void fnDiscardCardFromPileToWaste(int card, int x, int y)
 {
     fnLiftCardFromPile(card, true);
-    fnAnimateCardMove(
-        card, x, y, thirdStockX(), thirdStockY(), 1, 0, kThirdStockLine, false, false, false, true);
+    fnAnimateCardMove(card, x, y, thirdStockX(), thirdStockY(), 1, TPileKind::ThirdStock, kThirdStockLine,
+        false, false, false, true);
     moveAsFollowUp(card, kThirdStockPile.Name());
 }
 
@@ -209,8 +209,8 @@ void fnDiscardPileCardToWaste(int card, int index, TPileKind kind)
     const int fromX = fnPileCardLeft(name, index, 0, false);
     const int fromY = fnPileCardTop(name, index, 0, false);
     fnLiftCardFromPile(card, true);
-    fnAnimateCardMove(
-        -1, fromX, fromY, thirdStockX(), thirdStockY(), 1, 0, kThirdStockLine, false, false, false, true);
+    fnAnimateCardMove(-1, fromX, fromY, thirdStockX(), thirdStockY(), 1, TPileKind::ThirdStock,
+        kThirdStockLine, false, false, false, true);
     moveAsFollowUp(card, kThirdStockPile.Name());
 }
 
@@ -218,7 +218,8 @@ void fnDiscardPileCardFaceDown(int card, int index, TPileKind kind)
 {
     fnDiscardPileCardToWaste(card, index, kind);
     fnSetCardFace(gCardsTable, card, "0");
-    fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kThirdStockLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(
+        fnPileWord(TPileKind::Stock), TPileKind::ThirdStock, kThirdStockLine, DrawSurface::BackBuffer);
 }
 
 void fnDiscardFourOfAKind()
@@ -314,8 +315,8 @@ void fnDiscardFoundationPair(int n)
     fnDiscardCardToWaste(top, n, TPileKind::Foundation, kThirdStockPile.Name(), thirdStockX(), thirdStockY());
     fnDiscardCardToWaste(
         under, n, TPileKind::Foundation, kThirdStockPile.Name(), thirdStockX(), thirdStockY());
-    fnDrawPileByName(fnFoundationPile(n).Name(), 5, n, DrawSurface::BackBuffer);
-    fnDrawPileByName(fnFoundationPile(n).Name(), 5, n, DrawSurface::MainWindow);
+    fnDrawPileByName(fnFoundationPile(n).Name(), TPileKind::Foundation, n, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnFoundationPile(n).Name(), TPileKind::Foundation, n, DrawSurface::MainWindow);
     fnDecMoves(2);
 }
 
@@ -332,8 +333,8 @@ void fnDiscardWastePair()
     const int y = gMainGame ? gMainGame->GetStockY(kWasteLine) : 0;
     fnDiscardCardFromPileToWaste(top, x, y);
     fnDiscardCardFromPileToWaste(under, x, y);
-    fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::BackBuffer);
-    fnDrawPileByName(fnPileWord(TPileKind::Waste), 0, kWasteLine, DrawSurface::MainWindow);
+    fnDrawPileByName(fnPileWord(TPileKind::Waste), TPileKind::Waste, kWasteLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(fnPileWord(TPileKind::Waste), TPileKind::Waste, kWasteLine, DrawSurface::MainWindow);
     fnDecMoves(2);
 }
 
@@ -348,10 +349,10 @@ void fnRefillFoundationsFromSecondRow()
             continue;
         if (gMainGame)
             fnAnimateCardMove(card, gMainGame->GetFoundationX(behind), gMainGame->GetFoundationY(behind),
-                gMainGame->GetFoundationX(i), gMainGame->GetFoundationY(i), 1, 5, i, false, false, false,
-                true);
+                gMainGame->GetFoundationX(i), gMainGame->GetFoundationY(i), 1, TPileKind::Foundation, i,
+                false, false, false, true);
         moveAsFollowUp(card, fnFoundationPile(i).Name());
-        fnDrawPileByName(fnFoundationPile(i).Name(), 5, i, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnFoundationPile(i).Name(), TPileKind::Foundation, i, DrawSurface::BackBuffer);
     }
 }
 
@@ -386,8 +387,8 @@ void fnMoveCardUnderTop(int s, int t)
     const int card = fnPileSlotCode(line, slots - 2);
     if (card <= 0)
         return;
-    fnAnimateCardMove(card, fnTableauX(t), fnTableauY(t), fnTableauX(s), fnTableauY(s), 1, 4, s, false, false,
-        false, true);
+    fnAnimateCardMove(card, fnTableauX(t), fnTableauY(t), fnTableauX(s), fnTableauY(s), 1, TPileKind::Tableau,
+        s, false, false, false, true);
     line.erase(static_cast<std::size_t>(slots - 2) * 3, 3);
     gFilaPiles.setLine(t, line);
     gFilaPiles.setLine(s, gFilaPiles.line(s) + fnZeroPad(card, 3));

@@ -81,26 +81,26 @@ TakenCard take(Source source)
     return {};
 }
 
-// The top card of tableau pile (kind 4) or reserve (kind 6) `index`, flying from that card's place.
-TakenCard pileTop(int kind, int index)
+// The top card of tableau pile or reserve `index`, flying from that card's place.
+TakenCard pileTop(TPileKind kind, int index)
 {
-    const TPileList& list = kind == 4 ? gFilaPiles : gAppoggPiles;
+    const TPileList& list = kind == TPileKind::Tableau ? gFilaPiles : gAppoggPiles;
     TakenCard taken;
     taken.Card = fnPileTopCode(list.line(index));
     if (taken.Card <= 0)
         return {};
-    const std::string name = TPileRef {static_cast<TPileKind>(kind), index}.Name();
+    const std::string name = TPileRef {kind, index}.Name();
     taken.X = fnPileCardLeft(name, index, 0, false);
     taken.Y = fnPileCardTop(name, index, 0, false);
     return taken;
 }
 
-// Moves the taken card onto tableau pile (kind 4) or reserve (kind 6) `index`; false when there was none.
-bool place(const TakenCard& taken, int kind, int index, bool faceDown = false)
+// Moves the taken card onto tableau pile or reserve `index`; false when there was none.
+bool place(const TakenCard& taken, TPileKind kind, int index, bool faceDown = false)
 {
     if (taken.Card <= 0)
         return false;
-    const std::string target = TPileRef {static_cast<TPileKind>(kind), index}.Name();
+    const std::string target = TPileRef {kind, index}.Name();
     if (faceDown)
         fnMoveCardToPileFaceDown(target, kind, index, taken.X, taken.Y, taken.Card, taken.SourceLine);
     else
@@ -128,7 +128,7 @@ void placeSeveral(int index, int count, Source source, int faceDownCount)
 {
     gMainGame->FillingTableaus = 1;
     for (int k = 0; k < count; ++k)
-        place(take(source), 4, index, k < faceDownCount);
+        place(take(source), TPileKind::Tableau, index, k < faceDownCount);
     gMainGame->FillingTableaus = 0;
 }
 
@@ -209,7 +209,7 @@ bool fillEmptyPile(int rule, int index, bool& firstEmptySeen)
     Source source = Source::WasteThenStock;
     switch (rule) {
     case 1:
-        place(pileTop(6, 0), 4, index);
+        place(pileTop(TPileKind::Reserve, 0), TPileKind::Tableau, index);
         return true;
     case 5:
         placeSeveral(index, 3, Source::WasteThenStock, 0);
@@ -227,21 +227,21 @@ bool fillEmptyPile(int rule, int index, bool& firstEmptySeen)
         if (index <= 7 || between(index, 16, 23)) {
             const int donor = middleRowDonor(index);
             if (donor >= 0)
-                place(pileTop(4, donor), 4, index);
+                place(pileTop(TPileKind::Tableau, donor), TPileKind::Tableau, index);
         }
         return true;
     case 23:
         if (between(number, 25, 32)) {
             TakenCard taken = take(Source::WasteThenStock);
             for (int reserve = 3; taken.Card <= 0 && reserve >= 0; --reserve)
-                taken = pileTop(6, reserve);
-            place(taken, 4, index);
+                taken = pileTop(TPileKind::Reserve, reserve);
+            place(taken, TPileKind::Tableau, index);
         }
         return true;
     case 24: {
         const int count = number <= 5 ? 5 : 3;
         for (int k = 0; k < count; ++k)
-            place(take(Source::StockOnly), 4, index);
+            place(take(Source::StockOnly), TPileKind::Tableau, index);
         return true;
     }
     case 25: {
@@ -250,9 +250,9 @@ bool fillEmptyPile(int rule, int index, bool& firstEmptySeen)
         if (!first || !everyPileEmpty())
             return true;
         for (int i = 0; i < fnReservePilesInPlay(); ++i)
-            place(take(Source::StockOnly), 6, i);
+            place(take(Source::StockOnly), TPileKind::Reserve, i);
         for (int i = 0; i < std::min(7, fnTableauPilesInPlay()); ++i)
-            place(take(Source::StockOnly), 4, i);
+            place(take(Source::StockOnly), TPileKind::Tableau, i);
         return false;
     }
     default:
@@ -261,7 +261,8 @@ bool fillEmptyPile(int rule, int index, bool& firstEmptySeen)
     // Game 144: the first fill of any place chooses which reserve group is filled from now on.
     const bool choseMode = rule == kReserveModeRule && fnChooseReserveMode(index);
     const int foundationLength = static_cast<int>(gDestPiles.line(index).size());
-    if (singleCardRule(rule, number, foundationLength, source) && place(take(source), 4, index))
+    if (singleCardRule(rule, number, foundationLength, source)
+        && place(take(source), TPileKind::Tableau, index))
         fnAutomaticPause(20);
     if (choseMode) {
         fnRecordReserveMode();
@@ -284,7 +285,7 @@ void pilePass(int rule)
         if (tableauEmpty(i) || top <= 0 || !stockHolds(kStockLine))
             continue;
         if (fnCodeInList(fnZeroPad(top, 3), gDestPiles.line(0))) {
-            place(take(Source::StockOnly), 4, i);
+            place(take(Source::StockOnly), TPileKind::Tableau, i);
             fnAutomaticPause(35);
         }
     }
@@ -316,7 +317,7 @@ void rule17Step()
             continue;
         ++counter;
         if (counter > 1)
-            place(take(Source::StockOnly), 4, i);
+            place(take(Source::StockOnly), TPileKind::Tableau, i);
     }
 }
 
@@ -326,15 +327,15 @@ void reserveStep(int rule)
     for (int i = 0; i < fnReservePilesInPlay(); ++i) {
         if (!gAppoggPiles.line(i).empty() || (rule == 8 && i < grid))
             continue;
-        place(take(rule == 13 ? Source::StockOnly : Source::WasteThenStock), 6, i);
+        place(take(rule == 13 ? Source::StockOnly : Source::WasteThenStock), TPileKind::Reserve, i);
     }
 }
 
 void drawEmptyStockGroupMarker(int line)
 {
     for (DrawSurface surface : {DrawSurface::MainWindow, DrawSurface::BackBuffer}) {
-        fnDrawEmptyPile(2, gMainGame->GetStockX(line), gMainGame->GetStockY(line), line, surface,
-            gMainGame->GetStockAngle(line), 0);
+        fnDrawEmptyPile(TPileKind::Waste, gMainGame->GetStockX(line), gMainGame->GetStockY(line), line,
+            surface, gMainGame->GetStockAngle(line), 0);
     }
 }
 
@@ -346,7 +347,8 @@ void slotStep(int piles, int slots, int line)
             if (fnPileSlotCode(gFilaPiles.line(i), j) != 0 || !stockHolds(line))
                 continue;
             const TakenCard taken = stockGroupTop(line);
-            fnDealCardToTableau(fnTableauPile(i).Name(), i, j, 4, line, taken.Card, taken.X, taken.Y);
+            fnDealCardToTableau(
+                fnTableauPile(i).Name(), i, j, TPileKind::Tableau, line, taken.Card, taken.X, taken.Y);
         }
     }
 }
@@ -361,7 +363,7 @@ void rule22Step()
         taken.SourceLine = kThirdStockLine;
         taken.X = gMainGame->GetStockX(kThirdStockLine);
         taken.Y = gMainGame->GetStockY(kThirdStockLine);
-        place(taken, 4, i);
+        place(taken, TPileKind::Tableau, i);
         if (!stockHolds(kThirdStockLine))
             drawEmptyStockGroupMarker(kThirdStockLine);
     }
@@ -400,8 +402,8 @@ bool fillAllowed(int rule)
 // The card goes through the move executor; the move it counts and the undo step it pushes are taken
 // back, so a fill belongs to the player's step. The steps are counted rather than assumed: a target the
 // executor refuses pushes none, and merging anyway would swallow the player's own step.
-void moveCard(
-    std::string_view target, int kind, int index, int startX, int startY, int card, int source, bool faceDown)
+void moveCard(std::string_view target, TPileKind kind, int index, int startX, int startY, int card,
+    int source, bool faceDown)
 {
     if (card <= 0 || gMainGame == nullptr)
         return;
@@ -427,7 +429,7 @@ void moveCard(
         fnAutomaticPause(20);
     if (source == kStockLine || source == kWasteLine)
         fnDrawPileByName(source == kStockLine ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste),
-            0, source, DrawSurface::BackBuffer);
+            fnStockGroupKind(source), source, DrawSurface::BackBuffer);
     if (source >= 0) {
         const int x = gMainGame->GetStockX(source);
         const int y = gMainGame->GetStockY(source);
@@ -442,19 +444,19 @@ void moveCard(
 } // namespace
 
 void fnMoveCardToPileAnimated(
-    std::string_view target, int kind, int index, int startX, int startY, int card, int source)
+    std::string_view target, TPileKind kind, int index, int startX, int startY, int card, int source)
 {
     moveCard(target, kind, index, startX, startY, card, source, false);
 }
 
 void fnMoveCardToPileFaceDown(
-    std::string_view target, int kind, int index, int startX, int startY, int card, int source)
+    std::string_view target, TPileKind kind, int index, int startX, int startY, int card, int source)
 {
     moveCard(target, kind, index, startX, startY, card, source, true);
 }
 
-void fnDealCardToTableau(
-    std::string_view target, int index, int slot, int kind, int source, int card, int startX, int startY)
+void fnDealCardToTableau(std::string_view target, int index, int slot, TPileKind kind, int source, int card,
+    int startX, int startY)
 {
     if (card <= 0 || slot < 0 || slot >= fnPileSlotCount(gFilaPiles.line(index)))
         return;
@@ -472,7 +474,7 @@ void fnDealCardToTableau(
     fnSetCardFace(gCardsTable, card, "1");
     if (source == kStockLine || source == kWasteLine)
         fnDrawPileByName(source == kStockLine ? fnPileWord(TPileKind::Stock) : fnPileWord(TPileKind::Waste),
-            0, source, DrawSurface::BackBuffer);
+            fnStockGroupKind(source), source, DrawSurface::BackBuffer);
     if (source >= 0 && gMainGame != nullptr) {
         const int x = gMainGame->GetStockX(source);
         const int y = gMainGame->GetStockY(source);

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kRowFanStyle = 9;
 constexpr int kCandidateRowStep = 100;
-constexpr int kTableauKind = 4;
 
 bool isGapGame(int id)
 {
@@ -128,8 +127,8 @@ bool fnMoveCardIntoGap(int card, int row, int slot, bool fromClick)
         fnLiftCardFromPile(card, true);
         fnPlaySound("card_up", fnGetSetting(TSettingsStore::SoundsCardUp) == "Y");
         const TRect start = slotRect(from.Row, from.Slot);
-        fnAnimateCardMove(card, start.Left, start.Top, target.Left, target.Top, 0, kTableauKind, row, false,
-            false, false, true);
+        fnAnimateCardMove(card, start.Left, start.Top, target.Left, target.Top, 0, TPileKind::Tableau, row,
+            false, false, false, true);
     }
     cancelPointAndClick();
     fnIncMoves();
@@ -137,8 +136,8 @@ bool fnMoveCardIntoGap(int card, int row, int slot, bool fromClick)
     setSlot(from.Row, from.Slot, 0);
     fnSetFlag(kFlagGameWon, fnIsGameWon());
     if (!fromClick)
-        fnAnimateCardMove(card, gDragRect.Left, gDragRect.Top, target.Left, target.Top, 0, kTableauKind, row,
-            false, false, false, true);
+        fnAnimateCardMove(card, gDragRect.Left, gDragRect.Top, target.Left, target.Top, 0, TPileKind::Tableau,
+            row, false, false, false, true);
     redrawRows(from, row, slot);
     fnPlaySound("card_down", fnGetSetting(TSettingsStore::SoundsCardDown) == "Y");
     fnUpdateScore();

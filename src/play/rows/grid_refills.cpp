@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kCollapseColumns = 5;
 constexpr int kCollapseRows = 4;
-constexpr int kTableauKind = 4;
 
 // Set while the grid collapses: the refills end in the move executor's follow-ups, which would start the
 // collapse again over the lines it is changing.
@@ -53,7 +52,8 @@ void redrawTableau(int n)
 
 void redrawThirdStock()
 {
-    fnDrawPileByName(fnPileWord(TPileKind::Stock), 0, kThirdStockLine, DrawSurface::BackBuffer);
+    fnDrawPileByName(
+        fnPileWord(TPileKind::Stock), TPileKind::ThirdStock, kThirdStockLine, DrawSurface::BackBuffer);
     if (gMainGame) {
         const int x = gMainGame->GetStockX(kThirdStockLine);
         const int y = gMainGame->GetStockY(kThirdStockLine);
@@ -89,7 +89,8 @@ void fnDiscardTableauPileAndRefill(int n)
         line.resize(line.size() - 3);
         gFilaPiles.setLine(n, line);
         redrawTableau(n);
-        fnAnimateCardMove(card, fromX, fromY, toX, toY, 1, 0, kThirdStockLine, false, false, false, true);
+        fnAnimateCardMove(card, fromX, fromY, toX, toY, 1, TPileKind::ThirdStock, kThirdStockLine, false,
+            false, false, true);
         fnAppendCardToPile(gMazzoPiles, kThirdStockLine, card, "1");
         redrawThirdStock();
     }
@@ -106,7 +107,7 @@ void fnRefillTableauPileFromStock(int n)
     }
     if (card <= 0 || gMainGame == nullptr)
         return;
-    fnMoveCardToPileAnimated(fnTableauPile(n).Name(), kTableauKind, n, gMainGame->GetStockX(source),
+    fnMoveCardToPileAnimated(fnTableauPile(n).Name(), TPileKind::Tableau, n, gMainGame->GetStockX(source),
         gMainGame->GetStockY(source), card, source);
 }
 
@@ -120,8 +121,8 @@ void fnMoveGridCardDown(int t, int s)
     const int fromY = fnTableauY(s);
     gFilaPiles.setLine(s, "");
     redrawTableau(s);
-    fnAnimateCardMove(card, fromX, fromY, fnTableauX(t), fnTableauY(t), 0, kTableauKind, t, false, false, false,
-        true);
+    fnAnimateCardMove(card, fromX, fromY, fnTableauX(t), fnTableauY(t), 0, TPileKind::Tableau, t, false,
+        false, false, true);
     gFilaPiles.setLine(t, moving);
     redrawTableau(t);
 }

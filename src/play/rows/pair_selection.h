@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/files.h"
+#include "model/pile_ref.h"
 
 // The pairing games played by clicking cards: the clicked cards collect in the first foundation's line,
 // in the order of the clicks, and a complete match leaves the table at once. Several of these games lay
@@ -18,7 +19,7 @@ bool fnIsCardUncoveredInTwinRows(int card);
 // Where a clicked card lies, for its drawing.
 struct TSelectionPlace {
     TRect Rect {};
-    int PileKind = 0;
+    TPileKind PileKind = TPileKind::None;
     int PileIndex = 0;
     bool CoversLeft = false;
     bool CoversRight = false;

@@ -24,8 +24,6 @@ namespace {
 constexpr int kHalf = 20;
 constexpr int kPiles = 2 * kHalf;
 constexpr int kFoundationGroup = 4;
-constexpr int kTableauKind = 4;
-constexpr int kFoundationKind = 5;
 
 bool inUpperHalf(int pile)
 {
@@ -53,7 +51,7 @@ int firstCard(int pile)
     return fnTableauBottomCard(pile);
 }
 
-void flyTo(int card, int fromX, int fromY, int toX, int toY, int kind, int index)
+void flyTo(int card, int fromX, int fromY, int toX, int toY, TPileKind kind, int index)
 {
     fnLiftCardFromPile(card, true);
     fnAnimateCardMove(card, fromX, fromY, toX, toY, 4, kind, index, false, false, false, true);
@@ -65,7 +63,7 @@ void flyToFoundation(int card, int pile, int foundation)
     const TPileRef from = fnTableauPile(pile);
     flyTo(card, fnPileCardLeft(from.Name(), pile, 0, false), fnPileCardTop(from.Name(), pile, 0, false),
         fnPileCardLeft(target.Name(), foundation, 0, true), fnPileCardTop(target.Name(), foundation, 0, true),
-        kFoundationKind, foundation);
+        TPileKind::Foundation, foundation);
     fnMoveToPile(card, target.Name());
 }
 
@@ -124,7 +122,7 @@ bool fnPairOntoTableauCard(int card, int target, bool fromClick)
         game.Table->PointAndClick->CancelSelection();
     const TPileRef pile = fnTableauPile(target);
     flyTo(card, fromX, fromY, gFilaX[static_cast<std::size_t>(target)],
-        gFilaY[static_cast<std::size_t>(target)], kTableauKind, target);
+        gFilaY[static_cast<std::size_t>(target)], TPileKind::Tableau, target);
     const int targetCard = firstCard(target);
     if (targetCard <= 0) {
         fnMoveToPile(card, pile.Name());

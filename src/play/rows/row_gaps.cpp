@@ -23,8 +23,6 @@ namespace {
 
 // The deal looks at the first ten slots of a pile for gaps.
 constexpr int kGapSlotsFilled = 10;
-constexpr int kTableauKind = 4;
-constexpr int kTableauMarker = 6;
 constexpr int kCodeWidth = 3;
 constexpr std::string_view kGap = "000";
 constexpr std::string_view kNoTableauSpace = "No tableau space to fill.";
@@ -57,7 +55,7 @@ void dealStockCardInto(int pile, int slot)
     const std::string_view stock = fnPileWord(TPileKind::Stock);
     const int x = fnPileCardLeft(stock, kStockLine, 0, false);
     const int y = fnPileCardTop(stock, kStockLine, 0, false);
-    fnDealCardToTableau(fnTableauPile(pile).Name(), pile, slot, kTableauKind, kStockLine,
+    fnDealCardToTableau(fnTableauPile(pile).Name(), pile, slot, TPileKind::Tableau, kStockLine,
         fnPileTopCode(gMazzoPiles.line(kStockLine)), x, y);
 }
 
@@ -68,9 +66,9 @@ void movePileLine(int from, int to)
     const TRect source = pileRect(from);
     const TRect target = pileRect(to);
     fnDrawEmptyPile(
-        kTableauMarker, source.Left, source.Top, from, DrawSurface::BackBuffer, angleOf(from), kNoTint);
+        TPileKind::Tableau, source.Left, source.Top, from, DrawSurface::BackBuffer, angleOf(from), kNoTint);
     fnAnimateCardMove(fnPileBottomCode(gFilaPiles.line(from)), source.Left, source.Top, target.Left,
-        target.Top, 0, kTableauKind, to, false, false, false, true);
+        target.Top, 0, TPileKind::Tableau, to, false, false, false, true);
     fnEraseTableRect(DrawSurface::BackBuffer, target);
     gFilaPiles.setLine(to, gFilaPiles.line(from));
     gFilaPiles.setLine(from, "");
@@ -196,7 +194,8 @@ void fnAnimateRowCloseUp(int startPosition)
         }
         fnEraseTableRect(
             DrawSurface::BackBuffer, {startX, startY, startX + gCardWidth, startY + gCardHeight});
-        fnAnimateCardMove(card, startX, startY, endX, endY, 0, kTableauKind, 0, false, false, false, true);
+        fnAnimateCardMove(
+            card, startX, startY, endX, endY, 0, TPileKind::Tableau, 0, false, false, false, true);
         fnEraseTableRect(DrawSurface::BackBuffer, {endX, endY, endX + gCardWidth, endY + gCardHeight});
     }
     fnStopSounds();

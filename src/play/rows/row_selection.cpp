@@ -157,7 +157,7 @@ void jumpOnto(int later, int earlier, bool dragged)
         fnAutomaticPause(kJumpPauseMs);
         fnLiftCardFromPile(later, true);
     }
-    fnAnimateCardMove(later, fromX, fromY, toX, toY, 4, 4, 0, false, false, false, true);
+    fnAnimateCardMove(later, fromX, fromY, toX, toY, 4, TPileKind::Tableau, 0, false, false, false, true);
     // The earlier card stands before the later one, so its slot keeps its place when the later card
     // leaves the row with the empty slot before it.
     const int earlierSlot = slotOfCard(earlier);

@@ -202,7 +202,7 @@ bool fnStartGame(const TStartGameOptions& options)
     game.FirstMoveMark = -1;
     game.PilesInfoShown = 0;
     game.HiddenCardsShown = 0;
-    game.ValidMarkPileA = -1;
+    game.ValidMarkPileA = TPileKind::None;
     game.ValidMarkPileB = -1;
     fnSetIntValue(kIntStockDeals, 0);
 

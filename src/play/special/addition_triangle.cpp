@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kPlaces = 15;
 constexpr int kFeedingReserves = 3;
-constexpr int kTableauKind = 4;
 constexpr int kLastBasePlace = 4;
 constexpr int kBaseFeedingReserve = 2;
 // The places in the order they are cleared: the apex row first, then down to the base row.
@@ -71,6 +70,6 @@ void fnMoveReserveCardToTableau(int r, int n)
     const int card = fnPileBottomCode(gAppoggPiles.line(r));
     if (card <= 0 || gMainGame == nullptr)
         return;
-    fnMoveCardToPileAnimated(
-        fnTableauPile(n).PaddedName(), kTableauKind, n, gMainGame->GetReserveX(r), gMainGame->GetReserveY(r), card, -1);
+    fnMoveCardToPileAnimated(fnTableauPile(n).PaddedName(), TPileKind::Tableau, n, gMainGame->GetReserveX(r),
+        gMainGame->GetReserveY(r), card, -1);
 }

@@ -90,7 +90,8 @@ void redrawRow(int row)
 void animate(int card, int fromX, int fromY, const TCell& to)
 {
     if (card > 0)
-        fnAnimateCardMove(card, fromX, fromY, to.X, to.Y, 1, 4, to.Row, false, false, false, true);
+        fnAnimateCardMove(
+            card, fromX, fromY, to.X, to.Y, 1, TPileKind::Tableau, to.Row, false, false, false, true);
 }
 
 // Game 97: the two exchanged cards go to the foundations where a right click would send them, the one

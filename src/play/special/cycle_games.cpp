@@ -205,7 +205,7 @@ void fnMoveCardFromUnderTop(int card, int sourceLocation)
     const std::string& line = gFilaPiles.line(target);
     const std::string coveredCode = fnZeroPad(covered, 3);
     fnAnimateCardMove(covered, fnTableauX(target), fnTableauY(target), fnTableauX(source), fnTableauY(source),
-        4, 4, source, false, false, false, true);
+        4, TPileKind::Tableau, source, false, false, false, true);
     gFilaPiles.setLine(target, line.substr(0, line.size() - 6) + line.substr(line.size() - 3));
     gFilaPiles.setLine(source, gFilaPiles.line(source) + coveredCode);
     redrawTableau(source);

@@ -37,9 +37,6 @@ constexpr int kTwinPiles = 10;
 constexpr int kFaceDownPauseMs = 200;
 // The fan style that lays each tableau pile out as a row of slots.
 constexpr int kRowSlotsFanStyle = 9;
-constexpr int kTableauKind = 4;
-constexpr int kFoundationKind = 5;
-constexpr int kThirdStockKind = 3;
 
 // A face-up card of the tableau and its place.
 struct TUpCard {
@@ -85,7 +82,7 @@ void discardFaceUpCards()
         fnLiftCardFromPile(up.Code, true);
         if (gMainGame != nullptr)
             fnAnimateCardMove(up.Code, slotX(up), fnTableauY(up.Pile), gMainGame->GetStockX(kThirdStockLine),
-                gMainGame->GetStockY(kThirdStockLine), false, false, false, true, 0, kThirdStockKind,
+                gMainGame->GetStockY(kThirdStockLine), false, false, false, true, 0, TPileKind::ThirdStock,
                 kThirdStockLine, 10);
         fnMoveToPile(up.Code, fnPileWord(TPileKind::ThirdStock));
         std::string line = gFilaPiles.line(up.Pile);
@@ -94,7 +91,7 @@ void discardFaceUpCards()
         gFilaPiles.setLine(up.Pile, line);
         fnDropLastUndoSteps(1);
         fnDecMoves(1);
-        fnDrawPileByName(fnTableauPile(up.Pile).Name(), kTableauKind, up.Pile, DrawSurface::BackBuffer);
+        fnDrawPileByName(fnTableauPile(up.Pile).Name(), TPileKind::Tableau, up.Pile, DrawSurface::BackBuffer);
     }
     fnFlipBackBuffer();
 }
@@ -176,7 +173,7 @@ void fnTurnTableauCardsFaceDown()
     for (const TUpCard& up : faceUpTableauCards()) {
         fnAutomaticPause(kFaceDownPauseMs);
         fnSetCardFace(gCardsTable, up.Code, "0");
-        fnDrawCardBack(slotX(up), fnTableauY(up.Pile), gCardHeight, kTableauKind, up.Pile,
+        fnDrawCardBack(slotX(up), fnTableauY(up.Pile), gCardHeight, TPileKind::Tableau, up.Pile,
             DrawSurface::BackBuffer, false);
         showCardArea(slotX(up), fnTableauY(up.Pile));
     }
@@ -190,8 +187,8 @@ void fnTurnMemoryCardUp(int card, int x, int y, int pileIndex)
     for (const TUpCard& up : faceUpTableauCards()) {
         if (up.Code != card)
             continue;
-        fnDrawCardFace(card, slotX(up), fnTableauY(up.Pile), kTableauKind, up.Pile, DrawSurface::BackBuffer,
-            false, 0, kNoTint);
+        fnDrawCardFace(card, slotX(up), fnTableauY(up.Pile), TPileKind::Tableau, up.Pile,
+            DrawSurface::BackBuffer, false, 0, kNoTint);
         showCardArea(slotX(up), fnTableauY(up.Pile));
     }
 }
@@ -238,7 +235,7 @@ int fnCountTwinCardMatches(bool mark)
         const int left = fnTableauX(j);
         const int top = fnTableauY(j);
         for (const DrawSurface surface : {DrawSurface::BackBuffer, DrawSurface::MainWindow})
-            fnInvertCardArea(surface, left, top, left + gCardWidth, top + gCardHeight, kTableauKind, j);
+            fnInvertCardArea(surface, left, top, left + gCardWidth, top + gCardHeight, TPileKind::Tableau, j);
     }
     return matches;
 }
@@ -258,7 +255,7 @@ void fnTurnFoundationCards()
             continue;
         const int x = gMainGame->GetFoundationX(i);
         const int y = gMainGame->GetFoundationY(i);
-        fnDrawCardFace(first, x, y, kFoundationKind, i, DrawSurface::BackBuffer, false, 0, kNoTint);
+        fnDrawCardFace(first, x, y, TPileKind::Foundation, i, DrawSurface::BackBuffer, false, 0, kNoTint);
         showCardArea(x, y);
     }
 }

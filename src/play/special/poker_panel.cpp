@@ -70,8 +70,8 @@ void fnDrawPokerPanel()
     gMainGame->PokerPanelWidth = static_cast<std::int16_t>(panel.width());
 }
 
-void fnDrawPokerPanelTexts(
-    std::string_view handName, std::string_view handPoints, std::string_view totalCaption, std::string_view totalValue)
+void fnDrawPokerPanelTexts(std::string_view handName, std::string_view handPoints,
+    std::string_view totalCaption, std::string_view totalValue)
 {
     if (!panelDrawn())
         return;
@@ -92,6 +92,6 @@ void fnInvertHandCards(const std::array<int, 5>& cells)
         const int x = fnTableauX(cell);
         const int y = fnTableauY(cell);
         for (const DrawSurface surface : {DrawSurface::MainWindow, DrawSurface::BackBuffer})
-            fnInvertCardArea(surface, x, y, x + gCardWidth, y + gCardHeight, -1, -1);
+            fnInvertCardArea(surface, x, y, x + gCardWidth, y + gCardHeight, TPileKind::None, -1);
     }
 }
