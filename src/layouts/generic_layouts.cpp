@@ -358,7 +358,8 @@ void placeFoundations(TLayoutRun& r)
     const bool overTableau = count <= n;
     switch (r.Foundation.Number) {
     case 1: {
-        const int g = std::max(fnTruncDiv(f.AreaWidth - count * w - 2, count + 1), 1);
+        // However many foundations share the row, the thin edge of one never reaches its neighbour.
+        const int g = std::max(fnTruncDiv(f.AreaWidth - count * w - 2, count + 1), kFoundationEdgeMax);
         placeRow(r, kFoundation, count, g, y0, g);
         r.FoundationStep = g;
         break;

@@ -15,6 +15,12 @@ inline constexpr int kFoundationPiles = 16;
 inline constexpr int kTableauPiles = 40;
 inline constexpr int kReservePiles = 16;
 
+// The thickness edge of a stack reaches this far up and left of its base position, at most: a stock-group
+// pile's edge grows with its cards, a foundation's stays thin. Piles laid side by side keep this much
+// apart, so that one pile's edge never reaches under its neighbour.
+inline constexpr int kStockEdgeMax = 16;
+inline constexpr int kFoundationEdgeMax = 2;
+
 // The value every coordinate of a group holds until a layout places the pile.
 inline constexpr int kStockSentinel = -10000;
 inline constexpr int kFoundationSentinel = -10001;

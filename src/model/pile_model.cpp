@@ -446,3 +446,9 @@ bool fnFoundationOneIsSelection()
     return gGameRules[Rule::SelectionGroupSum] != 0
         || std::ranges::find(kSelectionGames, gGameRules[Rule::GameId]) != kSelectionGames.end();
 }
+
+const std::string& fnFoundationLineShown(int i)
+{
+    static const std::string kNothing;
+    return i == 0 && fnFoundationOneIsSelection() ? kNothing : gDestPiles.line(i);
+}

@@ -142,6 +142,9 @@ bool fnAnyTableauEmpty();
 // the pyramid and pairing games, the grid chain, the grid runs, the run selection and the point game's
 // hand): its codes are references to cards that lie on other piles.
 bool fnFoundationOneIsSelection();
+// The cards foundation i (0-based) shows on the table: its line, but nothing for foundation 1 while it
+// holds a selection, whose cards are shown where they lie.
+const std::string& fnFoundationLineShown(int i);
 
 // Empties every pile line (the stacks are left alone).
 void fnClearPileLists();

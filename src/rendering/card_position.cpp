@@ -50,7 +50,7 @@ PileBase pileBase(std::string_view name)
         base.x = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationX(i); });
         base.y = fnFromGameObject([i](const TMainGame& g) { return g.GetFoundationY(i); });
         base.kind = gGameRules[Rule::FoundationFanStyle];
-        base.line = gDestPiles.line(i);
+        base.line = fnFoundationLineShown(i);
     } else if (fnIsPileOfKind(name, TPileKind::Reserve)) {
         base.word = PileWord::Appogg;
         base.index = TPileRef::Parse(name).Index;

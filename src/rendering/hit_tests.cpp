@@ -218,7 +218,7 @@ bool foundationHit(int x, int y, THit& hit)
         if (top < kUnplacedY)
             continue;
         const std::string name = fnFoundationPile(i).Name();
-        const std::string& line = gDestPiles.line(i);
+        const std::string& line = fnFoundationLineShown(i);
         const int angle = fnPileAngle(TPileKind::Foundation, i);
         if (angle != 0) {
             TRect box {};

@@ -1,6 +1,7 @@
 #include "rendering/pile_drawing.h"
 
 #include "foundation/stopwatch.h"
+#include "layouts/pile_positions.h"
 #include "model/cards_table.h"
 #include "model/game_rules.h"
 #include "model/main_game.h"
@@ -147,7 +148,9 @@ void fnDrawPile(
 {
     const TPileKind pileKind = pileKindOfName(name);
     const int stockIndex = pileKind == TPileKind::Waste ? 1 : (pileIndex == 2 ? 2 : 0);
-    const int top = gMainGame
+    // A foundation that holds the player's selection shows no card of its own.
+    const bool shown = pileKind != TPileKind::Foundation || !fnFoundationLineShown(pileIndex).empty();
+    const int top = gMainGame && shown
         ? gMainGame->TopCardOfPile(name, pileKind == TPileKind::Stock ? stockIndex : pileIndex)
         : 0;
     if (pileKind == TPileKind::Stock || pileKind == TPileKind::Waste) {
@@ -189,7 +192,7 @@ void fnDrawPile(
     case TPileKind::Foundation: {
         const bool depth
             = gGameRules[Rule::FoundationFanStyle] != 2 && gGameRules[Rule::FoundationFanStyle] != 7;
-        const std::string& line = gDestPiles.line(pileIndex);
+        const std::string& line = fnFoundationLineShown(pileIndex);
         if (depth)
             fnDrawPileDepth(surface, 5, pileIndex, static_cast<int>(line.size()));
         const int fx = foundationX(pileIndex);
@@ -228,7 +231,7 @@ void fnRedrawPileByName(std::string_view name, int x, int y, DrawSurface surface
 
 int fnPileDepthPixels(int cardCount, int group)
 {
-    const int cap = group == 0 ? 16 : 2;
+    const int cap = group == 0 ? kStockEdgeMax : kFoundationEdgeMax;
     int depth = 0;
     if (cardCount == 2)
         depth = 2;
@@ -245,7 +248,7 @@ void fnDrawPileDepth(std::optional<DrawSurface> surface, int group, int pileInde
     if (group == 5 && game.RotatedFoundations == 1)
         return;
     const bool stock = group == 0;
-    const int cap = stock ? 16 : 2;
+    const int cap = stock ? kStockEdgeMax : kFoundationEdgeMax;
     const int depth = fnPileDepthPixels(length / 3, group);
     const int baseX = stock ? fnStockBaseX(pileIndex) : fnFoundationBaseX(pileIndex);
     const int baseY = stock ? fnStockBaseY(pileIndex) : fnFoundationBaseY(pileIndex);

@@ -200,7 +200,7 @@ void fnDrawStockGroupAndFoundations(
     for (int i = 0; i < kFoundationPileCount; ++i) {
         if (!fnIsPlacedPosition(fnFoundationBaseX(i)) || !fnIsPlacedPosition(game.GetFoundationX(i)))
             continue;
-        const std::string& line = gDestPiles.line(i);
+        const std::string& line = fnFoundationLineShown(i);
         const bool depth
             = gGameRules[Rule::FoundationFanStyle] != 2 && gGameRules[Rule::FoundationFanStyle] != 7;
         if (depth)

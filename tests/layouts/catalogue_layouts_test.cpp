@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,7 +24,9 @@
 
 // The layouts of the real catalogue, as the build compiles it into the program folder beside the
 // tests: every game whose tableau layout is generic gets every pile it uses on the table, at every card
-// size and in a small, a middle and a large window, and no two piles of a group on one spot.
+// size and in a small, a middle and a large window, and no two piles of a group on one spot. With the
+// smallest cards, where every table has room, no card of the stock group lies over a foundation either: the
+// two are drawn one after the other, so either order would hide part of the other.
 
 namespace {
 
@@ -63,6 +66,23 @@ TEST_F(CatalogueLayouts, EveryGenericGamePlacesItsPilesApart)
                         const auto [at, fresh] = taken.try_emplace({x, y}, i);
                         EXPECT_TRUE(fresh) << what << " group " << static_cast<int>(group) << " piles "
                                            << at->second << " and " << i << " at " << x << ", " << y;
+                    }
+                }
+                const auto cardAt = [&](TPileGroup group, int i) {
+                    return QRect(
+                        r.Positions.X(group, i), r.Positions.Y(group, i), in.CardWidth, in.CardHeight);
+                };
+                for (int s = 0; size.Letter == kCardSizes.back().Letter
+                     && s < TPilePositions::Capacity(TPileGroup::Stock);
+                     ++s) {
+                    if (!fnIsPileInUse(in, TPileGroup::Stock, s))
+                        continue;
+                    for (int f = 0; f < TPilePositions::Capacity(TPileGroup::Foundation); ++f) {
+                        if (!fnIsPileInUse(in, TPileGroup::Foundation, f))
+                            continue;
+                        EXPECT_FALSE(
+                            cardAt(TPileGroup::Stock, s).intersects(cardAt(TPileGroup::Foundation, f)))
+                            << what << " stock-group pile " << s << " over foundation " << f;
                     }
                 }
                 ++checked;

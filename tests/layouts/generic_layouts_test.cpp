@@ -357,6 +357,12 @@ TEST(GenericFoundations, LowWindowAndStockRowVariants)
     r = fnRunLayout(in);
     EXPECT_EQ(r.Positions.X(TPileGroup::Foundation, 0), 16 + kW + 17);
 
+    // 001 with a row wider than the window: the foundations still keep their edges apart.
+    in = fnSampleLayoutInput();
+    fnSetGroups(in, {.Foundation = "1001", .FoundationCount = 16, .Tableau = "2001", .TableauCount = 8});
+    r = fnRunLayout(in);
+    EXPECT_EQ(rowX(r, TPileGroup::Foundation, 3), steps(kFoundationEdgeMax, kW + kFoundationEdgeMax, 3));
+
     // More foundations than tableau piles over the tableau: nothing to stand over.
     in = fnSampleLayoutInput();
     fnSetGroups(in, {.Foundation = "1007", .FoundationCount = 4, .Tableau = "2001", .TableauCount = 3});

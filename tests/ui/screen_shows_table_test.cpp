@@ -58,6 +58,8 @@ TEST_F(ScreenShowsTable, OtherGameTypes)
         {"Four_Seasons.txt", 10},
         {"Flower_Garden.txt", 10},
         {"Twenty.txt", 10},
+        // Sixteen foundations side by side in a row as wide as the window.
+        {"Sevens_Up_and_Aces_Aside.txt", 10},
     });
 }
 
@@ -67,6 +69,8 @@ TEST_F(ScreenShowsTable, PairRemovalGames)
     playGames({
         {"Pyramid.txt", 10},
         {"Monte_Carlo.txt", 12},
+        // The chosen card waits in the row while the first foundation keeps the choice.
+        {"Accordion.txt", 12},
     });
 }
 
@@ -78,6 +82,8 @@ TEST_F(ScreenShowsTable, StockGames)
         {"Queen_of_Italy.txt", 10},
         // Two decks in the stock, on the row under three rows of piles.
         {"Piles_of_Four.txt", 10},
+        // Far enough for a Jack that pulls its Ace onto the foundation four places before it.
+        {"Jacks_and_Kings.txt", 12},
     });
 }
 
