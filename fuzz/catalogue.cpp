@@ -3,7 +3,6 @@
 
 #include "support/fuzz_support.h"
 
-#include "foundation/catalogue_check.h"
 #include "model/catalogue.h"
 #include "model/main_game.h"
 #include "platform/one_based.h"
@@ -22,20 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fnStartFuzzInput();
-    // Almost every mutation breaks the check that closes the file, and the program then stops before
-    // the rows are read. An input without a check section is therefore sealed with the check that fits
-    // it, so the readers behind the check are reached; an input with one goes in as it is, and tests
-    // the check itself.
-    StringList file;
-    file.setText(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (file.indexOf(kCatalogueCheckSection) < 0) {
-        fnAppendCatalogueCheck(file);
-        const std::string sealed = file.text();
-        fnWriteFuzzFile(fnFuzzProgramFolder() + "GAMES.DAT", reinterpret_cast<const std::uint8_t*>(sealed.data()),
-            sealed.size());
-    } else {
-        fnWriteFuzzFile(fnFuzzProgramFolder() + "GAMES.DAT", data, size);
-    }
+    fnWriteSealedFuzzFile(fnFuzzProgramFolder() + "GAMES.DAT", data, size);
     if (!fnLoadFuzzCatalogue(fnFuzzProgramFolder()))
         return 0;
     StringList names;

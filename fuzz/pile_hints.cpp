@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fnStartFuzzInput();
-    fnWriteFuzzFile(fnFuzzProgramFolder() + "qelr.dat", data, size);
+    fnWriteSealedFuzzFile(fnFuzzProgramFolder() + "qelr.dat", data, size);
     StringList lines;
     lines.setText(std::string_view(reinterpret_cast<const char*>(data), size));
     // The games the file names, as the key of each line reads once unscrambled.

@@ -1,5 +1,6 @@
 #include "support/fuzz_support.h"
 
+#include "foundation/catalogue_check.h"
 #include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/settings_store.h"
@@ -9,6 +10,7 @@
 #include "model/main_game.h"
 #include "model/pile_model.h"
 #include "platform/message_box.h"
+#include "platform/string_list.h"
 #include "play/session/play_hooks.h"
 
 #include <QDir>
@@ -105,6 +107,19 @@ void fnWriteFuzzFile(const std::string& path, const std::uint8_t* data, std::siz
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("the fuzz target cannot write %s", path.c_str());
     file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+}
+
+void fnWriteSealedFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    StringList file;
+    file.setText(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (file.indexOf(kCatalogueCheckSection) >= 0) {
+        fnWriteFuzzFile(path, data, size);
+        return;
+    }
+    fnAppendCatalogueCheck(file);
+    const std::string sealed = file.text();
+    fnWriteFuzzFile(path, reinterpret_cast<const std::uint8_t*>(sealed.data()), sealed.size());
 }
 
 void fnStartFuzzInput()

@@ -21,6 +21,12 @@ std::string fnBuiltProgramFolder();
 // Replaces the file with the input's bytes.
 void fnWriteFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size);
 
+// The same for a file of the catalogue's (foundation/catalogue_check.h). Almost every mutation breaks the
+// check that closes the file, and the program then reads nothing of it; an input without a check section
+// is therefore sealed with the check that fits it, so the readers behind the check are reached, and an
+// input with one goes in as it is and tests the check itself.
+void fnWriteSealedFuzzFile(const std::string& path, const std::uint8_t* data, std::size_t size);
+
 // Starts each input from the same state: an empty data folder (files a reader created or set aside
 // would otherwise feed the next input), no recorded boxes, the settings store's defaults with the
 // player "Fuzz".

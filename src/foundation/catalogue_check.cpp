@@ -1,7 +1,14 @@
 #include "foundation/catalogue_check.h"
 
+#include "foundation/files.h"
+#include "platform/file_lookup.h"
+#include "platform/file_stamp.h"
+
+#include <QFileInfo>
+
 #include <array>
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace {
@@ -70,4 +77,24 @@ bool fnCatalogueCheckFits(const StringList& file)
     const int count = file.count();
     return count >= 2 && file.at(count - 2) == kCatalogueCheckSection
         && file.at(count - 1) == checkLine(file, count - 2);
+}
+
+bool fnReadCheckedProgramFile(std::string_view name, qint64 cap, StringList& lines)
+{
+    const QString path = fnResolvePath(fnProgramFolder() + std::string(name));
+    if (!QFileInfo::exists(path)) {
+        lines.clear();
+        return false;
+    }
+    if (lines.loadFromFile(path, cap) && fnCatalogueCheckFits(lines)) {
+        lines.lines().resize(lines.lines().size() - 2);
+        return true;
+    }
+    lines.clear();
+    // Once for each state of each file, so that every start of a game or preview does not tell it again.
+    static std::set<std::string> told;
+    if (told.insert(path.toStdString() + "\t" + fnFileStamp(path)).second)
+        fnShowInfoMessage(
+            "Error in reading the file: " + std::string(name) + "\rPlease install again the program.");
+    return false;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/string_list.h"
 
+#include <QtGlobal>
+
 #include <string_view>
 
 // The check that closes the game catalogue "GAMES.DAT": a last section kCatalogueCheckSection with one
@@ -17,3 +19,10 @@ void fnAppendCatalogueCheck(StringList& file);
 
 // True when the file ends with a check section that fits the lines before it.
 bool fnCatalogueCheckFits(const StringList& file);
+
+// Reads the file `name` of the program folder (one closed by the check section) into `lines`, without the
+// section. False when the file is missing, and when it is larger than `cap`, cannot be read or does not
+// fit its check: such a damaged file is told once in a run for each state of the file ("Error in reading
+// the file: " + name + CR + "Please install again the program."), and the program goes on without what
+// it holds.
+bool fnReadCheckedProgramFile(std::string_view name, qint64 cap, StringList& lines);

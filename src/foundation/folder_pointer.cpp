@@ -2,6 +2,7 @@
 
 #include "foundation/text_routines.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 
 #include <QFile>
 
@@ -37,7 +38,7 @@ TPointerEntry fnReadPointerFile(const std::string& path)
         return {};
     if (file.size() > kLargestPointerFile)
         return damaged("the file is too large");
-    std::string text = file.read(kLargestPointerFile).toStdString();
+    std::string text = fnReadAtMost(file, kLargestPointerFile).toStdString();
     if (text.starts_with(kByteOrderMark))
         text.erase(0, kByteOrderMark.size());
     if (!std::all_of(text.begin(), text.end(), isTextByte))

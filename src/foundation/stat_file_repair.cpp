@@ -3,11 +3,13 @@
 #include "foundation/damaged_files.h"
 #include "foundation/files.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <algorithm>
@@ -62,6 +64,27 @@ bool isReadableLine(const QByteArray& line)
     return (line.startsWith('[') && line.endsWith(']')) || line.contains('=');
 }
 
+// A file that ends inside the two lines of its version header ("[Version]" and `versionLine`): what is
+// left would read as a file of an old version and be upgraded, and its own version lost. An empty file
+// holds nothing to lose and is not counted.
+bool endsInsideHeader(const QByteArray& data, std::string_view versionLine)
+{
+    QList<QByteArray> lines = data.split('\n');
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    const QByteArray header[] = {QByteArrayLiteral("[Version]"),
+        QByteArray(versionLine.data(), static_cast<qsizetype>(versionLine.size()))};
+    if (lines.isEmpty() || lines.size() > 2)
+        return false;
+    const qsizetype last = lines.size() - 1;
+    return (last == 0 || lines[0] == header[0]) && header[last].startsWith(lines[last])
+        && !(last == 1 && lines[1] == header[1]);
+}
+
 QByteArray readableLines(const QByteArray& data, std::string_view versionLine)
 {
     QByteArray kept;
@@ -98,18 +121,23 @@ void fnRepairStatFile(const std::string& path, std::string_view versionLine)
         QFile file(resolved);
         if (!file.open(QIODevice::ReadOnly))
             return;
-        data = file.read(kLargestStatFile);
+        data = fnReadAtMost(file, kLargestStatFile);
         if (startsWithUtf16Mark(data))
             problem = "the file was saved as UTF-16 text";
         else if (!std::all_of(data.begin(), data.end(), isTextByte))
             problem = "the file is not a text file";
+        else if (endsInsideHeader(data, versionLine)) {
+            problem = "the file ends inside its version header";
+            data.clear(); // a new file gets the whole header
+        }
     }
     if (problem.empty()) {
         soundFiles().insert(resolved, {info.size(), info.lastModified()});
         return;
     }
-    if (!fnKeepDamagedFileAside(
-            path, problem, "the records that could still be read were carried over into a new one")) {
+    if (!fnKeepDamagedFileAside(path, problem,
+            data.isEmpty() ? "a new one was started"
+                           : "the records that could still be read were carried over into a new one")) {
         // Told once; the file is left as it is until it changes.
         fnShowInfoMessage("The file " + path + " is damaged (" + problem + ") and cannot be replaced.");
         soundFiles().insert(resolved, {info.size(), info.lastModified()});

@@ -10,5 +10,7 @@
 // when it was lost), the section headers and the records.
 //
 // Checks the file when it is new to the run or changed since it was last found sound; a missing file
-// is left to its creation. A file too large for any statistics is kept aside and started anew.
+// is left to its creation. A file too large for any statistics is kept aside and started anew, and so is a
+// file that ends inside its version header (cut short while it was written or copied): read on, it would
+// count as a file of an old version and be upgraded over.
 void fnRepairStatFile(const std::string& path, std::string_view versionLine);

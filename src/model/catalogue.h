@@ -84,6 +84,12 @@ void fnReadParameterPairAllGames(int rowA, int rowB, StringList& list);
 // (custom_games.cpp).
 void fnApplyCustomGameOverrides(std::string_view overrides);
 
+// Checked once at start: a customized-games file of the data folder that is larger than any genuine one,
+// holds a record cut short, or a record that is not text or has no customized game's id and base id, is
+// damaged. It is kept aside and the player told (foundation/damaged_files.h); the whole, readable records
+// are carried over into a new file, so that the customized games that were not damaged stay offered.
+void fnCheckCustomGamesFile();
+
 // The number of cards the deal puts on the game's tableau piles together.
 int fnDealtTableauCardTotal();
 

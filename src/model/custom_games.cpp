@@ -1,11 +1,14 @@
 #include "model/catalogue.h"
 
+#include "foundation/damaged_files.h"
 #include "foundation/file_size_caps.h"
+#include "foundation/files.h"
 #include "foundation/program_state.h"
 #include "foundation/text_routines.h"
 #include "model/game_rules.h"
 #include "model/main_game.h"
 #include "platform/file_lookup.h"
+#include "platform/file_size_cap.h"
 #include "platform/one_based.h"
 
 #include <algorithm>
@@ -51,6 +54,36 @@ bool readRecords(std::vector<TCustomGameRecord>& records)
         records.push_back({Copy(head, 1, 4), Copy(head, 5, 50), Copy(head, 55, 4), file.at(first + 1)});
     }
     return true;
+}
+
+bool isTextLine(const std::string& line)
+{
+    return std::all_of(
+        line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x20 || c == '\t'; });
+}
+
+// A record the file holds whole: all its lines, all text, and a head line with a customized game's id and
+// a base game's id.
+bool isSoundRecord(const StringList& file, int first)
+{
+    if (first + kRecordLines > file.count())
+        return false;
+    for (int k = first; k < first + kRecordLines; ++k) {
+        if (!isTextLine(file.at(k)))
+            return false;
+    }
+    const TCustomGameRecord record {Copy(file.at(first), 1, 4), "", Copy(file.at(first), 55, 4), ""};
+    return record.Id() >= kFirstCustomGameId && record.BaseId() >= 0;
+}
+
+// The number of lines up to the last one that is not empty: empty lines behind the last record, as an
+// editor may leave them, are no record.
+int linesBeforeBlankTail(const StringList& file)
+{
+    int count = file.count();
+    while (count > 0 && file.at(count - 1).empty())
+        --count;
+    return count;
 }
 
 // An override field read as a number; false when it is not one.
@@ -203,4 +236,40 @@ bool TMainGame::ReadCustomGames(
         overrides.append(Copy(record.Overrides, 1, 7));
     }
     return true;
+}
+
+void fnCheckCustomGamesFile()
+{
+    const std::string path = gDataFolder + kCustomGamesFileName;
+    const QString resolved = fnResolvePath(path);
+    StringList file;
+    std::string problem;
+    if (fnFileOverCap(resolved, kCatalogueFileCap))
+        problem = fnOverCapProblem(kCatalogueFileCap).toStdString();
+    else if (!file.loadFromFile(resolved, kCatalogueFileCap))
+        return; // missing, or not to be read now: nothing is offered, as without the file
+    const bool textHeader = file.count() == 0 || isTextLine(file.at(0));
+    if (!textHeader)
+        problem = "the file is not a text file";
+    StringList sound {textHeader && file.count() > 0 ? file.at(0) : std::string()};
+    const int used = linesBeforeBlankTail(file);
+    for (int first = 1; first < used; first += kRecordLines) {
+        if (!isSoundRecord(file, first)) {
+            problem = "a customized game's record is cut short or unreadable";
+            continue;
+        }
+        for (int k = first; k < first + kRecordLines; ++k)
+            sound.append(file.at(k));
+    }
+    if (problem.empty())
+        return;
+    const bool carried = sound.count() > 1;
+    if (!fnKeepDamagedFileAside(path, problem,
+            carried ? "the customized games that could still be read were carried over into a new one"
+                    : "no customized game could be read from it")) {
+        fnShowInfoMessage("The file " + path + " is damaged (" + problem + ") and cannot be replaced.");
+        return;
+    }
+    if (carried && !sound.saveToFile(resolved))
+        fnShowInfoMessage("The customized games could not be written to the file " + path + ".");
 }

@@ -1,22 +1,21 @@
 #include "model/catalogue.h"
 
+#include "foundation/catalogue_check.h"
 #include "foundation/file_size_caps.h"
-#include "foundation/files.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
 #include "model/main_game.h"
-#include "platform/file_lookup.h"
 #include "platform/one_based.h"
 
 // The pile-hint file of the program folder holds, game after game, lines that begin with a 4-character
 // key made from the game id (scrambled with the rules-data key); the rest of a line is a scrambled hint
-// key, "=", and a scrambled value.
+// key, "=", and a scrambled value. The catalogue's check section closes the file.
 
 void TMainGame::LoadPileHints(int gameId)
 {
     PileHints->clear();
     StringList file;
-    if (!file.loadFromFile(fnResolvePath(fnProgramFolder() + kPileHintsFileName), kPileHintsFileCap))
+    if (!fnReadCheckedProgramFile(kPileHintsFileName, kPileHintsFileCap, file))
         return;
     const std::string key = fnAddKeyScramble(fnZeroPad(gameId, 4), kRulesDataKey);
     bool inGame = false;

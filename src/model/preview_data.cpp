@@ -1,11 +1,10 @@
 #include "model/preview_data.h"
 
 #include "foundation/card_codes.h"
+#include "foundation/catalogue_check.h"
 #include "foundation/file_size_caps.h"
-#include "foundation/files.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
-#include "platform/file_lookup.h"
 #include "platform/one_based.h"
 #include "platform/string_list.h"
 
@@ -73,8 +72,7 @@ bool fnLoadPreviewLine(int gameId, std::string& line)
 {
     line.clear();
     StringList file;
-    if (gameId < 0
-        || !file.loadFromFile(fnResolvePath(fnProgramFolder() + kPreviewFileName), kPreviewFileCap))
+    if (gameId < 0 || !fnReadCheckedProgramFile(kPreviewFileName, kPreviewFileCap, file))
         return false;
     if (gameId >= file.count())
         return false;

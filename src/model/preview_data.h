@@ -8,6 +8,7 @@
 // of the table of the game with id n. A line is stored scrambled with the preview key; unscrambled, its
 // first 4 characters are not read (the generator writes the game id there) and from character 5 on it
 // holds 9-character records: the piece number (3 digits), x and y (3 digits each) where the piece goes.
+// The catalogue's check section (foundation/catalogue_check.h) closes the file.
 //
 // The pieces are the small pictures of the chooser, numbered 1 to 99: 1-52 the small card faces of
 // hearts, diamonds, clubs and spades (ace to king each), 53 the joker, 54 the card back and 55 the
@@ -42,5 +43,5 @@ std::string fnWritePreviewLine(int gameId, const std::vector<TPreviewRecord>& re
 int fnPreviewCardPiece(int cardCode, bool faceDown);
 
 // The unscrambled line of a game id from the preview file of the program folder; false when the file
-// or the line is missing.
+// or the line is missing, or the file is damaged (told once in a run).
 bool fnLoadPreviewLine(int gameId, std::string& line);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 bool fnFileOverCap(const QString& path, qint64 cap)
@@ -14,6 +15,26 @@ bool fnFileOverCap(const QString& path, qint64 cap)
 QString fnOverCapProblem(qint64 cap)
 {
     return QStringLiteral("the file is larger than %1 bytes, more than any genuine one").arg(cap);
+}
+
+QByteArray fnReadAtMost(QFileDevice& file, qint64 limit)
+{
+    // Read in pieces, so that the buffer grows with what the file holds rather than with the limit: a
+    // buffer of the whole limit, asked for every small file, costs time and memory for nothing.
+    constexpr qint64 kPiece = 64 * 1024;
+    QByteArray bytes;
+    // A piece more than the file's size, so that the read that finds its end does not move the bytes.
+    if (file.size() > 0)
+        bytes.reserve(static_cast<qsizetype>(std::min(file.size() + kPiece, limit)));
+    while (bytes.size() < limit) {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + static_cast<qsizetype>(std::min(kPiece, limit - start)));
+        const qint64 got = file.read(bytes.data() + start, bytes.size() - start);
+        bytes.resize(start + static_cast<qsizetype>(std::max<qint64>(got, 0)));
+        if (got <= 0)
+            break;
+    }
+    return bytes;
 }
 
 bool fnReadWholeFile(const QString& path, qint64 cap, QByteArray& bytes, QString* error)
@@ -30,7 +51,7 @@ bool fnReadWholeFile(const QString& path, qint64 cap, QByteArray& bytes, QString
     // most one byte beyond the cap is read, for a file that grows while it is read.
     if (file.size() > cap)
         return fail(fnOverCapProblem(cap));
-    QByteArray read = file.read(cap + 1);
+    QByteArray read = fnReadAtMost(file, cap + 1);
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     if (read.size() > cap)

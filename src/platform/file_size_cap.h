@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,3 +19,7 @@ QString fnOverCapProblem(qint64 cap);
 // Reads the whole file when it holds at most `cap` bytes. False when it cannot be opened or read or is
 // larger; `error`, when given, then receives a message naming the file and the reason.
 bool fnReadWholeFile(const QString& path, qint64 cap, QByteArray& bytes, QString* error = nullptr);
+
+// Up to `limit` bytes of the open file from where it stands, fewer at its end; the bytes read before an
+// error. A pipe or a file of /proc, which tells no size, is read as far as it goes too.
+QByteArray fnReadAtMost(QFileDevice& file, qint64 limit);

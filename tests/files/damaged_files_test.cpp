@@ -1,7 +1,7 @@
-#include "model/auto_save.h"
-#include "model/stat_stamp.h"
 #include "foundation/file_size_caps.h"
 #include "foundation/program_state.h"
+#include "model/auto_save.h"
+#include "model/stat_stamp.h"
 #include "support/build_folder.h"
 
 #include <QByteArray>
@@ -88,8 +88,10 @@ QByteArray damaged(const QByteArray& genuine, Damage damage)
 // cache of made pictures.
 enum class Place { Program, Data, Cache };
 
-// The start that reads the file: one that resumes the game saved at exit, or one that opens the chooser.
-enum class Start { Resumed, Chooser };
+// The start that reads the file: one that resumes the game saved at exit, one that opens the chooser, or
+// one that resumes the game and ends it at the close (the player's settings keep no game at exit), which
+// counts it in the statistics.
+enum class Start { Resumed, Chooser, Ended };
 
 struct Variant {
     Damage What;
@@ -119,9 +121,6 @@ using enum Damage;
 
 // The files a start and a close read, each with the damage that matters most for it. The installation's
 // files and the program's caches are not the player's; a damaged cache is made again without a word.
-// Data files the player cannot lose by their damage are silent where the program reads around it: the
-// customized games and the pile hints (their games and texts are missing then, the files left as they
-// are), and the chooser's previews.
 const std::vector<FileCase>& fileCases()
 {
     static const std::vector<FileCase> cases = {
@@ -133,16 +132,19 @@ const std::vector<FileCase>& fileCases()
             {told(Oversized), told(Zeros), told(FlippedBit), told(Truncated), told(Empty)}},
         {"stat_uni.dat", Place::Data, Start::Resumed, kSettingsFileCap, true, {told(Truncated)}},
         {"Stat_scr.dat", Place::Data, Start::Resumed, kStatisticsFileCap, true,
-            {told(Oversized), told(Zeros)}},
+            {told(Oversized), told(Zeros), told(Truncated)}},
         {"Crd_sz.dat", Place::Data, Start::Resumed, kSettingsFileCap, true, {told(Oversized), told(Zeros)}},
+        {"Stat.dat", Place::Data, Start::Ended, kStatisticsFileCap, true, {told(Zeros)}},
+        // Read to make the progression file, which the player's home lacks.
+        {"stat_log.dat", Place::Data, Start::Ended, kGameLogFileCap, true, {told(Oversized)}},
         {"GAM_CUST.DAT", Place::Data, Start::Chooser, kCatalogueFileCap, true,
-            {silent(Oversized), silent(Truncated)}},
+            {told(Oversized), told(Truncated)}},
         {"GAMES.DAT", Place::Program, Start::Resumed, kCatalogueFileCap, false,
-            {told(Oversized), told(Zeros), told(FlippedBit)}},
+            {told(Oversized), told(Zeros), told(FlippedBit), told(Truncated)}},
         {"qelr.dat", Place::Program, Start::Resumed, kPileHintsFileCap, false,
-            {silent(Oversized), silent(Truncated)}},
+            {told(Oversized), told(Truncated)}},
         {"qelp.dat", Place::Program, Start::Chooser, kPreviewFileCap, false,
-            {silent(Oversized), silent(Truncated)}},
+            {told(Oversized), told(Truncated)}},
         {"QEL.RGF", Place::Program, Start::Resumed, kResourceBundleCap, false,
             {told(Oversized), told(Truncated)}},
         {"QEL2.RGF", Place::Program, Start::Resumed, kResourceBundleCap, false, {told(Zeros)}},
@@ -298,6 +300,11 @@ protected:
         QFile::remove(chooser + QStringLiteral("/data/Halvorn/Kestrow/Stat_e01.dat"));
         QFile::remove(chooser + QStringLiteral("/data/Halvorn/Kestrow/stat_uni.dat"));
         prepare(Start::Chooser, chooser);
+
+        const QString ended = sRoot->path() + QStringLiteral("/ended");
+        copyFolder(resumed, ended);
+        keepNoGameAtExit(ended + QStringLiteral("/data/Halvorn/Kestrow/Cnfg.dat"));
+        prepare(Start::Ended, ended);
     }
 
     static void TearDownTestSuite()
@@ -313,6 +320,17 @@ protected:
         for (const QFileInfo& entry :
             installed.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
             QFile::link(entry.absoluteFilePath(), folder + QLatin1Char('/') + entry.fileName());
+    }
+
+    // The settings say not to keep the game in progress at exit: the close ends it as lost.
+    static void keepNoGameAtExit(const QString& settings)
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray text = file.readAll();
+        text.replace("[Preference]\r\n", "[Preference]\r\nConfirmSaveAndExitType=2\r\n");
+        ASSERT_TRUE(file.resize(0));
+        ASSERT_EQ(file.write(text), text.size());
     }
 
     // The game saved at exit carries the stamp the program gave it, so that it resumes without a question.

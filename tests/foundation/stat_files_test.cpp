@@ -187,3 +187,25 @@ TEST_F(StatFiles, ScoreFileWithoutVersionCountsAsOld)
     EXPECT_EQ(read("stat_scr.dat"),
         "[Version]\r\nVersion=0300\r\n\r\n[0005]\r\n" + fnPadRight("0001", 89) + " x\r\n");
 }
+
+// A score file cut inside its version header is no old file: it is kept aside with a word to the player
+// and started anew, not upgraded over. A whole header without its last line break is the current version.
+TEST_F(StatFiles, ScoreFileCutInsideItsVersionHeaderIsKeptAsideNotUpgraded)
+{
+    for (const std::string cut : {"[Version]\r\nV", "[Version]\nVersion=03\n", "[Vers"}) {
+        SCOPED_TRACE(cut);
+        QFile::remove(fnNativePath(gDataFolder + "Stat_scr.dat.damaged"));
+        write("Stat_scr.dat", cut);
+        TScopedMessageRecorder messages;
+        EXPECT_EQ(fnUpgradeScoreFile(), 0);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_NE(messages.Texts()[0].find("Stat_scr.dat was damaged"), std::string::npos);
+        EXPECT_EQ(read("Stat_scr.dat.damaged"), cut);
+        EXPECT_EQ(read("Stat_scr.dat"), "[Version]\r\nVersion=0300\r\n");
+    }
+    write("Stat_scr.dat", "[Version]\r\nVersion=0300");
+    TScopedMessageRecorder messages;
+    EXPECT_EQ(fnUpgradeScoreFile(), 0);
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(read("Stat_scr.dat"), "[Version]\r\nVersion=0300");
+}

@@ -116,6 +116,30 @@ TEST(StringList, FileLargerThanTheCapIsRefused)
     EXPECT_FALSE(fnFileOverCap(dir.filePath("missing.dat"), 0));
 }
 
+// Files are read in pieces up to the cap: a file of several pieces comes whole, and a file that tells no
+// size (one of /proc) is read to its end, or refused when it goes beyond the cap.
+TEST(StringList, WholeFileIsReadInPiecesUpToTheCap)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Stat.dat");
+    QByteArray genuine;
+    for (int k = 0; genuine.size() < 200000; ++k)
+        genuine += QByteArray::number(k) + "\r\n";
+    writeBytes(path, genuine);
+    QByteArray bytes;
+    ASSERT_TRUE(fnReadWholeFile(path, 1024 * 1024 * 1024, bytes));
+    EXPECT_EQ(bytes, genuine);
+    EXPECT_FALSE(fnReadWholeFile(path, genuine.size() - 1, bytes));
+
+    const QString sizeless = QStringLiteral("/proc/self/status");
+    ASSERT_TRUE(fnReadWholeFile(sizeless, 1024 * 1024, bytes));
+    EXPECT_TRUE(bytes.contains("VmRSS:") && bytes.endsWith('\n'));
+    QString error;
+    EXPECT_FALSE(fnReadWholeFile(sizeless, 16, bytes, &error));
+    EXPECT_TRUE(error.contains("larger than 16 bytes")) << error.toStdString();
+}
+
 TEST(StringList, FailedSaveIsReported)
 {
     QTemporaryDir dir;

@@ -373,6 +373,70 @@ TEST_F(Catalogue, ReadsCustomizedGamesByTheirFirstIdAndLastName)
     EXPECT_EQ(linesOf(bases), (std::vector<std::string> {"1   ", "2   ", "1   ", "0   "}));
 }
 
+// A damaged customized-games file is kept aside with a word to the player, and its whole, readable records
+// go on in a new file; a sound one, also with empty lines after its last record, is left as it is.
+TEST_F(Catalogue, ADamagedCustomizedGamesFileIsKeptAsideAndItsSoundGamesStay)
+{
+    loadCatalogue();
+    const QString path = QString::fromStdString(gDataFolder + "GAM_CUST.DAT");
+    const QString aside = path + ".damaged";
+    writeCustomGames({{"8000", "First", "1", "003000"}, {"8001", "Second", "2", "001"}});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray genuine = file.readAll();
+    file.close();
+    const qsizetype recordBytes = genuine.indexOf("8001") - genuine.indexOf("8000");
+    QByteArray badId = genuine;
+    badId[badId.indexOf("8001") + 2] = 'x';
+
+    struct Case {
+        const char* Name;
+        QByteArray Bytes; // empty: sparse and larger than the cap
+        std::vector<std::string> Offered; // the ids offered afterwards; none when the file is told
+        bool Told;
+    };
+    const std::vector<Case> cases = {
+        {"sound", genuine, {"8000", "8001"}, false},
+        {"empty lines after the last record", genuine + "\r\n\r\n", {"8000", "8001"}, false},
+        {"cut short", genuine.left(genuine.size() - recordBytes / 2), {"8000"}, true},
+        {"an id that is not a number", badId, {"8000"}, true},
+        {"zeros", QByteArray(genuine.size(), '\0'), {}, true},
+        {"oversized", {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(aside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.Bytes);
+        if (c.Bytes.isEmpty()) {
+            ASSERT_TRUE(file.resize(kCatalogueFileCap + 1));
+        }
+        file.close();
+        TScopedMessageRecorder messages;
+
+        fnCheckCustomGamesFile();
+
+        StringList names, ids, overrides, bases;
+        gMainGame->ReadCustomGames(names, ids, overrides, bases);
+        EXPECT_EQ(linesOf(ids), c.Offered);
+        ASSERT_EQ(messages.Texts().size(), c.Told ? 1u : 0u);
+        EXPECT_EQ(QFile::exists(aside), c.Told);
+        if (!c.Told)
+            continue;
+        EXPECT_NE(messages.Texts()[0].find("GAM_CUST.DAT was damaged"), std::string::npos)
+            << messages.Texts()[0];
+        QFile kept(aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.size(), c.Bytes.isEmpty() ? kCatalogueFileCap + 1 : c.Bytes.size());
+        if (!c.Bytes.isEmpty()) {
+            EXPECT_EQ(kept.readAll(), c.Bytes);
+        }
+        // The new file is sound: it is not told again.
+        fnCheckCustomGamesFile();
+        EXPECT_EQ(messages.Texts().size(), 1u);
+    }
+}
+
 TEST_F(Catalogue, WithoutCustomizedGamesFileTheLookupsAnswerNone)
 {
     loadCatalogue();
@@ -498,7 +562,10 @@ TEST_F(Catalogue, LoadsThePileHintsOfOneGame)
     const std::string gameKey = fnAddKeyScramble(fnZeroPad(2, 4), kRulesDataKey);
     StringList file {hint(1, "Fila", "one"), hint(2, "Fila", "Tableau"), hint(2, "Dest", "Foundation"),
         hint(3, "Fila", "three"), hint(2, "Late", "not of the run")};
-    ASSERT_TRUE(file.saveToFile(QString::fromStdString(program + "QELR.DAT")));
+    StringList closed = file;
+    fnAppendCatalogueCheck(closed);
+    ASSERT_TRUE(closed.saveToFile(QString::fromStdString(program + "QELR.DAT")));
+    TScopedMessageRecorder messages;
 
     gMainGame->LoadPileHints(2);
     EXPECT_EQ(linesOf(*gMainGame->PileHints), (std::vector<std::string> {file.at(1), file.at(2)}));
@@ -508,7 +575,19 @@ TEST_F(Catalogue, LoadsThePileHintsOfOneGame)
     EXPECT_FALSE(gMainGame->FindPileHint("Main", gameKey + fnAddKeyScramble("Appogg", kRulesDataKey), value));
     EXPECT_EQ(value, "");
 
+    // A file that does not fit its check is told, once, and gives no hints.
+    closed.lines()[2] = hint(2, "Dest", "Foundatiom");
+    ASSERT_TRUE(closed.saveToFile(QString::fromStdString(program + "QELR.DAT")));
+    EXPECT_TRUE(messages.Messages().empty());
+    for (int load = 0; load < 2; ++load) {
+        gMainGame->LoadPileHints(2);
+        EXPECT_TRUE(gMainGame->PileHints->empty());
+    }
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "Error in reading the file: qelr.dat\rPlease install again the program.");
+
     QFile::remove(QString::fromStdString(program + "QELR.DAT"));
     gMainGame->LoadPileHints(2);
     EXPECT_TRUE(gMainGame->PileHints->empty());
+    EXPECT_EQ(messages.Texts().size(), 1u) << "a missing file is not told";
 }

@@ -102,8 +102,9 @@ TEST_F(StatRecordReader, AnEmptyOrMissingFileReadsAsZerosAndIsCreated)
     EXPECT_EQ(fnReadGameStatRecord(nullptr, 3, "Bob").Record, TStatRecord {});
 }
 
-// A statistics file that is no longer text is kept aside with a word to the player, and every record
-// that still reads is carried over into a new file, where the next records are written.
+// A statistics file that is no longer text, or ends inside its version header, is kept aside with a word
+// to the player, and every record that still reads is carried over into a new file, where the next records
+// are written.
 TEST_F(StatRecordReader, ADamagedFileIsKeptAsideAndItsReadableRecordsCarriedOver)
 {
     const QByteArray good = QByteArray::fromStdString(lines(kStatFile));
@@ -121,6 +122,8 @@ TEST_F(StatRecordReader, ADamagedFileIsKeptAsideAndItsReadableRecordsCarriedOver
         {"zeros", QByteArray(4096, '\0'), {}, {}},
         {"UTF-16", utf16, {12, 3, 5, 2, 1, 0, 1234, 0}, {1, 2, 1, 1, 0, 1, 50, 0}},
         {"NUL bytes over a record", holed, {12, 3, 5, 2, 1, 0, 1234, 0}, {}},
+        {"cut inside its version line", "[Version]\r\nVersi", {}, {}},
+        {"cut inside its first line", "[Ver", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

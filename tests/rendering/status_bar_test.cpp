@@ -1,12 +1,12 @@
 #include "rendering/status_bar.h"
 
+#include "foundation/catalogue_check.h"
 #include "foundation/scramblers.h"
 #include "model/catalogue.h"
 #include "play/game_flow_fixture.h"
 #include "rendering/pile_drawing.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -75,15 +75,13 @@ TEST_F(StatusBarTest, StockHintWithTheGamesOwnWording)
     // The game's own wording from the pile-hint file of the program folder.
     const std::string program = gDataFolder + "program/";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(program)));
-    QFile hints(QString::fromStdString(program + kPileHintsFileName));
-    ASSERT_TRUE(hints.open(QIODevice::WriteOnly));
     const auto line = [](const std::string& key, const std::string& value) {
-        return fnAddKeyScramble(key, kRulesDataKey) + "=" + fnAddKeyScramble(value, kRulesDataKey) + "\r\n";
+        return fnAddKeyScramble(key, kRulesDataKey) + "=" + fnAddKeyScramble(value, kRulesDataKey);
     };
-    hints.write(
-        (line("0004S000", "Other game") + line("0005S000", "Click for [h]") + line("0005SD00", "Talon,01"))
-            .c_str());
-    hints.close();
+    StringList hints {
+        line("0004S000", "Other game"), line("0005S000", "Click for [h]"), line("0005SD00", "Talon,01")};
+    fnAppendCatalogueCheck(hints);
+    ASSERT_TRUE(hints.saveToFile(QString::fromStdString(program + kPileHintsFileName)));
     fnSetProgramFolder(program);
     fnSetSetting(TSettingsStore::GameId, "0005");
     gMainGame->LoadPileHints(5);

@@ -1,5 +1,5 @@
-#include "catalogue_fixtures.h"
 #include "catalogue_compiler/test_deals_table.h"
+#include "catalogue_fixtures.h"
 #include "foundation/catalogue_check.h"
 
 #include <QFile>
@@ -113,12 +113,14 @@ TEST(CatalogueCompiler, PileHintsAreFoundByTheScrambledKey)
     ASSERT_TRUE(build.ok()) << build.Errors.front();
     const TCatalogueOutputFile* hints = outputFile(build, "qelr.dat");
     ASSERT_NE(hints, nullptr);
-    ASSERT_EQ(hints->Lines.count(), 2);
+    // Two hints, then the check section that closes the file.
+    ASSERT_EQ(hints->Lines.count(), 4);
+    EXPECT_TRUE(fnCatalogueCheckFits(hints->Lines));
 
     // Every line of the game begins with its scrambled four-digit id.
     const std::string gameKey = fnAddKeyScramble(fnZeroPad(3, 4), kRulesDataKey);
-    for (const auto& line : hints->Lines)
-        EXPECT_EQ(Copy(line, 1, 4), gameKey);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(Copy(hints->Lines.at(k), 1, 4), gameKey);
 
     // A hint is found by its scrambled key followed by "=", and its value unscrambles on its own, even
     // when it holds "=" itself.

@@ -84,6 +84,8 @@ TEST_F(ScreenShowsTable, StockGames)
         {"Piles_of_Four.txt", 10},
         // Far enough for a Jack that pulls its Ace onto the foundation four places before it.
         {"Jacks_and_Kings.txt", 12},
+        // A stock dealt card by card beside the foundations, up to the first King on its own pile.
+        {"Kings_Apart.txt", 12},
     });
 }
 

@@ -1,5 +1,6 @@
 #include "catalogue_compiler/pile_hints_writer.h"
 
+#include "foundation/catalogue_check.h"
 #include "foundation/scramblers.h"
 #include "foundation/text_routines.h"
 
@@ -12,5 +13,6 @@ StringList fnBuildPileHintsFile(const std::vector<TCatalogueGame>& games)
                 + fnAddKeyScramble(value, kRulesDataKey));
         }
     }
+    fnAppendCatalogueCheck(file);
     return file;
 }

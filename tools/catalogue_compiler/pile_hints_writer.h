@@ -10,5 +10,5 @@
 // the rules-data key, "=", and its value scrambled the same way on its own. Since the keyed scrambler
 // works position by position, the first four characters of every line of a game are the same, and the
 // lines of one game follow one another, as the program's reader expects. Games without hints have no
-// lines.
+// lines. The catalogue's check section closes the file.
 StringList fnBuildPileHintsFile(const std::vector<TCatalogueGame>& games);

@@ -8,6 +8,7 @@
 
 #include "previews/preview_table.h"
 
+#include "foundation/catalogue_check.h"
 #include "foundation/scramblers.h"
 #include "platform/message_box.h"
 #include "platform/string_list.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     StringList file;
     for (const std::string& line : lines)
         file.append(fnAddKeyScramble(line, kPreviewKey));
+    fnAppendCatalogueCheck(file);
     const std::string path = folder + kPreviewFileName;
     if (!file.saveToFile(QString::fromStdString(path))) {
         std::fprintf(stderr, "kestrow-previews: cannot write %s\n", path.c_str());

@@ -433,6 +433,7 @@ bool fnStartUp()
     gGameRules.Clear();
     if (!fnBuildCatalogueRows())
         return false;
+    fnCheckCustomGamesFile();
     int id = -1;
     if (fnTryStrToInt(fnGetSetting(TSettingsStore::GameId), id) && id >= 0 && game.GameNameById(id).empty()) {
         fnSetSetting(TSettingsStore::GameId, fnZeroPad(-1, 4));
